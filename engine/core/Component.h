@@ -1,0 +1,79 @@
+#pragma once
+// Component: behaviour attached to a GameObject. The scene calls, in this order:
+//   Awake      once, when the object is first active in the hierarchy (enabled or not)
+//   OnEnable   each time it becomes active and enabled (right after Awake the first time)
+//   Start      once, before its first Update, on the frame after it was created
+//   Update     every frame while active and enabled
+//   LateUpdate every frame after all Updates and routines
+//   OnDisable  each time it stops being active and enabled (also just before OnDestroy)
+//   OnDestroy  once, when it or its object is destroyed
+// Components live in a "dormant" scene (a store of templates) without any of these calls.
+//
+// A component is copied by its copy constructor when its object is instantiated; Refs it
+// holds into the copied tree are rewritten to the copies. Hold other objects as Ref<T>.
+
+#include <functional>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+class Time;
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other);
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    const Time& time() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return live_; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Routines and delayed calls belong to this component: they stop when it is disabled,
+    // deactivated or destroyed. Starting one on an inactive component logs an error.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    RoutineHandle Invoke(float delaySeconds, std::function<void()> call);
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;  // OnEnable called, OnDisable not yet
+    bool started_ = false;
+    bool destroyed_ = false;
+    std::size_t sceneIndex_ = 0;  // position in the scene's update list
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Log: the engine's information, warning and error lines.
+// Lines go to every registered sink; with none registered they go to stderr.
+// Tests register a LogCapture to read what was said.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+std::string_view ToString(LogLevel level);
+
+struct LogLine {
+    LogLevel level;
+    std::string message;
+};
+
+class Log {
+public:
+    using Sink = std::function<void(const LogLine&)>;
+
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Write(LogLevel level, std::string_view message);
+
+    // Returns a token for RemoveSink. Sinks are called in the order added.
+    static int AddSink(Sink sink);
+    static void RemoveSink(int token);
+    // When false, the stderr fallback is silent even without sinks (headless benchmarks).
+    static void SetEchoToStderr(bool echo);
+};
+
+// Records every line said while it lives; stderr echo is kept unless told otherwise.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return lines_; }
+    bool Contains(LogLevel level, std::string_view text) const;
+    int Count(LogLevel level) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    int token_;
+    std::vector<LogLine> lines_;
+};
+
+}  // namespace engine

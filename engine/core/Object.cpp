@@ -1,0 +1,67 @@
+#include "engine/core/Object.h"
+
+namespace engine {
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 0;
+};
+
+struct Registry {
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> freeSlots;
+    std::size_t live = 0;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+ObjectId ObjectRegistry::Register(Object* object) {
+    auto& r = TheRegistry();
+    std::uint32_t slot;
+    if (!r.freeSlots.empty()) {
+        slot = r.freeSlots.back();
+        r.freeSlots.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(r.slots.size());
+        r.slots.emplace_back();
+    }
+    auto& s = r.slots[slot];
+    s.object = object;
+    ++s.generation;
+    if (s.generation == 0) s.generation = 1;  // wrapped: 0 stays reserved for "empty"
+    ++r.live;
+    return {slot, s.generation};
+}
+
+void ObjectRegistry::Unregister(ObjectId id) {
+    auto& r = TheRegistry();
+    if (id.IsEmpty() || id.slot >= r.slots.size()) return;
+    auto& s = r.slots[id.slot];
+    if (s.generation != id.generation || s.object == nullptr) return;
+    s.object = nullptr;
+    r.freeSlots.push_back(id.slot);
+    --r.live;
+}
+
+Object* ObjectRegistry::Resolve(ObjectId id) {
+    auto& r = TheRegistry();
+    if (id.IsEmpty() || id.slot >= r.slots.size()) return nullptr;
+    const auto& s = r.slots[id.slot];
+    return s.generation == id.generation ? s.object : nullptr;
+}
+
+std::size_t ObjectRegistry::LiveCount() { return TheRegistry().live; }
+
+Object::Object() : id_(ObjectRegistry::Register(this)) {}
+
+Object::Object(const Object& other) : id_(ObjectRegistry::Register(this)), name_(other.name_) {}
+
+Object::~Object() { ObjectRegistry::Unregister(id_); }
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// Ref<T>: how one scene object holds another. It stores only the target's id, so it reads
+// empty once the target is destroyed, and two Refs compare by identity. Copying a scene
+// tree (Instantiate) rewrites Refs that point inside the copied tree to the copies.
+
+#include <concepts>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class DeadReferenceError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The non-template half of a Ref: what Instantiate needs to find and rewrite it.
+class RefBase {
+public:
+    ObjectId Id() const { return id_; }
+
+protected:
+    RefBase() = default;
+    explicit RefBase(ObjectId id) : id_(id) {}
+    RefBase(const RefBase& other);
+    RefBase(RefBase&& other) noexcept;
+    RefBase& operator=(const RefBase& other) = default;
+    RefBase& operator=(RefBase&& other) noexcept = default;
+    ~RefBase();
+
+    ObjectId id_;
+
+    friend class RefRemapScope;
+};
+
+template <class T>
+class Ref : public RefBase {
+    static_assert(std::derived_from<T, Object>, "Ref targets are scene objects");
+
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}  // NOLINT: an empty Ref reads like a null pointer
+    Ref(T* target) : RefBase(target ? target->Id() : ObjectId{}) {}  // NOLINT
+    Ref(T& target) : RefBase(target.Id()) {}                          // NOLINT
+    template <class U>
+        requires std::derived_from<U, T>
+    Ref(const Ref<U>& other) : RefBase(other.Id()) {}  // NOLINT
+
+    // Null when the target is gone (or was never set). Gameplay code checks this visibly.
+    T* Get() const { return static_cast<T*>(ObjectRegistry::Resolve(id_)); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool IsEmpty() const { return Get() == nullptr; }
+
+    // Dereferencing a dead Ref is a programming error, reported instead of crashing.
+    T* operator->() const { return &operator*(); }
+    T& operator*() const {
+        T* target = Get();
+        if (!target) throw DeadReferenceError("dereferenced an empty or destroyed reference");
+        return *target;
+    }
+
+    void Reset() { id_ = {}; }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.id_ == b.id_; }
+    friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+RoutineScheduler::~RoutineScheduler() {
+    // Frames hold 'this' of their owners; destroy them while the owners still exist.
+    entries_.clear();
+}
+
+RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine, double now, std::int64_t frame) {
+    if (!routine.IsValid()) return {};
+    auto entry = std::make_unique<Entry>();
+    entry->id = nextId_++;
+    entry->owner = owner;
+    entry->wait = std::make_unique<detail::RoutineWait>();
+    entry->routine = std::move(routine);
+    entry->routine.handle_.promise().wait = entry->wait.get();
+    entry->wait->leaf = entry->routine.handle_;
+    Entry& e = *entry;
+    entries_.push_back(std::move(entry));
+    const RoutineHandle handle{e.id};
+    ++ticking_;
+    Resume(e, now, frame);
+    --ticking_;
+    Collect();
+    return IsRunning(handle) ? handle : RoutineHandle{};
+}
+
+void RoutineScheduler::Resume(Entry& entry, double now, std::int64_t frame) {
+    auto& w = *entry.wait;
+    w.now = now;
+    w.frame = frame;
+    w.leaf.resume();
+    if (w.failure) {
+        try {
+            std::rethrow_exception(w.failure);
+        } catch (const std::exception& ex) {
+            Log::Error(std::string("A routine stopped with an exception: ") + ex.what());
+        } catch (...) {
+            Log::Error("A routine stopped with an unknown exception");
+        }
+        w.done = true;
+    }
+    if (w.done) entry.stopped = true;
+}
+
+void RoutineScheduler::Tick(double now, std::int64_t frame) {
+    ++ticking_;
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& e = *entries_[i];
+        if (e.stopped) continue;
+        const auto& w = *e.wait;
+        // A small tolerance keeps a wait of n frames from slipping by float rounding.
+        if (frame < w.notBeforeFrame || now + 1e-6 < w.resumeAt) continue;
+        if (w.until && !w.until()) continue;
+        Resume(e, now, frame);
+    }
+    --ticking_;
+    Collect();
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (auto& e : entries_)
+        if (e->id == handle.id) e->stopped = true;
+    Collect();
+}
+
+void RoutineScheduler::StopAll(ObjectId owner) {
+    for (auto& e : entries_)
+        if (e->owner == owner) e->stopped = true;
+    Collect();
+}
+
+void RoutineScheduler::Collect() {
+    // A routine may stop itself or its siblings while running: free frames only once
+    // nothing is executing inside them.
+    if (ticking_ > 0) return;
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->stopped; });
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const std::unique_ptr<Entry>& e) { return e->id == handle.id && !e->stopped; });
+}
+
+std::size_t RoutineScheduler::Count() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const std::unique_ptr<Entry>& e) { return !e->stopped; }));
+}
+
+}  // namespace engine

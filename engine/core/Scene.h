@@ -1,0 +1,174 @@
+#pragma once
+// Scene: owns a tree of GameObjects and runs one frame of it at a time.
+//
+// A frame (Step) runs: time advances; systems' PreUpdate; Start of components that are
+// live and not yet started (only those that existed when the frame began); Update of the
+// same components; routines; systems' PostUpdate; LateUpdate; then objects destroyed
+// during the frame are removed (OnDisable, OnDestroy, Refs read empty) and systems'
+// EndFrame. Objects created during a frame first update on the next frame.
+//
+// A dormant scene holds templates: its objects get no lifecycle calls and never update.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class RefRemapScope;
+
+class Scene {
+public:
+    explicit Scene(std::string name = "Scene", bool dormant = false);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name_; }
+    bool IsDormant() const { return dormant_; }
+
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+
+    // Deep copy of an object tree (from this scene or a template scene). Refs inside the
+    // copied tree that point at objects of the original tree point at the copies.
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                            Transform* parent = nullptr);
+    // Same, returning the copy of the given component.
+    template <class T>
+    T& Instantiate(const T& original, Transform* parent = nullptr);
+    template <class T>
+    T& Instantiate(const T& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+
+    // Deferred to the end of the frame; children go too. Destroying twice is harmless.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void DestroyImmediate(GameObject& object);
+    void DestroyImmediate(Component& component);
+
+    // First match in creation order among objects active in the hierarchy (or all).
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // A '/'-separated path from a root object ("Level/Machines/Coffee").
+    GameObject* Find(std::string_view path) const;
+
+    void Step(float deltaTime);
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    template <class T>
+    T& System();
+    template <class T>
+    T* FindSystem() const;
+
+    const std::vector<Transform*>& RootTransforms() const { return roots_; }
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+    // Removes every object not marked persistent, with the usual destruction calls.
+    void Clear();
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Component;
+
+    void AddRoot(GameObject& object);
+    void RemoveRoot(GameObject& object);
+    void SetRootIndex(GameObject& object, std::size_t index);
+
+    void RegisterComponent(Component& component);
+    void UnregisterComponent(Component& component);
+    // Brings every component under 'object' in line with its active and enabled state.
+    void RefreshActivation(GameObject& object);
+    void RefreshComponent(Component& component);
+
+    GameObject& CloneTree(const GameObject& source, Transform* parent, RefRemapScope& scope);
+    GameObject& InstantiateImpl(const GameObject& original, Transform* parent, const Vector3* position,
+                                const Quaternion* rotation, RefRemapScope& scope);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void FlushDestroyed();
+    void CompactComponents();
+
+    std::string name_;
+    bool dormant_;
+    int suppressLifecycle_ = 0;
+    int iterating_ = 0;
+    Time time_;
+    Random random_;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::unordered_map<std::type_index, SceneSystem*> systemsByType_;
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::vector<Transform*> roots_;
+    std::vector<Component*> components_;  // creation order; null where destroyed
+    std::vector<ObjectId> pendingObjects_;
+    std::vector<ObjectId> pendingComponents_;
+};
+
+template <class T>
+T& Scene::Instantiate(const T& original, Transform* parent) {
+    GameObject& copy = Instantiate(original.gameObject(), parent);
+    const auto& sourceComponents = original.gameObject().Components();
+    for (std::size_t i = 0; i < sourceComponents.size(); ++i)
+        if (sourceComponents[i].get() == &original) return static_cast<T&>(*copy.Components()[i]);
+    throw std::logic_error("component missing from its own object");
+}
+
+template <class T>
+T& Scene::Instantiate(const T& original, Vector3 position, Quaternion rotation, Transform* parent) {
+    GameObject& copy = Instantiate(original.gameObject(), position, rotation, parent);
+    const auto& sourceComponents = original.gameObject().Components();
+    for (std::size_t i = 0; i < sourceComponents.size(); ++i)
+        if (sourceComponents[i].get() == &original) return static_cast<T&>(*copy.Components()[i]);
+    throw std::logic_error("component missing from its own object");
+}
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : components_)
+        if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_ && (includeInactive || c->gameObject().ActiveInHierarchy()))
+            return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> result;
+    for (Component* c : components_)
+        if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_ && (includeInactive || c->gameObject().ActiveInHierarchy()))
+            result.push_back(t);
+    return result;
+}
+
+template <class T>
+T& Scene::System() {
+    if (T* existing = FindSystem<T>()) return *existing;
+    auto system = std::make_unique<T>();
+    T& ref = *system;
+    systemsByType_[typeid(T)] = system.get();
+    systems_.push_back(std::move(system));
+    return ref;
+}
+
+template <class T>
+T* Scene::FindSystem() const {
+    auto it = systemsByType_.find(typeid(T));
+    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+}
+
+}  // namespace engine

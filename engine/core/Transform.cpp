@@ -1,0 +1,142 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_) {}
+
+Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(Vector3 worldPosition) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+
+void Transform::SetRotation(Quaternion worldRotation) {
+    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * worldRotation : worldRotation);
+}
+
+void Transform::SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+}
+
+Vector3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+
+void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
+    const Vector3 forward = worldTarget - Position();
+    if (glm::dot(forward, forward) < 1e-12f) return;
+    SetRotation(LookRotation(forward, worldUp));
+}
+
+Matrix4 Transform::LocalToWorldMatrix() const {
+    const Matrix4 local = TRS(localPosition_, localRotation_, localScale_);
+    return parent_ ? parent_->LocalToWorldMatrix() * local : local;
+}
+
+Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    return Vector3(LocalToWorldMatrix() * Vector4(localPoint, 1.0f));
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    return Vector3(WorldToLocalMatrix() * Vector4(worldPoint, 1.0f));
+}
+
+Vector3 Transform::TransformDirection(Vector3 localDirection) const { return Rotate(Rotation(), localDirection); }
+
+void Transform::Detach() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    if (parent && (parent == this || parent->IsChildOf(*this))) return;  // would make a cycle
+    const Vector3 position = Position();
+    const Quaternion rotation = Rotation();
+    const Vector3 scale = LossyScale();
+    const bool wasActive = gameObject().ActiveInHierarchy();
+
+    Scene& s = scene();
+    if (parent_)
+        Detach();
+    else
+        s.RemoveRoot(gameObject());
+    parent_ = parent;
+    if (parent_)
+        parent_->children_.push_back(this);
+    else
+        s.AddRoot(gameObject());
+
+    if (keepWorld) {
+        SetPosition(position);
+        SetRotation(rotation);
+        const Vector3 parentScale = parent_ ? parent_->LossyScale() : Vector3(1.0f);
+        localScale_ = Vector3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+                              parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
+                              parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+    }
+    if (wasActive != gameObject().ActiveInHierarchy()) s.RefreshActivation(gameObject());
+}
+
+std::size_t Transform::SiblingIndex() const {
+    const auto& siblings = parent_ ? parent_->children_ : scene().RootTransforms();
+    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(std::size_t index) {
+    if (!parent_) {
+        scene().SetRootIndex(gameObject(), index);
+        return;
+    }
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(SIZE_MAX); }
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const Transform* next = nullptr;
+        for (Transform* child : current->children_)
+            if (child->gameObject().Name() == name) {
+                next = child;
+                break;
+            }
+        if (!next) return nullptr;
+        current = next;
+    }
+    return const_cast<Transform*>(current);
+}
+
+Transform& Transform::Root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// Transform: position, rotation and scale of a GameObject relative to its parent, and the
+// ordered list of its children. World values are derived from the parent chain on request.
+// Conventions: left-handed, +Y up, +Z forward; Euler angles in degrees applied Z, X, Y.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    // A copy takes the local pose only; the tree is rebuilt by whoever copies it.
+    Transform(const Transform& other);
+    ~Transform() override = default;
+
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q) { localRotation_ = glm::normalize(q); }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    Vector3 LocalEulerAngles() const { return EulerAngles(localRotation_); }
+    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Euler(degrees); }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 worldPosition);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion worldRotation);
+    Vector3 EulerAnglesWorld() const { return EulerAngles(Rotation()); }
+    void SetEulerAnglesWorld(Vector3 degrees) { SetRotation(Euler(degrees)); }
+    void SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation);
+    // Scale in world space, ignoring any skew a rotated non-uniform parent adds.
+    Vector3 LossyScale() const;
+
+    Vector3 Forward() const { return engine::Forward(Rotation()); }
+    Vector3 Right() const { return engine::Right(Rotation()); }
+    Vector3 Up() const { return engine::Up(Rotation()); }
+
+    // Turns the forward axis to the target; the up hint defaults to world up.
+    void LookAt(Vector3 worldTarget, Vector3 worldUp = {0, 1, 0});
+    void LookAt(const Transform& target, Vector3 worldUp = {0, 1, 0}) { LookAt(target.Position(), worldUp); }
+    void Translate(Vector3 worldOffset) { SetPosition(Position() + worldOffset); }
+
+    Matrix4 LocalToWorldMatrix() const;
+    Matrix4 WorldToLocalMatrix() const;
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    Vector3 TransformDirection(Vector3 localDirection) const;
+
+    Transform* Parent() const { return parent_; }
+    // With keepWorld the object stays where it is on screen; without, its local pose is kept.
+    void SetParent(Transform* parent, bool keepWorld = true);
+    std::size_t ChildCount() const { return children_.size(); }
+    Transform& GetChild(std::size_t index) const { return *children_.at(index); }
+    const std::vector<Transform*>& Children() const { return children_; }
+    std::size_t SiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform& ancestor) const;
+    // A '/'-separated path of child names below this transform; null when nothing matches.
+    Transform* Find(std::string_view path) const;
+    Transform& Root();
+
+private:
+    friend class Scene;
+    void Detach();
+
+    Vector3 localPosition_{0.0f};
+    Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine
