@@ -1,0 +1,486 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/store/PersistentStore.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+using Value = std::variant<int, float, std::string>;
+
+struct Sample {
+    std::string key;
+    Value value;
+};
+
+// One key per kind of edge: extremes, values with no short decimal form, and text SQLite must not
+// reinterpret.
+std::vector<Sample> Samples() {
+    return {
+        {"int/zero", 0},
+        {"int/negative", -1},
+        {"int/max", INT_MAX},
+        {"int/min", INT_MIN},
+        {"float/half", 25.5f},
+        {"float/tenth", 0.1f},
+        {"float/third", 1.0f / 3.0f},
+        {"float/negative zero", -0.0f},
+        {"float/whole", 2.0f},
+        {"float/smallest normal", std::numeric_limits<float>::min()},
+        {"float/denormal", std::numeric_limits<float>::denorm_min()},
+        {"float/max", std::numeric_limits<float>::max()},
+        {"float/infinity", -std::numeric_limits<float>::infinity()},
+        {"string/empty", std::string()},
+        {"string/digits", std::string("0042")},
+        {"string/unicode", std::string("caf\xC3\xA9 \xE2\x98\x95")},
+        {"string/embedded nul", std::string("a\0b", 3)},
+        {"string/long", std::string(100000, 'x')},
+    };
+}
+
+void Write(PersistentStore& store, const Sample& sample) {
+    std::visit(
+        [&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, int>) store.SetInt(sample.key, value);
+            if constexpr (std::is_same_v<T, float>) store.SetFloat(sample.key, value);
+            if constexpr (std::is_same_v<T, std::string>) store.SetString(sample.key, value);
+        },
+        sample.value);
+}
+
+// Reads the sample back as every type: its own type gives the value bit for bit, the others the default.
+void ExpectStored(const PersistentStore& store, const Sample& sample) {
+    SCOPED_TRACE(sample.key);
+    constexpr int kIntDefault = 777;
+    constexpr float kFloatDefault = 7.75f;
+    const std::string stringDefault = "(default)";
+    EXPECT_TRUE(store.HasKey(sample.key));
+
+    const int* asInt = std::get_if<int>(&sample.value);
+    EXPECT_EQ(store.GetInt(sample.key, kIntDefault), asInt != nullptr ? *asInt : kIntDefault);
+
+    const float* asFloat = std::get_if<float>(&sample.value);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(store.GetFloat(sample.key, kFloatDefault)),
+              std::bit_cast<std::uint32_t>(asFloat != nullptr ? *asFloat : kFloatDefault));
+
+    const std::string* asString = std::get_if<std::string>(&sample.value);
+    EXPECT_EQ(store.GetString(sample.key, stringDefault), asString != nullptr ? *asString : stringDefault);
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string RandomBytes(std::size_t count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(count, '\0');
+    for (char& c : bytes) c = static_cast<char>(byte(random));
+    return bytes;
+}
+
+std::vector<fs::path> CorruptFiles(const fs::path& directory) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-"))
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+// Runs SQL on the file through a connection of its own, as another program would.
+void ExecRaw(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::string ThrownMessage(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return {};
+}
+
+std::string Key(int i) {
+    return "k" + std::to_string(i);
+}
+
+class PersistentStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "brimvale-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path File() const { return dir_ / "prefs.sqlite"; }
+
+    fs::path dir_;
+};
+
+TEST_F(PersistentStoreTest, MissingKeysReadAsTheDefaults) {
+    auto store = PersistentStore::Open(dir_);
+    EXPECT_FALSE(store->HasKey("gold"));
+    EXPECT_EQ(store->GetInt("gold"), 0);
+    EXPECT_EQ(store->GetInt("gold", 150), 150);
+    EXPECT_EQ(store->GetFloat("volume"), 0.0f);
+    EXPECT_EQ(store->GetFloat("volume", 0.8f), 0.8f);
+    EXPECT_EQ(store->GetString("name"), "");
+    EXPECT_EQ(store->GetString("name", "Brimvale"), "Brimvale");
+    EXPECT_EQ(store->FilePath(), File());
+}
+
+TEST_F(PersistentStoreTest, ValuesReadBackExactlyAndOnlyAsTheirOwnType) {
+    auto store = PersistentStore::Open(dir_);
+    for (const Sample& sample : Samples()) Write(*store, sample);
+    for (const Sample& sample : Samples()) ExpectStored(*store, sample);
+}
+
+TEST_F(PersistentStoreTest, NanStaysNan) {
+    auto store = PersistentStore::Open(dir_);
+    store->SetFloat("speed", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE(std::isnan(store->GetFloat("speed", 1.0f)));
+    EXPECT_EQ(store->GetInt("speed", 3), 3);
+}
+
+TEST_F(PersistentStoreTest, SettingAKeyReplacesItsValueAndType) {
+    auto store = PersistentStore::Open(dir_);
+    store->SetInt("slot", 3);
+    store->SetFloat("slot", 2.5f);
+    EXPECT_EQ(store->GetInt("slot", -1), -1);
+    EXPECT_EQ(store->GetFloat("slot", -1.0f), 2.5f);
+    store->SetString("slot", "table");
+    EXPECT_EQ(store->GetFloat("slot", -1.0f), -1.0f);
+    EXPECT_EQ(store->GetString("slot"), "table");
+    store->SetInt("slot", 4);
+    EXPECT_EQ(store->GetInt("slot"), 4);
+    EXPECT_EQ(store->GetString("slot", "none"), "none");
+}
+
+TEST_F(PersistentStoreTest, DeleteKeyRemovesOnlyThatKeyAndDeleteAllRemovesEverything) {
+    LogCapture log;
+    auto store = PersistentStore::Open(dir_);
+    store->SetInt("gold", 10);
+    store->SetInt("gold2", 20);
+    store->SetString("gol", "x");
+
+    store->DeleteKey("gold");
+    store->DeleteKey("never set");
+    EXPECT_FALSE(store->HasKey("gold"));
+    EXPECT_EQ(store->GetInt("gold", -1), -1);
+    EXPECT_EQ(store->GetInt("gold2"), 20);
+    EXPECT_EQ(store->GetString("gol"), "x");
+
+    store->DeleteAll();
+    EXPECT_FALSE(store->HasKey("gold2"));
+    EXPECT_FALSE(store->HasKey("gol"));
+    store->SetInt("gold", 5);
+    EXPECT_EQ(store->GetInt("gold"), 5);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(PersistentStoreTest, ValuesSurviveClosingAndReopening) {
+    {
+        auto store = PersistentStore::Open(dir_);
+        for (const Sample& sample : Samples()) Write(*store, sample);
+        store->SetInt("deleted", 1);
+        store->DeleteKey("deleted");
+    }
+    auto reopened = PersistentStore::Open(dir_);
+    for (const Sample& sample : Samples()) ExpectStored(*reopened, sample);
+    EXPECT_FALSE(reopened->HasKey("deleted"));
+    EXPECT_TRUE(CorruptFiles(dir_).empty());
+}
+
+TEST_F(PersistentStoreTest, SaveLeavesEverythingInTheMainFile) {
+    auto store = PersistentStore::Open(dir_);
+    store->SetInt("level", 12);
+    store->SetFloat("volume", 0.1f);
+    store->Save();
+
+    // The main file alone, without the log beside it, must hold what was set.
+    const fs::path copyDir = dir_ / "copy";
+    fs::create_directory(copyDir);
+    fs::copy_file(File(), copyDir / "prefs.sqlite");
+    auto copy = PersistentStore::Open(copyDir);
+    EXPECT_EQ(copy->GetInt("level"), 12);
+    EXPECT_EQ(copy->GetFloat("volume"), 0.1f);
+}
+
+TEST_F(PersistentStoreTest, KeysWithQuotesAndSqlAreJustKeys) {
+    const std::vector<std::string> keys = {
+        "a'; DROP TABLE prefs; --",
+        "Robert'); DELETE FROM prefs; --",
+        "\"double\" and 'single'",
+        "?1",
+        "%",
+        "_",
+        "",
+        "key with spaces",
+    };
+    auto store = PersistentStore::Open(dir_);
+    for (const std::string& key : keys) store->SetString(key, "value of " + key);
+    for (const std::string& key : keys) EXPECT_EQ(store->GetString(key), "value of " + key) << key;
+
+    // Wildcards are not patterns: neither lookup nor delete reaches another key.
+    EXPECT_FALSE(store->HasKey("a%"));
+    store->DeleteKey("%");
+    EXPECT_FALSE(store->HasKey("%"));
+    EXPECT_TRUE(store->HasKey("_"));
+    EXPECT_TRUE(store->HasKey("a'; DROP TABLE prefs; --"));
+}
+
+TEST_F(PersistentStoreTest, OpenCreatesAMissingDirectory) {
+    const fs::path nested = dir_ / "save" / "slot";
+    auto store = PersistentStore::Open(nested);
+    store->SetInt("gold", 1);
+    EXPECT_TRUE(fs::exists(nested / "prefs.sqlite"));
+}
+
+TEST_F(PersistentStoreTest, OpenThrowsNamingADirectoryThatCannotBeCreated) {
+    WriteBytes(dir_ / "file", "not a directory");
+    const fs::path impossible = dir_ / "file" / "save";
+    EXPECT_THAT(ThrownMessage([&] { PersistentStore::Open(impossible); }), HasSubstr(impossible.string()));
+}
+
+// A file that opens fine but cannot serve as the store is reported, never moved or deleted.
+TEST_F(PersistentStoreTest, HealthyButUnusableFileThrowsAndStaysInPlace) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a directory in its place", [](const fs::path& file) { fs::create_directory(file); }},
+        {"another program's table of the same name",
+         [](const fs::path& file) {
+             ExecRaw(file,
+                     "CREATE TABLE prefs (key TEXT PRIMARY KEY, v); INSERT INTO prefs VALUES ('a', 1);");
+         }},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const fs::path directory = dir_ / std::to_string(i);
+        fs::create_directory(directory);
+        const fs::path file = directory / "prefs.sqlite";
+        cases[i].make(file);
+
+        EXPECT_THAT(ThrownMessage([&] { PersistentStore::Open(directory); }), HasSubstr(file.string()));
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_TRUE(CorruptFiles(directory).empty());
+    }
+}
+
+TEST_F(PersistentStoreTest, DamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
+    struct Damage {
+        std::string main;
+        std::optional<std::string> log;
+    };
+    struct Case {
+        const char* name;
+        std::function<Damage(const fs::path& scratch)> make;
+    };
+    const std::vector<Case> cases = {
+        {"random bytes",
+         [](const fs::path&) {
+             return Damage{RandomBytes(8192, 1), std::nullopt};
+         }},
+        {"random bytes with a stale log beside them",
+         [](const fs::path&) {
+             return Damage{RandomBytes(8192, 2), RandomBytes(4096, 3)};
+         }},
+        {"a real store with its pages overwritten",
+         [](const fs::path& scratch) {
+             {
+                 auto store = PersistentStore::Open(scratch);
+                 for (int i = 0; i < 2000; ++i) store->SetString(Key(i), std::string(40, 'v'));
+             }
+             std::string bytes = ReadBytes(scratch / "prefs.sqlite");
+             // Keep the first page so the header still says "SQLite"; only the checks can tell.
+             const std::string noise = RandomBytes(bytes.size() - 4096, 4);
+             bytes.replace(4096, noise.size(), noise);
+             return Damage{bytes, std::nullopt};
+         }},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const fs::path directory = dir_ / std::to_string(i);
+        const fs::path scratch = dir_ / ("scratch" + std::to_string(i));
+        fs::create_directory(directory);
+        fs::create_directory(scratch);
+        const Damage damage = cases[i].make(scratch);
+        const fs::path file = directory / "prefs.sqlite";
+        WriteBytes(file, damage.main);
+        if (damage.log) WriteBytes(directory / "prefs.sqlite-wal", *damage.log);
+
+        LogCapture log;
+        auto store = PersistentStore::Open(directory);
+
+        const std::vector<fs::path> aside = CorruptFiles(directory);
+        const auto moved = std::find_if(aside.begin(), aside.end(), [](const fs::path& path) {
+            const std::string name = path.filename().string();
+            return name.find_first_not_of("0123456789", name.rfind('-') + 1) == std::string::npos;
+        });
+        ASSERT_NE(moved, aside.end());
+        EXPECT_EQ(ReadBytes(*moved), damage.main);
+        // Companions SQLite made or found beside the damaged file go with it, under the same name.
+        for (const fs::path& path : aside) EXPECT_TRUE(path.string().starts_with(moved->string())) << path;
+        if (damage.log) {
+            EXPECT_EQ(ReadBytes(moved->string() + "-wal"), *damage.log);
+            EXPECT_NE(ReadBytes(directory / "prefs.sqlite-wal"), *damage.log);
+        }
+        EXPECT_TRUE(log.Contains(LogLevel::Error, file.string()));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, moved->filename().string()));
+
+        EXPECT_FALSE(store->HasKey(Key(1)));
+        EXPECT_EQ(store->GetInt("gold", 150), 150);
+        store->SetInt("gold", 3);
+        store.reset();
+        auto reopened = PersistentStore::Open(directory);
+        EXPECT_EQ(reopened->GetInt("gold"), 3);
+        EXPECT_EQ(CorruptFiles(directory).size(), aside.size());
+    }
+}
+
+TEST_F(PersistentStoreTest, RunTimeFailuresAreLoggedWithTheKeyAndNeverThrow) {
+    auto store = PersistentStore::Open(dir_);
+    store->SetInt("gold", 1);
+    ExecRaw(File(), "DROP TABLE prefs");
+
+    LogCapture log;
+    store->SetInt("gold", 5);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'gold'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no such table"));
+    log.Clear();
+    EXPECT_EQ(store->GetString("title", "fallback"), "fallback");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'title'"));
+}
+
+TEST_F(PersistentStoreTest, MovedStoreKeepsWorking) {
+    auto opened = PersistentStore::Open(dir_);
+    opened->SetInt("gold", 9);
+    PersistentStore moved(std::move(*opened));
+    opened.reset();
+    moved.SetInt("level", 2);
+    EXPECT_EQ(moved.GetInt("gold"), 9);
+    EXPECT_EQ(moved.GetInt("level"), 2);
+}
+
+// Reads the writer's reports: each is the number of keys whose writes have returned.
+class ReportReader {
+public:
+    explicit ReportReader(int fd) : fd_(fd) {}
+
+    // Reads until at least `count` is reported or the pipe closes; returns the last report.
+    int ReadUntil(int count) {
+        while (last_ < count && ReadMore()) {
+        }
+        return last_;
+    }
+
+private:
+    bool ReadMore() {
+        char chunk[4096];
+        const ssize_t got = read(fd_, chunk, sizeof chunk);
+        if (got <= 0) return false;
+        pending_.append(chunk, static_cast<std::size_t>(got));
+        const std::size_t whole = pending_.size() / sizeof(int) * sizeof(int);
+        if (whole > 0) std::memcpy(&last_, pending_.data() + whole - sizeof(int), sizeof(int));
+        pending_.erase(0, whole);
+        return true;
+    }
+
+    int fd_;
+    int last_ = 0;
+    std::string pending_;
+};
+
+// The child: writes k<i> = i and then n = i + 1, reports n, and waits to be killed once done.
+[[noreturn]] void RunWriter(const fs::path& directory, int writes, int reportFd) {
+    try {
+        auto store = PersistentStore::Open(directory);
+        for (int i = 0; i < writes; ++i) {
+            store->SetInt(Key(i), i);
+            const int done = i + 1;
+            store->SetInt("n", done);
+            if (write(reportFd, &done, sizeof done) != static_cast<ssize_t>(sizeof done)) _exit(3);
+        }
+    } catch (...) {
+        _exit(2);
+    }
+    for (;;) pause();
+}
+
+TEST_F(PersistentStoreTest, KilledWriterLosesNothingItReportedCommitted) {
+    constexpr int kWrites = 10000;
+    constexpr int kKillAfter = 2000;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        RunWriter(dir_, kWrites, fds[1]);
+    }
+    close(fds[1]);
+    ReportReader reports(fds[0]);
+    reports.ReadUntil(kKillAfter);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const int committed = reports.ReadUntil(INT_MAX);
+    close(fds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer ended with status " << status;
+    ASSERT_GE(committed, kKillAfter);
+
+    LogCapture log;
+    auto store = PersistentStore::Open(dir_);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(CorruptFiles(dir_).empty());
+    const int n = store->GetInt("n", -1);
+    EXPECT_GE(n, committed);
+    EXPECT_LE(n, kWrites);
+    int wrong = 0;
+    for (int i = 0; i < n; ++i) wrong += store->GetInt(Key(i), -1) != i ? 1 : 0;
+    EXPECT_EQ(wrong, 0);
+    // The kill can fall between a key and its report, never further ahead.
+    EXPECT_FALSE(store->HasKey(Key(n + 1)));
+}
+
+}  // namespace
+}  // namespace engine
