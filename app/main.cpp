@@ -1,1 +1,56 @@
-int main() { return 0; }
+// brimvale: the game's executable. Parses the flags, opens the save, checks the content,
+// then runs the frame loop until the player quits or a limit is reached.
+#include <SDL.h>
+
+#include <iostream>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "engine/app/Application.h"
+#include "engine/app/StateDump.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/store/PersistentStore.h"
+
+namespace {
+
+std::filesystem::path DefaultSaveDir() {
+    std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("Brimvale", "Cafe"), &SDL_free);
+    if (!path) throw std::runtime_error(std::string("no per-user data folder: ") + SDL_GetError());
+    return path.get();
+}
+
+int Run(const Brimvale::CommandLine& flags) {
+    const auto saveDir = flags.saveDir.empty() ? DefaultSaveDir() : flags.saveDir;
+    auto store = engine::PersistentStore::Open(saveDir);
+
+    if (!flags.headless) {
+        std::cerr << "brimvale: this build has no window platform yet; run with --headless\n";
+        return 1;
+    }
+    engine::Application app(std::make_unique<engine::HeadlessPlatform>(), flags.seed);
+    const int exitCode = app.Run(flags.seconds);
+    store->Save();
+
+    if (flags.dumpState) {
+        engine::StateDump dump;
+        std::string error;
+        if (!dump.WriteTo(*flags.dumpState, app.scene(), error)) {
+            std::cerr << "brimvale: " << error << '\n';
+            return 1;
+        }
+    }
+    return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = Brimvale::ParseCommandLine(argc, argv);
+    if (!parsed.flags) return parsed.exitCode;
+    try {
+        return Run(*parsed.flags);
+    } catch (const std::exception& error) {
+        std::cerr << "brimvale: " << error.what() << '\n';
+        return 1;
+    }
+}

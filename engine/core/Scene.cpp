@@ -227,7 +227,7 @@ void Scene::CompactComponents() {
 void Scene::Step(float deltaTime) {
     if (dormant_) return;
     time_.Advance(deltaTime);
-    for (auto& s : systems_) s->PreUpdate(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->PreUpdate(*this);
 
     ++iterating_;
     const std::size_t count = components_.size();
@@ -243,7 +243,7 @@ void Scene::Step(float deltaTime) {
         if (c && c->live_ && c->started_) c->Update();
     }
     routines_.Tick(time_.CurrentTimePrecise(), time_.FrameCount());
-    for (auto& s : systems_) s->PostUpdate(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->PostUpdate(*this);
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
         if (c && c->live_ && c->started_) c->LateUpdate();
@@ -252,7 +252,7 @@ void Scene::Step(float deltaTime) {
 
     FlushDestroyed();
     CompactComponents();
-    for (auto& s : systems_) s->EndFrame(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(*this);
 }
 
 GameObject* Scene::Find(std::string_view path) const {

@@ -14,6 +14,7 @@ public:
     // After Update and routines, before LateUpdate.
     virtual void PostUpdate(Scene&) {}
     // After LateUpdate and the destruction of objects destroyed during the frame.
+    // Systems may be created during any of these calls; they join from the next call on.
     virtual void EndFrame(Scene&) {}
 };
 

@@ -1,0 +1,39 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace Brimvale {
+
+ParseResult ParseCommandLine(int argc, const char* const* argv) {
+    CommandLine flags;
+    flags.contentDir = BRIMVALE_DEFAULT_CONTENT;
+    std::string saveDir, contentDir = flags.contentDir.string(), dumpState;
+    double seconds = 0;
+
+    CLI::App cli{"Brimvale Café: run a little café, one level at a time.", "brimvale"};
+    cli.add_flag("--headless", flags.headless, "Run without a window: fixed 1/60 s steps, as fast as possible");
+    auto* secondsOption =
+        cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
+    cli.add_option("--seed", flags.seed, "Seed of the random generator, for reproducible runs");
+    cli.add_option("--save-dir", saveDir, "Folder of the save (default: the per-user data folder)");
+    cli.add_option("--content", contentDir, "Folder of the game's content files")->check(CLI::ExistingDirectory);
+    auto* dumpOption = cli.add_option("--dump-state", dumpState, "Write the game state as JSON to FILE at exit");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return {std::nullopt, 0};
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "brimvale: " << error.what() << "\n\n" << cli.help();
+        return {std::nullopt, 2};
+    }
+    if (*secondsOption) flags.seconds = seconds;
+    if (*dumpOption) flags.dumpState = dumpState;
+    flags.saveDir = saveDir;
+    flags.contentDir = contentDir;
+    return {flags, 0};
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,29 @@
+#pragma once
+// CommandLine: the brimvale executable's flags. A bad flag is the user's mistake: the
+// usage goes to stderr and the process exits with status 2.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Brimvale {
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<double> seconds;
+    std::uint32_t seed = 1;
+    std::filesystem::path saveDir;  // empty: the platform's per-user folder
+    std::filesystem::path contentDir;
+    std::optional<std::filesystem::path> dumpState;
+};
+
+// Returns the parsed flags, or the exit status to leave with (0 after --help, 2 on error).
+struct ParseResult {
+    std::optional<CommandLine> flags;
+    int exitCode = 0;
+};
+
+ParseResult ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace Brimvale

@@ -1,0 +1,10 @@
+#include "engine/app/Platform.h"
+
+namespace engine {
+
+bool Platform::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    error = "no picture to write to " + file.string() + ": this run has no window";
+    return false;
+}
+
+}  // namespace engine

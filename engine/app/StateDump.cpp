@@ -1,0 +1,60 @@
+#include "engine/app/StateDump.h"
+
+#include <fstream>
+#include "engine/core/TypeName.h"
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+
+nlohmann::json DumpObject(const GameObject& object) {
+    nlohmann::json node;
+    node["name"] = object.Name();
+    node["active"] = object.ActiveSelf();
+    const Vector3 p = object.transform().Position();
+    node["position"] = {p.x, p.y, p.z};
+    nlohmann::json components = nlohmann::json::array();
+    for (const auto& c : object.Components())
+        if (c.get() != &object.transform()) components.push_back(TypeName(typeid(*c)));
+    node["components"] = std::move(components);
+    if (object.transform().ChildCount() > 0) {
+        nlohmann::json children = nlohmann::json::array();
+        for (const Transform* child : object.transform().Children()) children.push_back(DumpObject(child->gameObject()));
+        node["children"] = std::move(children);
+    }
+    return node;
+}
+
+}  // namespace
+
+void StateDump::AddSection(std::string name, Section section) {
+    sections_.emplace_back(std::move(name), std::move(section));
+}
+
+nlohmann::json StateDump::Build(Scene& scene) const {
+    nlohmann::json state;
+    state["frame"] = scene.time().FrameCount();
+    state["time"] = scene.time().CurrentTimePrecise();
+    nlohmann::json objects = nlohmann::json::array();
+    for (const Transform* root : scene.RootTransforms()) objects.push_back(DumpObject(root->gameObject()));
+    state["objects"] = std::move(objects);
+    for (const auto& [name, section] : sections_) state[name] = section(scene);
+    return state;
+}
+
+bool StateDump::WriteTo(const std::filesystem::path& file, Scene& scene, std::string& error) const {
+    std::ofstream out(file, std::ios::trunc);
+    if (!out) {
+        error = "cannot write the state dump to " + file.string();
+        return false;
+    }
+    out << Build(scene).dump(2) << '\n';
+    if (!out) {
+        error = "writing the state dump to " + file.string() + " failed";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

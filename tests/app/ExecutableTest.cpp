@@ -1,0 +1,61 @@
+// The brimvale executable as a user runs it: flags, exit codes, files it writes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string output;
+};
+
+RunResult RunBrimvale(const std::string& args) {
+    const std::string command = std::string(BRIMVALE_EXE) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::filesystem::path TempDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("brimvale-exe-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+TEST(Executable, UnknownFlagPrintsUsageAndExitsTwo) {
+    for (const char* args : {"--nonsense", "--seconds", "--seconds -3", "--seed banana"}) {
+        const auto result = RunBrimvale(args);
+        EXPECT_EQ(result.exitCode, 2) << args;
+        EXPECT_NE(result.output.find("Usage:"), std::string::npos) << args;
+    }
+}
+
+TEST(Executable, HeadlessRunForOneSecondWritesTheStateDumpAndTheSave) {
+    const auto dir = TempDir("run");
+    const auto dump = dir / "state.json";
+    const auto result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save").string() +
+                                    " --dump-state " + dump.string());
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    std::ifstream in(dump);
+    const auto state = nlohmann::json::parse(in);
+    EXPECT_EQ(state["frame"], 60);
+    EXPECT_TRUE(std::filesystem::exists(dir / "save" / "prefs.sqlite"));
+}
+
+TEST(Executable, HelpExitsZero) {
+    const auto result = RunBrimvale("--help");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.output.find("--headless"), std::string::npos);
+}
+
+}  // namespace
