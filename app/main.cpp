@@ -10,6 +10,7 @@
 #include "engine/app/StateDump.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/store/PersistentStore.h"
+#include "engine/store/PlayerPrefs.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ std::filesystem::path DefaultSaveDir() {
 int Run(const Brimvale::CommandLine& flags) {
     const auto saveDir = flags.saveDir.empty() ? DefaultSaveDir() : flags.saveDir;
     auto store = engine::PersistentStore::Open(saveDir);
+    engine::PlayerPrefs::Binding saveBinding(*store);
 
     if (!flags.headless) {
         std::cerr << "brimvale: this build has no window platform yet; run with --headless\n";
