@@ -8,9 +8,21 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, bool dormant) : name_(std::move(name)), dormant_(dormant) {}
+namespace {
+std::vector<Scene*>& LoadedScenes() {
+    static std::vector<Scene*> scenes;
+    return scenes;
+}
+}  // namespace
+
+const std::vector<Scene*>& Scene::Loaded() { return LoadedScenes(); }
+
+Scene::Scene(std::string name, bool dormant) : name_(std::move(name)), dormant_(dormant) {
+    if (!dormant_) LoadedScenes().push_back(this);
+}
 
 Scene::~Scene() {
+    std::erase(LoadedScenes(), this);
     // Destruction stops each component's routines before the component goes.
     while (!roots_.empty()) DestroyNow(roots_.back()->gameObject());
     objects_.clear();

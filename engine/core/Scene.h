@@ -34,6 +34,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return name_; }
+    // Every live scene that is not dormant, oldest first: where services look for their
+    // single instance.
+    static const std::vector<Scene*>& Loaded();
     bool IsDormant() const { return dormant_; }
 
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
