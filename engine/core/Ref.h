@@ -38,8 +38,6 @@ protected:
 
 template <class T>
 class Ref : public RefBase {
-    static_assert(std::derived_from<T, Object>, "Ref targets are scene objects");
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: an empty Ref reads like a null pointer
@@ -50,7 +48,11 @@ public:
     Ref(const Ref<U>& other) : RefBase(other.Id()) {}  // NOLINT
 
     // Null when the target is gone (or was never set). Gameplay code checks this visibly.
-    T* Get() const { return static_cast<T*>(ObjectRegistry::Resolve(id_)); }
+    T* Get() const {
+        // Checked here rather than on the class so a type can hold a Ref to itself.
+        static_assert(std::derived_from<T, Object>, "Ref targets are scene objects");
+        return static_cast<T*>(ObjectRegistry::Resolve(id_));
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsEmpty() const { return Get() == nullptr; }
 

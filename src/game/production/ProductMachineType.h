@@ -1,0 +1,27 @@
+#pragma once
+// The kinds of product machine: the key of machines, products, plates, power-ups and
+// tutorials. Values are saved and authored as these integers.
+
+#include <cstdint>
+
+namespace Brimvale {
+
+enum class ProductMachineType : std::int32_t {
+    None = 0,
+    CoffeeMachine = 1,
+    Pancake = 2,
+    Coke = 3,
+    Hamburger = 4,
+    PotatoChips = 5,
+    Honey = 201,
+    Straw = 202,
+    ChocolateSauce = 203,
+    PinkSauce = 204,
+    BlueBerry = 205,
+};
+
+enum class ProductMachinePriority : std::int32_t { None = 0, Base = 1, Toppings = 2 };
+
+enum class ToppingsType : std::int32_t { Dipping = 0, Normal = 1 };
+
+}  // namespace Brimvale
