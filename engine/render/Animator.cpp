@@ -1,0 +1,122 @@
+#include "engine/render/Animator.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/AnimationEventReceiver.h"
+
+namespace engine {
+
+AnimatorState& Animator::AddState(std::string name, float length, bool loop) {
+    states.push_back(AnimatorState{std::move(name), length, loop, {}});
+    return states.back();
+}
+
+void Animator::AddEvent(std::string_view state, float time, std::string operation) {
+    AnimatorState* target = FindState(state);
+    if (!target) {
+        Log::Error("Animator on '" + gameObject().Name() + "' has no state '" + std::string(state) +
+                   "' for the event '" + operation + "'");
+        return;
+    }
+    if (!(time >= 0.0f && time <= target->length)) {
+        Log::Error(
+            fmt::format("Animator on '{}': the event '{}' at {} s lies outside the state '{}' (0..{} s)",
+                        gameObject().Name(), operation, time, target->name, target->length));
+        return;
+    }
+    auto& events = target->events;
+    const auto at = std::upper_bound(events.begin(), events.end(), time,
+                                     [](float t, const AnimationEvent& e) { return t < e.time; });
+    events.insert(at, AnimationEvent{time, std::move(operation)});
+}
+
+const AnimatorState* Animator::FindState(std::string_view name) const {
+    for (const AnimatorState& state : states)
+        if (state.name == name) return &state;
+    return nullptr;
+}
+
+AnimatorState* Animator::FindState(std::string_view name) {
+    return const_cast<AnimatorState*>(std::as_const(*this).FindState(name));
+}
+
+void Animator::Play(std::string_view state) {
+    if (IsPlaying(state)) return;
+    if (!FindState(state)) {
+        Log::Warning("Animator on '" + gameObject().Name() + "' has no state '" + std::string(state) + "'");
+        return;
+    }
+    currentState_ = std::string(state);
+    stateTime_ = 0.0;
+    cycle_ = 0;
+    firedInCycle_ = 0;
+    ++playSerial_;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (auto it = bools_.find(name); it != bools_.end())
+        it->second = value;
+    else
+        bools_.emplace(std::string(name), value);
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    const auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+}
+
+void Animator::Start() {
+    if (currentState_.empty() && !states.empty()) Play(states.front().name);
+}
+
+void Animator::LateUpdate() {
+    if (currentState_.empty()) return;
+    stateTime_ += static_cast<double>(time().DeltaTime()) * static_cast<double>(std::max(speed, 0.0f));
+    FirePassedEvents();
+}
+
+void Animator::FirePassedEvents() {
+    // A receiver may play another state or destroy this object; look everything up again
+    // after each call and stop as soon as the play it belonged to is over.
+    const Ref<Animator> self(*this);
+    const unsigned serial = playSerial_;
+    while (self && serial == playSerial_ && IsActiveAndEnabled()) {
+        const AnimatorState* state = FindState(currentState_);
+        if (!state) return;
+        const bool cycles = state->loop && state->length > 0.0f;
+        const double length = static_cast<double>(state->length);
+        const double cycleStart = cycles ? static_cast<double>(cycle_) * length : 0.0;
+        const double cycleEnd = cycles ? cycleStart + length : stateTime_;
+        const double local = std::min(stateTime_, cycleEnd) - cycleStart;
+
+        if (firedInCycle_ < state->events.size() &&
+            static_cast<double>(state->events[firedInCycle_].time) <= local) {
+            const std::string operation = state->events[firedInCycle_].operation;
+            ++firedInCycle_;
+            Notify(operation);
+            continue;
+        }
+        if (!cycles || stateTime_ < cycleEnd) return;
+        ++cycle_;
+        firedInCycle_ = 0;
+    }
+}
+
+void Animator::Notify(const std::string& operation) {
+    std::vector<Ref<Component>> listeners;
+    for (Component* component : gameObject().GetComponents<Component>())
+        if (dynamic_cast<AnimationEventReceiver*>(component)) listeners.emplace_back(component);
+    for (const Ref<Component>& listener : listeners) {
+        Component* component = listener.Get();
+        if (!component || !component->IsActiveAndEnabled()) continue;
+        dynamic_cast<AnimationEventReceiver&>(*component).OnAnimationEvent(operation);
+    }
+}
+
+}  // namespace engine

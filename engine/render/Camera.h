@@ -1,0 +1,65 @@
+#pragma once
+// Camera: how the world is projected onto the screen, for drawing and for turning taps
+// into rays. It looks along its object's +Z with +Y up (left-handed); depth runs 0..1 from
+// the near to the far plane. Screen points are pixels from the bottom-left of the Screen
+// system's size; viewport points are the same in 0..1. Needs the scene's Screen system.
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "engine/physics/Ray.h"
+
+namespace engine {
+
+class Scene;
+
+class Camera : public Component {
+public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    bool orthographic = false;
+    float orthographicSize = 5.0f;  // half the visible height in world units
+    Color backgroundColor = Rgba(0.19f, 0.30f, 0.47f);
+
+    // The first camera whose object has the tag "MainCamera", else the first camera; only
+    // enabled cameras on active objects count. Null when there is none.
+    static Camera* Main(const Scene& scene);
+
+    // Width over height: the screen's unless set here (a configured aspect that the
+    // picture is stretched to).
+    float Aspect() const;
+    void SetAspect(float aspect);
+    void ResetAspect();
+
+    int PixelWidth() const;
+    int PixelHeight() const;
+
+    // World to camera space; the object's scale is ignored.
+    Matrix4 ViewMatrix() const;
+    // Camera space to clip space; clip z / w is the depth in 0..1.
+    Matrix4 ProjectionMatrix() const;
+
+    // x, y in pixels from the bottom-left; z the distance in front of the camera along its
+    // view direction (negative behind it, where x and y are not meaningful).
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    // x, y in 0..1 across the screen; z as for WorldToScreenPoint.
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    // The inverse of WorldToScreenPoint: z is the distance along the view direction.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // From the near plane through the pixel, away from the camera. A Vector3's z is ignored.
+    Ray ScreenPointToRay(Vector2 screen) const;
+    Ray ScreenPointToRay(Vector3 screen) const { return ScreenPointToRay(Vector2(screen)); }
+
+private:
+    // The camera-space point at the given depth seen at the viewport point (0..1).
+    Vector3 ViewportToCameraSpace(Vector2 viewport, float depth) const;
+    Vector2 ScreenToViewport(Vector2 screen) const;
+
+    std::optional<float> aspect_;
+};
+
+}  // namespace engine

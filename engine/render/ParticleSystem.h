@@ -1,0 +1,39 @@
+#pragma once
+// ParticleSystem: a simple emitter (steam over a machine, sparks of a merge) whose state
+// the game switches and the renderer reads. Playing is the system running; emission is
+// whether it makes new particles while it runs, switched on and off by the game.
+// Plain data: the renderer simulates and draws the particles.
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class ParticleSystem : public Component {
+public:
+    Color color = Rgba(1.0f, 1.0f, 1.0f);
+    float rate = 10.0f;       // particles per second while emitting
+    float lifetime = 1.0f;    // seconds each particle lives
+    float startSpeed = 1.0f;  // world units per second, along the object's +Y
+    float startSize = 0.1f;   // world units across
+    bool playOnAwake = true;
+
+    void Play() { playing_ = true; }
+    // Stops making particles; those already out live on in the renderer.
+    void Stop() { playing_ = false; }
+    bool IsPlaying() const { return playing_; }
+
+    void SetEmission(bool enabled) { emission_ = enabled; }
+    bool EmissionEnabled() const { return emission_; }
+    // New particles appear only while playing, with emission on, on an active object.
+    bool IsEmitting() const;
+
+protected:
+    void Awake() override;
+
+private:
+    bool playing_ = false;
+    bool emission_ = true;
+};
+
+}  // namespace engine
