@@ -1,0 +1,99 @@
+#pragma once
+// ReadContext: where a field reader is while it walks a JSON document, and what it may
+// resolve references against. It keeps the JSON pointer of the value being read, collects
+// every fault (pointer + message) instead of stopping at the first, and says whether
+// unknown fields are faults (content) or are skipped (JsonUtility).
+//
+// ContentLookup is what asset ids and template ids resolve against; the asset database
+// implements it. Reading without one (plain JsonUtility) reports any asset or template
+// reference as a fault. Needs nlohmann_json and the engine core.
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Object keys keep their file order, so written JSON lists fields in declaration order and
+// faults come out in the order they appear in a file.
+using Json = nlohmann::ordered_json;
+
+class DataAsset;
+class GameObject;
+class LoadReport;
+
+class ContentLookup {
+public:
+    virtual ~ContentLookup() = default;
+    // Null when there is none; `problem` then says why ("no asset 'x'", "asset 'x' failed to load").
+    virtual const DataAsset* FindAsset(std::string_view id, std::string& problem) const = 0;
+    // The root object of the template; null with `problem` when there is none.
+    virtual GameObject* FindTemplate(std::string_view id, std::string& problem) const = 0;
+    // The name an asset or component type was registered under; empty when it was not.
+    virtual std::string RegisteredName(const std::type_info& type) const = 0;
+};
+
+struct FieldError {
+    std::string pointer;
+    std::string message;
+};
+
+class ReadContext {
+public:
+    // `basePointer` is the pointer of the value the read starts at ("/assets/2/fields").
+    explicit ReadContext(std::string basePointer = {}, const ContentLookup* lookup = nullptr);
+
+    // JsonUtility skips fields a type does not have; content reports them.
+    void SetUnknownFieldsAreErrors(bool errors) { unknownFieldsAreErrors_ = errors; }
+    // The template whose components are being read; object paths resolve below its root.
+    void SetTemplate(GameObject* root, std::string id);
+
+    bool UnknownFieldsAreErrors() const { return unknownFieldsAreErrors_; }
+    const ContentLookup* Lookup() const { return lookup_; }
+    GameObject* TemplateRoot() const { return templateRoot_; }
+    const std::string& TemplateId() const { return templateId_; }
+
+    const std::string& Pointer() const { return pointer_; }
+    void Error(std::string message);
+    // "expected <what>, got <kind of value>"
+    void ExpectedKind(std::string_view what, const Json& got);
+    const std::vector<FieldError>& Errors() const { return errors_; }
+    // Hands every fault over to the report as coming from `file`.
+    void MoveErrorsTo(LoadReport& report, const std::string& file);
+
+    // Registered name when there is one, else the C++ name.
+    std::string TypeLabel(const std::type_info& type) const;
+    std::string RegisteredName(const std::type_info& type) const;
+
+    // Descends into an object key or an array index for as long as it lives.
+    class Step {
+    public:
+        Step(ReadContext& context, std::string_view key);
+        Step(ReadContext& context, std::size_t index);
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        ReadContext& context_;
+        std::size_t length_;
+    };
+
+private:
+    bool unknownFieldsAreErrors_ = true;
+    const ContentLookup* lookup_;
+    GameObject* templateRoot_ = nullptr;
+    std::string templateId_;
+    std::string pointer_;
+    std::vector<FieldError> errors_;
+};
+
+// "/a~1b" for key "a/b": the escaping JSON pointers use.
+std::string PointerToken(std::string_view key);
+// "string", "number", "object"… as a fault message names a JSON value.
+std::string_view KindName(const Json& value);
+
+}  // namespace engine
