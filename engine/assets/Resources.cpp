@@ -1,0 +1,28 @@
+#include "engine/assets/Resources.h"
+
+namespace engine {
+namespace {
+AssetDatabase* bound = nullptr;
+std::uint64_t generation = 0;
+}  // namespace
+
+Resources::Binding::Binding(AssetDatabase& database) : previous_(bound) {
+    bound = &database;
+    ++generation;
+}
+
+Resources::Binding::~Binding() {
+    bound = previous_;
+    ++generation;
+}
+
+bool Resources::IsBound() { return bound != nullptr; }
+
+AssetDatabase& Resources::Database() {
+    if (!bound) throw std::logic_error("no content is loaded: the game asked for assets before start-up");
+    return *bound;
+}
+
+std::uint64_t Resources::Generation() { return generation; }
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// AudioBackend: what a platform supplies to make sound. The engine does the mixing
+// arithmetic (source volume x mixer groups, pitch limits) and hands the backend finished
+// per-voice values; the backend only starts, stops and adjusts voices. A voice is one
+// playback of one clip. Ids are never reused, so a stale id is simply a voice that is no
+// longer playing. Implementations: RecordingAudioBackend (headless, tests) and the SDL
+// backend of the desktop and phone builds. Needs AudioClip.
+
+#include <cstdint>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+using VoiceId = std::uint64_t;
+inline constexpr VoiceId kNoVoice = 0;
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+
+    // Starts a voice of `clip` (never null) at `volume` (0..1) and `pitch` (playback-rate
+    // factor, > 0). A looping voice plays until stopped; any other ends by itself after
+    // clip length / pitch. The backend may keep `clip` alive while the voice plays.
+    virtual VoiceId Play(const AudioClipPtr& clip, float volume, float pitch, bool loop) = 0;
+    // Stopping a voice that already ended, or an unknown id, does nothing.
+    virtual void Stop(VoiceId voice) = 0;
+    virtual bool IsPlaying(VoiceId voice) const = 0;
+    virtual void SetVolume(VoiceId voice, float volume) = 0;
+    virtual void SetPitch(VoiceId voice, float pitch) = 0;
+    // Once per frame with the frame's delta time, before any component runs. Backends that
+    // mix on their own clock may ignore it.
+    virtual void Update(float /*deltaTime*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem() : backend_(std::make_unique<RecordingAudioBackend>()) {
+    groups_.push_back(std::make_unique<AudioMixerGroup>(std::string(kMasterGroup), nullptr));
+}
+
+void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
+    if (!backend) throw std::invalid_argument("AudioSystem::SetBackend: no backend");
+    for (AudioSource* source : sources_) source->Stop();
+    backend_ = std::move(backend);
+}
+
+AudioMixerGroup& AudioSystem::AddGroup(std::string name, std::string_view parent) {
+    if (name.empty()) throw std::invalid_argument("mixer group: a group needs a name");
+    if (FindGroup(name)) throw std::invalid_argument(fmt::format("mixer group '{}' already exists", name));
+    const AudioMixerGroup* parentGroup = FindGroup(parent);
+    if (!parentGroup)
+        throw std::invalid_argument(fmt::format("mixer group '{}': no parent group '{}'", name, parent));
+    groups_.push_back(std::make_unique<AudioMixerGroup>(std::move(name), parentGroup));
+    return *groups_.back();
+}
+
+AudioMixerGroup* AudioSystem::FindGroup(std::string_view name) const {
+    for (const auto& group : groups_)
+        if (group->Name() == name) return group.get();
+    return nullptr;
+}
+
+void AudioSystem::PreUpdate(Scene& scene) {
+    backend_->Update(scene.time().DeltaTime());
+}
+
+void AudioSystem::EndFrame(Scene&) {
+    for (AudioSource* source : sources_) source->SyncVoices();
+}
+
+void AudioSystem::Unregister(AudioSource& source) {
+    std::erase(sources_, &source);
+}
+
+}  // namespace engine

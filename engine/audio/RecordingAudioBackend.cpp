@@ -1,0 +1,58 @@
+#include "engine/audio/RecordingAudioBackend.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+VoiceId RecordingAudioBackend::Play(const AudioClipPtr& clip, float volume, float pitch, bool loop) {
+    if (!clip) throw std::invalid_argument("audio backend: Play needs a clip");
+    const VoiceId voice = nextVoice_++;
+    calls_.push_back({.kind = AudioCall::Kind::Play,
+                      .voice = voice,
+                      .time = now_,
+                      .clip = clip->Name(),
+                      .volume = volume,
+                      .pitch = pitch,
+                      .loop = loop});
+    // An empty clip has nothing to play, looping or not.
+    if (clip->FrameCount() > 0) voices_[voice] = Voice{clip->LengthPrecise(), 0.0, pitch, loop};
+    return voice;
+}
+
+void RecordingAudioBackend::Stop(VoiceId voice) {
+    calls_.push_back({.kind = AudioCall::Kind::Stop, .voice = voice, .time = now_});
+    voices_.erase(voice);
+}
+
+bool RecordingAudioBackend::IsPlaying(VoiceId voice) const {
+    return voices_.contains(voice);
+}
+
+void RecordingAudioBackend::SetVolume(VoiceId voice, float volume) {
+    calls_.push_back({.kind = AudioCall::Kind::SetVolume, .voice = voice, .time = now_, .volume = volume});
+}
+
+void RecordingAudioBackend::SetPitch(VoiceId voice, float pitch) {
+    calls_.push_back({.kind = AudioCall::Kind::SetPitch, .voice = voice, .time = now_, .pitch = pitch});
+    if (auto it = voices_.find(voice); it != voices_.end()) it->second.pitch = pitch;
+}
+
+void RecordingAudioBackend::Update(float deltaTime) {
+    const double step = static_cast<double>(deltaTime);
+    now_ += step;
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        Voice& v = it->second;
+        v.position += step * static_cast<double>(v.pitch);
+        it = !v.loop && v.position >= v.length ? voices_.erase(it) : std::next(it);
+    }
+}
+
+std::vector<AudioCall> RecordingAudioBackend::CallsOf(AudioCall::Kind kind) const {
+    std::vector<AudioCall> result;
+    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(result),
+                 [kind](const AudioCall& call) { return call.kind == kind; });
+    return result;
+}
+
+}  // namespace engine

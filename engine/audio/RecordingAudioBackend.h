@@ -1,0 +1,56 @@
+#pragma once
+// RecordingAudioBackend: the headless AudioBackend. It makes no sound; it writes down
+// every call with the time it came in, and "plays" each voice on its own clock so that
+// IsPlaying turns false once clip length / pitch has passed (a looping voice plays until
+// stopped). Time is what Update has been given, so 60 steps of 1/60 s are one second
+// however fast they run. Tests read Calls(); the headless build uses it as its audio.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+struct AudioCall {
+    enum class Kind { Play, Stop, SetVolume, SetPitch };
+    Kind kind;
+    VoiceId voice;
+    double time;         // the backend's clock when the call came in
+    std::string clip{};  // Play only
+    float volume = 0;    // Play and SetVolume
+    float pitch = 0;     // Play and SetPitch
+    bool loop = false;   // Play only
+};
+
+class RecordingAudioBackend : public AudioBackend {
+public:
+    VoiceId Play(const AudioClipPtr& clip, float volume, float pitch, bool loop) override;
+    void Stop(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) const override;
+    void SetVolume(VoiceId voice, float volume) override;
+    void SetPitch(VoiceId voice, float pitch) override;
+    void Update(float deltaTime) override;
+
+    const std::vector<AudioCall>& Calls() const { return calls_; }
+    std::vector<AudioCall> CallsOf(AudioCall::Kind kind) const;
+    void ClearCalls() { calls_.clear(); }
+    std::size_t PlayingCount() const { return voices_.size(); }
+    double Now() const { return now_; }
+
+private:
+    struct Voice {
+        double length;    // seconds at pitch 1
+        double position;  // seconds into the clip
+        float pitch;
+        bool loop;
+    };
+
+    std::unordered_map<VoiceId, Voice> voices_;  // playing voices only
+    std::vector<AudioCall> calls_;
+    VoiceId nextVoice_ = kNoVoice + 1;
+    double now_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,241 @@
+#include "engine/audio/Synth.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::pair<Waveform, std::string_view>, 5> kWaveformNames{{
+    {Waveform::Sine, "Sine"},
+    {Waveform::Square, "Square"},
+    {Waveform::Triangle, "Triangle"},
+    {Waveform::Saw, "Saw"},
+    {Waveform::Noise, "Noise"},
+}};
+
+constexpr int kMinSampleRate = 8000;
+constexpr int kMaxSampleRate = 192000;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+// splitmix64: tiny, fast and identical on every platform, unlike the standard
+// distributions whose output the library is free to change.
+class NoiseGenerator {
+public:
+    explicit NoiseGenerator(std::uint64_t seed) : state_(seed) {}
+    double Next() {  // uniform in [-1, 1)
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        return static_cast<double>(z >> 11) / 4503599627370496.0 - 1.0;  // 2^52: [0, 2) - 1
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+// Smooths the one discontinuity per cycle of square and saw; without it their harmonics
+// above the Nyquist frequency fold back as an inharmonic fizz.
+double PolyBlep(double phase, double step) {
+    if (phase < step) {
+        const double t = phase / step;
+        return t + t - t * t - 1.0;
+    }
+    if (phase > 1.0 - step) {
+        const double t = (phase - 1.0) / step;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
+
+class Envelope {
+public:
+    explicit Envelope(const ToneSpec& tone)
+        : attack_(std::max(tone.attack, kSynthMinRampSeconds)),
+          decay_(std::max(tone.decay, kSynthMinRampSeconds)),
+          release_(std::max(tone.release, kSynthMinRampSeconds)),
+          sustain_(tone.sustainLevel),
+          gate_(std::max(0.0, static_cast<double>(tone.duration) - release_)),
+          duration_(tone.duration) {}
+
+    double At(double t) const {
+        if (t < gate_) return Held(t);
+        return Held(gate_) * std::max(0.0, (duration_ - t) / release_);
+    }
+
+private:
+    // The level while the note is held: attack, then decay to the sustain level.
+    double Held(double t) const {
+        if (t < attack_) return t / attack_;
+        t -= attack_;
+        if (t < decay_) return 1.0 - (1.0 - sustain_) * t / decay_;
+        return sustain_;
+    }
+
+    double attack_, decay_, release_, sustain_, gate_, duration_;
+};
+
+class Oscillator {
+public:
+    Oscillator(Waveform waveform, std::uint64_t noiseSeed) : waveform_(waveform), noise_(noiseSeed) {
+        noiseFrom_ = noise_.Next();
+        noiseTo_ = noise_.Next();
+    }
+
+    // The current sample, then advances by `step` cycles (frequency / sample rate).
+    double Next(double step) {
+        double value = 0.0;
+        switch (waveform_) {
+            case Waveform::Sine:
+                value = std::sin(kTwoPi * phase_);
+                break;
+            case Waveform::Square:
+                value = (phase_ < 0.5 ? 1.0 : -1.0) + PolyBlep(phase_, step) -
+                        PolyBlep(std::fmod(phase_ + 0.5, 1.0), step);
+                break;
+            // Starts at 0 rising, like the sine, so a note begins without a jump.
+            case Waveform::Triangle:
+                value = 1.0 - 4.0 * std::abs(std::fmod(phase_ + 0.25, 1.0) - 0.5);
+                break;
+            case Waveform::Saw:
+                value = 2.0 * phase_ - 1.0 - PolyBlep(phase_, step);
+                break;
+            case Waveform::Noise:
+                value = noiseFrom_ + (noiseTo_ - noiseFrom_) * phase_;
+                break;
+        }
+        phase_ += step;
+        while (phase_ >= 1.0) {
+            phase_ -= 1.0;
+            noiseFrom_ = noiseTo_;
+            noiseTo_ = noise_.Next();
+        }
+        return value;
+    }
+
+private:
+    Waveform waveform_;
+    double phase_ = 0.0;
+    NoiseGenerator noise_;
+    double noiseFrom_ = 0.0;
+    double noiseTo_ = 0.0;
+};
+
+double FrequencyAt(const ToneSpec& tone, double t) {
+    double f = tone.frequency;
+    if (tone.endFrequency > 0.0f) {
+        const double glide = static_cast<double>(tone.endFrequency) / static_cast<double>(tone.frequency);
+        f *= std::pow(glide, t / static_cast<double>(tone.duration));
+    }
+    if (tone.vibratoDepth > 0.0f && tone.vibratoHz > 0.0f) {
+        const double wobble = std::sin(kTwoPi * static_cast<double>(tone.vibratoHz) * t);
+        f *= std::exp2(static_cast<double>(tone.vibratoDepth) * wobble / 12.0);
+    }
+    return f;
+}
+
+std::size_t SampleIndex(double seconds, int sampleRate) {
+    return static_cast<std::size_t>(std::llround(seconds * sampleRate));
+}
+
+void MixNote(const ToneSpec& tone, std::uint64_t noiseSeed, int sampleRate, std::vector<double>& mix) {
+    const Envelope envelope(tone);
+    Oscillator oscillator(tone.waveform, noiseSeed);
+    const std::size_t first = SampleIndex(tone.start, sampleRate);
+    const std::size_t count =
+        std::min(SampleIndex(tone.duration, sampleRate), mix.size() - std::min(first, mix.size()));
+    const double rate = sampleRate;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double t = static_cast<double>(k) / rate;
+        const double sample = oscillator.Next(std::min(FrequencyAt(tone, t) / rate, 1.0));
+        mix[first + k] += sample * envelope.At(t) * static_cast<double>(tone.volume);
+    }
+}
+
+// The checks are written as "not inside the range" so that NaN fails them too.
+std::optional<std::string> CheckTone(const ToneSpec& tone, std::size_t index, int sampleRate) {
+    const auto problem = [index](std::string_view field, std::string_view what) {
+        return fmt::format("/notes/{}/{}: {}", index, field, what);
+    };
+    const float highest = tone.waveform == Waveform::Noise ? static_cast<float>(sampleRate)
+                                                           : static_cast<float>(sampleRate) / 2.0f;
+    const auto audible = [highest](float f) { return f > 0.0f && f <= highest; };
+    if (!(tone.start >= 0.0f)) return problem("start", "must be 0 s or later");
+    if (!audible(tone.frequency))
+        return problem("frequency", fmt::format("must be above 0 Hz and at most {} Hz", highest));
+    if (!(tone.endFrequency == 0.0f || audible(tone.endFrequency)))
+        return problem("endFrequency",
+                       fmt::format("must be 0 (no glide) or above 0 Hz and at most {} Hz", highest));
+    if (!(tone.duration >= 2.0f * kSynthMinRampSeconds))
+        return problem("duration", fmt::format("must be at least {} s", 2.0f * kSynthMinRampSeconds));
+    if (!(tone.start + tone.duration <= kSynthMaxSeconds))
+        return problem("duration", fmt::format("the note must end within {} s", kSynthMaxSeconds));
+    if (!(tone.attack >= 0.0f)) return problem("attack", "must not be negative");
+    if (!(tone.decay >= 0.0f)) return problem("decay", "must not be negative");
+    if (!(tone.sustainLevel >= 0.0f && tone.sustainLevel <= 1.0f))
+        return problem("sustainLevel", "must be within 0..1");
+    if (!(tone.release >= 0.0f && tone.release < tone.duration))
+        return problem("release", "must be shorter than the note");
+    if (!(tone.volume >= 0.0f && tone.volume <= 1.0f)) return problem("volume", "must be within 0..1");
+    if (!(tone.vibratoHz >= 0.0f)) return problem("vibratoHz", "must not be negative");
+    if (!(tone.vibratoDepth >= 0.0f && tone.vibratoDepth <= 12.0f))
+        return problem("vibratoDepth", "must be within 0..12 semitones");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view ToString(Waveform waveform) {
+    for (const auto& [value, name] : kWaveformNames)
+        if (value == waveform) return name;
+    return "?";
+}
+
+std::optional<Waveform> WaveformFromName(std::string_view name) {
+    for (const auto& [value, known] : kWaveformNames)
+        if (known == name) return value;
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckSoundSpec(const SoundSpec& spec) {
+    if (spec.sampleRate < kMinSampleRate || spec.sampleRate > kMaxSampleRate)
+        return fmt::format("/sampleRate: must be within {}..{} Hz", kMinSampleRate, kMaxSampleRate);
+    if (spec.notes.empty()) return std::string("/notes: a sound needs at least one note");
+    for (std::size_t i = 0; i < spec.notes.size(); ++i)
+        if (auto problem = CheckTone(spec.notes[i], i, spec.sampleRate)) return problem;
+    return std::nullopt;
+}
+
+std::shared_ptr<AudioClip> Synthesize(const SoundSpec& spec, std::string name) {
+    if (auto problem = CheckSoundSpec(spec))
+        throw std::invalid_argument(fmt::format("sound '{}': {}", name, *problem));
+
+    double end = 0.0;
+    for (const ToneSpec& tone : spec.notes)
+        end = std::max(end, static_cast<double>(tone.start) + static_cast<double>(tone.duration));
+    std::vector<double> mix(SampleIndex(end, spec.sampleRate), 0.0);
+    for (std::size_t i = 0; i < spec.notes.size(); ++i) {
+        // Each note draws its own noise so that adding a note leaves the others unchanged.
+        const std::uint64_t noiseSeed = (static_cast<std::uint64_t>(spec.seed) << 32) | i;
+        MixNote(spec.notes[i], noiseSeed, spec.sampleRate, mix);
+    }
+
+    double peak = 0.0;
+    for (double sample : mix) peak = std::max(peak, std::abs(sample));
+    const double limit = kSynthPeakLimit;
+    const double gain = peak > limit ? limit / peak : 1.0;
+    std::vector<float> samples(mix.size());
+    std::transform(mix.begin(), mix.end(), samples.begin(),
+                   [gain](double sample) { return static_cast<float>(sample * gain); });
+    return std::make_shared<AudioClip>(std::move(name), std::move(samples), spec.sampleRate, 1);
+}
+
+}  // namespace engine

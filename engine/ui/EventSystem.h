@@ -1,0 +1,88 @@
+#pragma once
+// EventSystem: pointer input for the UI — ray casts, "is the pointer over the UI", and
+// button clicks. A scene system (scene.System<EventSystem>()); enabled canvases register
+// with it, so a scene with a canvas always has one. When the first canvas registers it
+// gives the scene's Fingers its overGui test, so fingers know whether they landed on the UI.
+//
+// Pointers: the mouse's left button is pointer -1 (Fingers' mouse finger); a touch is
+// the pointer of its fingerId.
+//
+// Whether a pointer is over the UI is ray cast once per frame, at the first question or in
+// PreUpdate, whichever comes first, and that answer holds for the whole frame: a button
+// whose click hides its panel still counts as under the pointer for the rest of the frame,
+// so the tap that pressed it does not also reach the world behind.
+//
+// Each frame, in PreUpdate (after Input::BeginFrame, which it calls itself), for the mouse
+// and then each touch in landing order, it ray casts at the pointer and then:
+//   - on a press (mouse down, touch Began): the first active and enabled Button on the
+//     topmost hit's object or above it becomes the pointer's pressed button, if it is
+//     interactable;
+//   - while held: when the button under the pointer is no longer the pressed one (the drag
+//     left it), or it stopped being interactable, active or enabled, the press is
+//     cancelled for good;
+//   - on a release (mouse up, touch Ended) over the pressed button: onClick, once. A
+//     Canceled touch releases without a click.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/math/Math.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+
+class Button;
+class Canvas;
+class GameObject;
+class Graphic;
+
+struct UiHit {
+    Graphic* graphic = nullptr;
+    GameObject* gameObject = nullptr;
+};
+
+class EventSystem : public SceneSystem {
+public:
+    static constexpr int kMousePointerId = -1;
+
+    // Raycast-target graphics under the screen point, topmost first (see UiDrawList for the
+    // order). Pointers are valid until the end of the frame.
+    std::vector<UiHit> RaycastAll(Vector2 screenPoint) const;
+    // What the enabled canvases show, back to front, for the renderer.
+    std::vector<UiDrawItem> DrawList() const { return UiDrawList::Collect(canvases_); }
+
+    // Whether the mouse, or the touch with this fingerId (-1 is the mouse), is over a
+    // raycast-target graphic this frame. False for a finger that is not touching this frame.
+    bool IsPointerOverGameObject() const { return IsPointerOverGameObject(kMousePointerId); }
+    bool IsPointerOverGameObject(int pointerId) const;
+
+    // Whether some pointer holds a press on the button.
+    bool IsPressing(const Button& button) const;
+
+    void PreUpdate(Scene& scene) override;
+
+private:
+    friend class Canvas;
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+
+    struct Press {
+        int pointerId = 0;
+        Ref<Button> button;
+    };
+    enum class Release { None, Up, Cancel };
+
+    void RefreshPointersOver() const;
+    void Process(int pointerId, Vector2 position, bool down, Release release);
+    Button* ButtonUnder(const std::vector<UiHit>& hits) const;
+
+    Scene* scene_ = nullptr;         // set when the first canvas registers
+    std::vector<Canvas*> canvases_;  // active and enabled, in the order they were enabled
+    std::vector<Press> presses_;
+    mutable std::vector<int> overThisFrame_;
+    mutable std::int64_t overFrame_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Graphic: the base of everything a canvas draws (Image, Text). It has a colour that
+// tweens fade and tint, and decides whether the element catches pointer ray casts. Its
+// area is its object's RectTransform (an object without one fills its parent).
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Graphic : public Component {
+public:
+    // Whether the EventSystem's ray casts see it; off for decoration that must not block taps.
+    bool raycastTarget = true;
+
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+
+protected:
+    Graphic() = default;
+    Graphic(const Graphic&) = default;
+
+private:
+    Color color_{1.0f, 1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// RectTransform: where a UI element sits inside its parent's rectangle. It lives next to
+// the object's Transform; the UI tree is the Transform tree, and the nearest Canvas up the
+// tree (the object itself included) is the element's root.
+//
+// Layout, in the parent's rect (canvas units, +Y up), as common UI toolkits do it:
+//   anchor rect     = parent rect points at anchorMin and anchorMax (0..1 across the parent)
+//   size            = anchor rect size + sizeDelta
+//   pivot position  = the anchor rect's point at pivot + anchoredPosition
+//   own rect        = size placed so that its point at pivot lies on the pivot position
+// So equal anchors give a fixed-size element at an offset from one parent point, and
+// anchors (0,0)–(1,1) with a zero sizeDelta fill the parent.
+//
+// The Transform contributes its local scale, applied about the pivot to the element and
+// everything below it (a panel scaled to zero covers nothing). Its position and rotation
+// are not used by UI layout: place elements through this component. An object without a
+// RectTransform in the middle of a UI tree fills its parent and passes its scale on. An
+// element with no Canvas above it is laid out against the reference canvas at scale 1.
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+
+class RectTransform : public Component {
+public:
+    Vector2 AnchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
+    Vector2 AnchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    }
+    Vector2 Pivot() const { return pivot_; }
+    void SetPivot(Vector2 pivot) { pivot_ = pivot; }
+    Vector2 AnchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 sizeDelta) { sizeDelta_ = sizeDelta; }
+
+    // The nearest Canvas up the tree, the object's own included; null when there is none.
+    Canvas* GetCanvas() const;
+
+    // The element's own rect before any scale, relative to its pivot (what text wraps in
+    // and what an image stretches over); for a canvas, its extent from its bottom-left.
+    Rect GetLocalRect() const;
+    // With the scales of the element and its ancestors applied; in canvas units from the
+    // canvas's bottom-left.
+    Rect GetRectInCanvas() const;
+    // The same in screen pixels from the bottom-left.
+    Rect GetScreenRect() const;
+    // Screen pixels per unit of the element's local rect, per axis: the canvas scale
+    // factor times the accumulated local scale.
+    Vector2 ScreenScale() const;
+
+    // The same for any object of a UI tree, with or without a RectTransform.
+    static Rect ScreenRectOf(const Transform& t);
+    static Vector2 ScreenScaleOf(const Transform& t);
+
+    Vector2 CanvasToScreen(Vector2 canvasPoint) const;
+    Vector2 ScreenToCanvas(Vector2 screenPoint) const;
+    bool ContainsScreenPoint(Vector2 screenPoint) const { return GetScreenRect().Contains(screenPoint); }
+
+    // Where the pivot is on screen, and moving it there (through anchoredPosition). An axis
+    // along which an ancestor is scaled to zero cannot be placed and keeps its position.
+    Vector2 ScreenPosition() const;
+    void SetScreenPosition(Vector2 screenPoint);
+
+private:
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_{0.0f, 0.0f};
+    Vector2 sizeDelta_{100.0f, 100.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+
+void Text::SetText(std::string text) {
+    text_ = std::move(text);
+    laidOut_ = false;
+}
+
+void Text::SetRichText(bool richText) {
+    richText_ = richText;
+    laidOut_ = false;
+}
+
+void Text::ForceMeshUpdate() const {
+    if (laidOut_) return;
+    spans_ = richText_ ? RichText::Parse(text_) : RichText::Plain(text_);
+    characterCount_ = 0;
+    for (const RichTextSpan& span : spans_) characterCount_ += span.characterCount;
+    laidOut_ = true;
+}
+
+int Text::CharacterCount() const {
+    ForceMeshUpdate();
+    return characterCount_;
+}
+
+std::vector<TextRun> Text::VisibleRuns() const {
+    ForceMeshUpdate();
+    const Color label = GetColor();
+    int remaining = maxVisibleCharacters < 0 ? std::numeric_limits<int>::max() : maxVisibleCharacters;
+    std::vector<TextRun> runs;
+    for (const RichTextSpan& span : spans_) {
+        if (remaining <= 0) break;
+        TextRun run;
+        run.isSprite = span.isSprite;
+        run.spriteIndex = span.spriteIndex;
+        run.bold = span.bold;
+        run.italic = span.italic;
+        run.fontSize = !span.size           ? fontSize
+                       : span.size->percent ? fontSize * span.size->value / 100.0f
+                                            : span.size->value;
+        if (span.isSprite) {
+            run.color = Rgba(1.0f, 1.0f, 1.0f, label.a);
+        } else {
+            const Color own = span.color.value_or(label);
+            run.color = Rgba(own.r, own.g, own.b, span.color ? own.a * label.a : own.a);
+            run.text = span.characterCount <= remaining
+                           ? span.text
+                           : span.text.substr(0, utf8::PrefixBytes(span.text, remaining));
+        }
+        remaining -= std::min(span.characterCount, remaining);
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+}  // namespace engine

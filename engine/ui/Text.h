@@ -1,0 +1,72 @@
+#pragma once
+// Text: a label on a canvas. Its source may carry rich-text tags (see RichText), among them
+// inline sprites such as "<sprite=0>" for the gold icon. Text is laid out when it is
+// needed: reading the character count, the runs, or calling ForceMeshUpdate after a change.
+//
+// Characters are code points of the shown text: tags are not characters, a sprite is
+// one, "☕" is one. maxVisibleCharacters (-1 shows all) reveals a prefix of them, which is
+// how text is typed out letter by letter. VisibleRuns is what the renderer draws.
+//
+// Colours: a run's colour is its <color> tag's, or the label's own colour; either way its
+// alpha is multiplied by the label's alpha, so fading the label fades every run. Sprites
+// are drawn untinted, with the label's alpha. Needs nothing beyond the UI's Graphic.
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+
+namespace engine {
+
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// One piece of a label in one style, ready to draw: either text or a single sprite.
+struct TextRun {
+    std::string text;  // empty for a sprite
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    bool isSprite = false;
+    int spriteIndex = -1;
+    bool bold = false;
+    bool italic = false;
+    float fontSize = 0.0f;  // canvas units
+};
+
+class Text : public Graphic {
+public:
+    float fontSize = 36.0f;  // canvas units
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+    int maxVisibleCharacters = -1;
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text);
+    // Off: tags are shown as written.
+    bool IsRichText() const { return richText_; }
+    void SetRichText(bool richText);
+
+    // Lays the text out now rather than when it is next read.
+    void ForceMeshUpdate() const;
+    int CharacterCount() const;
+    // The runs with the maxVisibleCharacters limit applied; a cut falls between code points.
+    std::vector<TextRun> VisibleRuns() const;
+
+private:
+    std::string text_;
+    bool richText_ = true;
+    // The layout of text_: spans_ and characterCount_ are valid while laidOut_ holds.
+    mutable bool laidOut_ = true;
+    mutable std::vector<RichTextSpan> spans_;
+    mutable int characterCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// UiDrawList: what the enabled canvases show, back to front — the order the renderer
+// draws in and, reversed, the order pointer ray casts see. Canvases go by sortingOrder
+// (higher on top), canvases of equal order and the elements within one canvas by
+// hierarchy order (depth first; later is drawn later, so on top). A canvas below another
+// canvas is its own root and is placed by its own sortingOrder. Only graphics that are
+// active and enabled, on an active and enabled canvas, are listed.
+
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+
+struct UiDrawItem {
+    Graphic* graphic = nullptr;
+    const Canvas* canvas = nullptr;
+    Rect screenRect;                      // pixels from the bottom-left
+    Vector2 screenScale{1.0f, 1.0f};      // pixels per canvas unit of the element, per axis
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};  // the graphic's colour times its button's tint
+};
+
+class UiDrawList {
+public:
+    static std::vector<UiDrawItem> Collect(const std::vector<Canvas*>& canvases);
+};
+
+}  // namespace engine
