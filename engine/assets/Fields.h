@@ -16,6 +16,13 @@
 // Describe calls it first: members of a base may be listed for a derived type. Types that
 // cannot be edited get a `Description<T>` specialisation instead (as the curve keys below).
 //
+// A private member behind a getter and a setter is listed by the pair,
+// `f("fillAmount", &Image::FillAmount, &Image::SetFillAmount)`: a read starts from the
+// getter's value and hands the result to the setter, so the setter's rules (a clamp, a
+// re-layout) hold for content too; a value that read with a fault is not handed over.
+// `f.AfterRead(hook)` runs a hook after every read of a record, once its named fields are in,
+// for what single fields cannot say: an order to restore, one field checked against another.
+//
 // Field types and their JSON:
 //   bool, integers, float, double, std::string   as themselves (integers must be whole)
 //   enums           an integer, or an enumerator name when the enum has names: an ADL function
@@ -104,11 +111,31 @@ public:
     template <class C, class V>
         requires std::derived_from<T, C> && (!std::is_function_v<V>)
     Fields& operator()(std::string name, V C::*member) {
-        if (Find(name)) throw std::logic_error("field '" + name + "' is described twice");
-        fields_.push_back(Field{
+        return Add(
             std::move(name),
             [member](T& object, const Json& json, ReadContext& context) { ReadValue(json, object.*member, context); },
-            [member](const T& object) { return WriteValue(object.*member); }});
+            [member](const T& object) { return WriteValue(object.*member); });
+    }
+
+    template <class CG, class G, class CS, class S>
+        requires std::derived_from<T, CG> && std::derived_from<T, CS> &&
+                 std::same_as<std::remove_cvref_t<G>, std::remove_cvref_t<S>>
+    Fields& operator()(std::string name, G (CG::*getter)() const, void (CS::*setter)(S)) {
+        using V = std::remove_cvref_t<G>;
+        return Add(
+            std::move(name),
+            [getter, setter](T& object, const Json& json, ReadContext& context) {
+                V value = (object.*getter)();
+                const std::size_t faultsBefore = context.Errors().size();
+                ReadValue(json, value, context);
+                if (context.Errors().size() == faultsBefore) (object.*setter)(std::move(value));
+            },
+            [getter](const T& object) { return WriteValue<V>((object.*getter)()); });
+    }
+
+    // Faults the hook reports land at the record's pointer (Step deeper for a field's).
+    Fields& AfterRead(std::function<void(T&, ReadContext&)> hook) {
+        afterRead_.push_back(std::move(hook));
         return *this;
     }
 
@@ -118,9 +145,20 @@ public:
             if (field.name == name) return &field;
         return nullptr;
     }
+    void RunAfterRead(T& object, ReadContext& context) const {
+        for (const auto& hook : afterRead_) hook(object, context);
+    }
 
 private:
+    Fields& Add(std::string name, std::function<void(T&, const Json&, ReadContext&)> read,
+                std::function<Json(const T&)> write) {
+        if (Find(name)) throw std::logic_error("field '" + name + "' is described twice");
+        fields_.push_back(Field{std::move(name), std::move(read), std::move(write)});
+        return *this;
+    }
+
     std::vector<Field> fields_;
+    std::vector<std::function<void(T&, ReadContext&)>> afterRead_;
 };
 
 // The description of T, built on first use and never changed afterwards.
@@ -256,6 +294,7 @@ void ReadRecord(const Json& json, T& into, ReadContext& context) {
         else if (context.UnknownFieldsAreErrors())
             detail::UnknownField(context, typeid(T), it.key());
     }
+    fields.RunAfterRead(into, context);
 }
 
 // The fields of any registered type: one without a Describe has none, so every key is unknown.

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Component.h"
 
@@ -54,6 +55,16 @@ public:
     // What the backend is given for the main voice.
     float EffectiveVolume() const;
     float EffectivePitch() const;
+
+    // The clip is not authored here: clips are synthesised at start-up and handed out by code.
+    static void Describe(Fields<AudioSource>& f) {
+        f("loop", &AudioSource::loop);
+        f("pitch", &AudioSource::pitch);
+        f("volume", &AudioSource::volume);
+        f("mute", &AudioSource::mute);
+        f("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup);
+        f("playOnAwake", &AudioSource::playOnAwake);
+    }
 
 protected:
     void OnEnable() override;

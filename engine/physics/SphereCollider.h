@@ -3,6 +3,7 @@
 // the transform and the radius grows with the largest absolute axis of the lossy scale,
 // so a squashed object still gets a round (never an egg-shaped) collider.
 
+#include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -11,6 +12,11 @@ class SphereCollider : public Collider {
 public:
     Vector3 center{0.0f};
     float radius = 0.5f;
+
+    static void Describe(Fields<SphereCollider>& f) {
+        f("center", &SphereCollider::center);
+        f("radius", &SphereCollider::radius);
+    }
 
     Vector3 WorldCenter() const;
     float WorldRadius() const;

@@ -12,6 +12,26 @@
 
 namespace engine {
 
+void AnimatorState::Describe(Fields<AnimatorState>& f) {
+    f("name", &AnimatorState::name);
+    f("length", &AnimatorState::length);
+    f("loop", &AnimatorState::loop);
+    f("events", &AnimatorState::events);
+    f.AfterRead([](AnimatorState& state, ReadContext& context) {
+        ReadContext::Step events(context, "events");
+        for (std::size_t i = 0; i < state.events.size(); ++i) {
+            const AnimationEvent& event = state.events[i];
+            if (event.time >= 0.0f && event.time <= state.length) continue;
+            ReadContext::Step at(context, i);
+            ReadContext::Step time(context, "time");
+            context.Error(fmt::format("the event '{}' at {} s lies outside the state '{}' (0..{} s)",
+                                      event.operation, event.time, state.name, state.length));
+        }
+        std::stable_sort(state.events.begin(), state.events.end(),
+                         [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    });
+}
+
 AnimatorState& Animator::AddState(std::string name, float length, bool loop) {
     states.push_back(AnimatorState{std::move(name), length, loop, {}});
     return states.back();

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -27,6 +28,11 @@ namespace engine {
 struct AnimationEvent {
     float time = 0.0f;  // seconds into the state
     std::string operation;
+
+    static void Describe(Fields<AnimationEvent>& f) {
+        f("time", &AnimationEvent::time);
+        f("operation", &AnimationEvent::operation);
+    }
 };
 
 struct AnimatorState {
@@ -34,6 +40,10 @@ struct AnimatorState {
     float length = 1.0f;  // seconds; a looping state needs a positive length to cycle
     bool loop = false;
     std::vector<AnimationEvent> events;  // kept in time order by AddEvent
+
+    // Content may list events in any order; they are put in time order after a read, and
+    // an event outside 0..length is a fault, as AddEvent refuses it.
+    static void Describe(Fields<AnimatorState>& f);
 };
 
 class Animator : public Component {
@@ -57,6 +67,11 @@ public:
     void SetBool(std::string_view name, bool value);
     // False for a parameter never set.
     bool GetBool(std::string_view name) const;
+
+    static void Describe(Fields<Animator>& f) {
+        f("states", &Animator::states);
+        f("speed", &Animator::speed);
+    }
 
 protected:
     void Start() override;

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/physics/Ray.h"
@@ -24,6 +25,16 @@ public:
     bool orthographic = false;
     float orthographicSize = 5.0f;  // half the visible height in world units
     Color backgroundColor = Rgba(0.19f, 0.30f, 0.47f);
+
+    // The aspect stays the screen's for content: a fixed one is a runtime choice.
+    static void Describe(Fields<Camera>& f) {
+        f("fieldOfView", &Camera::fieldOfView);
+        f("nearClipPlane", &Camera::nearClipPlane);
+        f("farClipPlane", &Camera::farClipPlane);
+        f("orthographic", &Camera::orthographic);
+        f("orthographicSize", &Camera::orthographicSize);
+        f("backgroundColor", &Camera::backgroundColor);
+    }
 
     // The first camera whose object has the tag "MainCamera", else the first camera; only
     // enabled cameras on active objects count. Null when there is none.

@@ -3,6 +3,9 @@
 // built from these. Drawn while the component is enabled and its object is active in the
 // hierarchy. Plain data: the renderer reads it, nothing here draws.
 
+#include <array>
+
+#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
@@ -14,11 +17,25 @@ namespace engine {
 // lies in XZ, size.x by size.z, facing +Y.
 enum class PrimitiveShape { Box, Cylinder, Sphere, Capsule, Plane };
 
+constexpr std::array<EnumName<PrimitiveShape>, 5> EnumNames(PrimitiveShape) {
+    return {{{PrimitiveShape::Box, "Box"},
+             {PrimitiveShape::Cylinder, "Cylinder"},
+             {PrimitiveShape::Sphere, "Sphere"},
+             {PrimitiveShape::Capsule, "Capsule"},
+             {PrimitiveShape::Plane, "Plane"}}};
+}
+
 class MeshRenderer : public Component {
 public:
     PrimitiveShape shape = PrimitiveShape::Box;
     Color color = Rgba(1.0f, 1.0f, 1.0f);
     Vector3 size{1.0f};
+
+    static void Describe(Fields<MeshRenderer>& f) {
+        f("shape", &MeshRenderer::shape);
+        f("color", &MeshRenderer::color);
+        f("size", &MeshRenderer::size);
+    }
 };
 
 }  // namespace engine

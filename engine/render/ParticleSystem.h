@@ -4,6 +4,7 @@
 // whether it makes new particles while it runs, switched on and off by the game.
 // Plain data: the renderer simulates and draws the particles.
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
@@ -27,6 +28,17 @@ public:
     bool EmissionEnabled() const { return emission_; }
     // New particles appear only while playing, with emission on, on an active object.
     bool IsEmitting() const;
+
+    // Whether it is playing is not authored: playOnAwake decides that.
+    static void Describe(Fields<ParticleSystem>& f) {
+        f("color", &ParticleSystem::color);
+        f("rate", &ParticleSystem::rate);
+        f("lifetime", &ParticleSystem::lifetime);
+        f("startSpeed", &ParticleSystem::startSpeed);
+        f("startSize", &ParticleSystem::startSize);
+        f("playOnAwake", &ParticleSystem::playOnAwake);
+        f("emissionEnabled", &ParticleSystem::EmissionEnabled, &ParticleSystem::SetEmission);
+    }
 
 protected:
     void Awake() override;

@@ -16,6 +16,9 @@
 // While enabled and active, a canvas is known to the scene's EventSystem, which draws and
 // ray casts the canvases in sortingOrder (higher on top). Needs the Screen system.
 
+#include <array>
+
+#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
@@ -30,6 +33,13 @@ public:
     ScaleMode scaleMode = ScaleMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;
 
+    static void Describe(Fields<Canvas>& f) {
+        f("sortingOrder", &Canvas::sortingOrder);
+        f("referenceResolution", &Canvas::referenceResolution);
+        f("scaleMode", &Canvas::scaleMode);
+        f("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    }
+
     // Screen pixels per canvas unit.
     float ScaleFactor() const;
     // The canvas's extent in canvas units: the screen size over the scale factor.
@@ -42,5 +52,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+constexpr std::array<EnumName<Canvas::ScaleMode>, 2> EnumNames(Canvas::ScaleMode) {
+    return {{{Canvas::ScaleMode::MatchWidthOrHeight, "MatchWidthOrHeight"}, {Canvas::ScaleMode::Expand, "Expand"}}};
+}
 
 }  // namespace engine

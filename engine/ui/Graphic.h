@@ -3,6 +3,7 @@
 // tweens fade and tint, and decides whether the element catches pointer ray casts. Its
 // area is its object's RectTransform (an object without one fills its parent).
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
@@ -15,6 +16,13 @@ public:
 
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
+
+    // The fields every graphic shares; Image and Text list them first.
+    template <class Self>
+    static void Describe(Fields<Self>& f) {
+        f("color", &Graphic::GetColor, &Graphic::SetColor);
+        f("raycastTarget", &Graphic::raycastTarget);
+    }
 
 protected:
     Graphic() = default;

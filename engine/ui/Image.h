@@ -9,8 +9,10 @@
 // fillAmount 0 shows nothing and 1 everything. IsPointInFill answers for one point of the
 // rect, so the renderer and tests share a single definition of what is filled.
 
+#include <array>
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Graphic.h"
 
@@ -35,8 +37,28 @@ public:
     // filled; a Simple image is filled everywhere inside it.
     bool IsPointInFill(Vector2 local01) const;
 
+    static void Describe(Fields<Image>& f) {
+        Graphic::Describe(f);
+        f("sprite", &Image::sprite);
+        f("type", &Image::type);
+        f("fillMethod", &Image::fillMethod);
+        f("fillOrigin", &Image::fillOrigin);
+        f("fillClockwise", &Image::fillClockwise);
+        f("fillAmount", &Image::FillAmount, &Image::SetFillAmount);
+    }
+
 private:
     float fillAmount_ = 1.0f;
 };
+
+constexpr std::array<EnumName<Image::ImageType>, 2> EnumNames(Image::ImageType) {
+    return {{{Image::ImageType::Simple, "Simple"}, {Image::ImageType::Filled, "Filled"}}};
+}
+
+constexpr std::array<EnumName<Image::FillMethod>, 3> EnumNames(Image::FillMethod) {
+    return {{{Image::FillMethod::Horizontal, "Horizontal"},
+             {Image::FillMethod::Vertical, "Vertical"},
+             {Image::FillMethod::Radial360, "Radial360"}}};
+}
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 // RectTransform in the middle of a UI tree fills its parent and passes its scale on. An
 // element with no Canvas above it is laid out against the reference canvas at scale 1.
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Rect.h"
@@ -69,6 +70,14 @@ public:
     // along which an ancestor is scaled to zero cannot be placed and keeps its position.
     Vector2 ScreenPosition() const;
     void SetScreenPosition(Vector2 screenPoint);
+
+    static void Describe(Fields<RectTransform>& f) {
+        f("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin);
+        f("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax);
+        f("pivot", &RectTransform::Pivot, &RectTransform::SetPivot);
+        f("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
+        f("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
+    }
 
 private:
     Vector2 anchorMin_{0.5f, 0.5f};

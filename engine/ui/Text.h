@@ -11,9 +11,11 @@
 // alpha is multiplied by the label's alpha, so fading the label fades every run. Sprites
 // are drawn untinted, with the label's alpha. Needs nothing beyond the UI's Graphic.
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 
@@ -30,6 +32,18 @@ enum class TextAlignment {
     LowerCenter,
     LowerRight,
 };
+
+constexpr std::array<EnumName<TextAlignment>, 9> EnumNames(TextAlignment) {
+    return {{{TextAlignment::UpperLeft, "UpperLeft"},
+             {TextAlignment::UpperCenter, "UpperCenter"},
+             {TextAlignment::UpperRight, "UpperRight"},
+             {TextAlignment::MiddleLeft, "MiddleLeft"},
+             {TextAlignment::MiddleCenter, "MiddleCenter"},
+             {TextAlignment::MiddleRight, "MiddleRight"},
+             {TextAlignment::LowerLeft, "LowerLeft"},
+             {TextAlignment::LowerCenter, "LowerCenter"},
+             {TextAlignment::LowerRight, "LowerRight"}}};
+}
 
 // One piece of a label in one style, ready to draw: either text or a single sprite.
 struct TextRun {
@@ -59,6 +73,16 @@ public:
     int CharacterCount() const;
     // The runs with the maxVisibleCharacters limit applied; a cut falls between code points.
     std::vector<TextRun> VisibleRuns() const;
+
+    // Text and rich text go through their setters, so a loaded label is laid out afresh.
+    static void Describe(Fields<Text>& f) {
+        Graphic::Describe(f);
+        f("text", &Text::GetText, &Text::SetText);
+        f("richText", &Text::IsRichText, &Text::SetRichText);
+        f("fontSize", &Text::fontSize);
+        f("alignment", &Text::alignment);
+        f("maxVisibleCharacters", &Text::maxVisibleCharacters);
+    }
 
 private:
     std::string text_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/assets/JsonUtility.h"
 #include "tests/engine/assets/ContentFixtures.h"
@@ -191,6 +193,77 @@ TEST(Fields, DescribingAFieldTwiceIsAProgrammingError) {
     Fields<Twice> fields;
     fields("a", &Twice::a);
     EXPECT_THROW(fields("a", &Twice::a), std::logic_error);
+}
+
+// A value behind a clamping setter, and a hook that restores an order and checks it.
+class Gauge {
+public:
+    std::vector<int> marks;
+    int sets = 0;  // how often the setter ran
+
+    float Level() const { return level_; }
+    void SetLevel(float level) {
+        level_ = std::clamp(level, 0.0f, 1.0f);
+        ++sets;
+    }
+    const std::string& Label() const { return label_; }
+    void SetLabel(std::string label) { label_ = std::move(label); }
+
+    static void Describe(Fields<Gauge>& f) {
+        f("level", &Gauge::Level, &Gauge::SetLevel);
+        f("label", &Gauge::Label, &Gauge::SetLabel);
+        f("marks", &Gauge::marks);
+        f.AfterRead([](Gauge& gauge, ReadContext& context) {
+            std::sort(gauge.marks.begin(), gauge.marks.end());
+            ReadContext::Step step(context, "marks");
+            if (!gauge.marks.empty() && gauge.marks.back() > 10) context.Error("a mark above 10");
+        });
+    }
+
+private:
+    float level_ = 0.5f;
+    std::string label_ = "gauge";
+};
+
+struct Dashboard {
+    std::vector<Gauge> gauges;
+
+    static void Describe(Fields<Dashboard>& f) { f("gauges", &Dashboard::gauges); }
+};
+
+TEST(Fields, AccessorsReadThroughTheSetterAndWriteFromTheGetter) {
+    Gauge gauge;
+    ReadContext context;
+    ReadRecord(Json::parse(R"({"level": 3, "label": "heat"})"), gauge, context);
+    ASSERT_TRUE(context.Errors().empty()) << context.Errors().front().message;
+    EXPECT_EQ(gauge.Level(), 1.0f) << "the setter's clamp holds for read values";
+    EXPECT_EQ(gauge.Label(), "heat");
+    EXPECT_EQ(gauge.sets, 1);
+    EXPECT_EQ(ToJson(gauge), R"({"level":1.0,"label":"heat","marks":[]})");
+}
+
+TEST(Fields, AnAccessorValueWithAFaultIsNotSet) {
+    Gauge gauge;
+    ReadContext context;
+    ReadRecord(Json::parse(R"({"level": "high", "label": 4})"), gauge, context);
+    ASSERT_EQ(context.Errors().size(), 2u);
+    EXPECT_EQ(context.Errors()[0].pointer, "/level");
+    EXPECT_EQ(context.Errors()[1].pointer, "/label");
+    EXPECT_EQ(gauge.sets, 0);
+    EXPECT_EQ(gauge.Level(), 0.5f);
+    EXPECT_EQ(gauge.Label(), "gauge");
+}
+
+TEST(Fields, AfterReadRunsForEveryRecordReadAtItsPointer) {
+    Dashboard dashboard;
+    ReadContext context;
+    ReadRecord(Json::parse(R"({"gauges": [{"marks": [3, 1, 2]}, {"marks": [12, 4]}]})"), dashboard, context);
+    ASSERT_EQ(dashboard.gauges.size(), 2u);
+    EXPECT_EQ(dashboard.gauges[0].marks, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(dashboard.gauges[1].marks, (std::vector<int>{4, 12}));
+    ASSERT_EQ(context.Errors().size(), 1u);
+    EXPECT_EQ(context.Errors()[0].pointer, "/gauges/1/marks");
+    EXPECT_EQ(context.Errors()[0].message, "a mark above 10");
 }
 
 }  // namespace
