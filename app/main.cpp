@@ -1,5 +1,6 @@
-// brimvale: the game's executable. Parses the flags, opens the save, checks the content,
-// then runs the frame loop until the player quits or a limit is reached.
+// brimvale: the game's executable. Parses the flags, checks the content (a broken content
+// file stops the game with status 2 before the save is touched), opens the save, then
+// runs the frame loop until the player quits or a limit is reached.
 #include <SDL.h>
 
 #include <iostream>
@@ -8,9 +9,12 @@
 #include "app/CommandLine.h"
 #include "engine/app/Application.h"
 #include "engine/app/StateDump.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/store/PersistentStore.h"
 #include "engine/store/PlayerPrefs.h"
+#include "src/boot/GameContent.h"
 
 namespace {
 
@@ -21,6 +25,12 @@ std::filesystem::path DefaultSaveDir() {
 }
 
 int Run(const Brimvale::CommandLine& flags) {
+    engine::AssetDatabase content;
+    Brimvale::RegisterGameTypes(content);
+    const engine::LoadReport report = content.LoadDirectory(flags.contentDir);
+    if (!report.Ok()) return engine::ReportContentErrors(report, std::cerr);
+    engine::Resources::Binding contentBinding(content);
+
     const auto saveDir = flags.saveDir.empty() ? DefaultSaveDir() : flags.saveDir;
     auto store = engine::PersistentStore::Open(saveDir);
     engine::PlayerPrefs::Binding saveBinding(*store);
@@ -30,11 +40,14 @@ int Run(const Brimvale::CommandLine& flags) {
         return 1;
     }
     engine::Application app(std::make_unique<engine::HeadlessPlatform>(), flags.seed);
+    Brimvale::AddGameScenes(app.scenes(), content);
+    app.scenes().LoadScene(app.scene(), 1);
     const int exitCode = app.Run(flags.seconds);
     store->Save();
 
     if (flags.dumpState) {
         engine::StateDump dump;
+        Brimvale::AddGameStateSections(dump);
         std::string error;
         if (!dump.WriteTo(*flags.dumpState, app.scene(), error)) {
             std::cerr << "brimvale: " << error << '\n';

@@ -1,5 +1,6 @@
 #include "src/game/flow/LevelComboMechanic.h"
 
+#include "engine/assets/ValidationContext.h"
 #include "engine/core/Time.h"
 
 namespace Brimvale {
@@ -32,6 +33,15 @@ void LevelComboMechanic::Update() {
         comboState_ = ComboState::Idle;
         OnComboStateChanged.Raise(false);
     }
+}
+
+}  // namespace Brimvale
+
+namespace Brimvale {
+
+void LevelComboMechanic::Validate(engine::ValidationContext& context) const {
+    if (comboMultipliers.empty()) context.Error("/comboMultipliers", "a combo needs at least one multiplier");
+    if (comboTime <= 0.0f) context.Error("/comboTime", "the combo time must be above 0 seconds");
 }
 
 }  // namespace Brimvale

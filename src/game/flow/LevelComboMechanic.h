@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -31,6 +32,12 @@ public:
     float CurrentComboTimer() const { return currentComboTimer_; }
     int CurrentComboCount() const { return currentComboCount_; }
     ComboState State() const { return comboState_; }
+
+    static void Describe(engine::Fields<LevelComboMechanic>& f) {
+        f("comboTime", &LevelComboMechanic::comboTime);
+        f("comboMultipliers", &LevelComboMechanic::comboMultipliers);
+    }
+    void Validate(engine::ValidationContext& context) const;
 
 protected:
     void Update() override;

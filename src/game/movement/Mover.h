@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
@@ -48,6 +49,13 @@ public:
     engine::Ref<engine::Transform> useCurveTransform;
     engine::AnimationCurve curveAnimationCurve;
     float curvePower = 0.0f;
+
+    static void Describe(engine::Fields<Mover>& f) {
+        f("canUseCurve", &Mover::canUseCurve);
+        f("useCurveTransform", &Mover::useCurveTransform);
+        f("curveAnimationCurve", &Mover::curveAnimationCurve);
+        f("curvePower", &Mover::curvePower);
+    }
 
 protected:
     void Update() override;

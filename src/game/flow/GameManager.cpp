@@ -1,0 +1,13 @@
+#include "src/game/flow/GameManager.h"
+
+#include "src/game/flow/LevelManager.h"
+#include "src/game/tutorials/TutorialManager.h"
+
+namespace Brimvale {
+
+void GameManager::Start() {
+    if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->InitManager();
+    LevelManager::Require().InitManager();
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,14 @@
+#pragma once
+// GameManager: the game scene's entry. On its first frame it starts the tutorials and then
+// the level lifecycle, in that order, so tutorials are armed before the first level loads.
+
+#include "engine/core/Component.h"
+
+namespace Brimvale {
+
+class GameManager : public engine::Component {
+protected:
+    void Start() override;
+};
+
+}  // namespace Brimvale

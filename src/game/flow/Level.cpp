@@ -1,0 +1,165 @@
+#include "src/game/flow/Level.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "engine/assets/ValidationContext.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/math/NumberFormat.h"
+#include "src/game/customers/CustomerController.h"
+#include "src/game/flow/LevelComboMechanic.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/game/upgrades/PowerUpController.h"
+#include "src/services/SoundManager.h"
+
+namespace Brimvale {
+
+LevelComboMechanic& Level::GetLevelComboMechanic() {
+    if (!levelComboMechanic_) levelComboMechanic_ = GetComponent<LevelComboMechanic>();
+    if (!levelComboMechanic_) throw std::logic_error("level '" + gameObject().Name() + "' has no combo counter");
+    return *levelComboMechanic_;
+}
+
+void Level::Start() {
+    _remainTime = levelOptions.levelTime;
+    if (levelOptions.skipUpgradePart) powerUpController->DeleteSave();
+}
+
+void Level::Update() {
+    if (!EnabledTimer) return;
+    _remainTime -= time().DeltaTime();
+    if (_remainTime <= 0.0f) {
+        CheckLevelCondition();
+        EnabledTimer = false;
+    }
+}
+
+void Level::GoldEarnedFromCustomer(float goldAmount, engine::Transform* customerTransform) {
+    LevelComboMechanic& combo = GetLevelComboMechanic();
+    combo.IncreaseComboCount();
+    if (const auto [active, multiplier] = combo.GetComboMultiplier(); active) goldAmount *= multiplier;
+    earnedGold_ += goldAmount;
+    LevelManager& manager = LevelManager::Require();
+    manager.OnGoldEarnedFromCustomer.Raise(goldAmount, customerTransform);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("Coin", 1.0f);
+    CheckMoneyCompleteCondition();
+}
+
+void Level::GoldEarnedFromTip(float goldAmount) {
+    earnedGold_ += goldAmount;
+    LevelManager::Require().OnGoldEarned.Raise();
+    CheckMoneyCompleteCondition();
+}
+
+void Level::CompleteLevel() {
+    powerUpController->SavePowerUps();
+    LevelManager::Require().LevelCompleted();
+}
+
+void Level::CheckMoneyCompleteCondition() {
+    if (!EnabledTimer || earnedGold_ < levelOptions.goldTarget) return;
+    CompleteLevel();
+    AddMoneyToPlayer();
+    EnabledTimer = false;
+}
+
+void Level::CheckLevelCondition() {
+    if (earnedGold_ >= levelOptions.goldTarget)
+        CompleteLevel();
+    else
+        LevelManager::Require().LevelFailed();
+    AddMoneyToPlayer();
+}
+
+void Level::AddMoneyToPlayer() {
+    if (IsEndGameShowed) return;
+    LevelManager::Require().MoneyAmountChanged(earnedGold_ - creditedGold_);
+    creditedGold_ = earnedGold_;
+    IsEndGameShowed = true;
+}
+
+void Level::CheatLevelCompleted() {
+    CompleteLevel();
+    AddMoneyToPlayer();
+    EnabledTimer = false;
+}
+
+const ProductMachineOptions* Level::GetProductMachineByType(const IngredientSO* ingredientSo) const {
+    for (const ProductMachineOptions* options : OptionsList)
+        if (options && options->ingredient == ingredientSo) return options;
+    engine::Log::Error("No type found check list");
+    return nullptr;
+}
+
+void Level::CalculatePossibleEarningSlots() {
+    const float levelTime = levelOptions.levelTime;
+    const int seats = std::max(0, levelOptions.totalCustomerAtSameTime);
+
+    std::vector<const RecipesSO*> sequence;
+    if (CustomerController* customers = customerController.Get())
+        for (const MetaCustomerOrder& order : customers->metaRecipes)
+            sequence.insert(sequence.end(), order.recipes.begin(), order.recipes.end());
+    const std::vector<const RecipesSO*> pool = sequence;
+
+    constexpr std::array<float, 3> upgrades{1.2f, 1.5f, 1.8f};
+    std::vector<float> seatTimer(static_cast<std::size_t>(seats), 0.0f);
+    std::vector<const RecipesSO*> seatRecipe(static_cast<std::size_t>(seats), nullptr);
+    std::array<float, 3> base{}, withTips{};
+    std::size_t next = 0;
+    // Seeded from the scene's generator rather than the clock, so the estimate repeats.
+    engine::Random random(scene().random().NextBits());
+
+    bool complete = true;
+    for (int step = 0; complete && static_cast<float>(step) * 0.1f < levelTime; ++step) {
+        const float t = static_cast<float>(step) * 0.1f;
+        for (std::size_t i = 0; i < seatTimer.size(); ++i) {
+            if (seatTimer[i] > 0.0f || sequence.empty()) continue;
+            const RecipesSO* recipe = next < sequence.size()
+                                          ? sequence[next++]
+                                          : pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size())))];
+            seatRecipe[i] = recipe;
+            seatTimer[i] = static_cast<float>(recipe->orderedIngredients.size()) * 2.5f + 2.0f;
+        }
+        const float f = (levelTime - t) / levelTime;
+        const float tipFactor = f < 0.0f ? 0.0f : std::min(f, 1.0f) * 0.6f;
+        for (std::size_t i = 0; i < seatTimer.size() && complete; ++i) {
+            if (seatTimer[i] <= 0.0f) continue;
+            seatTimer[i] -= 0.1f;
+            if (seatTimer[i] > 0.0f || !seatRecipe[i]) continue;
+            float price = 0.0f;
+            for (const IngredientSO* ingredient : seatRecipe[i]->orderedIngredients) {
+                const ProductMachineOptions* options = GetProductMachineByType(ingredient);
+                if (!options) {
+                    complete = false;  // the estimate cannot go on without the machine's price
+                    break;
+                }
+                price += options->basePrice;
+            }
+            for (std::size_t j = 0; j < upgrades.size() && complete; ++j) {
+                const float d = price * upgrades[j];
+                base[j] += d;
+                withTips[j] += d + tipFactor * d;
+            }
+            seatRecipe[i] = nullptr;
+        }
+    }
+    if (!complete) return;
+    for (std::size_t j = 0; j < upgrades.size(); ++j)
+        engine::Log::Info(engine::Format("Upgrade {0}: Base Earning = {1:F0}, With Tips = {2:F0}", j + 1, base[j],
+                                         withTips[j]));
+}
+
+void Level::ShuffleMetaPowerUps() { powerUpController->ShufflePowerUps(); }
+
+void Level::Validate(engine::ValidationContext& context) const {
+    if (!powerUpController) context.Error("/powerUpController", "a level needs its upgrade board controller");
+    if (!customerController) context.Error("/customerController", "a level needs its customer controller");
+    if (!waiterController) context.Error("/waiterController", "a level needs its waiter controller");
+    if (!productMachinesController)
+        context.Error("/productMachinesController", "a level needs its machine controller");
+    if (!GetComponent<LevelComboMechanic>()) context.Error("", "a level needs a LevelComboMechanic on its root");
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,81 @@
+#pragma once
+// Level: the root of one attempt at a level. It holds the level's tuning and controllers,
+// runs the level timer, collects the gold earned in this attempt and decides the end: won
+// as soon as the earned gold reaches the target while the timer runs, or, when time runs
+// out, won or failed by the gold. At an end it credits the earned gold to the save.
+//
+// Crediting is once per end: gold already credited is never credited again, so a failed
+// level given extra time pays at its second end only what was earned since the first.
+
+#include <vector>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Component.h"
+#include "src/game/counter/PlateController.h"
+#include "src/game/customers/CustomerController.h"
+#include "src/game/flow/LevelOptions.h"
+#include "src/game/production/ProductMachineOptions.h"
+#include "src/game/production/ProductMachinesController.h"
+#include "src/game/upgrades/PowerUpController.h"
+#include "src/game/waiters/WaiterController.h"
+
+namespace Brimvale {
+
+class LevelComboMechanic;
+
+class Level : public engine::Component {
+public:
+    engine::Ref<PlateController> plateController;
+    engine::Ref<PowerUpController> powerUpController;
+    engine::Ref<WaiterController> waiterController;
+    engine::Ref<ProductMachinesController> productMachinesController;
+    engine::Ref<CustomerController> customerController;
+    LevelOptions levelOptions;
+    std::vector<const ProductMachineOptions*> OptionsList;
+
+    LevelComboMechanic& GetLevelComboMechanic();
+
+    float EarnedGold() const { return earnedGold_; }
+    bool IsEndGameShowed = false;
+    bool EnabledTimer = false;
+    float _remainTime = 0.0f;
+    float GetRemainTime() const { return _remainTime; }
+
+    void GoldEarnedFromCustomer(float goldAmount, engine::Transform* customerTransform);
+    void GoldEarnedFromTip(float goldAmount);
+    void CheckMoneyCompleteCondition();
+    void CheckLevelCondition();
+    void AddMoneyToPlayer();
+    void CheatLevelCompleted();
+
+    // Null (with an error logged) when no option of this level makes the ingredient.
+    const ProductMachineOptions* GetProductMachineByType(const IngredientSO* ingredientSo) const;
+    // Designer tool: logs the gold a level's guests could bring at three upgrade strengths.
+    void CalculatePossibleEarningSlots();
+    void ShuffleMetaPowerUps();
+
+    static void Describe(engine::Fields<Level>& f) {
+        f("plateController", &Level::plateController);
+        f("powerUpController", &Level::powerUpController);
+        f("waiterController", &Level::waiterController);
+        f("productMachinesController", &Level::productMachinesController);
+        f("customerController", &Level::customerController);
+        f("levelOptions", &Level::levelOptions);
+        f("OptionsList", &Level::OptionsList);
+    }
+    void Validate(engine::ValidationContext& context) const;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    // The end of the level as a win: the board placement is kept, then the manager celebrates.
+    void CompleteLevel();
+
+    engine::Ref<LevelComboMechanic> levelComboMechanic_;
+    float earnedGold_ = 0.0f;
+    float creditedGold_ = 0.0f;
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,183 @@
+#include "src/game/flow/LevelManager.h"
+
+#include <stdexcept>
+
+#include "engine/assets/ValidationContext.h"
+#include "engine/core/Scene.h"
+#include "src/core/EventManager.h"
+#include "src/core/SaveLoadManager.h"
+#include "src/game/customers/CustomerController.h"
+#include "src/game/production/ProductMachinesController.h"
+#include "src/game/tutorials/TutorialManager.h"
+#include "src/game/upgrades/PowerUpController.h"
+#include "src/game/waiters/WaiterController.h"
+#include "src/services/CameraController.h"
+#include "src/services/SoundManager.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
+
+namespace Brimvale {
+namespace {
+
+// A scene without sound (a headless test, a muted build) still plays; the café itself
+// cannot run without its camera or its event bus.
+void StopAllSounds() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopAllSounds();
+}
+void PlaySound(const char* name) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(name, 1.0f);
+}
+CameraController& Camera() {
+    if (CameraController* camera = CameraController::Instance()) return *camera;
+    throw std::logic_error("the game scene has no CameraController");
+}
+void RaiseGameEvent(GameEventType type) {
+    EventManager* bus = EventManager::Instance();
+    if (!bus) throw std::logic_error("the game scene has no EventManager");
+    bus->Raise(type);
+}
+TutorialManager* Tutorials() { return TutorialManager::Instance(); }
+
+}  // namespace
+
+LevelManager& LevelManager::Require() {
+    if (LevelManager* manager = Instance()) return *manager;
+    throw std::logic_error("the game scene has no LevelManager");
+}
+
+LevelManagerLocalCanvas& LevelManager::GetLevelManagerLocalCanvas() {
+    if (!levelCanvas_) levelCanvas_ = GetComponent<LevelManagerLocalCanvas>();
+    if (!levelCanvas_) throw std::logic_error("the LevelManager's object has no level canvas");
+    return *levelCanvas_;
+}
+
+void LevelManager::InitManager() {
+    SaveLoadManager::TrySetStartMoney(playerStartMoney);
+    GetLevelManagerLocalCanvas().EnableDisableScreenSpacePanel(true);
+    StartGame();
+}
+
+void LevelManager::StartGame() {
+    StopAllSounds();
+    levelState_ = LevelStates::LevelLoaded;
+    LevelLoaded();
+}
+
+void LevelManager::LevelLoaded() {
+    Camera().SetCameraToUpgradedPosition();
+    currentLevelIndex_ = SaveLoadManager::GetLevel();
+    if (Level* previous = currentLevel.Get()) scene().Destroy(previous->gameObject());
+    if (engine::GameObject* confetti = confettiWin.Get()) confetti->SetActive(false);
+    RaiseGameEvent(GameEventType::LevelStart);
+
+    const int count = static_cast<int>(levels.size());
+    const int templateIndex = ((currentLevelIndex_ % count) + count) % count;
+    currentLevel = &scene().Instantiate(*levels[static_cast<std::size_t>(templateIndex)], &transform());
+
+    levelState_ = LevelStates::UpgradeSelectPhase;
+    currentLevelStageIndex_ = currentLevel->levelOptions.stageIndex;
+    LevelManagerLocalCanvas& canvas = GetLevelManagerLocalCanvas();
+    canvas.EnableDisableGiftPanel(false);
+    if (!currentLevel->levelOptions.skipUpgradePart) {
+        UpgradeSelectPhase();
+        return;
+    }
+    SaveLoadManager::SetMoney(100.0f);
+    Camera().SceneEditSetCameraGamePlayPosition();
+    canvas.EnableDisableUpgradePanel(false);
+    canvas.EnableDisableInGamePanel(false);
+    canvas.EnableDisableLevelCompletePanel(false);
+    canvas.EnableDisableLevelFailedPanel(false);
+    Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });
+}
+
+void LevelManager::UpgradeSelectPhase() {
+    currentLevel->powerUpController->InitController(false);
+    LevelManagerLocalCanvas& canvas = GetLevelManagerLocalCanvas();
+    // Off and on again, so the panel's enable-time set-up runs for this level.
+    canvas.EnableDisableUpgradePanel(false);
+    canvas.EnableDisableUpgradePanel(true);
+    canvas.EnableDisableInGamePanel(false);
+    canvas.EnableDisableLevelCompletePanel(false);
+    canvas.EnableDisableLevelFailedPanel(false);
+    canvas.EnableDisableSettingsPanel(false);
+    canvas.EnableDisableGiftPanel(false);
+    if (TutorialManager* tutorials = Tutorials()) tutorials->OnUpgradeSceneStarted.Raise();
+}
+
+void LevelManager::SkipUpgradeSelectedPhase() {
+    levelState_ = LevelStates::UpgradeToGameplayPhase;
+    GetLevelManagerLocalCanvas().EnableDisableUpgradePanel(false);
+    currentLevel->powerUpController->ApplyEffect();
+    Camera().SetCameraToPlayPosition([this] { StartLevelPlayingState(); });
+    PlaySound("LevelStart");
+}
+
+void LevelManager::StartLevelPlayingState() {
+    levelState_ = LevelStates::LevelPlaying;
+    Level& level = *currentLevel;
+    level.EnabledTimer = true;
+    level.waiterController->StartWaiters();
+    level.customerController->StartSpawnCustomers();
+    level.productMachinesController->InitMachines();
+    GetLevelManagerLocalCanvas().EnableDisableInGamePanel(true);
+    PlaySound("BG");
+    OnGameStarted.Raise();
+    if (TutorialManager* tutorials = Tutorials()) tutorials->OnGameSceneStarted.Raise();
+}
+
+void LevelManager::LevelCompleted() {
+    if (engine::GameObject* confetti = confettiWin.Get()) confetti->SetActive(true);
+    OnLevelWon.Raise(true);
+    StopAllSounds();
+    Invoke(kCompletedPanelDelay, [this] { GetLevelManagerLocalCanvas().EnableDisableLevelCompletePanel(true); });
+    PlaySound("LevelWin");
+    SaveLoadManager::IncreaseMoney(currentLevel->levelOptions.levelCompletedGold);
+    RaiseGameEvent(GameEventType::LevelCompleted);
+    ++currentLevelIndex_;
+    SaveLoadManager::SetLevel(currentLevelIndex_);
+}
+
+void LevelManager::LevelFailed() {
+    StopAllSounds();
+    LevelManagerLocalCanvas& canvas = GetLevelManagerLocalCanvas();
+    canvas.EnableDisableLevelFailedPanel(true);
+    canvas.EnableDisableInGamePanel(false);
+    PlaySound("LevelLose");
+}
+
+void LevelManager::AddExtraTimeState() {
+    Level& level = *currentLevel;
+    level._remainTime += kExtraTime;
+    level.IsEndGameShowed = false;
+    level.EnabledTimer = true;
+    LevelManagerLocalCanvas& canvas = GetLevelManagerLocalCanvas();
+    canvas.EnableDisableLevelFailedPanel(false);
+    canvas.EnableDisableInGamePanel(true);
+    PlaySound("BG");
+}
+
+void LevelManager::NextLevel() { StartGame(); }
+
+void LevelManager::RestartLevel() {
+    RaiseGameEvent(GameEventType::LevelFailed);
+    StartGame();
+}
+
+void LevelManager::RestartButtonClicked() {
+    SaveLoadManager::IncreaseMoney(currentLevel->powerUpController->MoneySpentOnPowerUps());
+    RestartLevel();
+}
+
+void LevelManager::MoneyAmountChanged(float amount) {
+    SaveLoadManager::IncreaseMoney(amount);
+    OnGoldEarned.Raise();
+}
+
+void LevelManager::Validate(engine::ValidationContext& context) const {
+    if (levels.empty()) context.Error("/levels", "the game needs at least one level template");
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (!levels[i]) context.Error("/levels/" + std::to_string(i), "a level entry must name a level template");
+    if (!GetComponent<LevelManagerLocalCanvas>()) context.Error("", "the LevelManager needs a level canvas beside it");
+}
+
+}  // namespace Brimvale

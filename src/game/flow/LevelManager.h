@@ -1,0 +1,88 @@
+#pragma once
+// LevelManager: the spine of the game scene. It owns the level templates, creates the live
+// level for the saved level number (destroying the previous attempt), walks it through its
+// phases — loaded, upgrade board, camera flight, playing — and answers the end of play by
+// crediting gold, saving the next level number and switching the panels.
+//
+//   Idle → LevelLoaded → UpgradeSelectPhase ─(start button)→ UpgradeToGameplayPhase
+//        ─(1.05 s camera flight)→ LevelPlaying;   a level that skips the board goes from
+//   UpgradeSelectPhase to LevelPlaying 0.2 s after loading. Won and failed are told by the
+//   panel showing and the level's timer being off, not by a state of their own.
+
+#include <vector>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Event.h"
+#include "engine/render/Camera.h"
+#include "src/core/SceneSingleton.h"
+#include "src/game/flow/Level.h"
+
+namespace Brimvale {
+
+class LevelManagerLocalCanvas;
+
+class LevelManager : public SceneSingleton<LevelManager> {
+public:
+    enum class LevelStates : int {
+        Idle = 0,
+        LevelLoaded = 1,
+        UpgradeSelectPhase = 2,
+        UpgradeToGameplayPhase = 3,
+        LevelPlaying = 4,
+    };
+
+    static constexpr float kSkipBoardStartDelay = 0.2f;
+    static constexpr float kCompletedPanelDelay = 3.0f;
+    static constexpr float kExtraTime = 60.0f;
+
+    // The manager, or a clear failure when the scene has none (a broken scene, not a state
+    // gameplay can recover from).
+    static LevelManager& Require();
+
+    engine::Ref<engine::Camera> MainCamera;
+    float playerStartMoney = 100.0f;
+    engine::Event<> OnPowerUpStateChanged;
+    engine::Event<float, engine::Transform*> OnGoldEarnedFromCustomer;
+    engine::Event<> OnGoldEarned;
+    engine::Event<> OnGameStarted;
+    engine::Event<bool> OnCustomerLeaving;
+    engine::Event<bool> OnLevelWon;
+    std::vector<engine::Ref<Level>> levels;
+    engine::Ref<Level> currentLevel;
+    engine::Ref<engine::GameObject> confettiWin;
+
+    LevelManagerLocalCanvas& GetLevelManagerLocalCanvas();
+    int CurrentLevelStageIndex() const { return currentLevelStageIndex_; }
+    int CurrentLevelIndex() const { return currentLevelIndex_; }
+    LevelStates State() const { return levelState_; }
+
+    void InitManager();
+    void StartGame();
+    void LevelLoaded();
+    void UpgradeSelectPhase();
+    void SkipUpgradeSelectedPhase();
+    void StartLevelPlayingState();
+    void LevelCompleted();
+    void LevelFailed();
+    void AddExtraTimeState();
+    void NextLevel();
+    void RestartLevel();
+    void RestartButtonClicked();
+    void MoneyAmountChanged(float amount);
+
+    static void Describe(engine::Fields<LevelManager>& f) {
+        f("MainCamera", &LevelManager::MainCamera);
+        f("playerStartMoney", &LevelManager::playerStartMoney);
+        f("levels", &LevelManager::levels);
+        f("confettiWin", &LevelManager::confettiWin);
+    }
+    void Validate(engine::ValidationContext& context) const;
+
+private:
+    engine::Ref<LevelManagerLocalCanvas> levelCanvas_;
+    int currentLevelIndex_ = 0;
+    int currentLevelStageIndex_ = 0;
+    LevelStates levelState_ = LevelStates::Idle;
+};
+
+}  // namespace Brimvale

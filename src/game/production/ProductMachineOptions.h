@@ -1,0 +1,72 @@
+#pragma once
+// ProductMachineOptions: the authored tuning of one machine kind, shared by every level
+// that uses it. Machines copy what power-ups may change into a live record of their own.
+
+#include <vector>
+
+#include "engine/assets/Fields.h"
+#include "src/game/production/IngredientSO.h"
+#include "src/game/production/ProductMachineType.h"
+
+namespace Brimvale {
+
+constexpr auto EnumNames(ProductMachineType) {
+    using T = ProductMachineType;
+    return std::array<engine::EnumName<T>, 11>{{{T::None, "None"},
+                                                {T::CoffeeMachine, "CoffeeMachine"},
+                                                {T::Pancake, "Pancake"},
+                                                {T::Coke, "Coke"},
+                                                {T::Hamburger, "Hamburger"},
+                                                {T::PotatoChips, "PotatoChips"},
+                                                {T::Honey, "Honey"},
+                                                {T::Straw, "Straw"},
+                                                {T::ChocolateSauce, "ChocolateSauce"},
+                                                {T::PinkSauce, "PinkSauce"},
+                                                {T::BlueBerry, "BlueBerry"}}};
+}
+constexpr auto EnumNames(ProductMachinePriority) {
+    using T = ProductMachinePriority;
+    return std::array<engine::EnumName<T>, 3>{{{T::None, "None"}, {T::Base, "Base"}, {T::Toppings, "Toppings"}}};
+}
+constexpr auto EnumNames(ToppingsType) {
+    using T = ToppingsType;
+    return std::array<engine::EnumName<T>, 2>{{{T::Dipping, "Dipping"}, {T::Normal, "Normal"}}};
+}
+
+class ProductMachineOptions : public engine::DataAsset {
+public:
+    ProductMachineType type = ProductMachineType::None;
+    ProductMachinePriority priority = ProductMachinePriority::None;
+    const IngredientSO* ingredient = nullptr;
+    float basePrice = 0.0f;
+    float baseProductTime = 0.0f;
+    std::vector<engine::Ref<engine::GameObject>> productOrder;  // product template per stage
+    bool isAuto = false;
+    ToppingsType toppingsType = ToppingsType::Dipping;
+    bool overrideCollider = false;
+    engine::Vector3 colliderOffset{0.0f};
+    engine::Vector3 colliderSize{0.0f};
+    bool overrideLockImage = false;
+    engine::Vector3 lockImageScale{0.0f};
+    engine::Vector3 lockImageOffset{0.0f, 1.0f, 0.0f};
+
+    static void Describe(engine::Fields<ProductMachineOptions>& f) {
+        using O = ProductMachineOptions;
+        f("type", &O::type);
+        f("priority", &O::priority);
+        f("ingredient", &O::ingredient);
+        f("basePrice", &O::basePrice);
+        f("baseProductTime", &O::baseProductTime);
+        f("productOrder", &O::productOrder);
+        f("isAuto", &O::isAuto);
+        f("toppingsType", &O::toppingsType);
+        f("overrideCollider", &O::overrideCollider);
+        f("colliderOffset", &O::colliderOffset);
+        f("colliderSize", &O::colliderSize);
+        f("overrideLockImage", &O::overrideLockImage);
+        f("lockImageScale", &O::lockImageScale);
+        f("lockImageOffset", &O::lockImageOffset);
+    }
+};
+
+}  // namespace Brimvale

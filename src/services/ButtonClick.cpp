@@ -1,0 +1,32 @@
+#include "src/services/ButtonClick.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "src/services/HapticManager.h"
+#include "src/services/SoundManager.h"
+
+namespace Brimvale {
+
+using GameAssets::Scripts::HapticManager;
+using GameAssets::Scripts::HapticType;
+
+void ButtonClick::Start() {
+    button_ = GetComponent<engine::Button>();
+    if (!button_) {
+        engine::Log::Error("ButtonClick on '" + gameObject().Name() + "' has no Button on its object");
+        return;
+    }
+    button_->onClick.Add(this, &ButtonClick::OnButtonClicked);
+}
+
+void ButtonClick::OnDestroy() {
+    // The button may already be gone with the same object, and its listeners with it.
+    if (engine::Button* button = button_.Get()) button->onClick.RemoveAll();
+}
+
+void ButtonClick::OnButtonClicked() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("UIClick", 1.0f);
+    if (HapticManager* haptics = HapticManager::Instance()) haptics->HapticFeedback(HapticType::Light);
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,59 @@
+#include "src/services/CameraController.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/assets/ValidationContext.h"
+#include "engine/core/GameObject.h"
+
+namespace Brimvale {
+
+void CameraController::Awake() {
+    instance_ = this;
+}
+
+Mover& CameraController::Mover() {
+    if (!mover_) mover_ = GetComponent<Brimvale::Mover>();
+    if (!mover_) throw std::logic_error("the camera object '" + gameObject().Name() + "' has no Mover");
+    return *mover_;
+}
+
+void CameraController::SetCameraToUpgradedPosition() {
+    SceneEditSetCameraUpgradePosition();
+}
+
+void CameraController::SceneEditSetCameraUpgradePosition() {
+    const engine::Transform& framing = *cameraUpgradePosition;
+    transform().SetPositionAndRotation(framing.Position(), framing.Rotation());
+}
+
+void CameraController::SceneEditSetCameraGamePlayPosition() {
+    const engine::Transform& framing = *cameraPlayPosition;
+    transform().SetPositionAndRotation(framing.Position(), framing.Rotation());
+}
+
+void CameraController::SetCameraToPlayPosition(std::function<void()> endAction) {
+    engine::Transform& framing = *cameraPlayPosition;
+    // The Mover's last step lands within float rounding of the framing (and may hold the
+    // rotation's negated quaternion); taking the framing itself makes arrival exact.
+    auto arrive = [this, endAction = std::move(endAction)] {
+        SceneEditSetCameraGamePlayPosition();
+        if (endAction) endAction();
+    };
+    Mover()
+        .SetEndPoint(framing.Position())
+        .SetMoveTime(kFlightTime)
+        .SetEndAction(std::move(arrive))
+        .SetRotateState(true, &framing)
+        .SetLookAtState(false)
+        .StartMove();
+}
+
+void CameraController::Validate(engine::ValidationContext& context) const {
+    if (!cameraUpgradePosition) context.Error("/cameraUpgradePosition", "the upgrade framing is not set");
+    if (!cameraPlayPosition) context.Error("/cameraPlayPosition", "the play framing is not set");
+    if (!GetComponent<Brimvale::Mover>())
+        context.Error("", "the camera object needs a Mover to fly between framings");
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,17 @@
+#pragma once
+// FloatVariableSO: one named float value authored as a data asset, shared by whoever reads
+// it (the camera's configured aspect ratio).
+
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/Fields.h"
+
+namespace Brimvale {
+
+class FloatVariableSO : public engine::DataAsset {
+public:
+    float value = 0.0f;
+
+    static void Describe(engine::Fields<FloatVariableSO>& f) { f("value", &FloatVariableSO::value); }
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,40 @@
+#pragma once
+// GameWorld: the real game in a headless scene — the content loaded and bound, a fresh
+// save, the game scene built as the executable builds it — for tests that play through
+// the game's own paths. Content can be extended with extra JSON files for a test.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "tests/common/TempStore.h"
+
+namespace testing_support {
+
+class GameWorld {
+public:
+    // Loads the game's content; extra files are loaded after it (their ids may override
+    // nothing, but they may add templates and assets the test needs).
+    explicit GameWorld(std::vector<engine::ContentFile> extraContent = {});
+    ~GameWorld();
+
+    // Builds the game scene from its template; its entry runs on the first frame.
+    void BuildGameScene();
+    void Step(int frames = 1);
+    void Seconds(float seconds);
+
+    engine::Scene& scene() { return *scene_; }
+    engine::AssetDatabase& content() { return content_; }
+    TempStore& save() { return save_; }
+
+private:
+    TempStore save_;
+    engine::AssetDatabase content_;
+    std::unique_ptr<engine::Resources::Binding> binding_;
+    std::unique_ptr<engine::Scene> scene_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,248 @@
+// The level lifecycle played through the real game scene and content.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Log.h"
+#include "src/core/AnalyticsRecorder.h"
+#include "src/core/SaveLoadManager.h"
+#include "src/game/flow/LevelComboMechanic.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
+#include "tests/common/GameWorld.h"
+
+namespace Brimvale {
+namespace {
+
+struct LevelFlow : ::testing::Test {
+    testing_support::GameWorld world;
+    AnalyticsRecorder analytics;
+    AnalyticsSdk::Binding analyticsBinding{analytics};
+
+    LevelManager& Manager() { return LevelManager::Require(); }
+    Level& Current() { return *Manager().currentLevel; }
+    LevelManagerLocalCanvas& Canvas() { return Manager().GetLevelManagerLocalCanvas(); }
+    bool Showing(const engine::Ref<engine::GameObject>& panel) { return panel->ActiveSelf(); }
+    void Start(int savedLevel = 0) {
+        SaveLoadManager::SetLevel(savedLevel);
+        world.BuildGameScene();
+        world.Step();  // the scene entry starts the lifecycle
+    }
+    engine::RecordingAudioBackend& Audio() {
+        return static_cast<engine::RecordingAudioBackend&>(world.scene().System<engine::AudioSystem>().Backend());
+    }
+    std::vector<std::string> PlayedClips() {
+        std::vector<std::string> names;
+        for (const auto& call : Audio().CallsOf(engine::AudioCall::Kind::Play)) names.push_back(call.clip);
+        return names;
+    }
+    void Play() {
+        // Board levels wait for the start button, then the camera flight.
+        if (Manager().State() == LevelManager::LevelStates::UpgradeSelectPhase &&
+            !Current().levelOptions.skipUpgradePart)
+            Manager().SkipUpgradeSelectedPhase();
+        world.Seconds(1.2f);
+        ASSERT_EQ(Manager().State(), LevelManager::LevelStates::LevelPlaying);
+    }
+};
+
+TEST_F(LevelFlow, FreshStartSeedsGoldAndPlaysTheFirstLevelWithoutTheBoard) {
+    Start();
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 100.0f);
+    EXPECT_FALSE(Current().levelOptions.skipUpgradePart == false);
+    EXPECT_FALSE(Current().EnabledTimer);
+    world.Seconds(0.1f);
+    EXPECT_NE(Manager().State(), LevelManager::LevelStates::LevelPlaying) << "play waits 0.2 s";
+    world.Seconds(0.15f);
+    EXPECT_EQ(Manager().State(), LevelManager::LevelStates::LevelPlaying);
+    EXPECT_TRUE(Current().EnabledTimer);
+    EXPECT_TRUE(Showing(Canvas().inGamePanel));
+    EXPECT_FALSE(Showing(Canvas().upgradePanel));
+    EXPECT_TRUE(Current().customerController->IsSpawning());
+    EXPECT_TRUE(Current().waiterController->IsWorking());
+    EXPECT_TRUE(Current().productMachinesController->MachinesReady());
+    ASSERT_FALSE(analytics.reports.empty());
+    EXPECT_EQ(analytics.reports.front(), (AnalyticsRecorder::Report{false, false, 0, "Level1"}));
+}
+
+TEST_F(LevelFlow, TemplateIsChosenModuloTheListButTheNumberNeverWraps) {
+    SaveLoadManager::SetLevel(7);
+    world.BuildGameScene();
+    LevelManager* manager = LevelManager::Instance();
+    const auto first = manager->levels[0], second = manager->levels[1];
+    manager->levels = {first, second, first};
+    world.Step();
+    EXPECT_FALSE(Current().levelOptions.skipUpgradePart) << "index 7 mod 3 = 1: the board level";
+    EXPECT_EQ(SaveLoadManager::GetLevel(), 7);
+    EXPECT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeSelectPhase);
+    EXPECT_TRUE(Showing(Canvas().upgradePanel));
+    Play();
+    Current().CheatLevelCompleted();
+    EXPECT_EQ(SaveLoadManager::GetLevel(), 8);
+}
+
+TEST_F(LevelFlow, BoardLevelFliesTheCameraThenPlays) {
+    Start(1);
+    EXPECT_TRUE(Current().powerUpController->IsBoardOpen());
+    Manager().SkipUpgradeSelectedPhase();
+    EXPECT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeToGameplayPhase);
+    EXPECT_TRUE(Current().powerUpController->EffectsApplied());
+    world.Step(63);  // 1.05 s
+    EXPECT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeToGameplayPhase);
+    world.Step(2);  // the flight's end action runs the frame after it lands
+    EXPECT_EQ(Manager().State(), LevelManager::LevelStates::LevelPlaying);
+    const auto clips = PlayedClips();
+    EXPECT_NE(std::find(clips.begin(), clips.end(), "LevelStart"), clips.end());
+    EXPECT_EQ(clips.back(), "BG");
+}
+
+TEST_F(LevelFlow, WinningCelebratesCreditsOnceAndShowsThePanelThreeSecondsLater) {
+    Start();
+    world.Seconds(0.3f);
+    std::vector<bool> won;
+    Manager().OnLevelWon.Add([&](bool w) { won.push_back(w); });
+    const float before = SaveLoadManager::GetMoney(0);  // 100: a board-less level resets it
+    Current().GoldEarnedFromCustomer(30.0f, nullptr);
+    Current().GoldEarnedFromCustomer(40.0f, nullptr);  // 30 + 40 × 1.2 = 78 ≥ 60
+    EXPECT_EQ(won, (std::vector<bool>{true}));
+    EXPECT_FALSE(Current().EnabledTimer);
+    EXPECT_TRUE(Current().IsEndGameShowed);
+    EXPECT_FLOAT_EQ(Current().EarnedGold(), 78.0f);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), before + 50.0f + 78.0f) << "reward plus earnings";
+    EXPECT_EQ(SaveLoadManager::GetLevel(), 1);
+    // Reported before the level's own earnings are credited and the number moves on.
+    EXPECT_EQ(analytics.reports.back(), (AnalyticsRecorder::Report{true, true, 150, "Level1"}));
+    EXPECT_EQ(PlayedClips().back(), "LevelWin");
+
+    EXPECT_FALSE(Showing(Canvas().levelCompletePanel));
+    world.Seconds(2.9f);
+    EXPECT_FALSE(Showing(Canvas().levelCompletePanel));
+    world.Seconds(0.2f);
+    EXPECT_TRUE(Showing(Canvas().levelCompletePanel));
+    EXPECT_TRUE(Showing(Canvas().inGamePanel)) << "the in-game panel stays beneath";
+
+    Current().GoldEarnedFromTip(5.0f);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), before + 128.0f) << "gold after the end is not credited";
+}
+
+TEST_F(LevelFlow, TimeOutShortOfTheTargetFailsAndStillPays) {
+    Start();
+    world.Seconds(0.3f);
+    Current().levelOptions.goldTarget = 100.0f;
+    Current().GoldEarnedFromTip(99.5f);
+    Current()._remainTime = 0.01f;
+    world.Step();
+    EXPECT_FALSE(Current().EnabledTimer);
+    EXPECT_TRUE(Showing(Canvas().levelFailedPanel));
+    EXPECT_FALSE(Showing(Canvas().inGamePanel));
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 199.5f);
+    EXPECT_EQ(SaveLoadManager::GetLevel(), 0);
+    EXPECT_EQ(PlayedClips().back(), "LevelLose");
+    EXPECT_TRUE(analytics.reports.back().finished == false) << "no report at the moment of failure";
+}
+
+TEST_F(LevelFlow, ExtraTimeContinuesTheSameLevelAndCreditsOnlyNewGold) {
+    Start();
+    world.Seconds(0.3f);
+    Level* level = &Current();
+    level->levelOptions.goldTarget = 1000.0f;
+    level->GoldEarnedFromTip(20.0f);
+    level->_remainTime = 0.001f;
+    world.Step();
+    const float remaining = level->_remainTime;
+    EXPECT_LT(remaining, 0.0f);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 120.0f);
+
+    Manager().AddExtraTimeState();
+    EXPECT_EQ(&Current(), level);
+    EXPECT_FLOAT_EQ(level->_remainTime, remaining + 60.0f);
+    EXPECT_TRUE(level->EnabledTimer);
+    EXPECT_FALSE(Showing(Canvas().levelFailedPanel));
+    EXPECT_TRUE(Showing(Canvas().inGamePanel));
+
+    level->GoldEarnedFromTip(5.0f);
+    level->_remainTime = 0.001f;
+    world.Step();
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 125.0f) << "the first 20 are not paid twice";
+}
+
+TEST_F(LevelFlow, RestartsReplaceTheLevelAndReportAFailureEachTime) {
+    Start();
+    engine::Ref<Level> first = Manager().currentLevel;
+    Manager().RestartLevel();
+    engine::Ref<Level> second = Manager().currentLevel;
+    Manager().RestartLevel();
+    world.Step();
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(Manager().currentLevel);
+    int failures = 0;
+    for (const auto& r : analytics.reports) failures += r.finished && !r.success;
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(SaveLoadManager::GetLevel(), 0);
+}
+
+TEST_F(LevelFlow, SettingsRestartRefundsTheBoardSpendingAndFailedPanelRestartDoesNot) {
+    Start(1);
+    SaveLoadManager::SetMoney(40.0f);
+    Manager().RestartButtonClicked();
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 40.0f + Current().powerUpController->MoneySpentOnPowerUps());
+    Manager().RestartLevel();
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 40.0f);
+}
+
+TEST_F(LevelFlow, BoardlessLevelResetsGoldToOneHundredOnEveryLoad) {
+    SaveLoadManager::SetMoney(500.0f);
+    Start();
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 100.0f);
+    SaveLoadManager::SetMoney(7.0f);
+    Manager().RestartLevel();
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 100.0f);
+}
+
+TEST_F(LevelFlow, PaymentsUseTheComboAndTipsDoNot) {
+    Start();
+    world.Seconds(0.3f);
+    Current().levelOptions.goldTarget = 1000.0f;
+    LevelComboMechanic& combo = Current().GetLevelComboMechanic();
+    combo.comboMultipliers = {1.0f, 1.5f};
+    std::vector<float> paid;
+    Manager().OnGoldEarnedFromCustomer.Add([&](float amount, engine::Transform*) { paid.push_back(amount); });
+    Current().GoldEarnedFromCustomer(10.0f, nullptr);
+    Current().GoldEarnedFromCustomer(10.0f, nullptr);
+    Current().GoldEarnedFromTip(4.0f);
+    EXPECT_EQ(paid, (std::vector<float>{10.0f, 15.0f}));
+    EXPECT_FLOAT_EQ(Current().EarnedGold(), 29.0f);
+    EXPECT_EQ(combo.CurrentComboCount(), 1) << "a tip never moves the combo";
+}
+
+TEST_F(LevelFlow, EarningsEstimateOfATenSecondLevel) {
+    Start();
+    Level& level = Current();
+    level.levelOptions.levelTime = 10.0f;
+    level.levelOptions.totalCustomerAtSameTime = 1;
+    IngredientSO a, b;
+    ProductMachineOptions optionsA, optionsB;
+    optionsA.ingredient = &a;
+    optionsA.basePrice = 5.0f;
+    optionsB.ingredient = &b;
+    optionsB.basePrice = 5.0f;
+    level.OptionsList = {&optionsA, &optionsB};
+    RecipesSO recipe;
+    recipe.orderedIngredients = {&a, &b};
+    level.customerController->metaRecipes = {MetaCustomerOrder{{&recipe}}};
+    engine::LogCapture log;
+    level.CalculatePossibleEarningSlots();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Upgrade 1: Base Earning = 12, With Tips ="));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Upgrade 2: Base Earning = 15, With Tips ="));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Upgrade 3: Base Earning = 18, With Tips ="));
+
+    level.OptionsList = {&optionsA};
+    log.Clear();
+    level.CalculatePossibleEarningSlots();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No type found check list"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "Upgrade 1"));
+}
+
+}  // namespace
+}  // namespace Brimvale
