@@ -11,10 +11,13 @@
 #include "engine/app/StateDump.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/store/PersistentStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "src/boot/GameContent.h"
+#include "src/core/AnalyticsJsonLines.h"
+#include "src/core/EventManager.h"
 
 namespace {
 
@@ -34,6 +37,10 @@ int Run(const Brimvale::CommandLine& flags) {
     const auto saveDir = flags.saveDir.empty() ? DefaultSaveDir() : flags.saveDir;
     auto store = engine::PersistentStore::Open(saveDir);
     engine::PlayerPrefs::Binding saveBinding(*store);
+    Brimvale::AnalyticsJsonLines analytics(saveDir / "analytics.jsonl");
+    Brimvale::AnalyticsSdk::Binding analyticsBinding(analytics);
+    // No in-game console is built into this version; the switch is still honoured.
+    Brimvale::EventManager::InitDebugConsole([] { engine::Log::Info("The debug console is not available in this build"); });
 
     if (!flags.headless) {
         std::cerr << "brimvale: this build has no window platform yet; run with --headless\n";

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "src/core/AnalyticsHandler.h"
 #include "src/core/EventManager.h"
+#include "src/core/GameConfig.h"
 #include "src/core/GameEventSO.h"
 #include "src/core/GlobalGameManager.h"
 
@@ -26,6 +27,7 @@ void RegisterCoreTypes(engine::AssetDatabase& database) {
     RegisterEvent<BoolGameEventSO>(assets);
     RegisterEvent<StringGameEventSO>(assets);
     assets.Register<::GameManager>("GameManager");
+    assets.Register<GameAssets::Scripts::GameConfig>("GameConfig");
 
     auto& components = database.componentTypes();
     components.Register<EventManager>("EventManager");

@@ -5,7 +5,7 @@
 
 #include "engine/assets/ValidationContext.h"
 #include "src/core/AssetSingleton.h"
-#include "src/game/flow/GameConfig.h"
+#include "src/core/GameConfig.h"
 
 namespace Brimvale {
 

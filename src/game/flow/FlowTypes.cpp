@@ -5,7 +5,6 @@
 #include "src/game/customers/CustomerController.h"
 #include "src/game/customers/RecipesSO.h"
 #include "src/game/flow/Cheat.h"
-#include "src/game/flow/GameConfig.h"
 #include "src/game/flow/GameDataManager.h"
 #include "src/game/flow/GameManager.h"
 #include "src/game/flow/Level.h"
@@ -26,7 +25,6 @@ void RegisterFlowTypes(engine::AssetDatabase& database) {
     assets.Register<IngredientSO>("IngredientSO");
     assets.Register<RecipesSO>("RecipesSO");
     assets.Register<ProductMachineOptions>("ProductMachineOptions");
-    assets.Register<GameAssets::Scripts::GameConfig>("GameConfig");
 
     auto& components = database.componentTypes();
     components.Register<GameManager>("GameManager");

@@ -4,7 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "src/core/AssetSingleton.h"
-#include "src/game/flow/GameConfig.h"
+#include "src/core/GameConfig.h"
 
 namespace Brimvale {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "src/core/CoreTypes.h"
 #include "src/core/EventManager.h"
-#include "src/game/flow/GameConfig.h"
+#include "src/core/GameConfig.h"
 #include "tests/src/core/EventBusFixture.h"
 
 namespace Brimvale {

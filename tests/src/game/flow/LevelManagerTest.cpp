@@ -246,3 +246,44 @@ TEST_F(LevelFlow, EarningsEstimateOfATenSecondLevel) {
 
 }  // namespace
 }  // namespace Brimvale
+
+#include "engine/input/Input.h"
+#include "src/game/flow/DebugEntries.h"
+
+namespace Brimvale {
+namespace {
+
+TEST_F(LevelFlow, DebugKeysWinOrFailThroughTheRealInput) {
+    Start();
+    world.Seconds(0.3f);
+    auto& input = world.scene().System<engine::Input>();
+    input.InjectKeyDown(engine::KeyCode::F);
+    world.Step();
+    EXPECT_TRUE(Showing(Canvas().levelFailedPanel));
+    EXPECT_TRUE(Current().EnabledTimer) << "F shows the panel and leaves the timer alone";
+    EXPECT_FALSE(Current().IsEndGameShowed);
+
+    input.InjectKeyUp(engine::KeyCode::F);
+    input.InjectKeyDown(engine::KeyCode::W);
+    world.Step(2);
+    EXPECT_FALSE(Current().EnabledTimer);
+    EXPECT_TRUE(Current().IsEndGameShowed);
+    EXPECT_EQ(SaveLoadManager::GetLevel(), 1);
+}
+
+TEST_F(LevelFlow, ResetAllLevelsForgetsEverySavedKeyAndRestartsFromLevelZero) {
+    Start(1);
+    engine::PlayerPrefs::SetInt("SoundStatus", 0);
+    engine::PlayerPrefs::SetString("CompletedTutorials", "{}");
+    DebugEntries::ResetAllLevels();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("SoundStatus"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("CompletedTutorials"));
+    EXPECT_EQ(SaveLoadManager::GetLevel(), 0);
+    EXPECT_TRUE(Current().levelOptions.skipUpgradePart) << "level 0 is loaded again";
+
+    DebugEntries::MaxCurrency();
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 100.0f + 20000.0f) << "10000 twice, as the console entry does";
+}
+
+}  // namespace
+}  // namespace Brimvale
