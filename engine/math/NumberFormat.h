@@ -20,7 +20,7 @@
 // Rounding is half away from zero on the exact binary value of the number: 2.5 → "3",
 // 0.125 with F2 → "0.13", but 2.675f is really 2.67499995… and gives "2.67". A negative
 // number that rounds to zero prints as "0". NaN and infinities print "NaN", "Infinity" and
-// "-Infinity". Strings and booleans ("True"/"False") ignore the spec.
+// "-Infinity". Strings and booleans ("True"/"False") ignore the format specifier.
 //
 // A bad format (unclosed or stray brace, missing index, unknown spec letter, section
 // separators ';', exponent patterns in custom specs) throws std::invalid_argument naming the format.
