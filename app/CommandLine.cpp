@@ -8,7 +8,7 @@ namespace Brimvale {
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     CommandLine flags;
     flags.contentDir = BRIMVALE_DEFAULT_CONTENT;
-    std::string saveDir, contentDir = flags.contentDir.string(), dumpState;
+    std::string saveDir, contentDir = flags.contentDir.string(), dumpState, record, replay;
     double seconds = 0;
 
     CLI::App cli{"Brimvale Café: run a little café, one level at a time.", "brimvale"};
@@ -19,6 +19,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--save-dir", saveDir, "Folder of the save (default: the per-user data folder)");
     cli.add_option("--content", contentDir, "Folder of the game's content files")->check(CLI::ExistingDirectory);
     auto* dumpOption = cli.add_option("--dump-state", dumpState, "Write the game state as JSON to FILE at exit");
+    auto* recordOption = cli.add_option("--record", record, "Write the run's input to FILE, one JSON line per event");
+    auto* replayOption =
+        cli.add_option("--replay", replay, "Play the input recorded in FILE back")->check(CLI::ExistingFile);
 
     try {
         cli.parse(argc, argv);
@@ -31,6 +34,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     }
     if (*secondsOption) flags.seconds = seconds;
     if (*dumpOption) flags.dumpState = dumpState;
+    if (*recordOption) flags.record = record;
+    if (*replayOption) flags.replay = replay;
     flags.saveDir = saveDir;
     flags.contentDir = contentDir;
     return {flags, 0};

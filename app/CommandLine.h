@@ -16,6 +16,8 @@ struct CommandLine {
     std::filesystem::path saveDir;  // empty: the platform's per-user folder
     std::filesystem::path contentDir;
     std::optional<std::filesystem::path> dumpState;
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> replay;
 };
 
 // Returns the parsed flags, or the exit status to leave with (0 after --help, 2 on error).

@@ -5,9 +5,11 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "engine/app/Application.h"
+#include "engine/app/InputRecording.h"
 #include "engine/app/StateDump.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
@@ -28,6 +30,14 @@ std::filesystem::path DefaultSaveDir() {
 }
 
 int Run(const Brimvale::CommandLine& flags) {
+    engine::ReplayLoad replay;
+    if (flags.replay) {
+        replay = engine::LoadReplay(*flags.replay);
+        if (!replay.Ok()) {
+            for (const auto& error : replay.errors) std::cerr << error << '\n';
+            return 2;
+        }
+    }
     engine::AssetDatabase content;
     Brimvale::RegisterGameTypes(content);
     const engine::LoadReport report = content.LoadDirectory(flags.contentDir);
@@ -49,6 +59,13 @@ int Run(const Brimvale::CommandLine& flags) {
     engine::Application app(std::make_unique<engine::HeadlessPlatform>(), flags.seed);
     Brimvale::AddGameScenes(app.scenes(), content);
     app.scenes().LoadScene(app.scene(), 1);
+    std::optional<engine::InputRecorder> recorder;
+    if (flags.record) recorder.emplace(app.scene(), *flags.record);
+    if (flags.replay) {
+        auto& replayer = app.scene().System<engine::InputReplayer>();
+        replayer.Load(std::move(replay.inputs), flags.replay->string());
+        replayer.Begin(app.scene());
+    }
     const int exitCode = app.Run(flags.seconds);
     store->Save();
 

@@ -59,3 +59,51 @@ TEST(Executable, HelpExitsZero) {
 }
 
 }  // namespace
+
+namespace {
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+TEST(Executable, ReplayedKeyPressWinsTheLevelAndIsRecordedAgain) {
+    const auto dir = TempDir("replay");
+    WriteFile(dir / "win.jsonl", "{\"frame\":30,\"event\":\"KeyDown\",\"key\":\"W\"}\n");
+    const auto result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save").string() + " --replay " +
+                                    (dir / "win.jsonl").string() + " --record " + (dir / "again.jsonl").string() +
+                                    " --dump-state " + (dir / "state.json").string());
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    std::ifstream in(dir / "state.json");
+    const auto state = nlohmann::json::parse(in);
+    EXPECT_EQ(state["save"]["level"], 1) << "W won level 1";
+    std::ifstream again(dir / "again.jsonl");
+    std::string line;
+    std::getline(again, line);
+    EXPECT_EQ(line, R"({"frame":30,"event":"KeyDown","key":"W"})");
+}
+
+TEST(Executable, BadReplayAndBrokenContentExitTwoNamingTheFileAndPlace) {
+    const auto dir = TempDir("bad");
+    WriteFile(dir / "bad.jsonl", "{\"frame\":1,\"event\":\"Jump\"}\n");
+    auto result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save").string() + " --replay " +
+                              (dir / "bad.jsonl").string());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("bad.jsonl:1:"), std::string::npos) << result.output;
+
+    // A copy of the real content with one broken reference.
+    const auto content = dir / "content";
+    std::filesystem::copy(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content", content,
+                          std::filesystem::copy_options::recursive);
+    WriteFile(content / "recipes" / "broken.json",
+              R"({"id": "recipes/broken", "type": "RecipesSO", "fields": {"orderedIngredients": ["ingredients/nope"]}})");
+    result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save2").string() + " --content " +
+                         content.string());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("broken.json: /fields/orderedIngredients/0: no asset 'ingredients/nope'"),
+              std::string::npos)
+        << result.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "save2")) << "the save is not touched";
+}
+
+}  // namespace

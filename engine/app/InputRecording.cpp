@@ -1,0 +1,230 @@
+#include "engine/app/InputRecording.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kKindNames[] = {"KeyDown", "KeyUp", "PointerMove", "PointerDown", "PointerUp", "Touch"};
+constexpr const char* kPhaseNames[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
+
+template <std::size_t N>
+int IndexOf(const char* const (&names)[N], const std::string& name) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (name == names[i]) return static_cast<int>(i);
+    return -1;
+}
+
+// Depth-first search for an object whose path below some ancestor matches.
+GameObject* FindByPath(const Scene& scene, const std::string& path) {
+    if (GameObject* exact = scene.Find(path)) return exact;
+    std::vector<const Transform*> stack(scene.RootTransforms().rbegin(), scene.RootTransforms().rend());
+    while (!stack.empty()) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        if (Transform* found = t->Find(path); found && found->gameObject().ActiveInHierarchy())
+            return &found->gameObject();
+        for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it) stack.push_back(*it);
+    }
+    return nullptr;
+}
+
+// Where a tap on the object lands: the middle of what can be tapped, else its position.
+Vector3 TapPoint(const GameObject& object) {
+    if (auto* box = object.GetComponent<BoxCollider>()) return box->WorldCenter();
+    if (auto* sphere = object.GetComponent<SphereCollider>()) return sphere->WorldCenter();
+    return object.transform().Position();
+}
+
+}  // namespace
+
+std::string ToJsonLine(std::int64_t frame, const InputEvent& event) {
+    nlohmann::ordered_json line;
+    line["frame"] = frame;
+    line["event"] = kKindNames[event.kind];
+    switch (event.kind) {
+        case InputEvent::KeyDown:
+        case InputEvent::KeyUp: line["key"] = std::string(KeyName(event.key)); break;
+        case InputEvent::PointerDown:
+        case InputEvent::PointerUp: line["button"] = event.button; [[fallthrough]];
+        case InputEvent::PointerMove:
+            line["x"] = event.position.x;
+            line["y"] = event.position.y;
+            break;
+        case InputEvent::Touch:
+            line["finger"] = event.fingerId;
+            line["phase"] = kPhaseNames[static_cast<int>(event.phase)];
+            line["x"] = event.position.x;
+            line["y"] = event.position.y;
+            break;
+    }
+    return line.dump();
+}
+
+InputRecorder::InputRecorder(Scene& scene, const std::filesystem::path& file)
+    : input_(scene.System<Input>()), file_(file), out_(file, std::ios::trunc) {
+    if (!out_) throw std::runtime_error("cannot write the input recording to " + file.string());
+    connection_ = input_.OnInjected.Add([this](const InputEvent& event) { Write(event); });
+}
+
+void InputRecorder::Write(const InputEvent& event) {
+    out_ << ToJsonLine(input_.PendingFrame(), event) << '\n';
+    out_.flush();
+    if (!out_) Log::Error("writing the input recording to " + file_.string() + " failed");
+}
+
+ReplayLoad ParseReplay(const std::string& text, const std::string& fileName) {
+    ReplayLoad load;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNumber = 0;
+    std::int64_t lastFrame = 0;
+    while (std::getline(in, raw)) {
+        ++lineNumber;
+        if (raw.find_first_not_of(" \t\r") == std::string::npos) continue;
+        const std::string where = fileName + ":" + std::to_string(lineNumber) + ": ";
+        auto fail = [&](const std::string& message) { load.errors.push_back(where + message); };
+        const auto json = nlohmann::json::parse(raw, nullptr, false);
+        if (json.is_discarded() || !json.is_object()) {
+            fail("not a JSON object");
+            continue;
+        }
+        RecordedInput input;
+        input.line = lineNumber;
+        if (!json.contains("frame") || !json["frame"].is_number_integer() || json["frame"].get<std::int64_t>() < 1) {
+            fail("\"frame\" must be a whole number from 1 up");
+            continue;
+        }
+        input.frame = json["frame"].get<std::int64_t>();
+        if (input.frame < lastFrame) {
+            fail("frame " + std::to_string(input.frame) + " comes after frame " + std::to_string(lastFrame));
+            continue;
+        }
+        lastFrame = input.frame;
+        if (json.contains("tap")) {
+            if (!json["tap"].is_string() || json["tap"].get<std::string>().empty()) {
+                fail("\"tap\" must name an object by its path");
+                continue;
+            }
+            input.tapPath = json["tap"].get<std::string>();
+            load.inputs.push_back(std::move(input));
+            continue;
+        }
+        const int kind = json.contains("event") && json["event"].is_string()
+                             ? IndexOf(kKindNames, json["event"].get<std::string>())
+                             : -1;
+        if (kind < 0) {
+            fail("\"event\" must be one of KeyDown, KeyUp, PointerMove, PointerDown, PointerUp, Touch");
+            continue;
+        }
+        InputEvent event;
+        event.kind = static_cast<InputEvent::Kind>(kind);
+        auto number = [&](const char* name, float& into) {
+            if (!json.contains(name) || !json[name].is_number()) {
+                fail(std::string("\"") + name + "\" must be a number");
+                return false;
+            }
+            into = json[name].get<float>();
+            return true;
+        };
+        bool ok = true;
+        if (event.kind == InputEvent::KeyDown || event.kind == InputEvent::KeyUp) {
+            const auto key = json.contains("key") && json["key"].is_string()
+                                 ? KeyCodeFromName(json["key"].get<std::string>())
+                                 : std::nullopt;
+            if (!key) {
+                fail("\"key\" must name a key such as \"W\" or \"Escape\"");
+                continue;
+            }
+            event.key = *key;
+        } else {
+            ok = number("x", event.position.x) && number("y", event.position.y);
+            if (ok && (event.kind == InputEvent::PointerDown || event.kind == InputEvent::PointerUp)) {
+                if (!json.contains("button") || !json["button"].is_number_integer() ||
+                    json["button"].get<int>() < 0 || json["button"].get<int>() >= Input::kMouseButtonCount) {
+                    fail("\"button\" must be 0, 1 or 2");
+                    continue;
+                }
+                event.button = json["button"].get<int>();
+            }
+            if (ok && event.kind == InputEvent::Touch) {
+                const int phase = json.contains("phase") && json["phase"].is_string()
+                                      ? IndexOf(kPhaseNames, json["phase"].get<std::string>())
+                                      : -1;
+                if (phase < 0 || !json.contains("finger") || !json["finger"].is_number_integer()) {
+                    fail("a touch needs \"finger\" and a \"phase\" of Began, Moved, Stationary, Ended or Canceled");
+                    continue;
+                }
+                event.phase = static_cast<TouchPhase>(phase);
+                event.fingerId = json["finger"].get<int>();
+            }
+        }
+        if (!ok) continue;
+        input.event = event;
+        load.inputs.push_back(std::move(input));
+    }
+    return load;
+}
+
+ReplayLoad LoadReplay(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return {{}, {file.string() + ": cannot read the replay"}};
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseReplay(text.str(), file.string());
+}
+
+void InputReplayer::Load(std::vector<RecordedInput> inputs, std::string fileName) {
+    inputs_ = std::move(inputs);
+    fileName_ = std::move(fileName);
+    next_ = 0;
+    pendingUps_.clear();
+}
+
+void InputReplayer::Begin(Scene& scene) { Feed(scene, scene.time().FrameCount() + 1); }
+
+void InputReplayer::EndFrame(Scene& scene) { Feed(scene, scene.time().FrameCount() + 1); }
+
+void InputReplayer::Feed(Scene& scene, std::int64_t frame) {
+    Input& input = scene.System<Input>();
+    std::erase_if(pendingUps_, [&](const auto& up) {
+        if (up.first != frame) return false;
+        input.Inject(up.second);
+        return true;
+    });
+    while (next_ < inputs_.size() && inputs_[next_].frame <= frame) {
+        const RecordedInput& recorded = inputs_[next_++];
+        if (recorded.event)
+            input.Inject(*recorded.event);
+        else
+            Tap(scene, recorded);
+    }
+}
+
+void InputReplayer::Tap(Scene& scene, const RecordedInput& recorded) {
+    const std::string where = fileName_ + ":" + std::to_string(recorded.line) + ": ";
+    GameObject* target = FindByPath(scene, recorded.tapPath);
+    Camera* camera = Camera::Main(scene);
+    if (!target || !camera) {
+        Log::Error(where + (target ? "no camera to tap through" : "no object '" + recorded.tapPath + "' to tap"));
+        return;
+    }
+    const Vector3 screen = camera->WorldToScreenPoint(TapPoint(*target));
+    InputEvent down;
+    down.kind = InputEvent::PointerDown;
+    down.position = {screen.x, screen.y};
+    scene.System<Input>().Inject(down);
+    InputEvent up = down;
+    up.kind = InputEvent::PointerUp;
+    pendingUps_.emplace_back(recorded.frame + 1, up);
+}
+
+}  // namespace engine

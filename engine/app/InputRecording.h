@@ -1,0 +1,82 @@
+#pragma once
+// Recording and replaying a run's input. A recording is one JSON object per line, in the
+// order the events were injected, each with the frame that first applied it:
+//   {"frame":120,"event":"PointerDown","button":0,"x":540,"y":812.5}
+//   {"frame":121,"event":"PointerUp","button":0,"x":540,"y":812.5}
+//   {"frame":300,"event":"KeyDown","key":"W"}
+//   {"frame":42,"event":"Touch","finger":3,"phase":"Began","x":100,"y":200}
+// A hand-written scenario may also name an object instead of a point; the replay taps it
+// where it shows on screen at that frame (down on that frame, up on the next), so the
+// scenario survives layout changes:
+//   {"frame":120,"tap":"Level/Machines/Coffee"}
+// Replaying the lines of a recorded run feeds the same events before the same frames, so
+// with the same seed and content the run ends in the same state.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+class Scene;
+
+struct RecordedInput {
+    std::int64_t frame = 0;
+    std::optional<InputEvent> event;  // empty for a tap by path
+    std::string tapPath;
+    int line = 0;                     // where it stood in its file, for messages
+};
+
+// Writes every event injected into the scene's input while it lives.
+class InputRecorder {
+public:
+    // Throws std::runtime_error naming the file when it cannot be created.
+    InputRecorder(Scene& scene, const std::filesystem::path& file);
+
+private:
+    void Write(const InputEvent& event);
+
+    Input& input_;
+    std::filesystem::path file_;
+    std::ofstream out_;
+    ScopedConnection connection_;
+};
+
+// Reads a recording; every fault names the file and line. Lines must be in frame order.
+struct ReplayLoad {
+    std::vector<RecordedInput> inputs;
+    std::vector<std::string> errors;
+    bool Ok() const { return errors.empty(); }
+};
+ReplayLoad LoadReplay(const std::filesystem::path& file);
+ReplayLoad ParseReplay(const std::string& text, const std::string& fileName);
+
+std::string ToJsonLine(std::int64_t frame, const InputEvent& event);
+
+// Feeds a recording into the scene's input, each event just before its frame begins.
+class InputReplayer : public SceneSystem {
+public:
+    void Load(std::vector<RecordedInput> inputs, std::string fileName);
+    // Queues what belongs to the first frame; call once before stepping.
+    void Begin(Scene& scene);
+    void EndFrame(Scene& scene) override;
+    bool Finished() const { return next_ >= inputs_.size() && pendingUps_.empty(); }
+
+private:
+    void Feed(Scene& scene, std::int64_t frame);
+    void Tap(Scene& scene, const RecordedInput& input);
+
+    std::vector<RecordedInput> inputs_;
+    std::string fileName_;
+    std::size_t next_ = 0;
+    std::vector<std::pair<std::int64_t, InputEvent>> pendingUps_;
+};
+
+}  // namespace engine
