@@ -7,13 +7,23 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeName.h"
 #include "src/core/CoreTypes.h"
 #include "src/core/SaveLoadManager.h"
+#include "src/game/counter/PlateController.h"
+#include "src/game/customers/CustomerTypes.h"
 #include "src/game/flow/FlowTypes.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/movement/MovementTypes.h"
+#include "src/game/production/MachineStateBaseSO.h"
+#include "src/game/production/MS_BaseProducerMultiply.h"
+#include "src/game/production/ProductMachine.h"
+#include "src/game/production/ProductMachinesController.h"
+#include "src/game/production/ProductionTypes.h"
+#include "src/game/production/TapInputTypes.h"
 #include "src/services/CameraTypes.h"
 #include "src/services/ServicesTypes.h"
+#include "src/ui/UiTypes.h"
 
 namespace Brimvale {
 
@@ -24,6 +34,10 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     RegisterServicesTypes(database);
     RegisterMovementTypes(database);
     RegisterFlowTypes(database);
+    RegisterUiTypes(database);
+    RegisterCustomerTypes(database);
+    RegisterTapInputTypes(database);
+    RegisterProductionTypes(database);
 }
 
 void AddGameScenes(engine::SceneManager& scenes, const engine::AssetDatabase& database) {
@@ -48,6 +62,89 @@ const char* StateName(LevelManager::LevelStates state) {
     return "?";
 }
 
+template <engine::NamedEnum E>
+std::string EnumText(E value) {
+    for (const auto& entry : EnumNames(value))
+        if (entry.value == value) return std::string(entry.name);
+    return std::to_string(static_cast<long long>(value));
+}
+
+nlohmann::json IngredientIds(const std::vector<const IngredientSO*>& ingredients) {
+    nlohmann::json ids = nlohmann::json::array();
+    for (const IngredientSO* ingredient : ingredients) ids.push_back(ingredient ? ingredient->AssetId() : "");
+    return ids;
+}
+
+Level* CurrentLevel() {
+    LevelManager* manager = LevelManager::Instance();
+    return manager ? manager->currentLevel.Get() : nullptr;
+}
+
+// The running level's registered machines: what each is doing, its lanes and its slots.
+nlohmann::json MachinesSection(engine::Scene&) {
+    nlohmann::json machines = nlohmann::json::array();
+    const Level* level = CurrentLevel();
+    const ProductMachinesController* registry = level ? level->productMachinesController.Get() : nullptr;
+    if (!registry) return machines;
+    for (const ProductMachinesByTypes& record : registry->productMachinesByTypes) {
+        ProductMachine* machine = record.productMachine.Get();
+        if (!machine) continue;
+        const ProductMachineOption& option = machine->currentOption();
+        nlohmann::json entry{{"name", machine->gameObject().Name()},
+                             {"type", EnumText(record.productMachineType)},
+                             {"state", nullptr},
+                             {"stateIndex", machine->CurrentStateIndex()},
+                             {"price", option.price},
+                             {"produceTime", option.produceTime},
+                             {"totalUnlockedSlots", option.totalUnlockedSlots}};
+        if (const MachineStateBaseSO* state = machine->CurrentState()) {
+            std::string name = engine::TypeName(typeid(*state));
+            entry["state"] = name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
+        }
+        nlohmann::json lanes = nlohmann::json::array();
+        if (const MS_BaseProducerMultiply* producer = machine->GetPancakeBaseProducerMultiply())
+            for (const auto& lane : producer->ProductionDatas()) {
+                const float total = lane->TotalProductionTime();
+                lanes.push_back({{"index", lane->Index},
+                                 {"producing", lane->IsActive},
+                                 {"progress", lane->IsActive && total > 0.0f ? lane->CurrentTime / total : 0.0f},
+                                 {"ingredients", IngredientIds(lane->AddedIngredients)},
+                                 {"sentToPlate", lane->OnSentToPlate},
+                                 {"dipping", lane->IsDipping},
+                                 {"reserved", lane->IsReserved}});
+            }
+        entry["lanes"] = std::move(lanes);
+        nlohmann::json slots = nlohmann::json::array();
+        for (const ProductMachineSlot& slot : machine->slotsList)
+            slots.push_back({{"unlocked", slot.isUnlocked}, {"occupied", slot.isOccupied}, {"busy", slot.isBusy}});
+        entry["slots"] = std::move(slots);
+        machines.push_back(std::move(entry));
+    }
+    return machines;
+}
+
+// The running level's counter slots and their plates, in search order.
+nlohmann::json PlatesSection(engine::Scene&) {
+    nlohmann::json plates = nlohmann::json::array();
+    const Level* level = CurrentLevel();
+    const PlateController* counter = level ? level->plateController.Get() : nullptr;
+    if (!counter) return plates;
+    for (const TreskSlot& slot : counter->treskSlot) {
+        const Plate& plate = slot.plate;
+        plates.push_back({{"boundedMachine", EnumText(plate.boundedMachine)},
+                          {"ingredients", IngredientIds(plate.ingredients)},
+                          {"products", plate.onPlateProducts.size()},
+                          {"matched", static_cast<bool>(plate.matchedCustomer)},
+                          {"matchedRecipe", plate.matchedCustomer && plate.matchedRecipe
+                                                ? nlohmann::json(plate.matchedRecipe->AssetId())
+                                                : nlohmann::json(nullptr)},
+                          {"busy", slot.isBusy},
+                          {"waiterComing", slot.isWaiterComing},
+                          {"price", slot.price}});
+    }
+    return plates;
+}
+
 }  // namespace
 
 void AddGameStateSections(engine::StateDump& dump) {
@@ -68,6 +165,8 @@ void AddGameStateSections(engine::StateDump& dump) {
         }
         return level;
     });
+    dump.AddSection("machines", MachinesSection);
+    dump.AddSection("plates", PlatesSection);
 }
 
 }  // namespace Brimvale

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/assets/ValidationContext.h"
 #include "src/game/flow/LevelManager.h"
+#include "src/ui/UiValidation.h"
 
 namespace Brimvale {
 
@@ -13,18 +13,19 @@ LevelManager& LevelManagerLocalCanvas::levelManager() {
     return *levelManager_;
 }
 
-void LevelManagerLocalCanvas::Switch(const engine::Ref<engine::GameObject>& panel, bool enable) {
-    if (engine::GameObject* object = panel.Get()) object->SetActive(enable);
+void LevelManagerLocalCanvas::Switch(engine::GameObject* panel, bool enable) {
+    if (panel) panel->SetActive(enable);
 }
 
 void LevelManagerLocalCanvas::Validate(engine::ValidationContext& context) const {
-    const std::pair<const char*, const engine::Ref<engine::GameObject>*> panels[] = {
-        {"/upgradePanel", &upgradePanel},         {"/inGamePanel", &inGamePanel},
-        {"/screenSpaceTextPanel", &screenSpaceTextPanel}, {"/levelCompletePanel", &levelCompletePanel},
-        {"/levelFailedPanel", &levelFailedPanel}, {"/giftPanel", &giftPanel},
-        {"/settingsPanel", &settingsPanel}};
-    for (const auto& [pointer, panel] : panels)
-        if (!*panel) context.Error(pointer, "the level canvas needs this panel");
+    RequireElements(context, "the level canvas",
+                    {{"/upgradePanel", !upgradePanel.IsEmpty()},
+                     {"/inGamePanel", !inGamePanel.IsEmpty()},
+                     {"/screenSpaceTextPanel", !screenSpaceTextPanel.IsEmpty()},
+                     {"/levelCompletePanel", !levelCompletePanel.IsEmpty()},
+                     {"/levelFailedPanel", !levelFailedPanel.IsEmpty()},
+                     {"/giftPanel", !giftPanel.IsEmpty()},
+                     {"/settingsPanel", !settingsPanel.IsEmpty()}});
 }
 
 }  // namespace Brimvale

@@ -1,10 +1,15 @@
 #pragma once
 // LevelManagerLocalCanvas: the level canvas's panels, switched on and off at once by the
-// level lifecycle. Each panel sets itself up when it becomes active.
+// level lifecycle. Each panel sets itself up when it becomes active and lets go of its
+// listeners when it becomes inactive. The in-game and screen-space panels are held by their
+// components, which other parts of the game call (floating texts, the HUD); the others by
+// their objects.
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "src/ui/InGamePanelLocal.h"
+#include "src/ui/ScreenSpaceTextPanel.h"
 
 namespace Brimvale {
 
@@ -13,8 +18,8 @@ class LevelManager;
 class LevelManagerLocalCanvas : public engine::Component {
 public:
     engine::Ref<engine::GameObject> upgradePanel;
-    engine::Ref<engine::GameObject> inGamePanel;
-    engine::Ref<engine::GameObject> screenSpaceTextPanel;
+    engine::Ref<InGamePanelLocal> inGamePanel;
+    engine::Ref<ScreenSpaceTextPanel> screenSpaceTextPanel;
     engine::Ref<engine::GameObject> levelCompletePanel;
     engine::Ref<engine::GameObject> levelFailedPanel;
     engine::Ref<engine::GameObject> giftPanel;
@@ -22,13 +27,13 @@ public:
 
     LevelManager& levelManager();
 
-    void EnableDisableUpgradePanel(bool enable) { Switch(upgradePanel, enable); }
-    void EnableDisableInGamePanel(bool enable) { Switch(inGamePanel, enable); }
-    void EnableDisableLevelCompletePanel(bool enable) { Switch(levelCompletePanel, enable); }
-    void EnableDisableLevelFailedPanel(bool enable) { Switch(levelFailedPanel, enable); }
-    void EnableDisableGiftPanel(bool enable) { Switch(giftPanel, enable); }
-    void EnableDisableScreenSpacePanel(bool enable) { Switch(screenSpaceTextPanel, enable); }
-    void EnableDisableSettingsPanel(bool enable) { Switch(settingsPanel, enable); }
+    void EnableDisableUpgradePanel(bool enable) { Switch(upgradePanel.Get(), enable); }
+    void EnableDisableInGamePanel(bool enable) { Switch(ObjectOf(inGamePanel), enable); }
+    void EnableDisableLevelCompletePanel(bool enable) { Switch(levelCompletePanel.Get(), enable); }
+    void EnableDisableLevelFailedPanel(bool enable) { Switch(levelFailedPanel.Get(), enable); }
+    void EnableDisableGiftPanel(bool enable) { Switch(giftPanel.Get(), enable); }
+    void EnableDisableScreenSpacePanel(bool enable) { Switch(ObjectOf(screenSpaceTextPanel), enable); }
+    void EnableDisableSettingsPanel(bool enable) { Switch(settingsPanel.Get(), enable); }
 
     static void Describe(engine::Fields<LevelManagerLocalCanvas>& f) {
         using C = LevelManagerLocalCanvas;
@@ -43,7 +48,12 @@ public:
     void Validate(engine::ValidationContext& context) const;
 
 private:
-    static void Switch(const engine::Ref<engine::GameObject>& panel, bool enable);
+    template <class Panel>
+    static engine::GameObject* ObjectOf(const engine::Ref<Panel>& panel) {
+        Panel* component = panel.Get();
+        return component ? &component->gameObject() : nullptr;
+    }
+    static void Switch(engine::GameObject* panel, bool enable);
     engine::Ref<LevelManager> levelManager_;
 };
 

@@ -17,6 +17,8 @@ public:
 
     void StartSpawnCustomers() { spawning_ = true; }
     bool IsSpawning() const { return spawning_; }
+    // No extra customers are given yet; the failed panel offers extra time while this is 0.
+    int TotalExtraCustomer() const { return 0; }
 
     static void Describe(engine::Fields<CustomerController>& f) {
         f("metaRecipes", &CustomerController::metaRecipes);

@@ -1,8 +1,9 @@
 #pragma once
 // RecipesSO: one dish a guest can order — the exact sequence of ingredients a plate must
 // hold, base product first, then toppings or dips — with its name and a bubble icon per
-// visual stage.
+// visual stage. Also the two matching rules every plate, lane and machine applies.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ public:
     }
     void Validate(engine::ValidationContext& context) const override;
 };
+
+// Both rules compare ingredient assets by identity, position by position.
+// A list matches a recipe when it has the recipe's length and agrees at every position;
+// order matters, so the same ingredients in another order do not match.
+bool IngredientsMatch(std::span<const IngredientSO* const> recipe, std::span<const IngredientSO* const> list);
+// A valid beginning is no longer than the whole and agrees at each of its positions; the
+// empty list begins everything.
+bool IngredientsBeginWith(std::span<const IngredientSO* const> whole,
+                          std::span<const IngredientSO* const> partial);
 
 // Everything one guest will order, in bubble order.
 struct MetaCustomerOrder {

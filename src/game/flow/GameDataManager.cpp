@@ -1,6 +1,9 @@
 #include "src/game/flow/GameDataManager.h"
 
+#include <string>
+
 #include "engine/core/Scene.h"
+#include "src/game/production/MS_BaseProducerMultiply.h"
 
 namespace Brimvale {
 
@@ -10,6 +13,19 @@ void GameDataManager::Awake() {
         return;
     }
     instance_ = this;
+}
+
+void GameDataManager::Validate(engine::ValidationContext& context) const {
+    const auto checkList = [&](const char* name, const std::vector<const MachineStateBaseSO*>& list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (!list[i]) context.Error(std::string("/") + name + "/" + std::to_string(i), "a state list holds no null");
+    };
+    checkList("dippingTopMachineStates", dippingTopMachineStates);
+    checkList("normalTopMachineStates", normalTopMachineStates);
+    checkList("baseMachineMultiply", baseMachineMultiply);
+    // Lanes and the pancake reminders are read from entry 0 of a multi-lane machine.
+    if (!baseMachineMultiply.empty() && !dynamic_cast<const MS_BaseProducerMultiply*>(baseMachineMultiply.front()))
+        context.Error("/baseMachineMultiply/0", "the first state of the multi-lane list must be an MS_BaseProducerMultiply");
 }
 
 }  // namespace Brimvale

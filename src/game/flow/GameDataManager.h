@@ -1,11 +1,17 @@
 #pragma once
-// GameDataManager: the scene's registry of shared data — the templates of small objects
-// that several parts of the game create (tip coins, lock pictures, merge effects, flying
-// coins, machine timers). The first registry of a scene is the one; a second removes itself.
+// GameDataManager: the scene's registry of shared data — the state lists that machines
+// copy at set-up, and the templates of small objects that several parts of the game create
+// (tip coins, lock pictures, merge effects, flying coins, lane dials). The first registry of
+// a scene is the one; a second removes itself.
+
+#include <vector>
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/ValidationContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "src/game/production/MachineStateBaseSO.h"
+#include "src/game/production/MiniTimer.h"
 
 namespace Brimvale {
 
@@ -13,20 +19,29 @@ class GameDataManager : public engine::Component {
 public:
     static GameDataManager* Instance() { return instance_.Get(); }
 
+    // For topping machines of toppings type Dipping, of type Normal, and for base machines
+    // that are not automatic (entry 0 the multi-lane producer).
+    std::vector<const MachineStateBaseSO*> dippingTopMachineStates;
+    std::vector<const MachineStateBaseSO*> normalTopMachineStates;
+    std::vector<const MachineStateBaseSO*> baseMachineMultiply;
     engine::Ref<engine::GameObject> mergeParticle;
     engine::Ref<engine::GameObject> lockedImage;
     engine::Ref<engine::GameObject> tipGameObject;
     engine::Ref<engine::GameObject> uiCoin;
-    engine::Ref<engine::GameObject> miniTimer;
+    engine::Ref<MiniTimer> miniTimer;
 
     static void Describe(engine::Fields<GameDataManager>& f) {
         using G = GameDataManager;
+        f("dippingTopMachineStates", &G::dippingTopMachineStates);
+        f("normalTopMachineStates", &G::normalTopMachineStates);
+        f("baseMachineMultiply", &G::baseMachineMultiply);
         f("mergeParticle", &G::mergeParticle);
         f("lockedImage", &G::lockedImage);
         f("tipGameObject", &G::tipGameObject);
         f("uiCoin", &G::uiCoin);
         f("miniTimer", &G::miniTimer);
     }
+    void Validate(engine::ValidationContext& context) const;
 
 protected:
     void Awake() override;

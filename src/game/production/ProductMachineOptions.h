@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Fields.h"
+#include "src/game/customers/ProductOrder.h"
 #include "src/game/production/IngredientSO.h"
 #include "src/game/production/ProductMachineType.h"
 
@@ -40,7 +41,7 @@ public:
     const IngredientSO* ingredient = nullptr;
     float basePrice = 0.0f;
     float baseProductTime = 0.0f;
-    std::vector<engine::Ref<engine::GameObject>> productOrder;  // product template per stage
+    std::vector<engine::Ref<ProductOrder>> productOrder;  // product template per stage
     bool isAuto = false;
     ToppingsType toppingsType = ToppingsType::Dipping;
     bool overrideCollider = false;

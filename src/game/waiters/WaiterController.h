@@ -1,17 +1,49 @@
 #pragma once
-// WaiterController: the level's waiters. For now it only knows whether service has begun;
-// the waiters themselves join it later.
+// WaiterController: the waiters of one level. It holds the level's live waiter settings
+// (WaiterOptions: how many waiters, how fast they walk), which it makes afresh when it
+// starts and which the waiter power-ups raise during the upgrade-to-play transition, and
+// creates the waiters from its template when play starts (StartWaiters, called by the level
+// manager). Waiter i is placed at spawn point i, or at the first spawn point when there
+// are fewer points than waiters, and lives under this object until the level goes.
 
+#include <vector>
+
+#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "src/game/waiters/WaiterOptions.h"
 
 namespace Brimvale {
 
+class Waiter;
+
 class WaiterController : public engine::Component {
 public:
-    void StartWaiters() { working_ = true; }
+    engine::Ref<Waiter> waiterGo;  // the waiter template
+    std::vector<engine::Ref<engine::Transform>> waiterSpawnPoints;
+    float waiterMoveSpeed = 3.0f;  // base walking speed, world units per second
+    // Live settings; (1 waiter, waiterMoveSpeed) from Start on.
+    WaiterOptions waiterOptions;
+
+    // Creates waiters 0, 1, … while the index is below waiterOptions.maxWaiters, read again
+    // after each one, and starts each of them.
+    void StartWaiters();
     bool IsWorking() const { return working_; }
+    // The waiters in index order; empty before play.
+    const std::vector<engine::Ref<Waiter>>& Waiters() const { return waiters_; }
+
+    static void Describe(engine::Fields<WaiterController>& f) {
+        f("waiterGo", &WaiterController::waiterGo);
+        f("waiterSpawnPoints", &WaiterController::waiterSpawnPoints);
+        f("waiterMoveSpeed", &WaiterController::waiterMoveSpeed);
+    }
+    void Validate(engine::ValidationContext& context) const;
+
+protected:
+    void Start() override;
 
 private:
+    std::vector<engine::Ref<Waiter>> waiters_;
     bool working_ = false;
 };
 

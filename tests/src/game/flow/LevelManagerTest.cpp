@@ -23,6 +23,7 @@ struct LevelFlow : ::testing::Test {
     Level& Current() { return *Manager().currentLevel; }
     LevelManagerLocalCanvas& Canvas() { return Manager().GetLevelManagerLocalCanvas(); }
     bool Showing(const engine::Ref<engine::GameObject>& panel) { return panel->ActiveSelf(); }
+    bool Showing(const engine::Ref<InGamePanelLocal>& panel) { return panel->gameObject().ActiveSelf(); }
     void Start(int savedLevel = 0) {
         SaveLoadManager::SetLevel(savedLevel);
         world.BuildGameScene();

@@ -1,0 +1,77 @@
+#pragma once
+// GlRenderer: draws a scene with OpenGL ES 3.0 — the code the desktop and the phone share.
+// Each frame goes into an off-screen picture the size of the game's viewport: cleared to
+// the main camera's background colour, then the lit shapes (MeshPass), the world sprites
+// and puffs (SpritePass) and the canvases (UiPass). Composite then copies that picture
+// into the window inside the letterbox bars, and because the picture is kept, the last
+// frame can be read back at any time for a screenshot. Without a camera only the UI is
+// drawn, over a plain background. Construction throws std::runtime_error (a shader that
+// does not build, a missing font). Needs a current GL ES 3 context and the IconAtlas.
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+
+#include "engine/math/Math.h"
+#include "engine/platform/sdl/FramePixels.h"
+#include "engine/platform/sdl/GlTexture.h"
+#include "engine/platform/sdl/IconAtlas.h"
+#include "engine/platform/sdl/Letterbox.h"
+#include "engine/platform/sdl/MeshPass.h"
+#include "engine/platform/sdl/QuadBatch.h"
+#include "engine/platform/sdl/SpritePass.h"
+#include "engine/platform/sdl/TextCache.h"
+#include "engine/platform/sdl/UiPass.h"
+
+namespace engine {
+
+class Scene;
+
+class GlRenderer {
+public:
+    // What a frame without a camera is cleared to.
+    static constexpr Color kNoCameraBackground{0.16f, 0.13f, 0.12f, 1.0f};
+
+    explicit GlRenderer(const IconAtlas& atlas);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Draws the scene into the frame picture, resized to width × height when needed.
+    void DrawScene(const Scene& scene, int width, int height);
+    // Shows the last frame picture in the window's back buffer at the letterbox viewport,
+    // with the rest of the window in the bar colour. The caller swaps.
+    void Composite(const Letterbox& letterbox, Color bars);
+
+    bool HasFrame() const { return framebuffer_ != 0 && drawn_; }
+    // The last frame picture; empty before the first frame.
+    FramePixels ReadFrame() const;
+    // The window's back buffer as Composite left it.
+    FramePixels ReadWindow(const Letterbox& letterbox) const;
+
+    Lighting& lighting() { return lighting_; }
+    // Draw calls of the last DrawScene.
+    int DrawCalls() const { return drawCalls_; }
+
+private:
+    void EnsureFramebuffer(int width, int height);
+    void ReleaseFramebuffer();
+
+    const IconAtlas& atlas_;
+    GlTexture atlasTexture_;
+    QuadBatch batch_;
+    MeshPass meshes_;
+    TextCache text_;
+    SpritePass sprites_;
+    UiPass ui_;
+    Lighting lighting_;
+    GLuint framebuffer_ = 0;
+    GLuint colorBuffer_ = 0;
+    GLuint depthBuffer_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool drawn_ = false;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

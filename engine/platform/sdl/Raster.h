@@ -1,0 +1,51 @@
+#pragma once
+// Raster: a CPU picture in premultiplied RGBA8, rows from the top, that IconShapes are
+// painted into with anti-aliased edges ("source over" blending). The icon atlas is drawn
+// here at start-up and uploaded as one texture. Needs IconShape.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/platform/sdl/IconShape.h"
+
+namespace engine {
+
+// A square area of a Raster whose shapes are given in unit space: (0, 0) its bottom-left,
+// (1, 1) its top-right.
+struct RasterCell {
+    int left = 0;
+    int top = 0;
+    int size = 1;
+};
+
+class Raster {
+public:
+    Raster(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // width × height × 4 bytes, premultiplied, the top row first.
+    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    // Straight (not premultiplied) colour of one pixel, (0, 0) the top-left.
+    Color At(int x, int y) const;
+
+    // Paints the shape in one colour. softness is the width of the edge ramp in pixels:
+    // 1 for a crisp anti-aliased edge, larger for a blurred one.
+    void Fill(const RasterCell& cell, const IconShape& shape, Color color, float softness = 1.0f);
+    // Paints the shape with a colour running from bottom (at the shape's lowest point) to top.
+    void FillVertical(const RasterCell& cell, const IconShape& shape, Color bottom, Color top);
+    // Sets every pixel of the cell, edges included, to one colour.
+    void Clear(const RasterCell& cell, Color color);
+
+private:
+    template <class ColorAt>
+    void Paint(const RasterCell& cell, const IconShape& shape, float softness, ColorAt colorAt);
+    void Blend(int x, int y, Color color, float coverage);
+
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace engine

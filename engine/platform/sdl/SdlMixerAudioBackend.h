@@ -1,0 +1,81 @@
+#pragma once
+// SdlMixerAudioBackend: plays the game's synthesised clips through SDL_mixer. Each clip is
+// converted once per pitch it is played at into a chunk in the mixer's own format and rate
+// (pitch is a playback-rate factor: the clip is resampled as if it had been recorded that
+// much faster), and kept for the next time. Voices run on the mixer's channels; a channel
+// that finishes reports it from the audio thread, so IsPlaying turns false on its own.
+// With every channel busy a new sound is dropped (one warning) and its voice reads as not
+// playing. Changing the pitch of a looping voice restarts its loop at the new pitch; a
+// one-shot keeps the pitch it started with, being over soon anyway.
+//
+// Opening: the default sound device, and when none opens (a machine without a sound
+// card), SDL's dummy driver with one warning, so the game runs silently rather than not
+// at all. SDL_mixer is one mixer per process: only one backend may be open at a time.
+// Needs SDL2 (audio) and SDL2_mixer.
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+class SdlMixerAudioBackend : public AudioBackend {
+public:
+    static constexpr int kChannels = 32;
+
+    // Null with the reason when not even the dummy driver opens, or a backend is open already.
+    static std::unique_ptr<SdlMixerAudioBackend> Create(std::string& error);
+    ~SdlMixerAudioBackend() override;
+    SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
+    SdlMixerAudioBackend& operator=(const SdlMixerAudioBackend&) = delete;
+
+    VoiceId Play(const AudioClipPtr& clip, float volume, float pitch, bool loop) override;
+    void Stop(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) const override;
+    void SetVolume(VoiceId voice, float volume) override;
+    void SetPitch(VoiceId voice, float pitch) override;
+    // Forgets voices that have finished.
+    void Update(float deltaTime) override;
+
+    bool UsesDummyDriver() const { return dummy_; }
+    int MixerRate() const { return rate_; }
+    // How long the clip lasts when played at this pitch (its chunk is made if need be).
+    double PlaybackSeconds(const AudioClipPtr& clip, float pitch);
+    std::size_t CachedChunks() const { return chunks_.size(); }
+
+private:
+    struct Chunk {
+        AudioClipPtr clip;  // keeps the clip, and so the cache key, alive
+        std::vector<Uint8> data;
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct Voice {
+        int channel;
+        AudioClipPtr clip;
+        bool loop;
+    };
+
+    SdlMixerAudioBackend() = default;
+    Chunk& ChunkFor(const AudioClipPtr& clip, float pitch);
+    bool Start(int channel, VoiceId voice, Chunk& chunk, bool loop);
+    const Voice* Playing(VoiceId voice) const;
+
+    bool dummy_ = false;
+    int rate_ = 0;
+    Uint16 format_ = 0;
+    int channels_ = 0;
+    std::map<std::pair<const AudioClip*, int>, Chunk> chunks_;  // by clip and pitch in hundredths
+    std::unordered_map<VoiceId, Voice> voices_;
+    VoiceId nextVoice_ = kNoVoice + 1;
+    bool warnedBusy_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,267 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <SDL_image.h>
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+#include <future>
+#include <stdexcept>
+
+#include "engine/app/Application.h"
+#include "engine/app/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+namespace {
+
+// Drawn once per process: the icons never change, and every window shares them.
+const IconAtlas& SharedAtlas() {
+    static const IconAtlas atlas;
+    return atlas;
+}
+
+std::string SdlError() { return SDL_GetError(); }
+
+// SDL's video, its GL driver and PNG support stay up for the rest of the process once a
+// window has opened: a software GL driver keeps memory it never frees when it is
+// unloaded, and a second window (tests, a restart) then opens faster. Empty when they are
+// up; otherwise what failed, and the next call tries again.
+std::string StartVideo() {
+    static bool started = false;
+    if (started) return {};
+    // The game reads touches itself; a mouse pretending to be a finger would count twice.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return "no display to open a window on (" + SdlError() +
+               "); set SDL_VIDEODRIVER=offscreen to draw without one, or run with --headless";
+    // Before the driver loads: on X11 asking for GL ES is what makes SDL pick EGL.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    // Frames are drawn into the renderer's own picture, which has the depth buffer.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        const std::string reason = SdlError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return "no OpenGL ES driver (" + reason + "); the Mesa drivers (libgl1-mesa-dri, libegl-mesa0) provide one";
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+        Log::Warning(std::string("PNG support does not load (") + IMG_GetError() + "); screenshots will fail");
+    started = true;
+    return {};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std::string& error) {
+    // The icons are drawn while SDL opens the window: start-up waits for the slower of the two.
+    std::future<const IconAtlas*> atlas = std::async(std::launch::async, [] { return &SharedAtlas(); });
+    error = StartVideo();
+    if (!error.empty()) return nullptr;
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    platform->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         options.width, options.height, flags);
+    if (!platform->window_) {
+        error = "cannot open a " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                " window with OpenGL ES: " + SdlError();
+        return nullptr;
+    }
+    platform->context_ = SDL_GL_CreateContext(platform->window_);
+    if (!platform->context_) {
+        error = "no OpenGL ES 3.0 context (" + SdlError() +
+                "); the Mesa drivers (libgl1-mesa-dri, libegl-mesa0) provide one in software";
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(platform->window_, platform->context_);
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version || std::strncmp(version, "OpenGL ES 3", 11) != 0) {
+        error = std::string("the GL context is not OpenGL ES 3 (it says '") + (version ? version : "nothing") + "')";
+        return nullptr;
+    }
+    if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("no vsync on this display; frames are paced by the clock");
+
+    try {
+        platform->renderer_ = std::make_unique<GlRenderer>(*atlas.get());
+    } catch (const std::exception& e) {
+        error = std::string("the renderer does not start: ") + e.what();
+        return nullptr;
+    }
+    platform->RefreshLetterbox();
+    return platform;
+}
+
+SdlPlatform::~SdlPlatform() {
+    // GL objects go while their context is still current.
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlPlatform::RefreshLetterbox() {
+    int width = 0;
+    int height = 0;
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
+    letterbox_ = Letterbox(width, height, drawableWidth, drawableHeight);
+}
+
+void SdlPlatform::RefreshRunnable() {
+    const bool runnable = focused_ && !minimised_ && !background_;
+    if (runnable == runnable_) return;
+    runnable_ = runnable;
+    if (!runnable) {
+        if (onPause) onPause();
+    } else {
+        // The time spent paused is not game time: the next frame starts the clock afresh.
+        lastFrame_ = 0;
+    }
+}
+
+void SdlPlatform::ShowLastFrame() {
+    if (!renderer_->HasFrame()) return;
+    renderer_->Composite(letterbox_, kBarColor);
+    SDL_GL_SwapWindow(window_);
+}
+
+void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshLetterbox(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // While paused no frames are drawn; keep the window showing the last one.
+            if (!runnable_) ShowLastFrame();
+            break;
+        default: break;
+    }
+    RefreshRunnable();
+}
+
+bool SdlPlatform::Handle(const SDL_Event& event, Scene& scene) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            if (onPause) onPause();
+            return false;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); return true;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            background_ = true;
+            RefreshRunnable();
+            return true;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            background_ = false;
+            RefreshRunnable();
+            return true;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) {
+                const SDL_Keycode key = event.key.keysym.sym;
+                const bool altEnter = key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0;
+                if (key == SDLK_F11 || altEnter) ToggleFullscreen();
+                // The chord is for the window, not a Return for the game.
+                if (altEnter) return true;
+                if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) onEscape.Raise();
+            }
+            break;
+        default: break;
+    }
+    input_.Feed(event, letterbox_, scene.System<Input>());
+    return true;
+}
+
+bool SdlPlatform::PumpEvents(Scene& scene) {
+    SDL_Event event;
+    bool keepGoing = true;
+    while (keepGoing && SDL_PollEvent(&event)) keepGoing = Handle(event, scene);
+    // Paused: wait for the window to come back instead of spinning.
+    if (keepGoing && !runnable_ && SDL_WaitEventTimeout(&event, 100)) {
+        keepGoing = Handle(event, scene);
+        while (keepGoing && SDL_PollEvent(&event)) keepGoing = Handle(event, scene);
+    }
+    const PixelRect& viewport = letterbox_.Viewport();
+    scene.System<Screen>().SetSize(viewport.width, viewport.height);
+    return keepGoing;
+}
+
+float SdlPlatform::FrameDelta(const Settings& settings) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 now = SDL_GetPerformanceCounter();
+    const int target = settings.TargetFrameRate();
+    if (target > 0 && lastFrame_ != 0) {
+        const double early = 1.0 / target - static_cast<double>(now - lastFrame_) / frequency;
+        if (early > 0.0) {
+            SDL_Delay(static_cast<Uint32>(early * 1000.0));
+            now = SDL_GetPerformanceCounter();
+        }
+    }
+    const float delta =
+        lastFrame_ == 0 ? Application::kFixedStep : static_cast<float>(static_cast<double>(now - lastFrame_) / frequency);
+    lastFrame_ = now;
+    return delta;
+}
+
+void SdlPlatform::Present(Scene& scene) {
+    const PixelRect& viewport = letterbox_.Viewport();
+    renderer_->DrawScene(scene, viewport.width, viewport.height);
+    renderer_->Composite(letterbox_, kBarColor);
+    SDL_GL_SwapWindow(window_);
+}
+
+FramePixels SdlPlatform::CaptureWindow() {
+    // The back buffer is undefined after a swap, so show the last frame again and read it
+    // before swapping.
+    renderer_->Composite(letterbox_, kBarColor);
+    return renderer_->ReadWindow(letterbox_);
+}
+
+bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    const FramePixels frame = renderer_->ReadFrame();
+    if (frame.Empty()) {
+        error = "no frame has been drawn yet, so there is nothing to write to " + file.string();
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(frame.rgba.data()), frame.width,
+                                                              frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        error = "cannot hold the frame for " + file.string() + ": " + SdlError();
+        return false;
+    }
+    const bool written = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!written) error = "cannot write " + file.string() + ": " + IMG_GetError();
+    return written;
+}
+
+bool SdlPlatform::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlPlatform::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning("cannot switch fullscreen " + std::string(fullscreen ? "on" : "off") + ": " + SdlError());
+    RefreshLetterbox();
+}
+
+}  // namespace engine

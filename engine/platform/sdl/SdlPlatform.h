@@ -1,0 +1,102 @@
+#pragma once
+// SdlPlatform: the game in a real window — desktop and phone. It opens a portrait,
+// resizable, high-DPI aware SDL window with an OpenGL ES 3.0 context, draws each frame with
+// the GlRenderer into the largest 9:16 viewport that fits (soft bars around it), and feeds
+// mouse, touch and keys into the scene's Input in viewport pixels from the bottom-left.
+// The scene's Screen is set to the viewport's size every frame, so cameras, canvases and
+// taps all agree on it.
+//
+// Window conventions: F11 and Alt+Enter toggle desktop fullscreen; Escape (and the phone's
+// back button) raises onEscape; the game pauses (IsRunnable false) while the window has
+// lost focus or is minimised, and while the app is in the background. onPause is called
+// each time it pauses and when the user quits, so the game can flush its save then.
+//
+// Frame time is real time (SDL's performance counter); the Application clamps it. Vsync is
+// asked for and is not required; with Settings::TargetFrameRate() > 0 an early frame also
+// sleeps until its time. SDL's video and the GL driver, once started, stay up until the
+// process ends, so later windows open fast and the driver's memory is never lost to an
+// unload. Needs SDL2 (video, events), SDL2_image for screenshots, SDL2_ttf through the
+// renderer, and GL ES 3.
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/Platform.h"
+#include "engine/core/Event.h"
+#include "engine/math/Math.h"
+#include "engine/platform/sdl/FramePixels.h"
+#include "engine/platform/sdl/GlRenderer.h"
+#include "engine/platform/sdl/Letterbox.h"
+#include "engine/platform/sdl/SdlInputFeed.h"
+
+namespace engine {
+
+struct SdlOptions {
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    bool hidden = false;  // no window on screen (tests, screenshots); drawing works the same
+    std::string title = "Brimvale Café";
+};
+
+class SdlPlatform : public Platform {
+public:
+    // A soft mocha that frames the café without competing with it.
+    static constexpr Color kBarColor{0.227f, 0.180f, 0.161f, 1.0f};
+
+    // Null with a message in error when there is no display, no GL ES 3 context or the
+    // renderer cannot start (a missing font); the message says what to do about it.
+    static std::unique_ptr<SdlPlatform> Create(const SdlOptions& options, std::string& error);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    bool PumpEvents(Scene& scene) override;
+    float FrameDelta(const Settings& settings) override;
+    void Present(Scene& scene) override;
+    bool IsRunnable() const override { return runnable_; }
+    // A PNG of the last presented frame: the game's viewport, without the bars.
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
+
+    // Called when the game pauses (focus lost, minimised, sent to the background) and when
+    // the user quits.
+    std::function<void()> onPause;
+    // Escape or the phone's back button went down.
+    Event<> onEscape;
+
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+
+    const Letterbox& letterbox() const { return letterbox_; }
+    SDL_Window* Window() const { return window_; }
+    GlRenderer& renderer() { return *renderer_; }
+    // The last presented frame (the viewport), and the whole window as last shown.
+    FramePixels CaptureFrame() const { return renderer_->ReadFrame(); }
+    FramePixels CaptureWindow();
+
+private:
+    SdlPlatform() = default;
+    // False when the event asked to quit.
+    bool Handle(const SDL_Event& event, Scene& scene);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void RefreshLetterbox();
+    void RefreshRunnable();
+    void ShowLastFrame();
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<GlRenderer> renderer_;
+    Letterbox letterbox_;
+    SdlInputFeed input_;
+    bool focused_ = true;
+    bool minimised_ = false;
+    bool background_ = false;
+    bool runnable_ = true;
+    Uint64 lastFrame_ = 0;  // performance counter at the last frame; 0 before the first
+};
+
+}  // namespace engine

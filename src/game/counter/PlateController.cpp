@@ -1,0 +1,130 @@
+#include "src/game/counter/PlateController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/assets/ValidationContext.h"
+#include "src/game/production/ProductMachine.h"
+#include "src/game/production/ProductionData.h"
+
+namespace Brimvale {
+
+void PlateController::CollectOrders() {
+    orders_.clear();
+    for (const engine::Ref<Customer>& ref : customers) {
+        Customer* customer = ref.Get();
+        // A guest destroyed without leaving its seat first has no orders left to serve.
+        if (!customer) continue;
+        for (CustomerOrderData& data : customer->orderData) orders_.push_back(&data.CustomerOrder);
+    }
+}
+
+template <class Accepts, class Add>
+TreskSlot* PlateController::ChooseFreeSlot(Accepts&& accepts, Add&& add) {
+    CollectOrders();
+    for (TreskSlot& slot : treskSlot) {
+        if (slot.isBusy || slot.isWaiterComing) continue;
+        if (!accepts(slot.plate)) continue;
+        add(slot.plate);
+        slot.isBusy = true;
+        return &slot;
+    }
+    return nullptr;
+}
+
+TreskSlot* PlateController::TryAddIngredientToSelectedPlate(ProductMachine& machine) {
+    return ChooseFreeSlot([&](const Plate& plate) { return plate.CanAddIngredient(machine, orders_); },
+                          [&](Plate& plate) { plate.AddIngredient(machine.Options().ingredient); });
+}
+
+TreskSlot* PlateController::TryAddGradientsToPlate(const std::vector<const IngredientSO*>& ings) {
+    return ChooseFreeSlot([&](const Plate& plate) { return plate.CanAddIngredients(orders_, ings); },
+                          [&](Plate& plate) { plate.AddIngredients(ings); });
+}
+
+ProductionData* PlateController::TryAddIngredientToSelectedPancakePlate(ProductMachine& toppingMachine) {
+    CollectOrders();
+    for (ProductionData* lane : PancakeSlots) {
+        if (!lane || !lane->CanAddIngredient(toppingMachine, orders_)) continue;
+        lane->IsReserved = true;
+        lane->AddIngredient(toppingMachine);
+        return lane;
+    }
+    return nullptr;
+}
+
+bool PlateController::CanAddIngToPancake(ProductMachine& machine) {
+    CollectOrders();
+    return std::ranges::any_of(PancakeSlots, [&](const ProductionData* lane) {
+        return lane && lane->CanAddIngredient(machine, orders_);
+    });
+}
+
+void PlateController::AnyCustomerOrderCompleted() {
+    for (TreskSlot& slot : treskSlot) {
+        if (slot.isBusy) continue;
+        Plate& plate = slot.plate;
+        if (!plate.ShouldCheckWithCustomer()) continue;
+        Customer* chosenCustomer = nullptr;
+        CustomerOrder* chosenOrder = nullptr;
+        for (const engine::Ref<Customer>& ref : customers) {
+            Customer* customer = ref.Get();
+            if (!customer) continue;
+            for (CustomerOrderData& data : customer->orderData) {
+                CustomerOrder& order = data.CustomerOrder;
+                if (order.onTheWay || !plate.MatchesRecipe(*order.recipe)) continue;
+                // Strictly less: on equal patience the earliest candidate keeps the plate.
+                if (!chosenCustomer || customer->GetRemainTime() < chosenCustomer->GetRemainTime()) {
+                    chosenCustomer = customer;
+                    chosenOrder = &order;
+                }
+            }
+        }
+        if (!chosenOrder) continue;
+        plate.MatchWithCustomer(*chosenCustomer, chosenOrder->recipe);
+        chosenOrder->onTheWay = true;
+        OnCustomerOrderCompleted.Raise();
+    }
+}
+
+void PlateController::AddListToCustomerOrder(Customer& customer) {
+    customers.emplace_back(customer);
+    AnyCustomerOrderCompleted();
+}
+
+void PlateController::RemoveCustomerOrderFromList(Customer& customer) {
+    const auto found = std::ranges::find(customers, engine::Ref<Customer>(customer));
+    if (found != customers.end()) customers.erase(found);
+}
+
+void PlateController::ReserveFixer(const RecipesSO* order) {
+    for (const engine::Ref<Customer>& ref : customers) {
+        Customer* customer = ref.Get();
+        if (!customer) continue;
+        for (CustomerOrderData& data : customer->orderData) {
+            CustomerOrder& candidate = data.CustomerOrder;
+            if (candidate.recipe != order || !candidate.isReservePancakeMachine) continue;
+            candidate.isReservePancakeMachine = false;
+            break;
+        }
+    }
+}
+
+TreskSlot* PlateController::GetSlotByPlate(const Plate* plate) {
+    const auto found =
+        std::ranges::find_if(treskSlot, [plate](const TreskSlot& slot) { return &slot.plate == plate; });
+    return found == treskSlot.end() ? nullptr : &*found;
+}
+
+void PlateController::AddPancakeProductionDataToList(ProductionData* data) {
+    PancakeSlots.push_back(data);
+}
+
+void PlateController::Validate(engine::ValidationContext& context) const {
+    for (std::size_t i = 0; i < treskSlot.size(); ++i)
+        if (!treskSlot[i].slotPos)
+            context.Error("/treskSlot/" + std::to_string(i) + "/slotPos",
+                          "a counter slot needs the place products land on");
+}
+
+}  // namespace Brimvale

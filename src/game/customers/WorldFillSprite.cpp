@@ -1,0 +1,15 @@
+#include "src/game/customers/WorldFillSprite.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Brimvale {
+
+void WorldFillSprite::SetFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+    if (auto* renderer = GetComponent<engine::SpriteRenderer>()) renderer->size = fullSize * fillAmount_;
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,29 @@
+#pragma once
+// WorldFillSprite: a fill amount (0..1) for an icon drawn in the world, such as a patience
+// heart over a guest's head. The amount is clamped like an interface image's fill; the
+// SpriteRenderer on the same object, if any, is drawn at fullSize scaled by the amount,
+// so a draining heart shrinks away.
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace Brimvale {
+
+class WorldFillSprite : public engine::Component {
+public:
+    engine::Vector2 fullSize{1.0f};  // the sprite's size when full
+
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
+
+    static void Describe(engine::Fields<WorldFillSprite>& f) {
+        f("fullSize", &WorldFillSprite::fullSize);
+        f("fillAmount", &WorldFillSprite::FillAmount, &WorldFillSprite::SetFillAmount);
+    }
+
+private:
+    float fillAmount_ = 1.0f;
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,240 @@
+#include "src/game/production/ProductMachine.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/assets/ValidationContext.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "src/game/counter/PlateController.h"
+#include "src/game/customers/ProductOrder.h"
+#include "src/game/flow/GameDataManager.h"
+#include "src/game/flow/Level.h"
+#include "src/game/production/MachineFeedback.h"
+#include "src/game/production/MiniShakeAnim.h"
+#include "src/game/production/MS_BaseProducerMultiply.h"
+#include "src/game/production/ProductClicker.h"
+#include "src/game/production/ScaleAnimation.h"
+#include "src/game/production/TimerController.h"
+#include "src/game/tutorials/TutorialManager.h"
+
+namespace Brimvale {
+
+namespace {
+
+// The slot colliders of a base machine sit half a unit up, where its products stand.
+constexpr engine::Vector3 kBaseSlotColliderCentre{0.0f, 0.5f, 0.0f};
+
+}  // namespace
+
+const ProductMachineOptions& ProductMachine::Options() const {
+    if (!ProductMachineOptions)
+        throw std::logic_error("machine '" + gameObject().Name() + "' has no ProductMachineOptions");
+    return *ProductMachineOptions;
+}
+
+ProductMachineOption& ProductMachine::currentOption() {
+    if (!_productMachineOption) _productMachineOption.emplace(Options());
+    return *_productMachineOption;
+}
+
+TimerController& ProductMachine::TimerController() {
+    if (!_timerController) _timerController = GetComponentInChildren<Brimvale::TimerController>(true);
+    if (!_timerController) throw std::logic_error("machine '" + gameObject().Name() + "' has no TimerController");
+    return *_timerController;
+}
+
+ScaleAnimation& ProductMachine::ScaleAnimation() {
+    if (!_scaleAnimation) _scaleAnimation = GetComponent<Brimvale::ScaleAnimation>();
+    if (!_scaleAnimation) throw std::logic_error("machine '" + gameObject().Name() + "' has no ScaleAnimation");
+    return *_scaleAnimation;
+}
+
+MiniShakeAnim& ProductMachine::MiniShakeAnim() {
+    if (!_miniShakeAnim) _miniShakeAnim = GetComponent<Brimvale::MiniShakeAnim>();
+    if (!_miniShakeAnim) _miniShakeAnim = &gameObject().AddComponent<Brimvale::MiniShakeAnim>();
+    return *_miniShakeAnim;
+}
+
+Level* ProductMachine::OwningLevel() const { return GetComponentInParent<Level>(); }
+
+PlateController& ProductMachine::LevelPlateController() const {
+    Level* level = OwningLevel();
+    if (!level) throw std::logic_error("machine '" + gameObject().Name() + "' is not part of a level");
+    return *level->plateController;
+}
+
+ProductOrder& ProductMachine::InstantiateProduct(engine::Vector3 worldPosition) {
+    const auto& templates = Options().productOrder;
+    const auto stage = static_cast<std::size_t>(_currentLevelIndex);
+    const Brimvale::ProductOrder* product =
+        _currentLevelIndex >= 0 && stage < templates.size() ? templates[stage].Get() : nullptr;
+    if (!product)
+        throw std::logic_error("machine options '" + Options().AssetId() + "' have no product template for stage " +
+                               std::to_string(_currentLevelIndex));
+    return scene().Instantiate(*product, worldPosition, engine::IdentityRotation(), &transform());
+}
+
+void ProductMachine::Start() {
+    if (const Level* level = OwningLevel()) _currentLevelIndex = level->levelOptions.stageIndex;
+
+    for (const auto& variant : productMachinesByStage)
+        if (variant) variant->SetActive(false);
+    if (!productMachinesByStage.empty()) {
+        const auto stage = static_cast<std::size_t>(_currentLevelIndex);
+        if (_currentLevelIndex >= 0 && stage < productMachinesByStage.size() && productMachinesByStage[stage])
+            productMachinesByStage[stage]->SetActive(true);
+        else
+            engine::Log::Error("machine '" + gameObject().Name() + "' has no variant for stage " +
+                               std::to_string(_currentLevelIndex));
+    }
+
+    const Brimvale::ProductMachineOptions& options = Options();
+    if (options.overrideCollider) {
+        auto* box = GetComponent<engine::BoxCollider>();
+        if (!box) throw std::logic_error("machine '" + gameObject().Name() + "' overrides a box collider it lacks");
+        box->size = options.colliderSize;
+        box->center = options.colliderOffset;
+    }
+
+    if (auto* dial = GetComponentInChildren<Brimvale::TimerController>(true)) dial->DisableTimer();
+}
+
+void ProductMachine::Update() { TickUpdateState(); }
+
+void ProductMachine::InitMachine() {
+    SetSlots();
+    SetStates();
+}
+
+void ProductMachine::SetSlots() {
+    const int unlocked = currentOption().totalUnlockedSlots;
+    for (std::size_t i = 0; i < slotsList.size(); ++i) {
+        ProductMachineSlot& slot = slotsList[i];
+        const int index = static_cast<int>(i);
+        slot.Clicker().SetUpClicker(slot, *this, index);
+        if (index < unlocked) {
+            slot.isUnlocked = true;
+            SetSlotCollider(slot, true);
+        } else {
+            SetSlotCollider(slot, false);
+            if (Options().priority == ProductMachinePriority::Base) PutLockImage(slot);
+        }
+    }
+}
+
+void ProductMachine::SetSlotCollider(ProductMachineSlot& slot, bool active) {
+    engine::SphereCollider* collider = slot.Clicker().SphereCollider();
+    if (!collider) return;
+    // An empty slot cannot be tapped: the collider comes on only when a product arrives.
+    collider->SetEnabled(false);
+    if (active && Options().priority == ProductMachinePriority::Base) collider->center = kBaseSlotColliderCentre;
+}
+
+void ProductMachine::PutLockImage(const ProductMachineSlot& slot) {
+    const GameDataManager* data = GameDataManager::Instance();
+    const engine::GameObject* lockTemplate = data ? data->lockedImage.Get() : nullptr;
+    if (!lockTemplate) {
+        engine::Log::Error("machine '" + gameObject().Name() +
+                           "' has a locked slot but the game data registry has no lockedImage");
+        return;
+    }
+    engine::GameObject& lock = scene().Instantiate(*lockTemplate, slot.Clicker().transform().Position(),
+                                                   engine::IdentityRotation(), &transform());
+    lock.transform().Translate(Options().lockImageOffset);
+    if (Options().overrideLockImage) lock.transform().SetLocalScale(Options().lockImageScale);
+    lockImages_.emplace_back(lock);
+}
+
+void ProductMachine::GetStates() {
+    const Brimvale::ProductMachineOptions& options = Options();
+    const bool topping = options.priority == ProductMachinePriority::Toppings;
+    // Automatic base machines (and any other priority) keep their authored list.
+    if (!topping && options.isAuto) return;
+    const GameDataManager* data = GameDataManager::Instance();
+    if (!data) {
+        engine::Log::Error("machine '" + gameObject().Name() +
+                           "' found no game data registry for its state list; it keeps its own");
+        return;
+    }
+    if (!topping)
+        states = data->baseMachineMultiply;
+    else if (options.toppingsType == ToppingsType::Normal)
+        states = data->normalTopMachineStates;
+    else if (options.toppingsType == ToppingsType::Dipping)
+        states = data->dippingTopMachineStates;
+}
+
+void ProductMachine::SetStates() {
+    GetStates();
+    for (const MachineStateBaseSO* state : states)
+        if (state) states_.copies.push_back(state->Clone());
+    if (states_.copies.empty()) return;
+    states_.current = states_.copies.front().get();
+    _currentStateIndex = 0;
+    states_.current->SetState(*this);
+}
+
+void ProductMachine::TickUpdateState() {
+    if (states_.current) states_.current->TickUpdate();
+}
+
+void ProductMachine::OnClicked() {
+    if (states_.current) states_.current->OnClickSent();
+    if (TutorialManager* tutorials = MachineFeedback::Tutorials()) tutorials->OnProductMachineClick.Raise(this);
+}
+
+void ProductMachine::SkipNextState() {
+    if (states_.copies.empty()) return;
+    _currentStateIndex = (_currentStateIndex + 1) % static_cast<int>(states_.copies.size());
+    states_.current = states_.copies[static_cast<std::size_t>(_currentStateIndex)].get();
+    states_.current->SetState(*this);
+}
+
+void ProductMachine::OnProducedElementClicked() {
+    // Entry 1 of an automatic machine is its timer state, which waits there for a free slot.
+    if (currentOption().isAutoCreate && _currentStateIndex == 1 && states_.current) states_.current->SetState(*this);
+}
+
+ProductMachineSlot* ProductMachine::GetEmptySlot() {
+    for (ProductMachineSlot& slot : slotsList)
+        if (slot.isUnlocked && !slot.isOccupied && !slot.isBusy) return &slot;
+    return nullptr;
+}
+
+ProductMachineSlot* ProductMachine::GetProductSlot() {
+    for (ProductMachineSlot& slot : slotsList)
+        if (slot.isOccupied) return &slot;
+    return nullptr;
+}
+
+ProductionData* ProductMachine::GetProductionDataByIndex(int index) {
+    MS_BaseProducerMultiply* producer = GetPancakeBaseProducerMultiply();
+    return producer ? producer->GetProductionDataByIndex(index) : nullptr;
+}
+
+MS_BaseProducerMultiply* ProductMachine::GetPancakeBaseProducerMultiply() {
+    if (states_.copies.empty()) return nullptr;
+    return dynamic_cast<MS_BaseProducerMultiply*>(states_.copies.front().get());
+}
+
+void ProductMachine::Validate(engine::ValidationContext& context) const {
+    if (!ProductMachineOptions) {
+        context.Error("/ProductMachineOptions", "a machine needs its options");
+        return;
+    }
+    for (std::size_t i = 0; i < slotsList.size(); ++i)
+        if (!slotsList[i].clicker) context.Error("/slotsList/" + std::to_string(i) + "/clicker", "a slot needs its tap target");
+    if (ProductMachineOptions->overrideCollider && !GetComponent<engine::BoxCollider>())
+        context.Error("", "a machine that overrides its collider needs a BoxCollider");
+    if (ProductMachineOptions->priority != ProductMachinePriority::Base) return;
+    // Base machines pulse while they work; automatic ones also run their timer dial.
+    if (!GetComponent<Brimvale::ScaleAnimation>()) context.Error("", "a base machine needs a ScaleAnimation");
+    if (!scaleAnimationTransform) context.Error("/scaleAnimationTransform", "a base machine needs the part that pulses");
+    if (ProductMachineOptions->isAuto && !GetComponentInChildren<Brimvale::TimerController>(true))
+        context.Error("", "an automatic base machine needs a TimerController among its children");
+}
+
+}  // namespace Brimvale

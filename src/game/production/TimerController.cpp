@@ -1,0 +1,20 @@
+#include "src/game/production/TimerController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Brimvale {
+
+void TimerController::EnableTimer() {
+    gameObject().SetActive(true);
+    transform().SetRotation(engine::Euler(kFacingEuler));
+    fillTimer->SetEnabled(true);
+    if (auto* sprite = fillTimer->GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(true);
+}
+
+void TimerController::DisableTimer() { gameObject().SetActive(false); }
+
+void TimerController::SetTimerFillAmount(float amount) { fillTimer->SetFillAmount(amount); }
+
+}  // namespace Brimvale

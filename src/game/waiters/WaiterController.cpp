@@ -1,0 +1,33 @@
+#include "src/game/waiters/WaiterController.h"
+
+#include <cstddef>
+
+#include "engine/assets/ValidationContext.h"
+#include "engine/core/Scene.h"
+#include "src/game/waiters/Waiter.h"
+
+namespace Brimvale {
+
+void WaiterController::Start() { waiterOptions = WaiterOptions(1, waiterMoveSpeed); }
+
+void WaiterController::StartWaiters() {
+    working_ = true;
+    for (int i = 0; i < waiterOptions.maxWaiters; ++i) {
+        const auto point = static_cast<std::size_t>(i) < waiterSpawnPoints.size() ? static_cast<std::size_t>(i) : 0;
+        const engine::Vector3 position = waiterSpawnPoints.at(point)->Position();
+        Waiter& waiter = scene().Instantiate(*waiterGo, position, engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f},
+                                             &transform());
+        waiters_.emplace_back(waiter);
+        waiter.StartWaiter(*this, i);
+    }
+}
+
+void WaiterController::Validate(engine::ValidationContext& context) const {
+    if (!waiterGo) context.Error("/waiterGo", "a level's waiters need their waiter template");
+    if (waiterSpawnPoints.empty()) context.Error("/waiterSpawnPoints", "a level's waiters need a spawn point");
+    for (std::size_t i = 0; i < waiterSpawnPoints.size(); ++i)
+        if (!waiterSpawnPoints[i])
+            context.Error("/waiterSpawnPoints/" + std::to_string(i), "a waiter spawn point must name an object");
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,24 @@
+#include "src/game/waiters/WaiterPriceText.h"
+
+#include "engine/assets/ValidationContext.h"
+#include "engine/math/NumberFormat.h"
+
+namespace Brimvale {
+
+namespace {
+// The play camera looks down on the café at this angle; the label turns to meet it.
+const engine::Vector3 kFacingCamera{-33.0f, 180.0f, 0.0f};
+}  // namespace
+
+void WaiterPriceText::SetPrice(float price) {
+    priceText->SetText(engine::Format(kPriceFormat, price));
+    priceText->transform().SetEulerAnglesWorld(kFacingCamera);
+}
+
+void WaiterPriceText::ClosePriceText() { priceText->SetText(""); }
+
+void WaiterPriceText::Validate(engine::ValidationContext& context) const {
+    if (!priceText) context.Error("/priceText", "a waiter's price text needs its label");
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,26 @@
+#pragma once
+// WaiterPriceText: the price label above a waiter's head while it carries a plate to a
+// guest — the coin sprite and the plate's price without decimals. Lives on a child of the
+// waiter; needs a rich-text label (priceText) that knows the "<sprite=0>" tag.
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
+
+namespace Brimvale {
+
+class WaiterPriceText : public engine::Component {
+public:
+    static constexpr const char* kPriceFormat = "<sprite=0>{0:f0}";
+
+    engine::Ref<engine::Text> priceText;
+
+    // Shows the price and turns the label to face the play camera.
+    void SetPrice(float price);
+    void ClosePriceText();
+
+    static void Describe(engine::Fields<WaiterPriceText>& f) { f("priceText", &WaiterPriceText::priceText); }
+    void Validate(engine::ValidationContext& context) const;
+};
+
+}  // namespace Brimvale

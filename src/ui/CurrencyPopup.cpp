@@ -1,0 +1,32 @@
+#include "src/ui/CurrencyPopup.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/NumberFormat.h"
+#include "src/ui/UiValidation.h"
+
+namespace GameAssets::Scripts::UI {
+
+void CurrencyPopup::Awake() { UpdateCoinText(); }
+
+const CurrencySO& CurrencyPopup::Currency() const {
+    if (!currency) throw std::logic_error("the currency counter '" + gameObject().Name() + "' has no currency");
+    return *currency;
+}
+
+void CurrencyPopup::UpdateCoinText() {
+    shownValue_ = Currency().Value();
+    currencyText->SetText(engine::Format("{0}", shownValue_));
+}
+
+void CurrencyPopup::FollowValue() {
+    if (Currency().Value() != shownValue_) UpdateCoinText();
+}
+
+void CurrencyPopup::Validate(engine::ValidationContext& context) const {
+    Brimvale::RequireElements(context, "the currency counter",
+                              {{"/currency", currency != nullptr}, {"/currencyText", !currencyText.IsEmpty()}});
+}
+
+}  // namespace GameAssets::Scripts::UI

@@ -1,0 +1,14 @@
+#include "src/ui/CurrencySO.h"
+
+#include "engine/assets/ValidationContext.h"
+#include "engine/store/PlayerPrefs.h"
+
+namespace GameAssets::Scripts {
+
+int CurrencySO::Value() const { return engine::PlayerPrefs::GetInt(saveKey, defaultValue); }
+
+void CurrencySO::Validate(engine::ValidationContext& context) const {
+    if (saveKey.empty()) context.Error("/saveKey", "a currency needs the save key that holds its balance");
+}
+
+}  // namespace GameAssets::Scripts

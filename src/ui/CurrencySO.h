@@ -1,0 +1,28 @@
+#pragma once
+// CurrencySO: a currency of the studio framework as an asset — which save key holds its
+// balance, and the balance before anything was saved. The asset itself never changes; the
+// balance lives in the save, so everyone reading the asset sees the same current value.
+// Needs the save bound to PlayerPrefs.
+
+#include <string>
+
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/Fields.h"
+
+namespace GameAssets::Scripts {
+
+class CurrencySO : public engine::DataAsset {
+public:
+    std::string saveKey;
+    int defaultValue = 0;
+
+    int Value() const;
+
+    static void Describe(engine::Fields<CurrencySO>& f) {
+        f("saveKey", &CurrencySO::saveKey);
+        f("defaultValue", &CurrencySO::defaultValue);
+    }
+    void Validate(engine::ValidationContext& context) const override;
+};
+
+}  // namespace GameAssets::Scripts

@@ -1,0 +1,98 @@
+#include "src/ui/InGamePanelLocal.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/NumberFormat.h"
+#include "engine/tween/Tweens.h"
+#include "src/core/SaveLoadManager.h"
+#include "src/game/flow/LevelComboMechanic.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
+#include "src/ui/UiValidation.h"
+
+namespace Brimvale {
+namespace {
+
+using PlainRefresh = void (InGamePanelLocal::*)();
+using PaymentRefresh = void (InGamePanelLocal::*)(float, engine::Transform*);
+constexpr PlainRefresh kOnGoldEarned = &InGamePanelLocal::UpdateGoldUI;
+constexpr PaymentRefresh kOnGoldEarnedFromCustomer = &InGamePanelLocal::UpdateGoldUI;
+
+}  // namespace
+
+void InGamePanelLocal::OnEnable() {
+    levelText->SetText(engine::Format("Level {0}", SaveLoadManager::GetLevel() + 1));
+    settingsButton->onClick.Add(this, &InGamePanelLocal::OpenSettingsPanel);
+    LevelManager& manager = LevelManager::Require();
+    manager.OnGoldEarnedFromCustomer.Add(this, kOnGoldEarnedFromCustomer);
+    manager.OnGoldEarned.Add(this, kOnGoldEarned);
+    subscribedManager_ = manager;
+    LevelComboMechanic& combo = (*manager.currentLevel).GetLevelComboMechanic();
+    combo.OnComboStateChanged.Add(this, &InGamePanelLocal::UpdateComboState);
+    subscribedCombo_ = combo;
+    UpdateGoldUI();
+}
+
+void InGamePanelLocal::OnDisable() {
+    if (engine::Button* button = settingsButton.Get()) button->onClick.Remove(this, &InGamePanelLocal::OpenSettingsPanel);
+    // An event whose owner is already gone took its listener with it.
+    if (LevelManager* manager = subscribedManager_.Get()) {
+        manager->OnGoldEarnedFromCustomer.Remove(this, kOnGoldEarnedFromCustomer);
+        manager->OnGoldEarned.Remove(this, kOnGoldEarned);
+    }
+    if (LevelComboMechanic* combo = subscribedCombo_.Get())
+        combo->OnComboStateChanged.Remove(this, &InGamePanelLocal::UpdateComboState);
+    subscribedManager_.Reset();
+    subscribedCombo_.Reset();
+}
+
+void InGamePanelLocal::Update() {
+    _remainTime = (*LevelManager::Require().currentLevel)._remainTime;
+    // The timer stops at or a hair below zero; the label never shows a negative time.
+    const float shown = std::max(_remainTime, 0.0f);
+    const int minutes = static_cast<int>(std::floor(shown / 60.0f));
+    const int seconds = static_cast<int>(std::floor(std::fmod(shown, 60.0f)));
+    remainTimeText->SetText(engine::Format("{0:00}:{1:00}", minutes, seconds));
+}
+
+void InGamePanelLocal::UpdateGoldUI() {
+    const Level& level = *LevelManager::Require().currentLevel;
+    const float earned = level.EarnedGold();
+    const float target = level.levelOptions.goldTarget;
+    fillImageGold->SetFillAmount(earned / target);
+    remainGoldText->SetText(engine::Format("{0:f0}/{1:f0}", earned, target));
+}
+
+void InGamePanelLocal::UpdateGoldUI(float, engine::Transform*) {
+    UpdateGoldUI();
+    engine::Transform& counter = remainGoldText->transform();
+    engine::tween::KillTweensOf(counter, true);
+    engine::tween::DOPunchScale(counter, {0.2f, 0.2f, 0.0f}, 0.25f, 8, 0.6f);
+}
+
+void InGamePanelLocal::UpdateComboState(bool active) {
+    ComboBar& bar = *comboBar;
+    if (!active) {
+        bar.gameObject().SetActive(false);
+        return;
+    }
+    bar.gameObject().SetActive(true);
+    bar.EnableComboBar();
+}
+
+void InGamePanelLocal::OpenSettingsPanel() {
+    LevelManager::Require().GetLevelManagerLocalCanvas().EnableDisableSettingsPanel(true);
+}
+
+void InGamePanelLocal::Validate(engine::ValidationContext& context) const {
+    RequireElements(context, "the in-game panel",
+                    {{"/remainTimeText", !remainTimeText.IsEmpty()},
+                     {"/remainGoldText", !remainGoldText.IsEmpty()},
+                     {"/levelText", !levelText.IsEmpty()},
+                     {"/comboBar", !comboBar.IsEmpty()},
+                     {"/fillImageGold", !fillImageGold.IsEmpty()},
+                     {"/settingsButton", !settingsButton.IsEmpty()}});
+}
+
+}  // namespace Brimvale

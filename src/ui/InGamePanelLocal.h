@@ -1,0 +1,60 @@
+#pragma once
+// InGamePanelLocal: the heads-up display while a level plays — level number, time left as
+// "mm:ss", the gold earned over the target with a progress bar, the combo bar and the
+// settings button. It listens to the level manager's gold events, the current level's combo
+// and its button only while it is shown, so showing it again (failure, then extra time)
+// never doubles a listener. Needs the LevelManager with a current level.
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "src/game/flow/ComboBar.h"
+
+namespace Brimvale {
+
+class LevelComboMechanic;
+class LevelManager;
+
+class InGamePanelLocal : public engine::Component {
+public:
+    engine::Ref<engine::Text> remainTimeText;
+    engine::Ref<engine::Text> remainGoldText;
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<ComboBar> comboBar;
+    engine::Ref<engine::Image> fillImageGold;
+    engine::Ref<engine::Button> settingsButton;
+    float _remainTime = 0.0f;
+
+    // Both refresh the gold label and bar; a customer's payment also gives the counter a
+    // small punch. The arguments are not otherwise used.
+    void UpdateGoldUI();
+    void UpdateGoldUI(float amount, engine::Transform* customerTransform);
+    void UpdateComboState(bool active);
+    void OpenSettingsPanel();
+
+    static void Describe(engine::Fields<InGamePanelLocal>& f) {
+        using P = InGamePanelLocal;
+        f("remainTimeText", &P::remainTimeText);
+        f("remainGoldText", &P::remainGoldText);
+        f("levelText", &P::levelText);
+        f("comboBar", &P::comboBar);
+        f("fillImageGold", &P::fillImageGold);
+        f("settingsButton", &P::settingsButton);
+    }
+    void Validate(engine::ValidationContext& context) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    // What the panel subscribed to: the level may be replaced while the panel is shown, and
+    // each listener must come off the event it went on.
+    engine::Ref<LevelManager> subscribedManager_;
+    engine::Ref<LevelComboMechanic> subscribedCombo_;
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,40 @@
+#pragma once
+// LevelCompletedFillBar: the completed panel's progress towards the next gift. Set to where
+// the cycle stands, it then grows by one tenth at fillSpeed per second (stopping within a
+// frame's step past that), so each win visibly adds to the bar. Hiding the bar stops it.
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
+
+namespace Brimvale {
+
+class LevelCompletedFillBar : public engine::Component {
+public:
+    static constexpr float kGrowthPerWin = 0.1f;
+
+    float fillSpeed = 0.2f;
+    engine::Ref<engine::Image> fillBar;
+
+    void SetFillBar(float fillAmount);
+    float FillAmount() const { return fillAmount_; }
+    float TargetFillAmount() const { return targetFillAmount_; }
+    bool FillActive() const { return fillActive_; }
+
+    static void Describe(engine::Fields<LevelCompletedFillBar>& f) {
+        f("fillSpeed", &LevelCompletedFillBar::fillSpeed);
+        f("fillBar", &LevelCompletedFillBar::fillBar);
+    }
+    void Validate(engine::ValidationContext& context) const;
+
+protected:
+    void Update() override;
+    void OnDisable() override { fillActive_ = false; }
+
+private:
+    float fillAmount_ = 0.0f;
+    float targetFillAmount_ = 0.0f;
+    bool fillActive_ = false;
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,51 @@
+#include "src/ui/LevelCompletedLocal.h"
+
+#include <stdexcept>
+
+#include "engine/math/NumberFormat.h"
+#include "src/core/SaveLoadManager.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
+#include "src/ui/UiValidation.h"
+
+namespace Brimvale {
+
+void LevelCompletedLocal::OnEnable() {
+    LevelManager& manager = LevelManager::Require();
+    nextLevelButton->onClick.Add(&manager, &LevelManager::NextLevel);
+
+    const int level = SaveLoadManager::GetLevel();
+    const int wins = winCountToGiftPanel;
+    if (wins < 1) throw std::logic_error("the level-completed panel needs a gift cycle of at least one win");
+    levelCompletedFillBar->SetFillBar(static_cast<float>(level % wins) / static_cast<float>(wins));
+    engine::Button& gift = *getPresidentButton;
+    const bool cycleEnds = (level + 1) % wins == 0;
+    gift.gameObject().SetActive(cycleEnds);
+    if (cycleEnds) gift.onClick.Add(this, &LevelCompletedLocal::OpenPresidentPanel);
+
+    levelCompletedGoldText->SetText(engine::Format("+{0}", (*manager.currentLevel).levelOptions.levelCompletedGold));
+}
+
+void LevelCompletedLocal::OnDisable() {
+    if (engine::Button* next = nextLevelButton.Get()) next->onClick.RemoveAll();
+    if (engine::Button* gift = getPresidentButton.Get()) {
+        gift->onClick.RemoveAll();
+        gift->gameObject().SetActive(false);
+    }
+}
+
+void LevelCompletedLocal::OpenPresidentPanel() {
+    LevelManager::Require().GetLevelManagerLocalCanvas().EnableDisableGiftPanel(true);
+    getPresidentButton->gameObject().SetActive(false);
+}
+
+void LevelCompletedLocal::Validate(engine::ValidationContext& context) const {
+    if (winCountToGiftPanel < 1) context.Error("/winCountToGiftPanel", "a gift cycle needs at least one win");
+    RequireElements(context, "the level-completed panel",
+                    {{"/levelCompletedGoldText", !levelCompletedGoldText.IsEmpty()},
+                     {"/nextLevelButton", !nextLevelButton.IsEmpty()},
+                     {"/getPresidentButton", !getPresidentButton.IsEmpty()},
+                     {"/levelCompletedFillBar", !levelCompletedFillBar.IsEmpty()}});
+}
+
+}  // namespace Brimvale

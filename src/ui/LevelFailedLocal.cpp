@@ -1,0 +1,42 @@
+#include "src/ui/LevelFailedLocal.h"
+
+#include "src/core/SaveLoadManager.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/ui/UiValidation.h"
+
+namespace Brimvale {
+namespace {
+
+// The save's gold as every purchase reads it: a save without gold counts as 100.
+float Balance() { return SaveLoadManager::GetMoney(100.0f); }
+
+}  // namespace
+
+void LevelFailedLocal::OnEnable() {
+    LevelManager& manager = LevelManager::Require();
+    restartLevelButton->onClick.Add(&manager, &LevelManager::RestartLevel);
+    engine::Button& extra = *extraCustomerButton;
+    extra.onClick.Add(this, &LevelFailedLocal::AddExtraCustomer);
+    extra.gameObject().SetActive((*manager.currentLevel).customerController->TotalExtraCustomer() <= 0);
+    extraCustomerText->SetColor(Balance() >= kExtraTimePrice ? extraCustomerEnoughColor : extraCustomerNotEnoughColor);
+}
+
+void LevelFailedLocal::OnDisable() {
+    if (engine::Button* restart = restartLevelButton.Get()) restart->onClick.RemoveAll();
+    if (engine::Button* extra = extraCustomerButton.Get()) extra->onClick.RemoveAll();
+}
+
+void LevelFailedLocal::AddExtraCustomer() {
+    if (Balance() < kExtraTimePrice) return;
+    SaveLoadManager::IncreaseMoney(-kExtraTimePrice);
+    LevelManager::Require().AddExtraTimeState();
+}
+
+void LevelFailedLocal::Validate(engine::ValidationContext& context) const {
+    RequireElements(context, "the level-failed panel",
+                    {{"/restartLevelButton", !restartLevelButton.IsEmpty()},
+                     {"/extraCustomerButton", !extraCustomerButton.IsEmpty()},
+                     {"/extraCustomerText", !extraCustomerText.IsEmpty()}});
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,32 @@
+#include "src/ui/UiTypes.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "src/game/flow/ComboBar.h"
+#include "src/ui/CurrencyMovementHandler.h"
+#include "src/ui/CurrencyPopup.h"
+#include "src/ui/CurrencySO.h"
+#include "src/ui/GoldEarnedText.h"
+#include "src/ui/InGamePanelLocal.h"
+#include "src/ui/LevelCompletedFillBar.h"
+#include "src/ui/LevelCompletedLocal.h"
+#include "src/ui/LevelFailedLocal.h"
+#include "src/ui/ScreenSpaceTextPanel.h"
+
+namespace Brimvale {
+
+void RegisterUiTypes(engine::AssetDatabase& database) {
+    database.assetTypes().Register<GameAssets::Scripts::CurrencySO>("CurrencySO");
+
+    engine::ComponentTypes& components = database.componentTypes();
+    components.Register<InGamePanelLocal>("InGamePanelLocal");
+    components.Register<ComboBar>("ComboBar");
+    components.Register<LevelCompletedLocal>("LevelCompletedLocal");
+    components.Register<LevelCompletedFillBar>("LevelCompletedFillBar");
+    components.Register<LevelFailedLocal>("LevelFailedLocal");
+    components.Register<ScreenSpaceTextPanel>("ScreenSpaceTextPanel");
+    components.Register<GoldEarnedText>("GoldEarnedText");
+    components.Register<AppAssets::Scripts::CurrencyMovementHandler>("CurrencyMovementHandler");
+    components.Register<GameAssets::Scripts::UI::CurrencyPopup>("CurrencyPopup");
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,13 @@
+#pragma once
+// UiTypes: registers the level HUD's component and asset types — panels, floating texts,
+// coin flight, currency counter and the combo bar — under the names content uses.
+
+namespace engine {
+class AssetDatabase;
+}
+
+namespace Brimvale {
+
+void RegisterUiTypes(engine::AssetDatabase& database);
+
+}  // namespace Brimvale

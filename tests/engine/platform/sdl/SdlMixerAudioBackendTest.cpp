@@ -1,0 +1,113 @@
+#include "engine/platform/sdl/SdlMixerAudioBackend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+AudioClipPtr Tone(std::string name, double seconds) {
+    std::vector<float> samples(static_cast<std::size_t>(22050 * seconds));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.3f * static_cast<float>(std::sin(2.0 * 3.14159265 * 440.0 * static_cast<double>(i) / 22050.0));
+    return std::make_shared<AudioClip>(std::move(name), std::move(samples), 22050);
+}
+
+class SdlMixerAudioBackendTest : public ::testing::Test {
+protected:
+    // The dummy driver is a real output that nobody hears: voices play and end in real time.
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    void SetUp() override {
+        backend_ = SdlMixerAudioBackend::Create(error_);
+        if (!backend_) GTEST_SKIP() << "no mixer here: " << error_;
+    }
+
+    // Waits (up to a few seconds of real time) for the mixer's thread to report the voice done.
+    bool EndsOnItsOwn(VoiceId voice) {
+        for (int i = 0; i < 300 && backend_->IsPlaying(voice); ++i) SDL_Delay(10);
+        return !backend_->IsPlaying(voice);
+    }
+
+    std::string error_;
+    std::unique_ptr<SdlMixerAudioBackend> backend_;
+};
+
+TEST_F(SdlMixerAudioBackendTest, AVoicePlaysThenEndsByItself) {
+    const VoiceId voice = backend_->Play(Tone("tick", 0.05), 0.8f, 1.0f, false);
+    EXPECT_NE(voice, kNoVoice);
+    EXPECT_TRUE(backend_->IsPlaying(voice));
+    EXPECT_TRUE(EndsOnItsOwn(voice));
+    backend_->Update(0.0f);
+    backend_->Stop(voice);  // already over: nothing happens
+    EXPECT_FALSE(backend_->IsPlaying(voice));
+}
+
+TEST_F(SdlMixerAudioBackendTest, ALoopPlaysUntilStoppedAndIdsAreNotReused) {
+    const AudioClipPtr hum = Tone("hum", 0.02);
+    const VoiceId loop = backend_->Play(hum, 0.5f, 1.0f, true);
+    SDL_Delay(100);  // several lengths of the clip
+    EXPECT_TRUE(backend_->IsPlaying(loop));
+    backend_->SetVolume(loop, 0.1f);
+    backend_->SetPitch(loop, 1.5f);  // a loop restarts at its new pitch and keeps playing
+    EXPECT_TRUE(backend_->IsPlaying(loop));
+    backend_->Stop(loop);
+    EXPECT_FALSE(backend_->IsPlaying(loop));
+    const VoiceId next = backend_->Play(hum, 0.5f, 1.0f, true);
+    EXPECT_NE(next, loop);
+    EXPECT_TRUE(backend_->IsPlaying(next));
+    EXPECT_FALSE(backend_->IsPlaying(loop));
+    EXPECT_FALSE(backend_->IsPlaying(next + 100));
+}
+
+TEST_F(SdlMixerAudioBackendTest, PitchChangesThePlaybackRateWithOneChunkPerPitch) {
+    const AudioClipPtr chime = Tone("chime", 0.5);
+    EXPECT_NEAR(backend_->PlaybackSeconds(chime, 1.0f), 0.5, 0.01);
+    EXPECT_NEAR(backend_->PlaybackSeconds(chime, 2.0f), 0.25, 0.01);
+    EXPECT_NEAR(backend_->PlaybackSeconds(chime, 0.5f), 1.0, 0.01);
+    EXPECT_EQ(backend_->CachedChunks(), 3u);
+    backend_->Play(chime, 1.0f, 2.0f, false);
+    backend_->Play(chime, 1.0f, 2.001f, false);  // the same pitch to a hundredth: the same chunk
+    EXPECT_EQ(backend_->CachedChunks(), 3u);
+}
+
+TEST_F(SdlMixerAudioBackendTest, WithEveryChannelBusyANewSoundIsDroppedWithOneWarning) {
+    LogCapture log;
+    const AudioClipPtr hum = Tone("hum", 0.05);
+    for (int i = 0; i < SdlMixerAudioBackend::kChannels; ++i) backend_->Play(hum, 0.1f, 1.0f, true);
+    const VoiceId dropped = backend_->Play(hum, 0.1f, 1.0f, false);
+    backend_->Play(hum, 0.1f, 1.0f, false);
+    EXPECT_FALSE(backend_->IsPlaying(dropped));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(SdlMixerAudioBackendTest, OnlyOneMixerOpensAtATime) {
+    std::string error;
+    EXPECT_EQ(SdlMixerAudioBackend::Create(error), nullptr);
+    EXPECT_NE(error.find("already open"), std::string::npos) << error;
+    backend_.reset();
+    EXPECT_NE(SdlMixerAudioBackend::Create(error), nullptr) << error;
+}
+
+// A machine whose sound device does not open plays silently, with one warning saying so.
+TEST(SdlMixerAudioBackendFallback, FallsBackToTheDummyDriverWithOneWarning) {
+    setenv("SDL_AUDIODRIVER", "no-such-sound-card", 1);
+    LogCapture log;
+    std::string error;
+    auto backend = SdlMixerAudioBackend::Create(error);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_NE(backend, nullptr) << error;
+    EXPECT_TRUE(backend->UsesDummyDriver());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no sound device"));
+    const VoiceId voice = backend->Play(Tone("tick", 0.05), 1.0f, 1.0f, false);
+    EXPECT_TRUE(backend->IsPlaying(voice));
+}
+
+}  // namespace
+}  // namespace engine

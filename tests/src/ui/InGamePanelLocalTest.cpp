@@ -1,0 +1,118 @@
+// The in-game panel on the real level canvas: its labels, and listeners that live exactly
+// as long as the panel is shown.
+#include <gtest/gtest.h>
+
+#include "src/ui/InGamePanelLocal.h"
+#include "tests/src/ui/HudWorld.h"
+
+namespace Brimvale::hud_test {
+namespace {
+
+struct InGamePanel : HudWorld {
+    InGamePanelLocal& Panel() { return *Canvas().inGamePanel; }
+
+    struct Listeners {
+        std::size_t goldFromCustomer, gold, combo, settings;
+        friend bool operator==(const Listeners&, const Listeners&) = default;
+    };
+    Listeners Count() {
+        return {Manager().OnGoldEarnedFromCustomer.ListenerCount(), Manager().OnGoldEarned.ListenerCount(),
+                Combo().OnComboStateChanged.ListenerCount(), Panel().settingsButton->onClick.ListenerCount()};
+    }
+};
+
+TEST_F(InGamePanel, TimerShowsWholeMinutesAndSecondsWithTwoDigitsEach) {
+    Play();
+    Current().EnabledTimer = false;  // the label shows exactly what the level holds
+    const struct {
+        float remaining;
+        const char* shown;
+    } cases[] = {{125.4f, "02:05"}, {90.5f, "01:30"}, {60.0f, "01:00"}, {59.99f, "00:59"},
+                 {9.0f, "00:09"},   {0.4f, "00:00"},  {-0.01f, "00:00"}};
+    for (const auto& c : cases) {
+        Current()._remainTime = c.remaining;
+        world.Step();
+        EXPECT_EQ(Panel().remainTimeText->GetText(), c.shown) << c.remaining;
+        EXPECT_FLOAT_EQ(Panel()._remainTime, c.remaining);
+    }
+}
+
+TEST_F(InGamePanel, GoldShowsWholeNumbersOverTheTargetAndFillsTheBar) {
+    Play();
+    Current().EnabledTimer = false;  // gold alone never ends a level whose timer is off
+    const struct {
+        float target, tip;
+        const char* shown;
+        float fill;
+    } cases[] = {{60.0f, 0.0f, "0/60", 0.0f},
+                 {150.0f, 37.6f, "38/150", 37.6f / 150.0f},
+                 {80.5f, 25.0f, "63/81", 62.6f / 80.5f},
+                 {60.0f, 12.4f, "75/60", 1.0f}};
+    for (const auto& c : cases) {
+        Current().levelOptions.goldTarget = c.target;
+        Current().GoldEarnedFromTip(c.tip);  // a tip raises OnGoldEarned
+        EXPECT_EQ(Panel().remainGoldText->GetText(), c.shown);
+        EXPECT_NEAR(Panel().fillImageGold->FillAmount(), c.fill, 1e-5f) << c.shown;
+    }
+    Current().GoldEarnedFromCustomer(10.0f, nullptr);  // a payment refreshes it too
+    EXPECT_EQ(Panel().remainGoldText->GetText(), "85/60");
+}
+
+TEST_F(InGamePanel, LevelLabelIsTheSavedLevelNumberPlusOne) {
+    Play();
+    EXPECT_EQ(Panel().levelText->GetText(), "Level 1");
+    SaveLoadManager::SetLevel(41);
+    Canvas().EnableDisableInGamePanel(false);
+    Canvas().EnableDisableInGamePanel(true);
+    EXPECT_EQ(Panel().levelText->GetText(), "Level 42");
+}
+
+TEST_F(InGamePanel, ListenersAreHeldOnlyWhileShownAndNeverTwice) {
+    Play();
+    HoldTheLevel();
+    const Listeners shown = Count();
+    Manager().LevelFailed();  // hides the panel
+    const Listeners hidden = Count();
+    EXPECT_EQ(hidden, (Listeners{shown.goldFromCustomer - 1, shown.gold - 1, shown.combo - 1, shown.settings - 1}));
+    Manager().AddExtraTimeState();  // shows it again
+    EXPECT_EQ(Count(), shown);
+    Manager().LevelFailed();
+    EXPECT_EQ(Count(), hidden);
+
+    // Nothing reaches a hidden panel.
+    Panel().remainGoldText->SetText("untouched");
+    Current().GoldEarnedFromTip(5.0f);
+    Combo().OnComboStateChanged.Raise(true);
+    EXPECT_EQ(Panel().remainGoldText->GetText(), "untouched");
+    EXPECT_FALSE(Shown(*Panel().comboBar));
+}
+
+TEST_F(InGamePanel, HidingWhileTheLevelIsReplacedLetsGoOfTheOldLevelsCombo) {
+    Play();
+    Current().CheatLevelCompleted();  // the panel stays shown beneath the win
+    ASSERT_TRUE(Shown(Panel()));
+    LevelComboMechanic& oldCombo = Combo();
+    const std::size_t before = oldCombo.OnComboStateChanged.ListenerCount();
+    Manager().NextLevel();  // the old level goes at the end of this frame
+    EXPECT_EQ(oldCombo.OnComboStateChanged.ListenerCount(), before - 1);
+}
+
+TEST_F(InGamePanel, ComboStateShowsAndHidesTheComboBar) {
+    Play();
+    Combo().comboMultipliers = {1.0f, 1.5f};
+    Panel().UpdateComboState(true);
+    EXPECT_TRUE(Shown(*Panel().comboBar));
+    EXPECT_EQ(Panel().comboBar->text->GetText(), "Combo x1");
+    Panel().UpdateComboState(false);
+    EXPECT_FALSE(Shown(*Panel().comboBar));
+}
+
+TEST_F(InGamePanel, SettingsButtonOpensTheSettingsPanel) {
+    Play();
+    ASSERT_FALSE(Canvas().settingsPanel->ActiveSelf());
+    Tap(*Panel().settingsButton);
+    EXPECT_TRUE(Canvas().settingsPanel->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Brimvale::hud_test

@@ -1,0 +1,96 @@
+// The level-completed panel on the real level canvas: reward, gift cycle and buttons.
+#include <gtest/gtest.h>
+
+#include "src/ui/LevelCompletedLocal.h"
+#include "tests/src/ui/HudWorld.h"
+
+namespace Brimvale::hud_test {
+namespace {
+
+struct CompletedPanel : HudWorld {
+    LevelCompletedLocal& Panel() { return *Canvas().levelCompletePanel->GetComponent<LevelCompletedLocal>(); }
+    void Show(int savedLevel) {
+        SaveLoadManager::SetLevel(savedLevel);
+        Canvas().EnableDisableLevelCompletePanel(false);
+        Canvas().EnableDisableLevelCompletePanel(true);
+    }
+};
+
+TEST_F(CompletedPanel, AppearsThreeSecondsAfterAWinWithTheReward) {
+    Play();
+    Current().levelOptions.levelCompletedGold = 50.0f;
+    Current().CheatLevelCompleted();
+    world.Seconds(2.9f);
+    EXPECT_FALSE(Shown(Panel()));
+    world.Seconds(0.2f);
+    ASSERT_TRUE(Shown(Panel()));
+    EXPECT_EQ(Panel().levelCompletedGoldText->GetText(), "+50");
+
+    Current().levelOptions.levelCompletedGold = 12.5f;
+    Show(1);
+    EXPECT_EQ(Panel().levelCompletedGoldText->GetText(), "+12.5");
+}
+
+TEST_F(CompletedPanel, GiftCycleBarGrowsByATenthAndTheGiftButtonEndsTheCycle) {
+    Play();
+    Panel().winCountToGiftPanel = 10;
+    const struct {
+        int savedLevel;
+        float start;
+        bool gift;
+    } cases[] = {{1, 0.1f, false}, {5, 0.5f, false}, {9, 0.9f, true}, {10, 0.0f, false}, {19, 0.9f, true}};
+    for (const auto& c : cases) {
+        Show(c.savedLevel);
+        LevelCompletedFillBar& bar = *Panel().levelCompletedFillBar;
+        EXPECT_FLOAT_EQ(bar.FillAmount(), c.start) << c.savedLevel;
+        EXPECT_FLOAT_EQ(bar.fillBar->FillAmount(), c.start);
+        EXPECT_EQ(Shown(*Panel().getPresidentButton), c.gift) << c.savedLevel;
+        world.Seconds(1.0f);
+        EXPECT_FALSE(bar.FillActive());
+        const float step = bar.fillSpeed / 60.0f;
+        EXPECT_GT(bar.FillAmount(), c.start + 0.1f) << c.savedLevel;
+        EXPECT_LE(bar.FillAmount(), c.start + 0.1f + step + 1e-5f) << c.savedLevel;
+    }
+}
+
+TEST_F(CompletedPanel, NextButtonLoadsTheNextLevel) {
+    Play();
+    Current().CheatLevelCompleted();
+    world.Seconds(3.1f);
+    const engine::Ref<Level> won = Manager().currentLevel;
+    Tap(*Panel().nextLevelButton);
+    EXPECT_FALSE(won) << "the won level is gone";
+    ASSERT_TRUE(Manager().currentLevel);
+    EXPECT_EQ(Manager().CurrentLevelIndex(), 1);
+    EXPECT_FALSE(Shown(Panel()));
+}
+
+TEST_F(CompletedPanel, GiftButtonOpensTheGiftPanelAndGoesAway) {
+    Play();
+    Panel().winCountToGiftPanel = 10;
+    Show(9);
+    ASSERT_FALSE(Canvas().giftPanel->ActiveSelf());
+    Tap(*Panel().getPresidentButton);
+    EXPECT_TRUE(Canvas().giftPanel->ActiveSelf());
+    EXPECT_FALSE(Shown(*Panel().getPresidentButton));
+    EXPECT_TRUE(Shown(*Panel().nextLevelButton));
+}
+
+TEST_F(CompletedPanel, ButtonsHoldListenersOnlyWhileShown) {
+    Play();
+    Panel().winCountToGiftPanel = 10;
+    for (int round = 0; round < 2; ++round) {
+        Show(9);
+        EXPECT_EQ(Panel().nextLevelButton->onClick.ListenerCount(), 1u);
+        EXPECT_EQ(Panel().getPresidentButton->onClick.ListenerCount(), 1u);
+        Canvas().EnableDisableLevelCompletePanel(false);
+        EXPECT_EQ(Panel().nextLevelButton->onClick.ListenerCount(), 0u);
+        EXPECT_EQ(Panel().getPresidentButton->onClick.ListenerCount(), 0u);
+        EXPECT_FALSE(Panel().getPresidentButton->gameObject().ActiveSelf());
+    }
+    Show(3);
+    EXPECT_EQ(Panel().getPresidentButton->onClick.ListenerCount(), 0u) << "no gift, no listener";
+}
+
+}  // namespace
+}  // namespace Brimvale::hud_test
