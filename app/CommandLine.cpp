@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 
 namespace Brimvale {
@@ -8,7 +9,7 @@ namespace Brimvale {
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     CommandLine flags;
     flags.contentDir = BRIMVALE_DEFAULT_CONTENT;
-    std::string saveDir, contentDir = flags.contentDir.string(), dumpState, record, replay;
+    std::string saveDir, contentDir = flags.contentDir.string(), dumpState, record, replay, screenshot, window;
     double seconds = 0;
 
     CLI::App cli{"Brimvale Café: run a little café, one level at a time.", "brimvale"};
@@ -23,6 +24,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* replayOption =
         cli.add_option("--replay", replay, "Play the input recorded in FILE back")->check(CLI::ExistingFile);
 
+    auto* screenshotOption =
+        cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame to FILE at exit (window only)");
+    cli.add_flag("--fullscreen", flags.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
+    auto* windowOption = cli.add_option("--window", window, "Window size as WxH, e.g. 540x960");
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -36,6 +42,18 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     if (*dumpOption) flags.dumpState = dumpState;
     if (*recordOption) flags.record = record;
     if (*replayOption) flags.replay = replay;
+    if (*screenshotOption) flags.screenshot = screenshot;
+    if (*windowOption) {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 64 ||
+            h < 64 || w > 16384 || h > 16384) {
+            std::cerr << "brimvale: --window: '" << window << "' is not a size such as 540x960\n\n" << cli.help();
+            return {std::nullopt, 2};
+        }
+        flags.windowWidth = w;
+        flags.windowHeight = h;
+    }
     flags.saveDir = saveDir;
     flags.contentDir = contentDir;
     return {flags, 0};

@@ -18,6 +18,10 @@ struct CommandLine {
     std::optional<std::filesystem::path> dumpState;
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> replay;
+    std::optional<std::filesystem::path> screenshot;
+    bool fullscreen = false;
+    int windowWidth = 540;
+    int windowHeight = 960;
 };
 
 // Returns the parsed flags, or the exit status to leave with (0 after --help, 2 on error).

@@ -14,7 +14,12 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HapticsSystem.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlHapticsBackend.h"
+#include "engine/platform/sdl/SdlMixerAudioBackend.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/store/PersistentStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "src/boot/GameContent.h"
@@ -52,11 +57,35 @@ int Run(const Brimvale::CommandLine& flags) {
     // No in-game console is built into this version; the switch is still honoured.
     Brimvale::EventManager::InitDebugConsole([] { engine::Log::Info("The debug console is not available in this build"); });
 
-    if (!flags.headless) {
-        std::cerr << "brimvale: this build has no window platform yet; run with --headless\n";
-        return 1;
+    std::unique_ptr<engine::Platform> platform;
+    engine::SdlPlatform* window = nullptr;
+    if (flags.headless) {
+        platform = std::make_unique<engine::HeadlessPlatform>();
+    } else {
+        engine::SdlOptions options;
+        options.width = flags.windowWidth;
+        options.height = flags.windowHeight;
+        options.fullscreen = flags.fullscreen;
+        std::string error;
+        auto sdl = engine::SdlPlatform::Create(options, error);
+        if (!sdl) {
+            std::cerr << "brimvale: " << error << "\n(run with --headless to play without a window)\n";
+            return 1;
+        }
+        window = sdl.get();
+        // A killed or backgrounded game keeps everything: flush the save whenever it pauses.
+        window->onPause = [&store] { store->Save(); };
+        platform = std::move(sdl);
     }
-    engine::Application app(std::make_unique<engine::HeadlessPlatform>(), flags.seed);
+    engine::Application app(std::move(platform), flags.seed);
+    if (window) {
+        std::string audioError;
+        if (auto mixer = engine::SdlMixerAudioBackend::Create(audioError))
+            app.scene().System<engine::AudioSystem>().SetBackend(std::move(mixer));
+        else
+            engine::Log::Warning("no sound: " + audioError);
+        app.scene().System<engine::HapticsSystem>().SetBackend(std::make_unique<engine::SdlHapticsBackend>());
+    }
     Brimvale::AddGameScenes(app.scenes(), content);
     app.scenes().LoadScene(app.scene(), 1);
     std::optional<engine::InputRecorder> recorder;
@@ -68,6 +97,14 @@ int Run(const Brimvale::CommandLine& flags) {
     }
     const int exitCode = app.Run(flags.seconds);
     store->Save();
+
+    if (flags.screenshot) {
+        std::string error;
+        if (!app.platform().SaveScreenshot(*flags.screenshot, error)) {
+            std::cerr << "brimvale: " << error << '\n';
+            return 1;
+        }
+    }
 
     if (flags.dumpState) {
         engine::StateDump dump;

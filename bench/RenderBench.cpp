@@ -1,11 +1,10 @@
 // Cost of drawing a frame with the GL renderer at the phone's 1080×1920 on the software
 // renderer (the offscreen driver): an empty clear-and-present frame against a busy café
-// (200 lit shapes, most of them boxes, 30 sprites, a HUD of 10 labels on panels), median frame time side by side, and the
-// time from nothing to the first drawn frame.
+// (200 lit shapes, most of them boxes, 30 sprites, a HUD of 10 labels on panels), median frame time side by
+// side, and the time from nothing to the first drawn frame.
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-
-#include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -49,23 +48,26 @@ void BuildBusyCafe(engine::Scene& scene, std::vector<engine::Text*>& labels) {
     floor.size = {14.0f, 1.0f, 22.0f};
     floor.color = FromHex(0xE8C9A0FF);
     // Mostly boxes, as the café's counters, tables and machines are, with some round things.
-    const PrimitiveShape shapes[] = {PrimitiveShape::Box, PrimitiveShape::Box, PrimitiveShape::Box,
-                                     PrimitiveShape::Box, PrimitiveShape::Box, PrimitiveShape::Box,
-                                     PrimitiveShape::Box, PrimitiveShape::Box, PrimitiveShape::Cylinder,
+    const PrimitiveShape shapes[] = {PrimitiveShape::Box,   PrimitiveShape::Box, PrimitiveShape::Box,
+                                     PrimitiveShape::Box,   PrimitiveShape::Box, PrimitiveShape::Box,
+                                     PrimitiveShape::Box,   PrimitiveShape::Box, PrimitiveShape::Cylinder,
                                      PrimitiveShape::Sphere};
     for (int i = 0; i < 200; ++i) {
         GameObject& o = scene.CreateObject("Thing");
-        o.transform().SetPosition({-5.0f + static_cast<float>(i % 10) * 1.1f, 0.4f, -8.0f + static_cast<float>(i / 10) * 0.9f});
+        o.transform().SetPosition(
+            {-5.0f + static_cast<float>(i % 10) * 1.1f, 0.4f, -8.0f + static_cast<float>(i / 10) * 0.9f});
         o.transform().SetLocalEulerAngles({0.0f, static_cast<float>(i * 17), 0.0f});
         auto& m = o.AddComponent<MeshRenderer>();
         m.shape = shapes[i % 10];
         m.size = Vector3(0.7f);
-        m.color = Rgba(0.5f + 0.4f * static_cast<float>(i % 3) / 2.0f, 0.4f + 0.1f * static_cast<float>(i % 5), 0.35f);
+        m.color = Rgba(0.5f + 0.4f * static_cast<float>(i % 3) / 2.0f,
+                       0.4f + 0.1f * static_cast<float>(i % 5), 0.35f);
     }
     const char* icons[] = {"coffee", "pancake", "heart", "coin", "dial", "lock"};
     for (int i = 0; i < 30; ++i) {
         GameObject& o = scene.CreateObject("Sprite");
-        o.transform().SetPosition({-5.0f + static_cast<float>(i % 10) * 1.1f, 1.5f, -6.0f + static_cast<float>(i / 10) * 5.0f});
+        o.transform().SetPosition(
+            {-5.0f + static_cast<float>(i % 10) * 1.1f, 1.5f, -6.0f + static_cast<float>(i / 10) * 5.0f});
         auto& s = o.AddComponent<SpriteRenderer>();
         s.sprite = icons[i % 6];
         s.billboard = true;
@@ -100,7 +102,8 @@ void RunFrames(benchmark::State& state, engine::SdlPlatform& platform, engine::S
     int frame = 0;
     for (auto _ : state) {
         // One label counts down like the level timer: a new string every second.
-        if (!labels.empty() && frame % 60 == 0) labels[0]->SetText("00:" + std::to_string(59 - (frame / 60) % 60));
+        if (!labels.empty() && frame % 60 == 0)
+            labels[0]->SetText("00:" + std::to_string(59 - (frame / 60) % 60));
         const auto start = Clock::now();
         platform.PumpEvents(scene);
         scene.Step(1.0f / 60.0f);
@@ -111,7 +114,8 @@ void RunFrames(benchmark::State& state, engine::SdlPlatform& platform, engine::S
         frames.push_back(seconds);
         ++frame;
     }
-    std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2), frames.end());
+    std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2),
+                     frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2] * 1000.0;
     state.counters["draw_calls"] = platform.renderer().DrawCalls();
     rusage usage{};

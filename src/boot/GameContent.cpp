@@ -21,6 +21,7 @@
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/production/ProductionTypes.h"
 #include "src/game/production/TapInputTypes.h"
+#include "src/game/waiters/WaiterTypes.h"
 #include "src/services/CameraTypes.h"
 #include "src/services/ServicesTypes.h"
 #include "src/ui/UiTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     RegisterCustomerTypes(database);
     RegisterTapInputTypes(database);
     RegisterProductionTypes(database);
+    RegisterWaiterTypes(database);
 }
 
 void AddGameScenes(engine::SceneManager& scenes, const engine::AssetDatabase& database) {

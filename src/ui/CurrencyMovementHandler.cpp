@@ -35,8 +35,8 @@ void CurrencyMovementHandler::Animate(engine::Vector3 collectedCoinPosition, int
         const float duration = random.Range(minAnimDuration, maxAnimDuration);
         engine::tween::To<engine::Vector2>(
             scene(), [&rect] { return rect.ScreenPosition(); },
-            [&rect](engine::Vector2 p) { rect.SetScreenPosition(p); }, {targetPosition.x, targetPosition.y}, duration,
-            engine::Ref<engine::Object>(&rect))
+            [&rect](engine::Vector2 p) { rect.SetScreenPosition(p); }, {targetPosition.x, targetPosition.y},
+            duration, engine::Ref<engine::Object>(&rect))
             .SetEase(easeType)
             .OnComplete([this, &coin] { Land(coin); });
     }
@@ -48,9 +48,9 @@ void CurrencyMovementHandler::Land(engine::GameObject& coin) {
 }
 
 void CurrencyMovementHandler::Validate(engine::ValidationContext& context) const {
-    Brimvale::RequireElements(context, "the coin flight",
-                              {{"/animatedCoinTemplate", !animatedCoinTemplate.IsEmpty()},
-                               {"/target", !target.IsEmpty()}});
+    Brimvale::RequireElements(
+        context, "the coin flight",
+        {{"/animatedCoinTemplate", !animatedCoinTemplate.IsEmpty()}, {"/target", !target.IsEmpty()}});
     if (animatedCoinTemplate && !animatedCoinTemplate->GetComponent<engine::RectTransform>())
         context.Error("/animatedCoinTemplate", "a flying coin needs a RectTransform to be placed by");
     if (minAnimDuration > maxAnimDuration)

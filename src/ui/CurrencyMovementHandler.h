@@ -35,7 +35,9 @@ public:
     std::deque<engine::Ref<engine::GameObject>> coinsQueue;
     engine::Vector3 targetPosition{0.0f};
 
-    void AddCoins(engine::Vector3 collectedCoinPosition, int amount) { Animate(collectedCoinPosition, amount); }
+    void AddCoins(engine::Vector3 collectedCoinPosition, int amount) {
+        Animate(collectedCoinPosition, amount);
+    }
     void Animate(engine::Vector3 collectedCoinPosition, int amount);
 
     static void Describe(engine::Fields<CurrencyMovementHandler>& f) {

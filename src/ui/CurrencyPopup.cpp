@@ -8,10 +8,13 @@
 
 namespace GameAssets::Scripts::UI {
 
-void CurrencyPopup::Awake() { UpdateCoinText(); }
+void CurrencyPopup::Awake() {
+    UpdateCoinText();
+}
 
 const CurrencySO& CurrencyPopup::Currency() const {
-    if (!currency) throw std::logic_error("the currency counter '" + gameObject().Name() + "' has no currency");
+    if (!currency)
+        throw std::logic_error("the currency counter '" + gameObject().Name() + "' has no currency");
     return *currency;
 }
 
@@ -25,8 +28,9 @@ void CurrencyPopup::FollowValue() {
 }
 
 void CurrencyPopup::Validate(engine::ValidationContext& context) const {
-    Brimvale::RequireElements(context, "the currency counter",
-                              {{"/currency", currency != nullptr}, {"/currencyText", !currencyText.IsEmpty()}});
+    Brimvale::RequireElements(
+        context, "the currency counter",
+        {{"/currency", currency != nullptr}, {"/currencyText", !currencyText.IsEmpty()}});
 }
 
 }  // namespace GameAssets::Scripts::UI

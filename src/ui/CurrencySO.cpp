@@ -5,7 +5,9 @@
 
 namespace GameAssets::Scripts {
 
-int CurrencySO::Value() const { return engine::PlayerPrefs::GetInt(saveKey, defaultValue); }
+int CurrencySO::Value() const {
+    return engine::PlayerPrefs::GetInt(saveKey, defaultValue);
+}
 
 void CurrencySO::Validate(engine::ValidationContext& context) const {
     if (saveKey.empty()) context.Error("/saveKey", "a currency needs the save key that holds its balance");

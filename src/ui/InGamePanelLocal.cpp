@@ -35,7 +35,8 @@ void InGamePanelLocal::OnEnable() {
 }
 
 void InGamePanelLocal::OnDisable() {
-    if (engine::Button* button = settingsButton.Get()) button->onClick.Remove(this, &InGamePanelLocal::OpenSettingsPanel);
+    if (engine::Button* button = settingsButton.Get())
+        button->onClick.Remove(this, &InGamePanelLocal::OpenSettingsPanel);
     // An event whose owner is already gone took its listener with it.
     if (LevelManager* manager = subscribedManager_.Get()) {
         manager->OnGoldEarnedFromCustomer.Remove(this, kOnGoldEarnedFromCustomer);

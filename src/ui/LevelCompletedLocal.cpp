@@ -23,7 +23,8 @@ void LevelCompletedLocal::OnEnable() {
     gift.gameObject().SetActive(cycleEnds);
     if (cycleEnds) gift.onClick.Add(this, &LevelCompletedLocal::OpenPresidentPanel);
 
-    levelCompletedGoldText->SetText(engine::Format("+{0}", (*manager.currentLevel).levelOptions.levelCompletedGold));
+    levelCompletedGoldText->SetText(
+        engine::Format("+{0}", (*manager.currentLevel).levelOptions.levelCompletedGold));
 }
 
 void LevelCompletedLocal::OnDisable() {

@@ -8,7 +8,9 @@ namespace Brimvale {
 namespace {
 
 // The save's gold as every purchase reads it: a save without gold counts as 100.
-float Balance() { return SaveLoadManager::GetMoney(100.0f); }
+float Balance() {
+    return SaveLoadManager::GetMoney(100.0f);
+}
 
 }  // namespace
 
@@ -18,7 +20,8 @@ void LevelFailedLocal::OnEnable() {
     engine::Button& extra = *extraCustomerButton;
     extra.onClick.Add(this, &LevelFailedLocal::AddExtraCustomer);
     extra.gameObject().SetActive((*manager.currentLevel).customerController->TotalExtraCustomer() <= 0);
-    extraCustomerText->SetColor(Balance() >= kExtraTimePrice ? extraCustomerEnoughColor : extraCustomerNotEnoughColor);
+    extraCustomerText->SetColor(Balance() >= kExtraTimePrice ? extraCustomerEnoughColor
+                                                             : extraCustomerNotEnoughColor);
 }
 
 void LevelFailedLocal::OnDisable() {

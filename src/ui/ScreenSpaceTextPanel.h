@@ -21,8 +21,8 @@ public:
 
     // The text at the world position of pos (or at pos itself), moved by offset in screen
     // units when one is given, for time seconds. Returns the new text.
-    GoldEarnedText& CreateText(std::string text, const engine::Transform& pos, std::optional<engine::Vector3> offset,
-                               float time);
+    GoldEarnedText& CreateText(std::string text, const engine::Transform& pos,
+                               std::optional<engine::Vector3> offset, float time);
     GoldEarnedText& CreateText(std::string text, engine::Vector3 pos, std::optional<engine::Vector3> offset,
                                float time);
 

@@ -18,8 +18,9 @@ struct FramePixels {
     bool Empty() const { return width <= 0 || height <= 0; }
     // x from the left, y from the bottom; both must be inside the picture.
     std::array<std::uint8_t, 4> At(int x, int y) const {
-        const std::size_t i =
-            (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t i = (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x)) *
+                              4;
         return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
     }
 };

@@ -20,14 +20,17 @@ Matrix4 ZeroToOneDepthToGl() {
 }
 
 FramePixels ReadPixels(int width, int height) {
-    FramePixels frame{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)};
+    FramePixels frame{
+        width, height,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)};
     std::vector<std::uint8_t> bottomUp(frame.rgba.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row), row,
-                    frame.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height - 1 - y) * row));
+        std::copy_n(
+            bottomUp.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row), row,
+            frame.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height - 1 - y) * row));
     // The picture is opaque; blending leaves alpha meaning nothing.
     for (std::size_t i = 3; i < frame.rgba.size(); i += 4) frame.rgba[i] = 255;
     return frame;
@@ -42,7 +45,9 @@ GlRenderer::GlRenderer(const IconAtlas& atlas)
       sprites_(atlas, atlasTexture_.Id()),
       ui_(atlas, atlasTexture_.Id(), text_) {}
 
-GlRenderer::~GlRenderer() { ReleaseFramebuffer(); }
+GlRenderer::~GlRenderer() {
+    ReleaseFramebuffer();
+}
 
 void GlRenderer::ReleaseFramebuffer() {
     if (!framebuffer_) return;
@@ -71,7 +76,8 @@ void GlRenderer::EnsureFramebuffer(int width, int height) {
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("the GL driver cannot draw into a " + std::to_string(width) + "x" +
-                                 std::to_string(height) + " picture (framebuffer status " + std::to_string(status) + ")");
+                                 std::to_string(height) + " picture (framebuffer status " +
+                                 std::to_string(status) + ")");
 }
 
 void GlRenderer::DrawScene(const Scene& scene, int width, int height) {
@@ -91,7 +97,8 @@ void GlRenderer::DrawScene(const Scene& scene, int width, int height) {
     glClearDepthf(1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera) {
-        const Matrix4 viewProjection = ZeroToOneDepthToGl() * camera->ProjectionMatrix() * camera->ViewMatrix();
+        const Matrix4 viewProjection =
+            ZeroToOneDepthToGl() * camera->ProjectionMatrix() * camera->ViewMatrix();
         meshes_.Draw(scene, viewProjection, camera->transform().Position(), lighting_);
         sprites_.Draw(scene, *camera, viewProjection, scene.time().DeltaTime(), batch_);
     }

@@ -16,7 +16,9 @@ std::vector<std::uint8_t> HalfSize(const std::uint8_t* rows, int width, int heig
     auto at = [&](int x, int y, int c) {
         x = std::min(x, width - 1);
         y = std::min(y, height - 1);
-        return static_cast<unsigned>(rows[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 +
+        return static_cast<unsigned>(rows[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                           static_cast<std::size_t>(x)) *
+                                              4 +
                                           static_cast<std::size_t>(c)]);
     };
     for (int y = 0; y < h; ++y)
@@ -24,7 +26,9 @@ std::vector<std::uint8_t> HalfSize(const std::uint8_t* rows, int width, int heig
             for (int c = 0; c < 4; ++c) {
                 const unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
                                      at(2 * x + 1, 2 * y + 1, c);
-                half[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4 +
+                half[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                      static_cast<std::size_t>(x)) *
+                         4 +
                      static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((sum + 2) / 4);
             }
     return half;
@@ -32,7 +36,8 @@ std::vector<std::uint8_t> HalfSize(const std::uint8_t* rows, int width, int heig
 
 }  // namespace
 
-GlTexture::GlTexture(int width, int height, const std::uint8_t* rows, int mipLevels) : width_(width), height_(height) {
+GlTexture::GlTexture(int width, int height, const std::uint8_t* rows, int mipLevels)
+    : width_(width), height_(height) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -52,9 +57,12 @@ GlTexture::GlTexture(int width, int height, const std::uint8_t* rows, int mipLev
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipLevels > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
-GlTexture::~GlTexture() { glDeleteTextures(1, &texture_); }
+GlTexture::~GlTexture() {
+    glDeleteTextures(1, &texture_);
+}
 
 }  // namespace engine

@@ -39,7 +39,8 @@ std::vector<Vector2> HeartPoints() {
         const float t = 2.0f * Pi * static_cast<float>(i) / kSteps;
         const float s = std::sin(t);
         const float x = 16.0f * s * s * s;
-        const float y = 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
+        const float y =
+            13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
         points.push_back({0.5f + x / 16.0f * 0.42f, 0.5f + (y + 2.5f) / 14.5f * 0.4f});
     }
     return points;
@@ -50,8 +51,8 @@ void Coffee(Raster& r, const RasterCell& cell) {
     Outlined(r, cell, S::Ellipse({0.47f, 0.15f}, {0.38f, 0.075f}), Hex(0xE6D9C8), Hex(0xFFF8EE), rim);
     const IconShape handle = S::Circle({0.74f, 0.44f}, 0.13f).Cut(S::Circle({0.74f, 0.44f}, 0.065f));
     Outlined(r, cell, handle, Hex(0xEDE2D4), Hex(0xFFF8EE), rim);
-    const IconShape body =
-        S::RoundedBox({0.19f, 0.18f}, {0.73f, 0.64f}, 0.17f).Union(S::RoundedBox({0.19f, 0.42f}, {0.73f, 0.64f}, 0.02f));
+    const IconShape body = S::RoundedBox({0.19f, 0.18f}, {0.73f, 0.64f}, 0.17f)
+                               .Union(S::RoundedBox({0.19f, 0.42f}, {0.73f, 0.64f}, 0.02f));
     Outlined(r, cell, body, Hex(0xE9DCCB), Hex(0xFFFAF2), rim);
     r.Fill(cell, S::Ellipse({0.46f, 0.635f}, {0.27f, 0.06f}), Hex(0xFFF8EE));
     r.FillVertical(cell, S::Ellipse({0.46f, 0.635f}, {0.22f, 0.04f}), Hex(0x4A2A1A), Hex(0x7A4A2C));
@@ -74,8 +75,10 @@ void Pancake(Raster& r, const RasterCell& cell) {
 }
 
 void Honey(Raster& r, const RasterCell& cell) {
-    Outlined(r, cell, S::RoundedBox({0.2f, 0.08f}, {0.8f, 0.7f}, 0.17f), Hex(0xD9861A), Hex(0xF7BC48), Hex(0x93560F));
-    Outlined(r, cell, S::RoundedBox({0.25f, 0.68f}, {0.75f, 0.84f}, 0.05f), Hex(0x7A4A2A), Hex(0xA86E42), Hex(0x4E2C16));
+    Outlined(r, cell, S::RoundedBox({0.2f, 0.08f}, {0.8f, 0.7f}, 0.17f), Hex(0xD9861A), Hex(0xF7BC48),
+             Hex(0x93560F));
+    Outlined(r, cell, S::RoundedBox({0.25f, 0.68f}, {0.75f, 0.84f}, 0.05f), Hex(0x7A4A2A), Hex(0xA86E42),
+             Hex(0x4E2C16));
     r.Fill(cell, S::RoundedBox({0.29f, 0.25f}, {0.71f, 0.5f}, 0.05f), Hex(0xFFF1D6));
     r.Fill(cell, S::Polygon(StarPoints({0.5f, 0.375f}, 0.085f, 0.085f, 3)), Hex(0xF2A531));
     r.Fill(cell, S::Segment({0.29f, 0.54f}, {0.29f, 0.6f}, 0.025f), Hex(0xFFFFFF, 0.55f));
@@ -84,11 +87,17 @@ void Honey(Raster& r, const RasterCell& cell) {
 void Strawberry(Raster& r, const RasterCell& cell) {
     const IconShape berry = S::Polygon({{0.3f, 0.6f}, {0.7f, 0.6f}, {0.5f, 0.24f}}).Offset(0.15f);
     Outlined(r, cell, berry, Hex(0xC22436), Hex(0xF45864), Hex(0x85172A));
-    const Vector2 seeds[] = {{0.36f, 0.6f}, {0.5f, 0.63f}, {0.64f, 0.6f}, {0.42f, 0.47f},
+    const Vector2 seeds[] = {{0.36f, 0.6f},  {0.5f, 0.63f}, {0.64f, 0.6f},  {0.42f, 0.47f},
                              {0.58f, 0.47f}, {0.5f, 0.34f}, {0.33f, 0.46f}, {0.67f, 0.46f}};
     for (const Vector2& s : seeds) r.Fill(cell, S::Ellipse(s, {0.018f, 0.027f}), Hex(0xFFE08A));
-    const IconShape leaves = S::Polygon({{0.24f, 0.76f}, {0.4f, 0.72f}, {0.5f, 0.64f}, {0.6f, 0.72f}, {0.76f, 0.76f},
-                                         {0.6f, 0.8f}, {0.5f, 0.86f}, {0.4f, 0.8f}});
+    const IconShape leaves = S::Polygon({{0.24f, 0.76f},
+                                         {0.4f, 0.72f},
+                                         {0.5f, 0.64f},
+                                         {0.6f, 0.72f},
+                                         {0.76f, 0.76f},
+                                         {0.6f, 0.8f},
+                                         {0.5f, 0.86f},
+                                         {0.4f, 0.8f}});
     Outlined(r, cell, leaves, Hex(0x3F8C3A), Hex(0x6BBE55), Hex(0x2A5E27), 0.02f);
     r.Fill(cell, S::Segment({0.5f, 0.8f}, {0.53f, 0.93f}, 0.025f), Hex(0x3F8C3A));
 }
@@ -102,14 +111,19 @@ void Blueberry(Raster& r, const RasterCell& cell) {
 }
 
 void SauceDrop(Raster& r, const RasterCell& cell, Color bottom, Color top, Color rim) {
-    const IconShape drop = S::Circle({0.5f, 0.36f}, 0.27f).Union(S::Polygon({{0.265f, 0.48f}, {0.735f, 0.48f}, {0.5f, 0.92f}}));
+    const IconShape drop =
+        S::Circle({0.5f, 0.36f}, 0.27f).Union(S::Polygon({{0.265f, 0.48f}, {0.735f, 0.48f}, {0.5f, 0.92f}}));
     Outlined(r, cell, drop, bottom, top, rim);
     r.Fill(cell, S::Ellipse({0.4f, 0.42f}, {0.05f, 0.1f}), Hex(0xFFFFFF, 0.5f));
 }
 
-void Chocolate(Raster& r, const RasterCell& cell) { SauceDrop(r, cell, Hex(0x4A2712), Hex(0x8E5230), Hex(0x2A1408)); }
+void Chocolate(Raster& r, const RasterCell& cell) {
+    SauceDrop(r, cell, Hex(0x4A2712), Hex(0x8E5230), Hex(0x2A1408));
+}
 
-void PinkSauce(Raster& r, const RasterCell& cell) { SauceDrop(r, cell, Hex(0xD65D8C), Hex(0xF9AACA), Hex(0xA23A64)); }
+void PinkSauce(Raster& r, const RasterCell& cell) {
+    SauceDrop(r, cell, Hex(0xD65D8C), Hex(0xF9AACA), Hex(0xA23A64));
+}
 
 void Coin(Raster& r, const RasterCell& cell) {
     const Vector2 c(0.5f, 0.5f);
@@ -128,18 +142,25 @@ void HeartEmpty(Raster& r, const RasterCell& cell) {
 }
 
 void Lock(Raster& r, const RasterCell& cell) {
-    const IconShape shackle =
-        S::RoundedBox({0.27f, 0.42f}, {0.73f, 0.91f}, 0.23f).Cut(S::RoundedBox({0.37f, 0.3f}, {0.63f, 0.81f}, 0.13f));
+    const IconShape shackle = S::RoundedBox({0.27f, 0.42f}, {0.73f, 0.91f}, 0.23f)
+                                  .Cut(S::RoundedBox({0.37f, 0.3f}, {0.63f, 0.81f}, 0.13f));
     Outlined(r, cell, shackle, Hex(0x7E8790), Hex(0xCDD3D9), Hex(0x4E555C));
-    Outlined(r, cell, S::RoundedBox({0.17f, 0.08f}, {0.83f, 0.57f}, 0.09f), Hex(0xD38E26), Hex(0xF8C95E), Hex(0x85540F));
+    Outlined(r, cell, S::RoundedBox({0.17f, 0.08f}, {0.83f, 0.57f}, 0.09f), Hex(0xD38E26), Hex(0xF8C95E),
+             Hex(0x85540F));
     const IconShape keyhole =
-        S::Circle({0.5f, 0.37f}, 0.07f).Union(S::Polygon({{0.46f, 0.35f}, {0.54f, 0.35f}, {0.57f, 0.18f}, {0.43f, 0.18f}}));
+        S::Circle({0.5f, 0.37f}, 0.07f)
+            .Union(S::Polygon({{0.46f, 0.35f}, {0.54f, 0.35f}, {0.57f, 0.18f}, {0.43f, 0.18f}}));
     r.Fill(cell, keyhole, Hex(0x6B4210));
 }
 
 void Arrow(Raster& r, const RasterCell& cell) {
-    const IconShape arrow = S::Polygon(
-        {{0.5f, 0.93f}, {0.86f, 0.55f}, {0.65f, 0.55f}, {0.65f, 0.08f}, {0.35f, 0.08f}, {0.35f, 0.55f}, {0.14f, 0.55f}});
+    const IconShape arrow = S::Polygon({{0.5f, 0.93f},
+                                        {0.86f, 0.55f},
+                                        {0.65f, 0.55f},
+                                        {0.65f, 0.08f},
+                                        {0.35f, 0.08f},
+                                        {0.35f, 0.55f},
+                                        {0.14f, 0.55f}});
     Outlined(r, cell, arrow, Hex(0xEDE5DC), Hex(0xFFFFFF), Hex(0x6B4A35));
 }
 
@@ -150,8 +171,8 @@ void Hand(Raster& r, const RasterCell& cell) {
                                .Union(S::RoundedBox({0.65f, 0.38f}, {0.78f, 0.63f}, 0.065f))
                                .Union(S::Segment({0.33f, 0.38f}, {0.19f, 0.55f}, 0.075f));
     Outlined(r, cell, hand, Hex(0xEFE4DA), Hex(0xFFFFFF), Hex(0x4A3226), 0.035f);
-    Outlined(r, cell, S::RoundedBox({0.3f, 0.03f}, {0.79f, 0.15f}, 0.03f), Hex(0x5B93C8), Hex(0x86B8E6), Hex(0x2E577E),
-             0.025f);
+    Outlined(r, cell, S::RoundedBox({0.3f, 0.03f}, {0.79f, 0.15f}, 0.03f), Hex(0x5B93C8), Hex(0x86B8E6),
+             Hex(0x2E577E), 0.025f);
 }
 
 void Star(Raster& r, const RasterCell& cell) {
@@ -165,7 +186,9 @@ void Dial(Raster& r, const RasterCell& cell) {
     r.Fill(cell, S::Circle(c, 0.47f).Cut(S::Circle(c, 0.41f)), Hex(0xEDE6DF));
 }
 
-void Panel(Raster& r, const RasterCell& cell) { r.Fill(cell, S::RoundedBox({0.02f, 0.02f}, {0.98f, 0.98f}, 0.25f), Hex(0xFFFFFF)); }
+void Panel(Raster& r, const RasterCell& cell) {
+    r.Fill(cell, S::RoundedBox({0.02f, 0.02f}, {0.98f, 0.98f}, 0.25f), Hex(0xFFFFFF));
+}
 
 void Bubble(Raster& r, const RasterCell& cell) {
     const IconShape bubble = S::RoundedBox({0.04f, 0.22f}, {0.96f, 0.96f}, 0.2f)
@@ -173,7 +196,9 @@ void Bubble(Raster& r, const RasterCell& cell) {
     r.Fill(cell, bubble, Hex(0xFFFFFF));
 }
 
-void White(Raster& r, const RasterCell& cell) { r.Clear(cell, Hex(0xFFFFFF)); }
+void White(Raster& r, const RasterCell& cell) {
+    r.Clear(cell, Hex(0xFFFFFF));
+}
 
 void Puff(Raster& r, const RasterCell& cell) {
     r.Fill(cell, S::Circle({0.5f, 0.5f}, 0.3f), Hex(0xFFFFFF), 0.2f * static_cast<float>(cell.size));

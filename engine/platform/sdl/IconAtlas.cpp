@@ -11,7 +11,9 @@ namespace {
 constexpr int kColumns = 7;
 constexpr int kPitch = IconAtlas::kIconSize + 2 * IconAtlas::kGutter;
 
-int RowsFor(std::size_t icons) { return static_cast<int>((icons + kColumns - 1) / kColumns); }
+int RowsFor(std::size_t icons) {
+    return static_cast<int>((icons + kColumns - 1) / kColumns);
+}
 
 // Power-of-two sides keep every mip level a whole number of pixels.
 int PowerOfTwoAtLeast(int value) {
@@ -23,15 +25,18 @@ int PowerOfTwoAtLeast(int value) {
 }  // namespace
 
 IconAtlas::IconAtlas()
-    : raster_(PowerOfTwoAtLeast(kColumns * kPitch), PowerOfTwoAtLeast(RowsFor(IconArt::All().size()) * kPitch)) {
+    : raster_(PowerOfTwoAtLeast(kColumns * kPitch),
+              PowerOfTwoAtLeast(RowsFor(IconArt::All().size()) * kPitch)) {
     const float width = static_cast<float>(raster_.Width());
     const float height = static_cast<float>(raster_.Height());
     int index = 0;
     for (const IconArt::Entry& entry : IconArt::All()) {
-        const RasterCell cell{(index % kColumns) * kPitch + kGutter, (index / kColumns) * kPitch + kGutter, kIconSize};
+        const RasterCell cell{(index % kColumns) * kPitch + kGutter, (index / kColumns) * kPitch + kGutter,
+                              kIconSize};
         entry.paint(raster_, cell);
-        const UvRect uv{static_cast<float>(cell.left) / width, static_cast<float>(cell.top + cell.size) / height,
-                        static_cast<float>(cell.left + cell.size) / width, static_cast<float>(cell.top) / height};
+        const UvRect uv{
+            static_cast<float>(cell.left) / width, static_cast<float>(cell.top + cell.size) / height,
+            static_cast<float>(cell.left + cell.size) / width, static_cast<float>(cell.top) / height};
         icons_.push_back({entry.name, cell, uv, entry.border});
         ++index;
     }
@@ -50,8 +55,8 @@ std::optional<UvRect> IconAtlas::Lookup(std::string_view name) const {
 
 std::string_view IconAtlas::SpriteName(int index) {
     static constexpr std::array<std::string_view, 15> kSprites = {
-        "coin",  "heart",      "star",      "coffee", "pancake", "honey", "strawberry", "blueberry",
-        "chocolate", "pink_sauce", "lock", "hand", "arrow", "heart_empty", "dial"};
+        "coin",      "heart",      "star", "coffee", "pancake", "honey",       "strawberry", "blueberry",
+        "chocolate", "pink_sauce", "lock", "hand",   "arrow",   "heart_empty", "dial"};
     if (index < 0 || index >= static_cast<int>(kSprites.size())) return {};
     return kSprites[static_cast<std::size_t>(index)];
 }

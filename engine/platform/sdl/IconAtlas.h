@@ -23,7 +23,7 @@ struct UvRect {
 
 struct AtlasIcon {
     std::string_view name;
-    RasterCell cell;      // its pixels in the picture
+    RasterCell cell;  // its pixels in the picture
     UvRect uv;
     float border = 0.0f;  // nine-slice margin in icon pixels; 0 stretches the whole icon
 };

@@ -24,7 +24,8 @@ std::pair<float, bool> OutlineDistance(const std::vector<Vector2>& points, Vecto
         const Vector2 a = points[j];
         const Vector2 b = points[i];
         best = std::min(best, SegmentDistance(p, a, b));
-        if ((b.y > p.y) != (a.y > p.y) && p.x < (a.x - b.x) * (p.y - b.y) / (a.y - b.y) + b.x) inside = !inside;
+        if ((b.y > p.y) != (a.y > p.y) && p.x < (a.x - b.x) * (p.y - b.y) / (a.y - b.y) + b.x)
+            inside = !inside;
     }
     return {best, inside};
 }
@@ -83,7 +84,9 @@ IconShape IconShape::Polygon(std::vector<Vector2> points) {
 
 IconShape IconShape::PolygonOutline(std::vector<Vector2> points, float halfWidth) {
     const auto [lo, hi] = BoundsOf(points);
-    return {[points = std::move(points), halfWidth](Vector2 p) { return OutlineDistance(points, p).first - halfWidth; },
+    return {[points = std::move(points), halfWidth](Vector2 p) {
+                return OutlineDistance(points, p).first - halfWidth;
+            },
             lo - halfWidth, hi + halfWidth};
 }
 
@@ -93,7 +96,8 @@ IconShape IconShape::Union(const IconShape& other) const {
 }
 
 IconShape IconShape::Cut(const IconShape& other) const {
-    return {[a = distance_, b = other.distance_](Vector2 p) { return std::max(a(p), -b(p)); }, boundsMin_, boundsMax_};
+    return {[a = distance_, b = other.distance_](Vector2 p) { return std::max(a(p), -b(p)); }, boundsMin_,
+            boundsMax_};
 }
 
 IconShape IconShape::Intersect(const IconShape& other) const {
@@ -102,7 +106,8 @@ IconShape IconShape::Intersect(const IconShape& other) const {
 }
 
 IconShape IconShape::Offset(float amount) const {
-    return {[a = distance_, amount](Vector2 p) { return a(p) - amount; }, boundsMin_ - amount, boundsMax_ + amount};
+    return {[a = distance_, amount](Vector2 p) { return a(p) - amount; }, boundsMin_ - amount,
+            boundsMax_ + amount};
 }
 
 }  // namespace engine

@@ -10,10 +10,12 @@ namespace {
 // Maps points of the rect's unit square (0..1 from the bottom-left) to screen and atlas.
 class UnitSquare {
 public:
-    UnitSquare(const Rect& rect, const UvRect& uv, std::vector<UiVertex>& out) : rect_(rect), uv_(uv), out_(out) {}
+    UnitSquare(const Rect& rect, const UvRect& uv, std::vector<UiVertex>& out)
+        : rect_(rect), uv_(uv), out_(out) {}
 
     UiVertex At(Vector2 unit) const {
-        return {rect_.Min() + unit * rect_.Size(), {uv_.u0 + (uv_.u1 - uv_.u0) * unit.x, uv_.v0 + (uv_.v1 - uv_.v0) * unit.y}};
+        return {rect_.Min() + unit * rect_.Size(),
+                {uv_.u0 + (uv_.u1 - uv_.u0) * unit.x, uv_.v0 + (uv_.v1 - uv_.v0) * unit.y}};
     }
     void Triangle(Vector2 a, Vector2 b, Vector2 c) const {
         for (Vector2 p : {a, b, c}) out_.push_back(At(p));
@@ -37,10 +39,14 @@ Vector2 SquareEdge(float degrees) {
 
 float RadialStartDegrees(int fillOrigin) {
     switch (fillOrigin) {
-        case 1: return 0.0f;
-        case 2: return 90.0f;
-        case 3: return 180.0f;
-        default: return 270.0f;
+        case 1:
+            return 0.0f;
+        case 2:
+            return 90.0f;
+        case 3:
+            return 180.0f;
+        default:
+            return 270.0f;
     }
 }
 
@@ -74,9 +80,11 @@ void NineSlice(const Rect& rect, const UvRect& uv, Vector2 borderPixels, float b
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const UvRect cellUv{uv.u0 + (uv.u1 - uv.u0) * tx[column], uv.v0 + (uv.v1 - uv.v0) * tx[row],
-                                uv.u0 + (uv.u1 - uv.u0) * tx[column + 1], uv.v0 + (uv.v1 - uv.v0) * tx[row + 1]};
-            const Rect cell = Rect::FromMinMax(rect.Min() + rect.Size() * Vector2(ux[column], uy[row]),
-                                               rect.Min() + rect.Size() * Vector2(ux[column + 1], uy[row + 1]));
+                                uv.u0 + (uv.u1 - uv.u0) * tx[column + 1],
+                                uv.v0 + (uv.v1 - uv.v0) * tx[row + 1]};
+            const Rect cell =
+                Rect::FromMinMax(rect.Min() + rect.Size() * Vector2(ux[column], uy[row]),
+                                 rect.Min() + rect.Size() * Vector2(ux[column + 1], uy[row + 1]));
             UnitSquare(cell, cellUv, out).Quad(Vector2(0.0f), Vector2(1.0f));
         }
     }
@@ -84,8 +92,8 @@ void NineSlice(const Rect& rect, const UvRect& uv, Vector2 borderPixels, float b
 
 }  // namespace
 
-std::vector<UiVertex> ImageMesh::Build(const Image& image, const Rect& rect, const UvRect& uv, Vector2 borderPixels,
-                                       float borderFraction) {
+std::vector<UiVertex> ImageMesh::Build(const Image& image, const Rect& rect, const UvRect& uv,
+                                       Vector2 borderPixels, float borderFraction) {
     std::vector<UiVertex> out;
     if (rect.width <= 0.0f || rect.height <= 0.0f) return out;
     const UnitSquare square(rect, uv, out);

@@ -42,7 +42,8 @@ Vector2 Letterbox::WindowToViewport(Vector2 windowPoint) const {
 }
 
 Vector2 Letterbox::NormalizedToViewport(Vector2 normalized) const {
-    return DrawableToViewport(normalized * Vector2(static_cast<float>(drawableWidth_), static_cast<float>(drawableHeight_)));
+    return DrawableToViewport(
+        normalized * Vector2(static_cast<float>(drawableWidth_), static_cast<float>(drawableHeight_)));
 }
 
 }  // namespace engine

@@ -50,7 +50,9 @@ void main() {
 constexpr int kFloatsPerInstance = 16 + 9 + 4;
 constexpr int kCapsuleSteps = 8;
 
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes)); }
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
+}
 
 Matrix4 Scaled(const Matrix4& m, Vector3 s) {
     Matrix4 r = m;
@@ -98,12 +100,14 @@ MeshPass::GpuMesh MeshPass::Upload(const PrimitiveMesh& mesh) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
                  mesh.vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          Offset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)), mesh.indices.data(),
+                 GL_STATIC_DRAW);
     // Per-instance attributes read the instance buffer; their offsets are set per draw.
     for (GLuint location = 2; location <= 9; ++location) {
         glEnableVertexAttribArray(location);
@@ -116,20 +120,28 @@ MeshPass::GpuMesh MeshPass::Upload(const PrimitiveMesh& mesh) {
 const MeshPass::GpuMesh& MeshPass::MeshFor(const MeshRenderer& renderer, Vector3& scale) {
     scale = renderer.size;
     switch (renderer.shape) {
-        case PrimitiveShape::Box: return box_;
-        case PrimitiveShape::Cylinder: return cylinder_;
-        case PrimitiveShape::Sphere: return sphere_;
-        case PrimitiveShape::Plane: return plane_;
-        case PrimitiveShape::Capsule: break;
+        case PrimitiveShape::Box:
+            return box_;
+        case PrimitiveShape::Cylinder:
+            return cylinder_;
+        case PrimitiveShape::Sphere:
+            return sphere_;
+        case PrimitiveShape::Plane:
+            return plane_;
+        case PrimitiveShape::Capsule:
+            break;
     }
     // A capsule keeps round ends however it is stretched: the mesh is made for its
     // proportions and scaled evenly by its width.
     const float width = std::max(std::abs(renderer.size.x), 1e-4f);
-    const int steps = std::clamp(static_cast<int>(std::lround(std::abs(renderer.size.y) / width * kCapsuleSteps)),
-                                 kCapsuleSteps, 10 * kCapsuleSteps);
+    const int steps =
+        std::clamp(static_cast<int>(std::lround(std::abs(renderer.size.y) / width * kCapsuleSteps)),
+                   kCapsuleSteps, 10 * kCapsuleSteps);
     auto it = capsules_.find(steps);
     if (it == capsules_.end())
-        it = capsules_.emplace(steps, Upload(PrimitiveMesh::Capsule(static_cast<float>(steps) / kCapsuleSteps))).first;
+        it = capsules_
+                 .emplace(steps, Upload(PrimitiveMesh::Capsule(static_cast<float>(steps) / kCapsuleSteps)))
+                 .first;
     scale = {renderer.size.x, renderer.size.x, renderer.size.z};
     return it->second;
 }
@@ -147,8 +159,12 @@ void MeshPass::Draw(const Scene& scene, const Matrix4& viewProjection, Vector3 c
         const float determinant = glm::determinant(linear);
         if (std::abs(determinant) < 1e-12f) continue;  // scaled to nothing
         const Vector3 position(model[3]);
-        Instance instance{&mesh, determinant < 0.0f, glm::length(position - cameraPosition), model,
-                          glm::transpose(glm::inverse(linear)), renderer->color};
+        Instance instance{&mesh,
+                          determinant < 0.0f,
+                          glm::length(position - cameraPosition),
+                          model,
+                          glm::transpose(glm::inverse(linear)),
+                          renderer->color};
         (renderer->color.a < 1.0f ? transparent_ : opaque_).push_back(instance);
     }
     if (opaque_.empty() && transparent_.empty()) return;
@@ -192,8 +208,8 @@ void MeshPass::DrawRuns(const std::vector<Instance>& instances) {
         instanceData_.insert(instanceData_.end(), c, c + 4);
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+                 instanceData_.data(), GL_STREAM_DRAW);
     constexpr GLsizei stride = kFloatsPerInstance * sizeof(float);
     for (std::size_t start = 0; start < instances.size();) {
         std::size_t end = start + 1;
@@ -204,7 +220,8 @@ void MeshPass::DrawRuns(const std::vector<Instance>& instances) {
         glBindVertexArray(mesh.vao);
         const std::size_t base = start * static_cast<std::size_t>(stride);
         for (GLuint column = 0; column < 4; ++column)
-            glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + column * 4 * sizeof(float)));
+            glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                  Offset(base + column * 4 * sizeof(float)));
         for (GLuint column = 0; column < 3; ++column)
             glVertexAttribPointer(6 + column, 3, GL_FLOAT, GL_FALSE, stride,
                                   Offset(base + (16 + column * 3) * sizeof(float)));

@@ -21,6 +21,9 @@ namespace engine {
 class Scene;
 class MeshRenderer;
 
+// The café's light: a warm key light from above, a little to the left and from the
+// camera's side, and an ambient that is brighter on faces turned up than on faces turned
+// down, so that no side of a shape is ever black.
 struct Lighting {
     Vector3 towardLight = glm::normalize(Vector3(-0.4f, 0.85f, -0.35f));
     Vector3 light{0.5f, 0.48f, 0.44f};
@@ -35,7 +38,8 @@ public:
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
-    void Draw(const Scene& scene, const Matrix4& viewProjection, Vector3 cameraPosition, const Lighting& lighting);
+    void Draw(const Scene& scene, const Matrix4& viewProjection, Vector3 cameraPosition,
+              const Lighting& lighting);
     int DrawCalls() const { return drawCalls_; }
     void ResetStats() { drawCalls_ = 0; }
 

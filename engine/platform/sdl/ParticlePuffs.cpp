@@ -8,7 +8,9 @@
 
 namespace engine {
 
-float Puff::Size() const { return startSize * (1.0f + 0.6f * Clamp01(age / lifetime)); }
+float Puff::Size() const {
+    return startSize * (1.0f + 0.6f * Clamp01(age / lifetime));
+}
 
 float Puff::Alpha() const {
     const float t = Clamp01(age / lifetime);

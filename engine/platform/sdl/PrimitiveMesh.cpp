@@ -7,7 +7,9 @@ namespace engine {
 
 namespace {
 
-std::uint16_t Index(std::size_t i) { return static_cast<std::uint16_t>(i); }
+std::uint16_t Index(std::size_t i) {
+    return static_cast<std::uint16_t>(i);
+}
 
 // A quad a, b, c, d in order round its edge, seen from the side its normal points to as
 // clockwise in a left-handed view: cross(b - a, d - a) is the outward normal.
@@ -75,8 +77,9 @@ PrimitiveMesh PrimitiveMesh::Box() {
     PrimitiveMesh mesh;
     // For each face: its normal n and two in-face axes u, v with cross(u, v) = n.
     const Vector3 axes[6][3] = {
-        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
-        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
     };
     for (const auto& [n, u, v] : axes) {
         const Vector3 centre = n * 0.5f;
@@ -95,7 +98,9 @@ PrimitiveMesh PrimitiveMesh::Cylinder(int segments) {
     return mesh;
 }
 
-PrimitiveMesh PrimitiveMesh::Sphere(int rings, int segments) { return Capsule(1.0f, rings / 2, segments); }
+PrimitiveMesh PrimitiveMesh::Sphere(int rings, int segments) {
+    return Capsule(1.0f, rings / 2, segments);
+}
 
 PrimitiveMesh PrimitiveMesh::Capsule(float height, int rings, int segments) {
     // Two hemispheres of radius 0.5 joined by a straight part; the profile runs from the

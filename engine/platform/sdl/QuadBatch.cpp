@@ -24,7 +24,8 @@ void main() {
 
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision mediump float;
-in vec2 vUv;
+// Full precision for coordinates into a 1024-pixel atlas; mediump would blur on some phones.
+in highp vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
@@ -33,12 +34,15 @@ void main() {
 }
 )";
 
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes)); }
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
+}
 
 }  // namespace
 
 QuadBatch::QuadBatch()
-    : program_("sprite", kVertexShader, kFragmentShader), viewProjectionUniform_(program_.Uniform("uViewProjection")) {
+    : program_("sprite", kVertexShader, kFragmentShader),
+      viewProjectionUniform_(program_.Uniform("uViewProjection")) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -89,8 +93,8 @@ void QuadBatch::Flush() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(BatchVertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(BatchVertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     glBindVertexArray(0);
     ++drawCalls_;

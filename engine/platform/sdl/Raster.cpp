@@ -7,22 +7,28 @@ namespace engine {
 
 namespace {
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 
 }  // namespace
 
 Raster::Raster(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
 
 Color Raster::At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
     const float a = pixels_[i + 3] / 255.0f;
     if (a <= 0.0f) return {0.0f, 0.0f, 0.0f, 0.0f};
     return {pixels_[i] / 255.0f / a, pixels_[i + 1] / 255.0f / a, pixels_[i + 2] / 255.0f / a, a};
 }
 
 void Raster::Blend(int x, int y, Color color, float coverage) {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
     const float a = color.a * coverage;
     const float keep = 1.0f - a;
     for (std::size_t c = 0; c < 3; ++c)
@@ -36,14 +42,18 @@ void Raster::Paint(const RasterCell& cell, const IconShape& shape, float softnes
     const float ramp = std::max(softness, 0.01f);
     // Only the pixels under the shape's bounds (plus the ramp) are visited.
     const float pad = ramp / size;
-    const int x0 = std::max({0, cell.left, cell.left + static_cast<int>(std::floor((shape.BoundsMin().x - pad) * size))});
+    const int x0 = std::max(
+        {0, cell.left, cell.left + static_cast<int>(std::floor((shape.BoundsMin().x - pad) * size))});
     const int x1 = std::min({width_, cell.left + cell.size,
                              cell.left + static_cast<int>(std::ceil((shape.BoundsMax().x + pad) * size))});
-    const int y0 = std::max({0, cell.top, cell.top + static_cast<int>(std::floor((1.0f - shape.BoundsMax().y - pad) * size))});
-    const int y1 = std::min({height_, cell.top + cell.size,
-                             cell.top + static_cast<int>(std::ceil((1.0f - shape.BoundsMin().y + pad) * size))});
+    const int y0 = std::max(
+        {0, cell.top, cell.top + static_cast<int>(std::floor((1.0f - shape.BoundsMax().y - pad) * size))});
+    const int y1 =
+        std::min({height_, cell.top + cell.size,
+                  cell.top + static_cast<int>(std::ceil((1.0f - shape.BoundsMin().y + pad) * size))});
     const auto toUnit = [&](float x, float y) {
-        return Vector2((x - static_cast<float>(cell.left)) / size, 1.0f - (y - static_cast<float>(cell.top)) / size);
+        return Vector2((x - static_cast<float>(cell.left)) / size,
+                       1.0f - (y - static_cast<float>(cell.top)) / size);
     };
     // Distances change by at most one unit per unit moved, so one sample at a block's centre
     // tells whether the whole block is clear of the edge ramp: wholly outside (skipped) or
@@ -54,7 +64,9 @@ void Raster::Paint(const RasterCell& cell, const IconShape& shape, float softnes
         for (int bx = x0; bx < x1; bx += kBlock) {
             const int ex = std::min(bx + kBlock, x1);
             const int ey = std::min(by + kBlock, y1);
-            const float centre = shape.DistanceAt(toUnit(static_cast<float>(bx + ex) * 0.5f, static_cast<float>(by + ey) * 0.5f)) * size;
+            const float centre = shape.DistanceAt(toUnit(static_cast<float>(bx + ex) * 0.5f,
+                                                         static_cast<float>(by + ey) * 0.5f)) *
+                                 size;
             if (centre > blockReach) continue;
             const bool inside = centre < -blockReach;
             for (int y = by; y < ey; ++y) {
@@ -82,7 +94,9 @@ void Raster::FillVertical(const RasterCell& cell, const IconShape& shape, Color 
 void Raster::Clear(const RasterCell& cell, Color color) {
     for (int y = std::max(cell.top, 0); y < std::min(cell.top + cell.size, height_); ++y)
         for (int x = std::max(cell.left, 0); x < std::min(cell.left + cell.size, width_); ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                   static_cast<std::size_t>(x)) *
+                                  4;
             for (std::size_t c = 0; c < 3; ++c) pixels_[i + c] = ToByte(color[static_cast<int>(c)] * color.a);
             pixels_[i + 3] = ToByte(color.a);
         }

@@ -26,11 +26,16 @@ SdlHapticsBackend::~SdlHapticsBackend() {
 
 SdlHapticsBackend::Rumble SdlHapticsBackend::RumbleFor(HapticPreset preset) {
     switch (preset) {
-        case HapticPreset::LightImpact: return {0.25f, 20};
-        case HapticPreset::MediumImpact: return {0.5f, 35};
-        case HapticPreset::HeavyImpact: return {0.85f, 55};
-        case HapticPreset::Success: return {0.55f, 80};
-        case HapticPreset::Failure: return {0.9f, 160};
+        case HapticPreset::LightImpact:
+            return {0.25f, 20};
+        case HapticPreset::MediumImpact:
+            return {0.5f, 35};
+        case HapticPreset::HeavyImpact:
+            return {0.85f, 55};
+        case HapticPreset::Success:
+            return {0.55f, 80};
+        case HapticPreset::Failure:
+            return {0.9f, 160};
     }
     return {0.5f, 35};
 }

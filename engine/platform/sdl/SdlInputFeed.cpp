@@ -12,14 +12,20 @@ namespace {
 // SDL's button numbers (1 left, 2 middle, 3 right) to ours; -1 for the others.
 int ButtonOf(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
-Vector2 WindowPoint(Sint32 x, Sint32 y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+Vector2 WindowPoint(Sint32 x, Sint32 y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
 
 }  // namespace
 
@@ -39,8 +45,10 @@ bool SdlInputFeed::Feed(const SDL_Event& event, const Letterbox& letterbox, Inpu
         case SDL_KEYUP: {
             if (event.key.repeat) return true;
             if (const auto key = KeyCodeFromSdl(event.key.keysym.sym)) {
-                if (event.type == SDL_KEYDOWN) input.InjectKeyDown(*key);
-                else input.InjectKeyUp(*key);
+                if (event.type == SDL_KEYDOWN)
+                    input.InjectKeyDown(*key);
+                else
+                    input.InjectKeyUp(*key);
             }
             return true;
         }
@@ -54,8 +62,10 @@ bool SdlInputFeed::Feed(const SDL_Event& event, const Letterbox& letterbox, Inpu
             const int button = ButtonOf(event.button.button);
             if (button < 0) return true;
             const Vector2 at = letterbox.WindowToViewport(WindowPoint(event.button.x, event.button.y));
-            if (event.type == SDL_MOUSEBUTTONDOWN) input.InjectPointerDown(button, at);
-            else input.InjectPointerUp(button, at);
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                input.InjectPointerDown(button, at);
+            else
+                input.InjectPointerUp(button, at);
             return true;
         }
         case SDL_FINGERDOWN:
@@ -66,14 +76,15 @@ bool SdlInputFeed::Feed(const SDL_Event& event, const Letterbox& letterbox, Inpu
             const int id = FingerFor(event.tfinger.fingerId, landing);
             if (id < 0) return true;  // a finger we never saw land
             const Vector2 at = letterbox.NormalizedToViewport({event.tfinger.x, event.tfinger.y});
-            const TouchPhase phase = landing                              ? TouchPhase::Began
-                                     : event.type == SDL_FINGERMOTION     ? TouchPhase::Moved
-                                                                          : TouchPhase::Ended;
+            const TouchPhase phase = landing                          ? TouchPhase::Began
+                                     : event.type == SDL_FINGERMOTION ? TouchPhase::Moved
+                                                                      : TouchPhase::Ended;
             input.InjectTouch(id, phase, at);
             if (phase == TouchPhase::Ended) Release(id);
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

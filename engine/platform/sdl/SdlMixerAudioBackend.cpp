@@ -23,11 +23,17 @@ void OnChannelFinished(int channel) {
         gChannelVoice[static_cast<std::size_t>(channel)].store(kNoVoice);
 }
 
-std::atomic<VoiceId>& VoiceOn(int channel) { return gChannelVoice[static_cast<std::size_t>(channel)]; }
+std::atomic<VoiceId>& VoiceOn(int channel) {
+    return gChannelVoice[static_cast<std::size_t>(channel)];
+}
 
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
-int PitchStep(float pitch) { return std::clamp(static_cast<int>(std::lround(pitch * 100.0f)), 5, 2000); }
+int PitchStep(float pitch) {
+    return std::clamp(static_cast<int>(std::lround(pitch * 100.0f)), 5, 2000);
+}
 
 bool OpenDevice(std::string& reason) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -56,8 +62,8 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Create(std::string& 
         std::string dummyReason;
         if (!OpenDevice(dummyReason)) {
             gOpen = false;
-            error = "no sound: the device does not open (" + reason + ") and neither does the dummy driver (" +
-                    dummyReason + ")";
+            error = "no sound: the device does not open (" + reason +
+                    ") and neither does the dummy driver (" + dummyReason + ")";
             return nullptr;
         }
         Log::Warning("no sound device (" + reason + "); the game plays silently through SDL's dummy driver");
@@ -89,9 +95,8 @@ SdlMixerAudioBackend::Chunk& SdlMixerAudioBackend::ChunkFor(const AudioClipPtr& 
     const int sourceRate = std::max(1, static_cast<int>(std::lround(clip->SampleRate() * step / 100.0)));
     Chunk chunk;
     chunk.clip = clip;
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip->Channels()), sourceRate, format_,
-                           static_cast<Uint8>(channels_), rate_);
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip->Channels()),
+                                                 sourceRate, format_, static_cast<Uint8>(channels_), rate_);
     if (stream) {
         const std::vector<float>& samples = clip->Samples();
         SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float)));
@@ -101,7 +106,8 @@ SdlMixerAudioBackend::Chunk& SdlMixerAudioBackend::ChunkFor(const AudioClipPtr& 
         SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size() * sizeof(float)));
         SDL_AudioStreamFlush(stream);
         // The resampler hands out what it holds in pieces: read until it has nothing left.
-        for (int available = SDL_AudioStreamAvailable(stream); available > 0; available = SDL_AudioStreamAvailable(stream)) {
+        for (int available = SDL_AudioStreamAvailable(stream); available > 0;
+             available = SDL_AudioStreamAvailable(stream)) {
             const std::size_t at = chunk.data.size();
             chunk.data.resize(at + static_cast<std::size_t>(available));
             const int got = SDL_AudioStreamGet(stream, chunk.data.data() + at, available);
@@ -109,8 +115,10 @@ SdlMixerAudioBackend::Chunk& SdlMixerAudioBackend::ChunkFor(const AudioClipPtr& 
             if (got <= 0) break;
         }
         SDL_FreeAudioStream(stream);
-        const std::size_t bytesPerFrame = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format_) / 8 * channels_);
-        const auto frames = static_cast<std::size_t>(std::llround(static_cast<double>(clip->FrameCount()) * rate_ / sourceRate));
+        const std::size_t bytesPerFrame =
+            static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format_) / 8 * channels_);
+        const auto frames = static_cast<std::size_t>(
+            std::llround(static_cast<double>(clip->FrameCount()) * rate_ / sourceRate));
         chunk.data.resize(std::min(chunk.data.size(), frames * bytesPerFrame));
     } else {
         Log::Error("sound '" + clip->Name() + "' cannot be converted for the mixer: " + SDL_GetError());
@@ -142,7 +150,8 @@ VoiceId SdlMixerAudioBackend::Play(const AudioClipPtr& clip, float volume, float
     for (int c = 0; c < kChannels && channel < 0; ++c)
         if (VoiceOn(c).load() == kNoVoice && !Mix_Playing(c)) channel = c;
     if (channel < 0) {
-        if (!warnedBusy_) Log::Warning("all " + std::to_string(kChannels) + " sound channels are busy; sounds are dropped");
+        if (!warnedBusy_)
+            Log::Warning("all " + std::to_string(kChannels) + " sound channels are busy; sounds are dropped");
         warnedBusy_ = true;
         return voice;
     }
@@ -162,7 +171,9 @@ void SdlMixerAudioBackend::Stop(VoiceId voice) {
     voices_.erase(voice);
 }
 
-bool SdlMixerAudioBackend::IsPlaying(VoiceId voice) const { return Playing(voice) != nullptr; }
+bool SdlMixerAudioBackend::IsPlaying(VoiceId voice) const {
+    return Playing(voice) != nullptr;
+}
 
 void SdlMixerAudioBackend::SetVolume(VoiceId voice, float volume) {
     if (const Voice* v = Playing(voice)) Mix_Volume(v->channel, MixVolume(volume));
@@ -178,7 +189,8 @@ void SdlMixerAudioBackend::SetPitch(VoiceId voice, float pitch) {
 }
 
 void SdlMixerAudioBackend::Update(float) {
-    std::erase_if(voices_, [](const auto& entry) { return VoiceOn(entry.second.channel).load() != entry.first; });
+    std::erase_if(voices_,
+                  [](const auto& entry) { return VoiceOn(entry.second.channel).load() != entry.first; });
 }
 
 }  // namespace engine

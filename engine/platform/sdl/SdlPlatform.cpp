@@ -1,8 +1,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
-#include <SDL_image.h>
-
 #include <GLES3/gl3.h>
+#include <SDL_image.h>
 
 #include <cstring>
 #include <future>
@@ -25,7 +24,9 @@ const IconAtlas& SharedAtlas() {
     return atlas;
 }
 
-std::string SdlError() { return SDL_GetError(); }
+std::string SdlError() {
+    return SDL_GetError();
+}
 
 // SDL's video, its GL driver and PNG support stay up for the rest of the process once a
 // window has opened: a software GL driver keeps memory it never frees when it is
@@ -53,10 +54,12 @@ std::string StartVideo() {
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         const std::string reason = SdlError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return "no OpenGL ES driver (" + reason + "); the Mesa drivers (libgl1-mesa-dri, libegl-mesa0) provide one";
+        return "no OpenGL ES driver (" + reason +
+               "); the Mesa drivers (libgl1-mesa-dri, libegl-mesa0) provide one";
     }
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-        Log::Warning(std::string("PNG support does not load (") + IMG_GetError() + "); screenshots will fail");
+        Log::Warning(std::string("PNG support does not load (") + IMG_GetError() +
+                     "); screenshots will fail");
     started = true;
     return {};
 }
@@ -68,13 +71,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
     std::future<const IconAtlas*> atlas = std::async(std::launch::async, [] { return &SharedAtlas(); });
     error = StartVideo();
     if (!error.empty()) return nullptr;
-    std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options.fixedTimeStep));
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    platform->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         options.width, options.height, flags);
+    platform->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!platform->window_) {
         error = "cannot open a " + std::to_string(options.width) + "x" + std::to_string(options.height) +
                 " window with OpenGL ES: " + SdlError();
@@ -89,7 +92,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
     SDL_GL_MakeCurrent(platform->window_, platform->context_);
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (!version || std::strncmp(version, "OpenGL ES 3", 11) != 0) {
-        error = std::string("the GL context is not OpenGL ES 3 (it says '") + (version ? version : "nothing") + "')";
+        error = std::string("the GL context is not OpenGL ES 3 (it says '") +
+                (version ? version : "nothing") + "')";
         return nullptr;
     }
     if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("no vsync on this display; frames are paced by the clock");
@@ -141,19 +145,30 @@ void SdlPlatform::ShowLastFrame() {
 
 void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimised_ = true;
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshLetterbox(); break;
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            RefreshLetterbox();
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
             // While paused no frames are drawn; keep the window showing the last one.
             if (!runnable_) ShowLastFrame();
             break;
-        default: break;
+        default:
+            break;
     }
     RefreshRunnable();
 }
@@ -164,7 +179,10 @@ bool SdlPlatform::Handle(const SDL_Event& event, Scene& scene) {
         case SDL_APP_TERMINATING:
             if (onPause) onPause();
             return false;
-        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); return true;
+        case SDL_WINDOWEVENT:
+            // Only ours: a window closed earlier may still have events in the queue.
+            if (event.window.windowID == SDL_GetWindowID(window_)) HandleWindowEvent(event.window);
+            return true;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
             background_ = true;
@@ -185,7 +203,8 @@ bool SdlPlatform::Handle(const SDL_Event& event, Scene& scene) {
                 if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) onEscape.Raise();
             }
             break;
-        default: break;
+        default:
+            break;
     }
     input_.Feed(event, letterbox_, scene.System<Input>());
     return true;
@@ -194,11 +213,13 @@ bool SdlPlatform::Handle(const SDL_Event& event, Scene& scene) {
 bool SdlPlatform::PumpEvents(Scene& scene) {
     SDL_Event event;
     bool keepGoing = true;
-    while (keepGoing && SDL_PollEvent(&event)) keepGoing = Handle(event, scene);
+    // Always drained to the end, even after a quit: SDL marks the end of each batch in the
+    // queue, and a batch left half read hides the next events for one poll.
+    while (SDL_PollEvent(&event)) keepGoing = Handle(event, scene) && keepGoing;
     // Paused: wait for the window to come back instead of spinning.
     if (keepGoing && !runnable_ && SDL_WaitEventTimeout(&event, 100)) {
         keepGoing = Handle(event, scene);
-        while (keepGoing && SDL_PollEvent(&event)) keepGoing = Handle(event, scene);
+        while (SDL_PollEvent(&event)) keepGoing = Handle(event, scene) && keepGoing;
     }
     const PixelRect& viewport = letterbox_.Viewport();
     scene.System<Screen>().SetSize(viewport.width, viewport.height);
@@ -206,6 +227,7 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
 }
 
 float SdlPlatform::FrameDelta(const Settings& settings) {
+    if (fixedTimeStep_) return Application::kFixedStep;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 now = SDL_GetPerformanceCounter();
     const int target = settings.TargetFrameRate();
@@ -216,8 +238,9 @@ float SdlPlatform::FrameDelta(const Settings& settings) {
             now = SDL_GetPerformanceCounter();
         }
     }
-    const float delta =
-        lastFrame_ == 0 ? Application::kFixedStep : static_cast<float>(static_cast<double>(now - lastFrame_) / frequency);
+    const float delta = lastFrame_ == 0
+                            ? Application::kFixedStep
+                            : static_cast<float>(static_cast<double>(now - lastFrame_) / frequency);
     lastFrame_ = now;
     return delta;
 }
@@ -242,8 +265,9 @@ bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file, std::string&
         error = "no frame has been drawn yet, so there is nothing to write to " + file.string();
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(frame.rgba.data()), frame.width,
-                                                              frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(frame.rgba.data()), frame.width,
+                                           frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         error = "cannot hold the frame for " + file.string() + ": " + SdlError();
         return false;
@@ -260,7 +284,8 @@ bool SdlPlatform::IsFullscreen() const {
 
 void SdlPlatform::SetFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        Log::Warning("cannot switch fullscreen " + std::string(fullscreen ? "on" : "off") + ": " + SdlError());
+        Log::Warning("cannot switch fullscreen " + std::string(fullscreen ? "on" : "off") + ": " +
+                     SdlError());
     RefreshLetterbox();
 }
 

@@ -11,12 +11,13 @@
 // lost focus or is minimised, and while the app is in the background. onPause is called
 // each time it pauses and when the user quits, so the game can flush its save then.
 //
-// Frame time is real time (SDL's performance counter); the Application clamps it. Vsync is
-// asked for and is not required; with Settings::TargetFrameRate() > 0 an early frame also
-// sleeps until its time. SDL's video and the GL driver, once started, stay up until the
-// process ends, so later windows open fast and the driver's memory is never lost to an
-// unload. Needs SDL2 (video, events), SDL2_image for screenshots, SDL2_ttf through the
-// renderer, and GL ES 3.
+// Frame time is real time (SDL's performance counter; the Application clamps it) unless
+// the options ask for fixed steps. Vsync is asked for and is not required; with
+// Settings::TargetFrameRate() > 0 an early frame also sleeps until its time.
+//
+// SDL's video and the GL driver, once started, stay up until the process ends, so later
+// windows open fast and the driver's memory is never lost to an unload. Needs SDL2
+// (video, events), SDL2_image for screenshots, SDL2_ttf through the renderer, and GL ES 3.
 
 #include <SDL.h>
 
@@ -39,6 +40,9 @@ struct SdlOptions {
     int height = 960;
     bool fullscreen = false;
     bool hidden = false;  // no window on screen (tests, screenshots); drawing works the same
+    // Every frame is exactly 1/60 s of game time however long it took, as in a headless run:
+    // a seeded run then plays out the same way each time, so its screenshot can be compared.
+    bool fixedTimeStep = false;
     std::string title = "Brimvale Café";
 };
 
@@ -79,7 +83,7 @@ public:
     FramePixels CaptureWindow();
 
 private:
-    SdlPlatform() = default;
+    explicit SdlPlatform(bool fixedTimeStep) : fixedTimeStep_(fixedTimeStep) {}
     // False when the event asked to quit.
     bool Handle(const SDL_Event& event, Scene& scene);
     void HandleWindowEvent(const SDL_WindowEvent& event);
@@ -96,6 +100,7 @@ private:
     bool minimised_ = false;
     bool background_ = false;
     bool runnable_ = true;
+    bool fixedTimeStep_;
     Uint64 lastFrame_ = 0;  // performance counter at the last frame; 0 before the first
 };
 

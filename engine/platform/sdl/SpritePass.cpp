@@ -10,7 +10,8 @@
 
 namespace engine {
 
-SpritePass::SpritePass(const IconAtlas& atlas, GLuint atlasTexture) : atlas_(atlas), atlasTexture_(atlasTexture) {}
+SpritePass::SpritePass(const IconAtlas& atlas, GLuint atlasTexture)
+    : atlas_(atlas), atlasTexture_(atlasTexture) {}
 
 const AtlasIcon* SpritePass::IconNamed(const std::string& name) {
     const AtlasIcon* icon = atlas_.Find(name);
@@ -19,15 +20,15 @@ const AtlasIcon* SpritePass::IconNamed(const std::string& name) {
     return icon;
 }
 
-void SpritePass::Draw(const Scene& scene, const Camera& camera, const Matrix4& viewProjection, float deltaTime,
-                      QuadBatch& batch) {
+void SpritePass::Draw(const Scene& scene, const Camera& camera, const Matrix4& viewProjection,
+                      float deltaTime, QuadBatch& batch) {
     puffs_.Update(scene, deltaTime);
     quads_.clear();
     const Transform& eye = camera.transform();
     const Vector3 eyePosition = eye.Position();
     const Vector3 right = eye.Right();
     const Vector3 up = eye.Up();
-    auto billboard = [&](Vector3 centre, Vector2 halfSize, Vector3 (&corners)[4]) {
+    auto billboard = [&](Vector3 centre, Vector2 halfSize, Vector3(&corners)[4]) {
         const Vector3 r = right * halfSize.x;
         const Vector3 u = up * halfSize.y;
         corners[0] = centre - r - u;
@@ -72,7 +73,8 @@ void SpritePass::Draw(const Scene& scene, const Camera& camera, const Matrix4& v
     batch.Begin(viewProjection);
     batch.SetTexture(atlasTexture_);
     for (const Quad& q : quads_) {
-        const Vector2 uvs[4] = {{q.uv.u0, q.uv.v0}, {q.uv.u1, q.uv.v0}, {q.uv.u1, q.uv.v1}, {q.uv.u0, q.uv.v1}};
+        const Vector2 uvs[4] = {
+            {q.uv.u0, q.uv.v0}, {q.uv.u1, q.uv.v0}, {q.uv.u1, q.uv.v1}, {q.uv.u0, q.uv.v1}};
         batch.AddQuad(q.corners, uvs, q.color);
     }
     batch.Flush();

@@ -18,14 +18,17 @@ constexpr std::size_t kMaxFonts = 16;
 std::vector<std::uint8_t> ReadFont(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw std::runtime_error("font " + file.string() + " not found (the fonts-dejavu-core package provides it)");
+        throw std::runtime_error("font " + file.string() +
+                                 " not found (the fonts-dejavu-core package provides it)");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+constexpr int kExactSizes = 40;
 
 // Every pixel up to 40 px, then steps of about 4% so scaling the rest stays sharp.
 int RoundedSize(float pixels) {
     const float p = std::max(pixels, 1.0f);
-    if (p <= 40.0f) return static_cast<int>(std::lround(p));
+    if (p <= static_cast<float>(kExactSizes)) return static_cast<int>(std::lround(p));
     const float step = std::round(p / 24.0f);
     return static_cast<int>(std::lround(std::round(p / step) * step));
 }
@@ -33,7 +36,8 @@ int RoundedSize(float pixels) {
 }  // namespace
 
 TextCache::TextCache(const std::filesystem::path& fontDirectory)
-    : regular_(ReadFont(fontDirectory / "DejaVuSans.ttf")), bold_(ReadFont(fontDirectory / "DejaVuSans-Bold.ttf")) {
+    : regular_(ReadFont(fontDirectory / "DejaVuSans.ttf")),
+      bold_(ReadFont(fontDirectory / "DejaVuSans-Bold.ttf")) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf does not start: ") + TTF_GetError());
 }
 
@@ -45,17 +49,21 @@ TextCache::~TextCache() {
 
 TTF_Font* TextCache::FontFor(const TextStyle& style, FontKey& key, float& scale) {
     key = {RoundedSize(style.pixelSize), style.bold, style.italic};
-    scale = style.pixelSize / static_cast<float>(key.size);
+    // Small text is drawn at its whole-pixel size, unscaled, which keeps it crisp; large
+    // text is scaled the last few percent from its step.
+    scale = key.size <= kExactSizes ? 1.0f : style.pixelSize / static_cast<float>(key.size);
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
         if (fonts_.size() >= kMaxFonts) {
-            auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
-                                           [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+            auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
+                return a.second.lastUsed < b.second.lastUsed;
+            });
             TTF_CloseFont(oldest->second.font);
             fonts_.erase(oldest);
         }
         const std::vector<std::uint8_t>& data = key.bold ? bold_ : regular_;
-        TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, key.size);
+        TTF_Font* font =
+            TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, key.size);
         if (!font) throw std::runtime_error(std::string("DejaVu Sans does not open: ") + TTF_GetError());
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         if (key.italic) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
@@ -93,7 +101,8 @@ FontMetrics TextCache::Metrics(const TextStyle& style) {
     FontKey key{};
     float scale = 1.0f;
     TTF_Font* font = FontFor(style, key, scale);
-    return {static_cast<float>(TTF_FontAscent(font)) * scale, static_cast<float>(-TTF_FontDescent(font)) * scale,
+    return {static_cast<float>(TTF_FontAscent(font)) * scale,
+            static_cast<float>(-TTF_FontDescent(font)) * scale,
             static_cast<float>(TTF_FontLineSkip(font)) * scale};
 }
 
@@ -109,15 +118,19 @@ TextCache::Picture TextCache::Render(std::string_view text, const TextStyle& sty
         if (surface) {
             // Blended text is ARGB8888 with the colour everywhere and coverage in alpha;
             // white premultiplied by coverage is the coverage in every channel.
-            std::vector<std::uint8_t> pixels(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4);
+            std::vector<std::uint8_t> pixels(static_cast<std::size_t>(surface->w) *
+                                             static_cast<std::size_t>(surface->h) * 4);
             SDL_LockSurface(surface);
             for (int y = 0; y < surface->h; ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                                         static_cast<std::ptrdiff_t>(y) * surface->pitch);
+                const auto* row =
+                    reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                           static_cast<std::ptrdiff_t>(y) * surface->pitch);
                 for (int x = 0; x < surface->w; ++x) {
                     const std::uint8_t a = static_cast<std::uint8_t>(row[x] >> 24);
-                    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w) +
-                                           static_cast<std::size_t>(x)) * 4;
+                    const std::size_t i =
+                        (static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w) +
+                         static_cast<std::size_t>(x)) *
+                        4;
                     pixels[i] = pixels[i + 1] = pixels[i + 2] = pixels[i + 3] = a;
                 }
             }

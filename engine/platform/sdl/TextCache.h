@@ -1,12 +1,11 @@
 #pragma once
 // TextCache: DejaVu Sans through SDL2_ttf — widths, line metrics, and pictures of strings
 // as textures. Pictures are white with premultiplied coverage, so one picture serves every
-// colour (the batch tints it). Sizes are rounded to a ladder of steps (every pixel up to
-// 40 px, coarser above) and the picture scaled the last bit, so a label whose size is
-// tweened does not make a new font and texture every frame. Strings drawn in a frame stay
-// cached; those unused for a few seconds are freed, so a static HUD costs a lookup per
-// piece and a changing timer only its new strings. Needs SDL2_ttf and a current GL ES 3
-// context.
+// colour (the batch tints it). Sizes up to 40 px are rounded to whole pixels and drawn
+// unscaled (crisp); larger ones are rounded to steps of about 4% and scaled the last bit,
+// so a label whose size is tweened does not make a new font and texture every frame. Strings drawn in a frame
+// stay cached; those unused for a few seconds are freed, so a static HUD costs a lookup per piece and a
+// changing timer only its new strings. Needs SDL2_ttf and a current GL ES 3 context.
 
 #include <GLES3/gl3.h>
 
@@ -63,7 +62,7 @@ private:
         std::int64_t lastUsed = 0;
     };
     struct Entry {
-        int width = -1;  // pixels at the font's size; -1 until measured
+        int width = -1;                      // pixels at the font's size; -1 until measured
         std::unique_ptr<GlTexture> texture;  // null when the text shows nothing
         bool rendered = false;
         std::int64_t lastUsed = 0;

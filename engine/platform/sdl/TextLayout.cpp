@@ -13,11 +13,14 @@ Horizontal HorizontalOf(TextAlignment a) {
     switch (a) {
         case TextAlignment::UpperLeft:
         case TextAlignment::MiddleLeft:
-        case TextAlignment::LowerLeft: return Horizontal::Left;
+        case TextAlignment::LowerLeft:
+            return Horizontal::Left;
         case TextAlignment::UpperRight:
         case TextAlignment::MiddleRight:
-        case TextAlignment::LowerRight: return Horizontal::Right;
-        default: return Horizontal::Centre;
+        case TextAlignment::LowerRight:
+            return Horizontal::Right;
+        default:
+            return Horizontal::Centre;
     }
 }
 
@@ -25,49 +28,23 @@ Vertical VerticalOf(TextAlignment a) {
     switch (a) {
         case TextAlignment::UpperLeft:
         case TextAlignment::UpperCenter:
-        case TextAlignment::UpperRight: return Vertical::Top;
+        case TextAlignment::UpperRight:
+            return Vertical::Top;
         case TextAlignment::LowerLeft:
         case TextAlignment::LowerCenter:
-        case TextAlignment::LowerRight: return Vertical::Bottom;
-        default: return Vertical::Middle;
+        case TextAlignment::LowerRight:
+            return Vertical::Bottom;
+        default:
+            return Vertical::Middle;
     }
 }
 
-struct Token {
-    enum Kind { Word, Space, Break, Sprite } kind;
-    std::size_t run;
-    std::string text;
-    float width = 0.0f;
-};
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
 
-struct Line {
-    std::vector<Token> tokens;
-    FontMetrics metrics;  // the largest of its styles
-};
-
-std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
-    std::vector<Token> tokens;
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-        if (runs[r].isSprite) {
-            tokens.push_back({Token::Sprite, r, {}});
-            continue;
-        }
-        const std::string& text = runs[r].text;
-        std::size_t i = 0;
-        while (i < text.size()) {
-            if (text[i] == '\n') {
-                tokens.push_back({Token::Break, r, {}});
-                ++i;
-                continue;
-            }
-            const bool space = text[i] == ' ' || text[i] == '\t';
-            std::size_t j = i;
-            while (j < text.size() && text[j] != '\n' && ((text[j] == ' ' || text[j] == '\t') == space)) ++j;
-            tokens.push_back({space ? Token::Space : Token::Word, r, text.substr(i, j - i)});
-            i = j;
-        }
-    }
-    return tokens;
+bool Shows(const TextPiece& p) {
+    return p.isSprite || p.text.find_first_not_of(" \t") != std::string::npos;
 }
 
 void Grow(FontMetrics& line, const FontMetrics& m) {
@@ -76,104 +53,209 @@ void Grow(FontMetrics& line, const FontMetrics& m) {
     line.lineSkip = std::max(line.lineSkip, m.lineSkip);
 }
 
-float ContentWidth(const Line& line) {
-    float width = 0.0f;
-    float pending = 0.0f;  // trailing spaces count only when something follows them
-    for (const Token& t : line.tokens) {
-        if (t.kind == Token::Space) {
-            pending += t.width;
+struct Line {
+    std::vector<TextPiece> pieces;  // x from the line's start
+    FontMetrics metrics;            // the largest of its styles
+    bool wrapped = false;           // begun by wrapping rather than by a break
+};
+
+// Lays words, spaces, sprites and breaks into lines. Text is measured as whole strings,
+// never as a sum of words: bearings, kerning and rounding make the parts add up to a
+// little less than the whole, and pieces placed at summed positions would crowd each
+// other. Neighbouring pieces of one font (a colour run inside a sentence) are measured
+// together as the "chain" they form, so the next one starts where the font itself would
+// put it.
+class LineBuilder {
+public:
+    LineBuilder(float rectWidth, TextMeasure& measure) : rectWidth_(rectWidth), measure_(measure) {}
+
+    std::vector<Line> lines{1};
+
+    void Word(std::size_t run, const TextStyle& style, const std::string& word) {
+        const bool continues = InChain(style);
+        const float start = continues ? chainStart_ : end_;
+        const std::string chain = continues ? chainText_ + word : word;
+        if (HasContent() && rectWidth_ > 0.0f && start + measure_.Width(chain, style) > rectWidth_) {
+            Wrap();
+            Append(run, style, word);
         } else {
-            width += pending + t.width;
-            pending = 0.0f;
+            Append(run, style, word);
         }
     }
-    return width;
-}
+
+    void Space(std::size_t run, const TextStyle& style, const std::string& space) {
+        // A wrapped line does not start with the space it was wrapped at.
+        if (lines.back().pieces.empty() && lines.back().wrapped) return;
+        Append(run, style, space);
+    }
+
+    void Sprite(std::size_t run, int index, const TextStyle& style) {
+        const float advance = style.pixelSize * TextLayout::kSpriteAdvance;
+        if (HasContent() && rectWidth_ > 0.0f && end_ + advance > rectWidth_) Wrap();
+        TextPiece piece;
+        piece.run = run;
+        piece.isSprite = true;
+        piece.spriteIndex = index;
+        piece.style = style;
+        piece.x = end_;
+        piece.width = advance;
+        Add(std::move(piece));
+        end_ += advance;
+        chainOpen_ = false;
+    }
+
+    void Break(const TextStyle& style) {
+        Grow(lines.back().metrics, measure_.Metrics(style));
+        TrimTrailingSpaces();
+        NewLine(false);
+    }
+
+private:
+    bool InChain(const TextStyle& style) const { return chainOpen_ && chainStyle_ == style; }
+
+    // Adds text after everything on the line: to the last piece when it is of the same
+    // run, else as a piece of its own.
+    void Append(std::size_t run, const TextStyle& style, const std::string& text) {
+        if (!InChain(style)) {
+            chainOpen_ = true;
+            chainStyle_ = style;
+            chainStart_ = end_;
+            chainText_.clear();
+        }
+        chainText_ += text;
+        const float newEnd = chainStart_ + measure_.Width(chainText_, style);
+        auto& pieces = lines.back().pieces;
+        if (!pieces.empty() && !pieces.back().isSprite && pieces.back().run == run) {
+            pieces.back().text += text;
+        } else {
+            TextPiece piece;
+            piece.run = run;
+            piece.text = text;
+            piece.style = style;
+            piece.x = end_;
+            Add(std::move(piece));
+        }
+        pieces.back().width = newEnd - pieces.back().x;
+        end_ = newEnd;
+    }
+    bool HasContent() const {
+        return std::any_of(lines.back().pieces.begin(), lines.back().pieces.end(), Shows);
+    }
+    void Add(TextPiece piece) {
+        Grow(lines.back().metrics, measure_.Metrics(piece.style));
+        lines.back().pieces.push_back(std::move(piece));
+    }
+    // Only the line's alignment depends on what is trimmed here: the line ends after it.
+    void TrimTrailingSpaces() {
+        auto& pieces = lines.back().pieces;
+        while (!pieces.empty() && !pieces.back().isSprite) {
+            TextPiece& last = pieces.back();
+            std::size_t keep = last.text.size();
+            while (keep > 0 && IsSpace(last.text[keep - 1])) --keep;
+            if (keep == last.text.size()) return;
+            if (keep == 0) {
+                pieces.pop_back();
+                continue;
+            }
+            last.text.resize(keep);
+            last.width = measure_.Width(last.text, last.style);
+            return;
+        }
+    }
+    void NewLine(bool wrapped) {
+        lines.emplace_back();
+        lines.back().wrapped = wrapped;
+        end_ = 0.0f;
+        chainOpen_ = false;
+    }
+    void Wrap() {
+        TrimTrailingSpaces();
+        NewLine(true);
+    }
+
+    float rectWidth_;
+    TextMeasure& measure_;
+    float end_ = 0.0f;  // where the next piece of the line starts
+    bool chainOpen_ = false;
+    TextStyle chainStyle_;
+    float chainStart_ = 0.0f;
+    std::string chainText_;
+};
 
 }  // namespace
 
 TextBlock TextLayout::Layout(const std::vector<TextRun>& runs, float pixelsPerUnit, float rectWidth,
                              TextAlignment alignment, TextMeasure& measure) {
-    auto styleOf = [&](std::size_t run) {
-        return TextStyle{std::max(runs[run].fontSize * pixelsPerUnit, 1.0f), runs[run].bold, runs[run].italic};
+    auto styleOf = [&](const TextRun& run) {
+        return TextStyle{std::max(run.fontSize * pixelsPerUnit, 1.0f), run.bold, run.italic};
     };
-
-    std::vector<Line> lines(1);
-    bool lineHasContent = false;
-    float x = 0.0f;
-    for (Token& token : Tokenize(runs)) {
-        const TextStyle style = styleOf(token.run);
-        const FontMetrics metrics = measure.Metrics(style);
-        if (token.kind == Token::Break) {
-            Grow(lines.back().metrics, metrics);
-            lines.emplace_back();
-            lineHasContent = false;
-            x = 0.0f;
+    LineBuilder builder(rectWidth, measure);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const TextStyle style = styleOf(runs[r]);
+        if (runs[r].isSprite) {
+            builder.Sprite(r, runs[r].spriteIndex, style);
             continue;
         }
-        token.width = token.kind == Token::Sprite ? style.pixelSize * kSpriteAdvance : measure.Width(token.text, style);
-        if (token.kind != Token::Space && lineHasContent && rectWidth > 0.0f && x + token.width > rectWidth) {
-            while (!lines.back().tokens.empty() && lines.back().tokens.back().kind == Token::Space)
-                lines.back().tokens.pop_back();
-            lines.emplace_back();
-            lineHasContent = false;
-            x = 0.0f;
+        const std::string& text = runs[r].text;
+        for (std::size_t i = 0; i < text.size();) {
+            if (text[i] == '\n') {
+                builder.Break(style);
+                ++i;
+                continue;
+            }
+            const bool space = IsSpace(text[i]);
+            std::size_t j = i;
+            while (j < text.size() && text[j] != '\n' && IsSpace(text[j]) == space) ++j;
+            if (space)
+                builder.Space(r, style, text.substr(i, j - i));
+            else
+                builder.Word(r, style, text.substr(i, j - i));
+            i = j;
         }
-        // A wrapped line does not start with the space it was wrapped at.
-        if (token.kind == Token::Space && !lineHasContent && lines.size() > 1 && lines.back().tokens.empty()) continue;
-        Grow(lines.back().metrics, metrics);
-        x += token.width;
-        lineHasContent = lineHasContent || token.kind != Token::Space;
-        lines.back().tokens.push_back(std::move(token));
     }
 
     TextBlock block;
     const Horizontal horizontal = HorizontalOf(alignment);
     float top = 0.0f;
-    for (Line& line : lines) {
-        if (line.metrics.lineSkip <= 0.0f && !runs.empty()) Grow(line.metrics, measure.Metrics(styleOf(0)));
+    for (Line& line : builder.lines) {
+        if (line.metrics.lineSkip <= 0.0f && !runs.empty())
+            Grow(line.metrics, measure.Metrics(styleOf(runs.front())));
+        // Spaces at the end of a line do not count towards its alignment.
+        float content = 0.0f;
+        for (const TextPiece& p : line.pieces)
+            if (Shows(p)) content = p.x + p.width;
+        const float shift = horizontal == Horizontal::Left    ? 0.0f
+                            : horizontal == Horizontal::Right ? rectWidth - content
+                                                              : (rectWidth - content) * 0.5f;
         const float baseline = top - line.metrics.ascent;
-        const float content = ContentWidth(line);
-        float penX = horizontal == Horizontal::Left    ? 0.0f
-                     : horizontal == Horizontal::Right ? rectWidth - content
-                                                       : (rectWidth - content) * 0.5f;
-        const std::size_t firstPieceOfLine = block.pieces.size();
-        for (const Token& t : line.tokens) {
-            const TextStyle style = styleOf(t.run);
-            if (t.kind == Token::Sprite) {
-                TextPiece piece{t.run, {}, true, runs[t.run].spriteIndex, style, penX, baseline, t.width, {}};
-                const float side = style.pixelSize * kSpriteSize;
-                const Vector2 centre(penX + t.width * 0.5f, baseline + style.pixelSize * kSpriteCentreAboveBaseline);
+        for (TextPiece& piece : line.pieces) {
+            if (!Shows(piece)) continue;
+            piece.x += shift;
+            piece.baseline = baseline;
+            if (piece.isSprite) {
+                const float side = piece.style.pixelSize * kSpriteSize;
+                const Vector2 centre(piece.x + piece.width * 0.5f,
+                                     baseline + piece.style.pixelSize * kSpriteCentreAboveBaseline);
                 piece.spriteRect = {centre.x - side * 0.5f, centre.y - side * 0.5f, side, side};
-                block.pieces.push_back(piece);
-            } else if (block.pieces.size() > firstPieceOfLine && !block.pieces.back().isSprite &&
-                       block.pieces.back().run == t.run) {
-                block.pieces.back().text += t.text;
-                block.pieces.back().width += t.width;
-            } else {
-                block.pieces.push_back({t.run, t.text, false, -1, style, penX, baseline, t.width, {}});
             }
-            penX += t.width;
+            block.pieces.push_back(std::move(piece));
         }
         top -= line.metrics.lineSkip;
     }
-    if (!lines.empty()) {
-        // The last line ends at its descent, not at the gap below it.
-        const FontMetrics& last = lines.back().metrics;
-        block.height = -top - last.lineSkip + last.ascent + last.descent;
-    }
-    // Spaces at the ends of pieces have nothing to show; drop pieces of only spaces.
-    std::erase_if(block.pieces, [](const TextPiece& p) {
-        return !p.isSprite && p.text.find_first_not_of(" \t") == std::string::npos;
-    });
+    // The last line ends at its descent, not at the gap below it.
+    const FontMetrics& last = builder.lines.back().metrics;
+    block.height = -top - last.lineSkip + last.ascent + last.descent;
     return block;
 }
 
 float TextLayout::BlockOffset(const TextBlock& block, float rectHeight, TextAlignment alignment) {
     switch (VerticalOf(alignment)) {
-        case Vertical::Top: return 0.0f;
-        case Vertical::Bottom: return rectHeight - block.height;
-        case Vertical::Middle: break;
+        case Vertical::Top:
+            return 0.0f;
+        case Vertical::Bottom:
+            return rectHeight - block.height;
+        case Vertical::Middle:
+            break;
     }
     return (rectHeight - block.height) * 0.5f;
 }

@@ -16,7 +16,9 @@ namespace {
 constexpr std::int64_t kKeepLayoutFrames = 180;
 
 void AddScreenQuad(QuadBatch& batch, Rect r, const UvRect& uv, Color color) {
-    const Vector3 corners[4] = {{r.x, r.y, 0.0f}, {r.x + r.width, r.y, 0.0f}, {r.x + r.width, r.y + r.height, 0.0f},
+    const Vector3 corners[4] = {{r.x, r.y, 0.0f},
+                                {r.x + r.width, r.y, 0.0f},
+                                {r.x + r.width, r.y + r.height, 0.0f},
                                 {r.x, r.y + r.height, 0.0f}};
     const Vector2 uvs[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
     batch.AddQuad(corners, uvs, color);
@@ -51,7 +53,8 @@ const AtlasIcon* UiPass::IconNamed(std::string_view name) {
 
 void UiPass::Draw(const Scene& scene, Vector2 screenSize, QuadBatch& batch) {
     ++frame_;
-    std::erase_if(layouts_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepLayoutFrames; });
+    std::erase_if(layouts_,
+                  [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepLayoutFrames; });
     const EventSystem* events = scene.FindSystem<EventSystem>();
     if (!events) return;
     const std::vector<UiDrawItem> items = events->DrawList();
@@ -68,8 +71,10 @@ void UiPass::Draw(const Scene& scene, Vector2 screenSize, QuadBatch& batch) {
     batch.Begin(toClip);
     for (const UiDrawItem& item : items) {
         if (item.color.a <= 0.0f) continue;
-        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item, batch);
-        else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item, batch);
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic))
+            DrawImage(*image, item, batch);
+        else if (const auto* text = dynamic_cast<const Text*>(item.graphic))
+            DrawText(*text, item, batch);
     }
     batch.Flush();
 }
@@ -85,7 +90,8 @@ void UiPass::DrawImage(const Image& image, const UiDrawItem& item, QuadBatch& ba
         borderPixels = icon->border * item.screenScale;
         borderFraction = icon->border / static_cast<float>(icon->cell.size);
     }
-    const std::vector<UiVertex> mesh = ImageMesh::Build(image, item.screenRect, uv, borderPixels, borderFraction);
+    const std::vector<UiVertex> mesh =
+        ImageMesh::Build(image, item.screenRect, uv, borderPixels, borderFraction);
     batch.SetTexture(atlasTexture_);
     for (std::size_t i = 0; i + 2 < mesh.size(); i += 3) {
         const Vector3 corners[3] = {Vector3(mesh[i].position, 0.0f), Vector3(mesh[i + 1].position, 0.0f),
@@ -95,7 +101,8 @@ void UiPass::DrawImage(const Image& image, const UiDrawItem& item, QuadBatch& ba
     }
 }
 
-const TextBlock& UiPass::LayoutOf(const std::vector<TextRun>& runs, const Text& text, const UiDrawItem& item) {
+const TextBlock& UiPass::LayoutOf(const std::vector<TextRun>& runs, const Text& text,
+                                  const UiDrawItem& item) {
     const float pixelsPerUnit = item.screenScale.y;
     std::string key;
     for (const TextRun& run : runs) {
@@ -109,8 +116,8 @@ const TextBlock& UiPass::LayoutOf(const std::vector<TextRun>& runs, const Text& 
         key += std::to_string(run.fontSize) + (run.bold ? "b" : "") + (run.italic ? "i" : "");
         key += '\x1f';
     }
-    key += std::to_string(std::lround(item.screenRect.width * 4.0f)) + "/" + std::to_string(pixelsPerUnit) + "/" +
-           std::to_string(static_cast<int>(text.alignment));
+    key += std::to_string(std::lround(item.screenRect.width * 4.0f)) + "/" + std::to_string(pixelsPerUnit) +
+           "/" + std::to_string(static_cast<int>(text.alignment));
     CachedBlock& cached = layouts_[key];
     if (cached.lastUsed == 0)
         cached.block = TextLayout::Layout(runs, pixelsPerUnit, item.screenRect.width, text.alignment, text_);
@@ -129,8 +136,8 @@ void UiPass::DrawText(const Text& text, const UiDrawItem& item, QuadBatch& batch
         const Color color = runs[piece.run].color * tint;
         if (piece.isSprite) {
             const std::string_view name = IconAtlas::SpriteName(piece.spriteIndex);
-            const AtlasIcon* icon =
-                IconNamed(name.empty() ? "<sprite=" + std::to_string(piece.spriteIndex) + ">" : std::string(name));
+            const AtlasIcon* icon = IconNamed(
+                name.empty() ? "<sprite=" + std::to_string(piece.spriteIndex) + ">" : std::string(name));
             if (!icon) continue;
             batch.SetTexture(atlasTexture_);
             Rect r = piece.spriteRect;
@@ -146,8 +153,8 @@ void UiPass::DrawText(const Text& text, const UiDrawItem& item, QuadBatch& batch
         const float pictureTop = std::round(top + piece.baseline + text_.Metrics(piece.style).ascent);
         batch.SetTexture(picture.texture);
         // The picture's first row is its top.
-        AddScreenQuad(batch, {left, pictureTop - picture.height, picture.width, picture.height}, {0.0f, 1.0f, 1.0f, 0.0f},
-                      color);
+        AddScreenQuad(batch, {left, pictureTop - picture.height, picture.width, picture.height},
+                      {0.0f, 1.0f, 1.0f, 0.0f}, color);
     }
 }
 

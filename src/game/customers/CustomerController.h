@@ -1,32 +1,115 @@
 #pragma once
-// CustomerController: brings the level's guests in. For now it holds the order sets and
-// knows whether arrivals have begun; the guests themselves join it later.
+// CustomerController: brings a level's guests in. It owns the level's seats
+// (CustomerSlot, in priority order), decides when the next guest walks in, gives guest
+// number n (from 0) the order set metaRecipes[n mod count], keeps the counts of guests
+// spawned and gone, and holds the patience and tip settings every guest reads (copied
+// from the level manager when the controller starts).
+//
+// Spawn step, every frame:
+//   1. while the timer is below the interval: the timer counts on; done;
+//   2. otherwise, when no guest can come now, the timer stays where it is (the next guest
+//      comes on the first frame in which one can);
+//   3. otherwise a guest comes if spawning has been started; either way the timer is 0 again.
+// A guest can come when the level has not been won, fewer guests than
+// TotalCustomerAtTheSameTime hold a seat, the level's time is not up and a seat is free.
+// The interval is 1 s until StartSpawnCustomers sets the level's, so the timer already
+// stands at 1 s when play starts: a level with interval L gets its first guest about
+// L - 1 s into play.
+//
+// The first guest of a tutorial level (one that skips the upgrade board) among the first
+// eight saved levels never loses patience. A controller without a guest template or
+// without order sets brings no guests (a kitchen-only level). Listens, while enabled, to
+// the level manager's OnLevelWon; spawning stops for good on a win and pauses while the
+// level's time is up (extra time resumes it). Lives on the level object, under its Level.
 
 #include <vector>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "src/game/customers/CustomerSlot.h"
+#include "src/game/customers/CustomerWaitTimeOptions.h"
 #include "src/game/customers/RecipesSO.h"
 
 namespace Brimvale {
 
+class Customer;
+class Level;
+
 class CustomerController : public engine::Component {
 public:
+    static constexpr float kDefaultSpawnTime = 1.0f;
+    // Tutorial guests are given only in the first eight saved levels (indices 0 .. 7).
+    static constexpr int kLastTutorialLevelIndex = 7;
+
+    engine::Ref<Customer> customerToSpawn;  // the guest template
+    std::vector<CustomerSlot> slots;
+    std::vector<engine::Ref<Customer>> customersList;  // guests holding a seat
     std::vector<MetaCustomerOrder> metaRecipes;
     bool shuffleMetaList = false;
+    CustomerWaitTimeOptions customerWaitTimeOptions;
 
-    void StartSpawnCustomers() { spawning_ = true; }
-    bool IsSpawning() const { return spawning_; }
-    // No extra customers are given yet; the failed panel offers extra time while this is 0.
-    int TotalExtraCustomer() const { return 0; }
+    // Called by the level manager when play starts: the level's interval and seat limit,
+    // spawning on, and the order sets shuffled once when shuffleMetaList is set. The timer
+    // is not reset.
+    void StartSpawnCustomers();
+    bool IsSpawning() const { return canSpawn_; }
+
+    // First slot, in list order, whose current guest is `customer`; null when none.
+    CustomerSlot* GetSlotByCustomer(const Customer& customer);
+    // First slot, in list order, that is not occupied; null when none.
+    CustomerSlot* GetEmptyCustomerSlot();
+    // A guest starts to leave: it no longer waits at the counter, its seat is free (the
+    // slot still names it), it no longer counts as seated; OnCustomerLeaving(true).
+    void RemoveCustomer(Customer& customer);
+    void IncreaseMaxCustomerCount(int count);
+
+    int MaxCustomer() const { return maxCustomer_; }
+    int TotalCustomerAtTheSameTime() const { return totalCustomerAtTheSameTime_; }
+    // The tutorials lower it to 1 for a tutorial's length and restore it afterwards.
+    void SetTotalCustomerAtTheSameTime(int count) { totalCustomerAtTheSameTime_ = count; }
+    int TotalSpawnedCustomer() const { return totalSpawnedCustomer_; }
+    int TotalLeavedCustomer() const { return totalLeavedCustomer_; }
+    // The count of the last IncreaseMaxCustomerCount; the failed panel offers extra
+    // customers only while this is 0 or less.
+    int TotalExtraCustomer() const { return totalExtraCustomer_; }
+    bool HasLevelWon() const { return hasLevelWon_; }
+    float CurrentSpawnTime() const { return currentSpawnTime_; }
+    float CustomerSpawnTime() const { return customerSpawnTime_; }
+
+    // The level this controller belongs to; a controller outside a level is a content
+    // error, thrown here.
+    Level& OwningLevel() const;
 
     static void Describe(engine::Fields<CustomerController>& f) {
+        f("customerToSpawn", &CustomerController::customerToSpawn);
+        f("slots", &CustomerController::slots);
         f("metaRecipes", &CustomerController::metaRecipes);
         f("shuffleMetaList", &CustomerController::shuffleMetaList);
     }
+    void Validate(engine::ValidationContext& context) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
 
 private:
-    bool spawning_ = false;
+    bool CanSpawnNow();
+    void SpawnCustomer();
+    void OnLevelWon(bool won) { hasLevelWon_ = won; }
+
+    int maxCustomer_ = 0;
+    int totalCustomerAtTheSameTime_ = 0;
+    float customerSpawnTime_ = kDefaultSpawnTime;
+    float currentSpawnTime_ = 0.0f;
+    bool canSpawn_ = false;
+    int totalSpawnedCustomer_ = 0;
+    int totalLeavedCustomer_ = 0;
+    int totalExtraCustomer_ = 0;
+    bool hasLevelWon_ = false;
+    engine::ScopedConnection levelWon_;
 };
 
 }  // namespace Brimvale

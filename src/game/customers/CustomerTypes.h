@@ -1,5 +1,6 @@
 #pragma once
-// The content types of orders, products and the wish bubble.
+// The content types of guests and their states, tip coins, orders, products and the wish
+// bubble. (The customer controller itself is registered with the level types.)
 
 namespace engine {
 class AssetDatabase;

@@ -8,7 +8,9 @@
 
 namespace Brimvale {
 
-LevelComboMechanic& ComboBar::CurrentCombo() { return (*LevelManager::Require().currentLevel).GetLevelComboMechanic(); }
+LevelComboMechanic& ComboBar::CurrentCombo() {
+    return (*LevelManager::Require().currentLevel).GetLevelComboMechanic();
+}
 
 void ComboBar::EnableComboBar() {
     engine::Text& label = *text;

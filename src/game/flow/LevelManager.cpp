@@ -1,6 +1,7 @@
 #include "src/game/flow/LevelManager.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Scene.h"
@@ -178,6 +179,11 @@ void LevelManager::Validate(engine::ValidationContext& context) const {
     for (std::size_t i = 0; i < levels.size(); ++i)
         if (!levels[i]) context.Error("/levels/" + std::to_string(i), "a level entry must name a level template");
     if (!GetComponent<LevelManagerLocalCanvas>()) context.Error("", "the LevelManager needs a level canvas beside it");
+    if (customerWaitTimeOptions.waitTimeTotal <= 0.0f)
+        context.Error("/customerWaitTimeOptions/waitTimeTotal", "guests need a positive patience");
+    if (customerWaitTimeOptions.tipAmounts.size() < CustomerWaitTimeOptions::kTipBands)
+        context.Error("/customerWaitTimeOptions/tipAmounts",
+                      "the tips need " + std::to_string(CustomerWaitTimeOptions::kTipBands) + " amounts (entry 0 unused)");
 }
 
 }  // namespace Brimvale

@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/render/Camera.h"
 #include "src/core/SceneSingleton.h"
+#include "src/game/customers/CustomerWaitTimeOptions.h"
 #include "src/game/flow/Level.h"
 
 namespace Brimvale {
@@ -50,6 +51,8 @@ public:
     std::vector<engine::Ref<Level>> levels;
     engine::Ref<Level> currentLevel;
     engine::Ref<engine::GameObject> confettiWin;
+    // Patience and tips of every guest; each level's customer controller copies it when it starts.
+    CustomerWaitTimeOptions customerWaitTimeOptions;
 
     LevelManagerLocalCanvas& GetLevelManagerLocalCanvas();
     int CurrentLevelStageIndex() const { return currentLevelStageIndex_; }
@@ -75,6 +78,7 @@ public:
         f("playerStartMoney", &LevelManager::playerStartMoney);
         f("levels", &LevelManager::levels);
         f("confettiWin", &LevelManager::confettiWin);
+        f("customerWaitTimeOptions", &LevelManager::customerWaitTimeOptions);
     }
     void Validate(engine::ValidationContext& context) const;
 

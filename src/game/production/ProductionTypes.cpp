@@ -8,6 +8,8 @@
 #include "src/game/production/MS_GiveProductToTresk.h"
 #include "src/game/production/MS_Idle.h"
 #include "src/game/production/MS_Timer.h"
+#include "src/game/production/MS_ToppingDip.h"
+#include "src/game/production/MS_ToppingNormal.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ScaleAnimation.h"
 #include "src/game/production/TimerController.h"
@@ -21,6 +23,8 @@ void RegisterProductionTypes(engine::AssetDatabase& database) {
     assets.Register<MS_CreateProduct>("MS_CreateProduct");
     assets.Register<MS_GiveProductToTresk>("MS_GiveProductToTresk");
     assets.Register<MS_BaseProducerMultiply>("MS_BaseProducerMultiply");
+    assets.Register<MS_ToppingNormal>("MS_ToppingNormal");
+    assets.Register<MS_ToppingDip>("MS_ToppingDip");
 
     // ProductMachinesController is registered with the level flow, which created it first.
     auto& components = database.componentTypes();

@@ -8,12 +8,22 @@
 
 namespace Brimvale {
 
-void WaiterController::Start() { waiterOptions = WaiterOptions(1, waiterMoveSpeed); }
+void WaiterController::Describe(engine::Fields<WaiterController>& f) {
+    f("waiterGo", &WaiterController::waiterGo);
+    f("waiterSpawnPoints", &WaiterController::waiterSpawnPoints);
+    f("waiterMoveSpeed", &WaiterController::waiterMoveSpeed);
+}
+
+void WaiterController::Start() {
+    waiterOptions = WaiterOptions(1, waiterMoveSpeed);
+}
 
 void WaiterController::StartWaiters() {
     working_ = true;
+    if (!waiterGo) return;
     for (int i = 0; i < waiterOptions.maxWaiters; ++i) {
-        const auto point = static_cast<std::size_t>(i) < waiterSpawnPoints.size() ? static_cast<std::size_t>(i) : 0;
+        const auto point =
+            static_cast<std::size_t>(i) < waiterSpawnPoints.size() ? static_cast<std::size_t>(i) : 0;
         const engine::Vector3 position = waiterSpawnPoints.at(point)->Position();
         Waiter& waiter = scene().Instantiate(*waiterGo, position, engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f},
                                              &transform());
@@ -23,11 +33,13 @@ void WaiterController::StartWaiters() {
 }
 
 void WaiterController::Validate(engine::ValidationContext& context) const {
-    if (!waiterGo) context.Error("/waiterGo", "a level's waiters need their waiter template");
-    if (waiterSpawnPoints.empty()) context.Error("/waiterSpawnPoints", "a level's waiters need a spawn point");
+    if (!waiterGo) return;
+    if (waiterSpawnPoints.empty())
+        context.Error("/waiterSpawnPoints", "a level's waiters need a spawn point");
     for (std::size_t i = 0; i < waiterSpawnPoints.size(); ++i)
         if (!waiterSpawnPoints[i])
-            context.Error("/waiterSpawnPoints/" + std::to_string(i), "a waiter spawn point must name an object");
+            context.Error("/waiterSpawnPoints/" + std::to_string(i),
+                          "a waiter spawn point must name an object");
 }
 
 }  // namespace Brimvale

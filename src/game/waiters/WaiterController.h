@@ -5,6 +5,8 @@
 // creates the waiters from its template when play starts (StartWaiters, called by the level
 // manager). Waiter i is placed at spawn point i, or at the first spawn point when there
 // are fewer points than waiters, and lives under this object until the level goes.
+// A level authored without a waiter template has no waiters at all (a kitchen-only level
+// whose matched plates stay on the counter); one with a template needs a spawn point.
 
 #include <vector>
 
@@ -19,7 +21,7 @@ class Waiter;
 
 class WaiterController : public engine::Component {
 public:
-    engine::Ref<Waiter> waiterGo;  // the waiter template
+    engine::Ref<Waiter> waiterGo;  // the waiter template; none: no waiters
     std::vector<engine::Ref<engine::Transform>> waiterSpawnPoints;
     float waiterMoveSpeed = 3.0f;  // base walking speed, world units per second
     // Live settings; (1 waiter, waiterMoveSpeed) from Start on.
@@ -32,11 +34,8 @@ public:
     // The waiters in index order; empty before play.
     const std::vector<engine::Ref<Waiter>>& Waiters() const { return waiters_; }
 
-    static void Describe(engine::Fields<WaiterController>& f) {
-        f("waiterGo", &WaiterController::waiterGo);
-        f("waiterSpawnPoints", &WaiterController::waiterSpawnPoints);
-        f("waiterMoveSpeed", &WaiterController::waiterMoveSpeed);
-    }
+    // Out of line: the level's header includes this one, and Waiter is only declared here.
+    static void Describe(engine::Fields<WaiterController>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

@@ -11,7 +11,8 @@ struct WaiterOptions {
     float waiterMoveSpeed = 3.0f;  // world units per second
 
     WaiterOptions() = default;
-    WaiterOptions(int maxWaitersCount, float moveSpeed) : maxWaiters(maxWaitersCount), waiterMoveSpeed(moveSpeed) {}
+    WaiterOptions(int maxWaitersCount, float moveSpeed)
+        : maxWaiters(maxWaitersCount), waiterMoveSpeed(moveSpeed) {}
 
     void IncreaseWaiterMoveSpeed(float multiplier) { waiterMoveSpeed *= multiplier; }
     void IncreaseTotalWaiterCount(int amount) { maxWaiters += amount; }

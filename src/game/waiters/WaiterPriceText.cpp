@@ -15,7 +15,9 @@ void WaiterPriceText::SetPrice(float price) {
     priceText->transform().SetEulerAnglesWorld(kFacingCamera);
 }
 
-void WaiterPriceText::ClosePriceText() { priceText->SetText(""); }
+void WaiterPriceText::ClosePriceText() {
+    priceText->SetText("");
+}
 
 void WaiterPriceText::Validate(engine::ValidationContext& context) const {
     if (!priceText) context.Error("/priceText", "a waiter's price text needs its label");

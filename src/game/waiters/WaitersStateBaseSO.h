@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Ref.h"
 
 namespace Brimvale {

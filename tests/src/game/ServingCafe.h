@@ -3,8 +3,9 @@
 // machine, griddle, topping and sauce machines and four counter plates), and a player's
 // hands for it: taps at the screen point of a world object through the scene's input,
 // exactly as a finger or the mouse reaches the game. Guests are made by hand and register
-// their orders with the counter as a waiting guest does; the level's own arrivals are
-// switched off so that every order in a test is one the test made.
+// their orders with the counter as a waiting guest does; the level's own arrivals and its
+// waiters are switched off, so that every order in a test is one the test made and matched
+// plates stay on the counter.
 
 #include <functional>
 #include <initializer_list>
@@ -27,6 +28,7 @@
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/production/ProductionData.h"
+#include "src/game/waiters/WaiterController.h"
 #include "tests/common/GameWorld.h"
 
 namespace Brimvale {
@@ -51,6 +53,7 @@ public:
         manager.levels = {RequireTemplate<Level>(kLevel)};
         world.Step(2);  // the scene entry loads the level; its machine registry starts a frame later
         level().customerController->metaRecipes.clear();
+        level().waiterController->waiterGo = nullptr;
         if (beforePlay) beforePlay(level());
         world.Seconds(0.3f);  // a level without the board starts 0.2 s after loading
         if (manager.State() != LevelManager::LevelStates::LevelPlaying || !level().productMachinesController->MachinesReady())
@@ -155,10 +158,15 @@ public:
         if (!lane(laneIndex).IsActive) throw std::runtime_error("the tap on the griddle did not start that lane");
         return WaitForProduct(griddle(), laneIndex, 6.0f);
     }
-    // What a topping machine's state does on a tap: the counter picks the pancake and puts
-    // the machine's ingredient on it (null when no pancake may take it).
+    // A tap on a topping machine; the lane whose pancake took the topping, or null when
+    // no pancake could.
     ProductionData* Top(ProductMachineType toppingType) {
-        return plates().TryAddIngredientToSelectedPancakePlate(machine(toppingType));
+        std::vector<std::size_t> before;
+        for (const ProductionData* each : plates().PancakeSlots) before.push_back(each->AddedIngredients.size());
+        Click(MachinePoint(machine(toppingType)));
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (plates().PancakeSlots[i]->AddedIngredients.size() > before[i]) return plates().PancakeSlots[i];
+        return nullptr;
     }
 
     std::vector<std::string> PlayedClips() {

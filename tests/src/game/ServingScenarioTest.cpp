@@ -46,9 +46,12 @@ TEST_F(Serving, ACoffeeAndAToppedPancakeGoToTheGuestsWhoOrderedThem) {
     EXPECT_EQ(matches, 1) << "matched in the frame the coffee landed";
 
     ProductMachineSlot& pancake = cafe.WaitForProduct(cafe.griddle(), 0, 5.0f);
+    ProductOrder* dish = pancake.productOrder.Get();
     ASSERT_EQ(cafe.Top(ProductMachineType::Honey), &cafe.lane(0));
     cafe.Click(cafe.ProductPoint(pancake));
     cafe.world.Seconds(ServingCafe::kFlight);
+    ASSERT_EQ(dish->holder->ChildCount(), 1u) << "the honey rides on the pancake";
+    EXPECT_EQ(cafe.plate(ServingCafe::kPancakePlate0).onPlateProducts.size(), 1u) << "one dish on the plate";
 
     const TreskSlot& coffeePlate = cafe.counterSlot(ServingCafe::kCoffeePlate0);
     EXPECT_EQ(coffeePlate.plate.matchedCustomer.Get(), &coffeeGuest);

@@ -27,8 +27,8 @@ struct CoinFlight : ::testing::Test {
         counter.SetAnchoredPosition(counterPoint);
     }
 
-    static engine::RectTransform& Element(const char* name, engine::Transform& parent, engine::Vector2 position,
-                                          engine::Vector2 size) {
+    static engine::RectTransform& Element(const char* name, engine::Transform& parent,
+                                          engine::Vector2 position, engine::Vector2 size) {
         engine::GameObject& object = parent.scene().CreateObject(name, &parent);
         auto& rect = object.AddComponent<engine::RectTransform>();
         rect.SetAnchoredPosition(position);
@@ -56,12 +56,14 @@ struct CoinFlight : ::testing::Test {
 
     std::vector<engine::GameObject*> Coins() const {
         std::vector<engine::GameObject*> coins;
-        for (engine::Transform* child : handler->transform().Children()) coins.push_back(&child->gameObject());
+        for (engine::Transform* child : handler->transform().Children())
+            coins.push_back(&child->gameObject());
         return coins;
     }
     int Flying() const {
         const auto coins = Coins();
-        return static_cast<int>(std::count_if(coins.begin(), coins.end(), [](auto* c) { return c->ActiveSelf(); }));
+        return static_cast<int>(
+            std::count_if(coins.begin(), coins.end(), [](auto* c) { return c->ActiveSelf(); }));
     }
     static engine::Vector2 At(const engine::GameObject& coin) {
         return coin.GetComponent<engine::RectTransform>()->ScreenPosition();

@@ -49,7 +49,11 @@ struct HudWorld : ::testing::Test {
     }
 };
 
-inline bool Shown(const engine::GameObject& object) { return object.ActiveInHierarchy(); }
-inline bool Shown(const engine::Component& component) { return component.gameObject().ActiveInHierarchy(); }
+inline bool Shown(const engine::GameObject& object) {
+    return object.ActiveInHierarchy();
+}
+inline bool Shown(const engine::Component& component) {
+    return component.gameObject().ActiveInHierarchy();
+}
 
 }  // namespace Brimvale::hud_test

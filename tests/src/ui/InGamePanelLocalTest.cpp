@@ -73,7 +73,8 @@ TEST_F(InGamePanel, ListenersAreHeldOnlyWhileShownAndNeverTwice) {
     const Listeners shown = Count();
     Manager().LevelFailed();  // hides the panel
     const Listeners hidden = Count();
-    EXPECT_EQ(hidden, (Listeners{shown.goldFromCustomer - 1, shown.gold - 1, shown.combo - 1, shown.settings - 1}));
+    EXPECT_EQ(hidden,
+              (Listeners{shown.goldFromCustomer - 1, shown.gold - 1, shown.combo - 1, shown.settings - 1}));
     Manager().AddExtraTimeState();  // shows it again
     EXPECT_EQ(Count(), shown);
     Manager().LevelFailed();

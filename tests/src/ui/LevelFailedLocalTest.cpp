@@ -52,6 +52,14 @@ INSTANTIATE_TEST_SUITE_P(Balances, ExtraTime,
                          ::testing::Values(Purchase{100.0f, true, 0.0f}, Purchase{250.0f, true, 150.0f},
                                            Purchase{99.5f, false, 99.5f}, Purchase{0.0f, false, 0.0f}));
 
+TEST_F(FailedPanel, ExtraTimeIsNotOfferedOnceTheLevelWasGivenExtraCustomers) {
+    Play();
+    Current().customerController->IncreaseMaxCustomerCount(2);
+    FailWith(500.0f);
+    EXPECT_FALSE(Shown(*Panel().extraCustomerButton));
+    EXPECT_TRUE(Shown(*Panel().restartLevelButton));
+}
+
 TEST_F(FailedPanel, RestartLoadsTheSameLevelNumberAfresh) {
     Play();
     FailWith(100.0f);

@@ -63,7 +63,8 @@ TEST_F(FloatingText, GameLabelsShowTheGoldIconBeforeWholeNumbers) {
                  {engine::Format("+tip<sprite=0>{0:f0}", 3.6f), "+tip", "4"},
                  {engine::Format("+tip<sprite=0>{0:f0}", 2.4f), "+tip", "2"}};
     for (const auto& c : cases) {
-        const auto runs = Panel().CreateText(c.label, engine::Vector3(0.0f), std::nullopt, 1.0f).text->VisibleRuns();
+        const auto runs =
+            Panel().CreateText(c.label, engine::Vector3(0.0f), std::nullopt, 1.0f).text->VisibleRuns();
         std::vector<std::string> shown;
         for (const auto& run : runs) shown.push_back(run.isSprite ? "<coin>" : run.text);
         std::vector<std::string> expected;

@@ -1,8 +1,8 @@
-#include "engine/platform/sdl/IconAtlas.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/platform/sdl/IconAtlas.h"
 
 namespace engine {
 namespace {
@@ -16,13 +16,15 @@ const IconAtlas& Atlas() {
 float Coverage(const AtlasIcon& icon) {
     float total = 0.0f;
     for (int y = icon.cell.top; y < icon.cell.top + icon.cell.size; ++y)
-        for (int x = icon.cell.left; x < icon.cell.left + icon.cell.size; ++x) total += Atlas().Picture().At(x, y).a;
+        for (int x = icon.cell.left; x < icon.cell.left + icon.cell.size; ++x)
+            total += Atlas().Picture().At(x, y).a;
     return total;
 }
 
-constexpr const char* kNames[] = {"coffee", "pancake", "honey", "strawberry", "blueberry", "chocolate",
-                                  "pink_sauce", "coin", "heart", "heart_empty", "lock", "arrow",
-                                  "hand", "star", "dial", "panel", "bubble", "white", "puff"};
+constexpr const char* kNames[] = {"coffee",    "pancake",    "honey", "strawberry", "blueberry",
+                                  "chocolate", "pink_sauce", "coin",  "heart",      "heart_empty",
+                                  "lock",      "arrow",      "hand",  "star",       "dial",
+                                  "panel",     "bubble",     "white", "puff"};
 
 TEST(IconAtlas, EveryNamedIconIsDrawn) {
     const float cellArea = static_cast<float>(IconAtlas::kIconSize * IconAtlas::kIconSize);
@@ -79,11 +81,13 @@ TEST(IconAtlas, IconsLookLikeThemselves) {
     const struct {
         const char* name;
         float r, g, b;
-    } cases[] = {{"heart", 0.9f, 0.3f, 0.4f}, {"coin", 1.0f, 0.94f, 0.69f}, {"dial", 1, 1, 1},
-                 {"panel", 1, 1, 1},          {"white", 1, 1, 1},          {"strawberry", 0.88f, 0.27f, 0.32f}};
+    } cases[] = {{"heart", 0.9f, 0.3f, 0.4f}, {"coin", 1.0f, 0.94f, 0.69f},
+                 {"dial", 1, 1, 1},           {"panel", 1, 1, 1},
+                 {"white", 1, 1, 1},          {"strawberry", 0.88f, 0.27f, 0.32f}};
     for (const auto& c : cases) {
         const AtlasIcon& icon = *Atlas().Find(c.name);
-        const Color at = Atlas().Picture().At(icon.cell.left + icon.cell.size / 2, icon.cell.top + icon.cell.size / 2);
+        const Color at =
+            Atlas().Picture().At(icon.cell.left + icon.cell.size / 2, icon.cell.top + icon.cell.size / 2);
         EXPECT_NEAR(at.r, c.r, 0.15f) << c.name;
         EXPECT_NEAR(at.g, c.g, 0.15f) << c.name;
         EXPECT_NEAR(at.b, c.b, 0.15f) << c.name;

@@ -1,8 +1,7 @@
-#include "engine/platform/sdl/ImageMesh.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/sdl/ImageMesh.h"
 
 namespace engine {
 namespace {
@@ -11,7 +10,9 @@ constexpr Rect kRect{100.0f, 50.0f, 200.0f, 120.0f};
 constexpr UvRect kUv{0.25f, 0.5f, 0.5f, 0.25f};
 
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
-    auto side = [](Vector2 p0, Vector2 p1, Vector2 q) { return (p1.x - p0.x) * (q.y - p0.y) - (p1.y - p0.y) * (q.x - p0.x); };
+    auto side = [](Vector2 p0, Vector2 p1, Vector2 q) {
+        return (p1.x - p0.x) * (q.y - p0.y) - (p1.y - p0.y) * (q.x - p0.x);
+    };
     const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
     return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
 }
@@ -56,13 +57,15 @@ TEST(ImageMesh, FilledImagesCoverExactlyTheirFilledPart) {
                     // Cell centres of an even grid: none lies on the middle lines a fill starts or ends on.
                     for (int i = 0; i < 36; ++i) {
                         for (int j = 0; j < 28; ++j) {
-                            const Vector2 unit((static_cast<float>(i) + 0.5f) / 36.0f, (static_cast<float>(j) + 0.5f) / 28.0f);
+                            const Vector2 unit((static_cast<float>(i) + 0.5f) / 36.0f,
+                                               (static_cast<float>(j) + 0.5f) / 28.0f);
                             const Vector2 p = kRect.Min() + unit * kRect.Size();
                             if (Covered(mesh, p) != f.image.IsPointInFill(unit)) ++disagreements;
                         }
                     }
-                    EXPECT_EQ(disagreements, 0) << "method " << static_cast<int>(method) << " origin " << origin
-                                                << (clockwise ? " cw" : " ccw") << " amount " << amount;
+                    EXPECT_EQ(disagreements, 0)
+                        << "method " << static_cast<int>(method) << " origin " << origin
+                        << (clockwise ? " cw" : " ccw") << " amount " << amount;
                     // A bar's area is its amount; a sweep's is not (the corners are farther out).
                     if (method != Image::FillMethod::Radial360) {
                         EXPECT_NEAR(Area(mesh), amount * kRect.width * kRect.height, 1.0f);
@@ -101,7 +104,8 @@ TEST(ImageMesh, NineSliceKeepsCornersAtTheirOwnSize) {
     }
     // A rect smaller than two borders gives each corner half of it, and covers no more than itself.
     const Rect small{0.0f, 0.0f, 30.0f, 30.0f};
-    EXPECT_NEAR(Area(ImageMesh::Build(f.image, small, {0.0f, 1.0f, 1.0f, 0.0f}, Vector2(20.0f), fraction)), 900.0f, 1e-2f);
+    EXPECT_NEAR(Area(ImageMesh::Build(f.image, small, {0.0f, 1.0f, 1.0f, 0.0f}, Vector2(20.0f), fraction)),
+                900.0f, 1e-2f);
 }
 
 TEST(ImageMesh, AnEmptyRectDrawsNothing) {

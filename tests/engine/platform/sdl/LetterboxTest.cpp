@@ -1,6 +1,6 @@
-#include "engine/platform/sdl/Letterbox.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/sdl/Letterbox.h"
 
 namespace engine {
 namespace {
@@ -10,12 +10,11 @@ TEST(Letterbox, FitsTheLargestPortraitViewportCentred) {
         int width, height;
         PixelRect viewport;
     } cases[] = {
-        {540, 960, {0, 0, 540, 960}},       // exactly 9:16
-        {1080, 1920, {0, 0, 1080, 1920}},
-        {800, 960, {130, 0, 540, 960}},     // wider: bars left and right
-        {540, 1200, {0, 120, 540, 960}},    // taller: bars above and below
-        {1920, 1080, {656, 0, 607, 1080}},  // a landscape monitor
-        {541, 961, {0, 0, 541, 961}},       // a pixel off 9:16 is the nearest fit inside
+        {540, 960, {0, 0, 540, 960}},                                       // exactly 9:16
+        {1080, 1920, {0, 0, 1080, 1920}},  {800, 960, {130, 0, 540, 960}},  // wider: bars left and right
+        {540, 1200, {0, 120, 540, 960}},                                    // taller: bars above and below
+        {1920, 1080, {656, 0, 607, 1080}},                                  // a landscape monitor
+        {541, 961, {0, 0, 541, 961}},  // a pixel off 9:16 is the nearest fit inside
     };
     for (const auto& c : cases) {
         const Letterbox box(c.width, c.height, c.width, c.height);
@@ -34,8 +33,7 @@ TEST(Letterbox, WindowPointsBecomeViewportPixelsFromTheBottomLeft) {
         int width, height, drawableWidth, drawableHeight;
         Vector2 window, viewport;
     } cases[] = {
-        {540, 960, 540, 960, {100, 200}, {100, 760}},
-        {540, 960, 540, 960, {0, 960}, {0, 0}},
+        {540, 960, 540, 960, {100, 200}, {100, 760}},    {540, 960, 540, 960, {0, 960}, {0, 0}},
         {800, 960, 800, 960, {230, 200}, {100, 760}},     // past the left bar
         {540, 1200, 540, 1200, {100, 320}, {100, 760}},   // below the top bar
         {540, 960, 1080, 1920, {100, 200}, {200, 1520}},  // high-DPI: two pixels per point
@@ -44,8 +42,10 @@ TEST(Letterbox, WindowPointsBecomeViewportPixelsFromTheBottomLeft) {
     for (const auto& c : cases) {
         const Letterbox box(c.width, c.height, c.drawableWidth, c.drawableHeight);
         const Vector2 p = box.WindowToViewport(c.window);
-        EXPECT_FLOAT_EQ(p.x, c.viewport.x) << c.width << "x" << c.height << " at " << c.window.x << "," << c.window.y;
-        EXPECT_FLOAT_EQ(p.y, c.viewport.y) << c.width << "x" << c.height << " at " << c.window.x << "," << c.window.y;
+        EXPECT_FLOAT_EQ(p.x, c.viewport.x)
+            << c.width << "x" << c.height << " at " << c.window.x << "," << c.window.y;
+        EXPECT_FLOAT_EQ(p.y, c.viewport.y)
+            << c.width << "x" << c.height << " at " << c.window.x << "," << c.window.y;
     }
 }
 

@@ -1,8 +1,7 @@
-#include "engine/platform/sdl/ParticlePuffs.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/sdl/ParticlePuffs.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
-#include "engine/platform/sdl/PrimitiveMesh.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/platform/sdl/PrimitiveMesh.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/platform/sdl/SdlHapticsBackend.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/sdl/SdlHapticsBackend.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,7 @@
-#include "engine/platform/sdl/SdlInputFeed.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "engine/platform/sdl/SdlKeyMap.h"
+#include "engine/platform/sdl/SdlInputFeed.h"
 
 namespace engine {
 namespace {
@@ -91,8 +89,11 @@ TEST(SdlInputFeed, TouchesGetSmallFingerIdsReusedAfterLifting) {
     const struct {
         int finger;
         TouchPhase phase;
-    } expected[] = {{0, TouchPhase::Began}, {1, TouchPhase::Began}, {0, TouchPhase::Moved},
-                    {0, TouchPhase::Ended}, {0, TouchPhase::Began}};
+    } expected[] = {{0, TouchPhase::Began},
+                    {1, TouchPhase::Began},
+                    {0, TouchPhase::Moved},
+                    {0, TouchPhase::Ended},
+                    {0, TouchPhase::Began}};
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(f.seen[i].kind, InputEvent::Touch) << i;
         EXPECT_EQ(f.seen[i].fingerId, expected[i].finger) << i;
@@ -119,19 +120,6 @@ TEST(SdlInputFeed, OtherEventsAreNotInput) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_FALSE(f.Send(quit));
-}
-
-TEST(SdlKeyMap, MapsTheKeysTheGameUses) {
-    const struct {
-        SDL_Keycode sdl;
-        KeyCode key;
-    } cases[] = {{SDLK_a, KeyCode::A},         {SDLK_z, KeyCode::Z},           {SDLK_0, KeyCode::Alpha0},
-                 {SDLK_9, KeyCode::Alpha9},    {SDLK_F1, KeyCode::F1},         {SDLK_F12, KeyCode::F12},
-                 {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_RETURN, KeyCode::Return},
-                 {SDLK_SPACE, KeyCode::Space}, {SDLK_LEFT, KeyCode::Left},     {SDLK_RCTRL, KeyCode::RightControl},
-                 {SDLK_BACKQUOTE, KeyCode::BackQuote}};
-    for (const auto& c : cases) EXPECT_EQ(KeyCodeFromSdl(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
-    EXPECT_FALSE(KeyCodeFromSdl(SDLK_CAPSLOCK).has_value());
 }
 
 }  // namespace

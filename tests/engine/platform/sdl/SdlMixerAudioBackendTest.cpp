@@ -1,5 +1,3 @@
-#include "engine/platform/sdl/SdlMixerAudioBackend.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlMixerAudioBackend.h"
 
 namespace engine {
 namespace {
@@ -14,7 +13,8 @@ namespace {
 AudioClipPtr Tone(std::string name, double seconds) {
     std::vector<float> samples(static_cast<std::size_t>(22050 * seconds));
     for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = 0.3f * static_cast<float>(std::sin(2.0 * 3.14159265 * 440.0 * static_cast<double>(i) / 22050.0));
+        samples[i] =
+            0.3f * static_cast<float>(std::sin(2.0 * 3.14159265 * 440.0 * static_cast<double>(i) / 22050.0));
     return std::make_shared<AudioClip>(std::move(name), std::move(samples), 22050);
 }
 

@@ -1,15 +1,16 @@
-#include "engine/platform/sdl/SdlPlatform.h"
-
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/app/Application.h"
+#include "engine/app/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -99,16 +100,18 @@ struct TestCafe {
 };
 
 Pixel Bytes(Color c) {
-    auto b = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto b = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return {b(c.r), b(c.g), b(c.b), 255};
 }
 
 ::testing::AssertionResult Near(Pixel actual, Pixel expected, int tolerance = 2) {
     for (int c = 0; c < 3; ++c)
         if (std::abs(actual[static_cast<std::size_t>(c)] - expected[static_cast<std::size_t>(c)]) > tolerance)
-            return ::testing::AssertionFailure() << "pixel (" << +actual[0] << ", " << +actual[1] << ", " << +actual[2]
-                                                 << ") is not (" << +expected[0] << ", " << +expected[1] << ", "
-                                                 << +expected[2] << ")";
+            return ::testing::AssertionFailure()
+                   << "pixel (" << +actual[0] << ", " << +actual[1] << ", " << +actual[2] << ") is not ("
+                   << +expected[0] << ", " << +expected[1] << ", " << +expected[2] << ")";
     return ::testing::AssertionSuccess();
 }
 
@@ -124,11 +127,12 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
-    std::unique_ptr<SdlPlatform> Open(int width, int height) {
+    std::unique_ptr<SdlPlatform> Open(int width, int height, bool fixedTimeStep = false) {
         SdlOptions options;
         options.width = width;
         options.height = height;
         options.hidden = true;
+        options.fixedTimeStep = fixedTimeStep;
         return SdlPlatform::Create(options, error_);
     }
 
@@ -155,8 +159,8 @@ protected:
     std::string error_;
 };
 
-#define OPEN_OR_SKIP(platform, width, height)                                          \
-    auto platform = Open(width, height);                                               \
+#define OPEN_OR_SKIP(platform, ...)    \
+    auto platform = Open(__VA_ARGS__); \
     if (!platform) GTEST_SKIP() << "no offscreen GL ES window here: " << error_;
 
 TEST_F(SdlPlatformTest, DrawsTheBoxesWhereTheCameraProjectsThem) {
@@ -169,15 +173,17 @@ TEST_F(SdlPlatformTest, DrawsTheBoxesWhereTheCameraProjectsThem) {
     ASSERT_EQ(frame.width, 540);
     ASSERT_EQ(frame.height, 960);
     for (int i = 0; i < 3; ++i) {
-        const Vector3 at = cafe.camera->WorldToScreenPoint(cafe.boxes[static_cast<std::size_t>(i)]->transform().Position());
+        const Vector3 at =
+            cafe.camera->WorldToScreenPoint(cafe.boxes[static_cast<std::size_t>(i)]->transform().Position());
         const Pixel p = frame.At(static_cast<int>(at.x), static_cast<int>(at.y));
-        EXPECT_EQ(Strongest(p), i) << "box " << i << " at " << at.x << "," << at.y << " is (" << +p[0] << "," << +p[1]
-                                   << "," << +p[2] << ")";
+        EXPECT_EQ(Strongest(p), i) << "box " << i << " at " << at.x << "," << at.y << " is (" << +p[0] << ","
+                                   << +p[1] << "," << +p[2] << ")";
         EXPECT_FALSE(Near(p, Bytes(TestCafe::kBackground), 30)) << "box " << i;
     }
     // Between the boxes, and at the top of the picture, there is only the background.
     const Vector3 gap = cafe.camera->WorldToScreenPoint({-1.0f, 0.5f, 0.0f});
-    EXPECT_TRUE(Near(frame.At(static_cast<int>(gap.x), static_cast<int>(gap.y)), Bytes(TestCafe::kBackground)));
+    EXPECT_TRUE(
+        Near(frame.At(static_cast<int>(gap.x), static_cast<int>(gap.y)), Bytes(TestCafe::kBackground)));
     // The heart sprite faces the camera above the middle box, in its own red.
     const Vector3 heart = cafe.camera->WorldToScreenPoint(cafe.heart->transform().Position());
     const Pixel h = frame.At(static_cast<int>(heart.x), static_cast<int>(heart.y));
@@ -258,7 +264,8 @@ TEST_F(SdlPlatformTest, ASpriteMissingFromTheAtlasIsReportedOnceAndNotDrawn) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "saucer"));
     const FramePixels frame = platform->CaptureFrame();
     const Vector3 heart = cafe.camera->WorldToScreenPoint(cafe.heart->transform().Position());
-    EXPECT_TRUE(Near(frame.At(static_cast<int>(heart.x), static_cast<int>(heart.y)), Bytes(TestCafe::kBackground)));
+    EXPECT_TRUE(
+        Near(frame.At(static_cast<int>(heart.x), static_cast<int>(heart.y)), Bytes(TestCafe::kBackground)));
 }
 
 TEST_F(SdlPlatformTest, ANon916WindowGetsBarsAroundThePortraitViewport) {
@@ -279,7 +286,8 @@ TEST_F(SdlPlatformTest, ANon916WindowGetsBarsAroundThePortraitViewport) {
         EXPECT_EQ(cafe.scene.System<Screen>().Height(), 960);
         const FramePixels window = platform->CaptureWindow();
         ASSERT_EQ(window.width, c.width);
-        EXPECT_TRUE(Near(window.At(static_cast<int>(c.bar.x), static_cast<int>(c.bar.y)), Bytes(SdlPlatform::kBarColor)));
+        EXPECT_TRUE(Near(window.At(static_cast<int>(c.bar.x), static_cast<int>(c.bar.y)),
+                         Bytes(SdlPlatform::kBarColor)));
         EXPECT_FALSE(Near(window.At(static_cast<int>(c.inside.x), static_cast<int>(c.inside.y)),
                           Bytes(SdlPlatform::kBarColor), 10));
         // The screenshot is the game's picture alone.
@@ -317,7 +325,8 @@ TEST_F(SdlPlatformTest, AMouseClickMadeUpFromATouchIsIgnored) {
     OPEN_OR_SKIP(platform, 540, 960);
     TestCafe cafe;
     std::vector<InputEvent> seen;
-    ScopedConnection record = cafe.scene.System<Input>().OnInjected.Add([&](const InputEvent& e) { seen.push_back(e); });
+    ScopedConnection record =
+        cafe.scene.System<Input>().OnInjected.Add([&](const InputEvent& e) { seen.push_back(e); });
     Push(Click(*platform, SDL_MOUSEBUTTONDOWN, 100, 200, SDL_TOUCH_MOUSEID));
     Push(Click(*platform, SDL_MOUSEBUTTONUP, 100, 200, SDL_TOUCH_MOUSEID));
     cafe.Frame(*platform);
@@ -355,6 +364,21 @@ TEST_F(SdlPlatformTest, PausesOnFocusLossAndInTheBackgroundAndFlushesAtQuit) {
     Push(SDL_Event{SDL_QUIT});
     EXPECT_FALSE(platform->PumpEvents(scene));
     EXPECT_EQ(pauses, 4);
+}
+
+TEST_F(SdlPlatformTest, FrameTimeIsRealTimeUnlessStepsAreFixed) {
+    Settings settings;
+    {
+        OPEN_OR_SKIP(platform, 540, 960, true);
+        for (int i = 0; i < 3; ++i) {
+            SDL_Delay(20);  // however long a frame takes to draw
+            EXPECT_EQ(platform->FrameDelta(settings), Application::kFixedStep);
+        }
+    }
+    OPEN_OR_SKIP(platform, 540, 960);
+    EXPECT_EQ(platform->FrameDelta(settings), Application::kFixedStep);  // the first frame has no past
+    SDL_Delay(20);
+    EXPECT_GE(platform->FrameDelta(settings), 0.019f);
 }
 
 TEST_F(SdlPlatformTest, EscapeRaisesItsHookAndStillReachesInput) {
@@ -395,7 +419,8 @@ TEST_F(SdlPlatformTest, SavesTheLastFrameAsAPng) {
     const Rect panel = cafe.panel->GetComponent<RectTransform>()->GetScreenRect();
     const int x = static_cast<int>(panel.Center().x);
     const int y = static_cast<int>(panel.Center().y);
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(959 - y) * rgba->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(959 - y) * rgba->pitch;
     const Pixel filePixel = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
     EXPECT_TRUE(Near(filePixel, frame.At(x, y), 0));
     EXPECT_TRUE(Near(filePixel, Bytes(TestCafe::kPanel)));

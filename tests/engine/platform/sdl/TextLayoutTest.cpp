@@ -1,7 +1,6 @@
-#include "engine/platform/sdl/TextLayout.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/platform/sdl/TextLayout.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -54,13 +53,14 @@ TEST(TextLayout, WrapsWordsAtTheRectWidthAndBreaksAtNewlines) {
         {"tap the coffee machine", 1000, {"tap the coffee machine"}},
         {"tap the coffee machine", 130, {"tap the", "coffee", "machine"}},
         {"tap the coffee machine", 140, {"tap the coffee", "machine"}},  // a word that just fits stays
-        {"tap the coffee machine", 0, {"tap the coffee machine"}},  // no width: never wraps
+        {"tap the coffee machine", 0, {"tap the coffee machine"}},       // no width: never wraps
         {"first\nsecond", 1000, {"first", "second"}},
         {"extraordinarily", 50, {"extraordinarily"}},  // too long for any line: kept whole
         {"a  b", 30, {"a", "b"}},                      // the space at a wrap is not carried over
     };
     for (const auto& c : cases) {
-        const TextBlock block = TextLayout::Layout({Plain(c.text)}, 1.0f, c.width, TextAlignment::UpperLeft, measure);
+        const TextBlock block =
+            TextLayout::Layout({Plain(c.text)}, 1.0f, c.width, TextAlignment::UpperLeft, measure);
         std::vector<std::string> lines = Lines(block);
         for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
         EXPECT_EQ(lines, c.lines) << c.text << " in " << c.width;
@@ -120,16 +120,51 @@ TEST(TextLayout, RunsKeepTheirOwnStylesOnOneBaseline) {
 
 TEST(TextLayout, WordsOfOneRunOnALineDrawAsOnePiece) {
     FixedMeasure measure;
-    const TextBlock block = TextLayout::Layout({Plain("earned 212 gold")}, 1.0f, 0.0f, TextAlignment::UpperLeft, measure);
+    const TextBlock block =
+        TextLayout::Layout({Plain("earned 212 gold")}, 1.0f, 0.0f, TextAlignment::UpperLeft, measure);
     ASSERT_EQ(block.pieces.size(), 1u);
     EXPECT_EQ(block.pieces[0].text, "earned 212 gold");
     EXPECT_FLOAT_EQ(block.pieces[0].width, 150.0f);
 }
 
+// Like a real font: a measured string is a little wider than the sum of its words (the
+// bearings at its ends), so positions must come from measuring whole strings.
+class BearingMeasure : public FixedMeasure {
+public:
+    float Width(std::string_view text, const TextStyle& style) override {
+        return FixedMeasure::Width(text, style) + 3.0f;
+    }
+};
+
+TEST(TextLayout, PiecesArePlacedWhereTheFontWouldPutThem) {
+    BearingMeasure measure;
+    const struct {
+        bool boldNumber;
+        float numberX, restX;
+    } cases[] = {
+        // One font throughout: " gold" goes where it would in "earned 212 gold".
+        {false, 73.0f, 103.0f},
+        // A bold number is another font: each part is measured on its own.
+        {true, 73.0f, 73.0f + 33.0f},
+    };
+    for (const auto& c : cases) {
+        TextRun number = Plain("212");
+        number.color = Rgba(1.0f, 0.8f, 0.2f);
+        number.bold = c.boldNumber;
+        const TextBlock block = TextLayout::Layout({Plain("earned "), number, Plain(" gold")}, 1.0f, 0.0f,
+                                                   TextAlignment::UpperLeft, measure);
+        ASSERT_EQ(block.pieces.size(), 3u);
+        EXPECT_FLOAT_EQ(block.pieces[0].width, 73.0f);  // "earned " measured once, not "earned" + " "
+        EXPECT_FLOAT_EQ(block.pieces[1].x, c.numberX) << c.boldNumber;
+        EXPECT_FLOAT_EQ(block.pieces[2].x, c.restX) << c.boldNumber;
+    }
+}
+
 TEST(TextLayout, NothingToShowLaysOutNoPieces) {
     FixedMeasure measure;
     EXPECT_TRUE(TextLayout::Layout({}, 1.0f, 100.0f, TextAlignment::MiddleCenter, measure).pieces.empty());
-    EXPECT_TRUE(TextLayout::Layout({Plain("   ")}, 1.0f, 100.0f, TextAlignment::MiddleCenter, measure).pieces.empty());
+    EXPECT_TRUE(TextLayout::Layout({Plain("   ")}, 1.0f, 100.0f, TextAlignment::MiddleCenter, measure)
+                    .pieces.empty());
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "src/game/customers/CS_LeavingFromCafe.h"
+
+#include <stdexcept>
+
+#include "engine/assets/ValidationContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "src/game/customers/Customer.h"
+#include "src/game/customers/CustomerController.h"
+#include "src/game/customers/CustomerWishList.h"
+#include "src/game/movement/Mover.h"
+
+namespace Brimvale {
+
+void CS_LeavingFromCafe::SetCustomer(Brimvale::Customer& customer) {
+    Customer = customer;
+    customer.ChangeState(CustomerState::LeavingFromCafe);
+    CustomerSlot* slot = customer.CustomerController().GetSlotByCustomer(customer);
+    if (!slot) throw std::logic_error("guest '" + customer.gameObject().Name() + "' leaves from no seat");
+    customer.Mover()
+        .SetMoveSpeed(moveSpeed)
+        .SetEndPoint(slot->spawnPos->Position())
+        .SetEndAction([this] { Exit(); })
+        .StartMove();
+    customer.Animator->Play(Brimvale::Customer::WALK_ANIM_NAME);
+    customer.RemoveCustomer();
+    if (customer.IsAngry())
+        customer.CustomerWishList().EnableAngryEmoji();
+    else
+        customer.CustomerWishList().DisableList();
+}
+
+void CS_LeavingFromCafe::Exit() {
+    Brimvale::Customer& customer = *Customer;
+    customer.scene().Destroy(customer.gameObject());
+}
+
+void CS_LeavingFromCafe::Validate(engine::ValidationContext& context) const {
+    if (moveSpeed <= 0.0f) context.Error("/moveSpeed", "a guest must walk at a positive speed");
+}
+
+}  // namespace Brimvale

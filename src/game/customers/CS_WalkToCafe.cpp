@@ -1,0 +1,42 @@
+#include "src/game/customers/CS_WalkToCafe.h"
+
+#include <stdexcept>
+
+#include "engine/assets/ValidationContext.h"
+#include "engine/core/GameObject.h"
+#include "src/game/customers/Customer.h"
+#include "src/game/customers/CustomerController.h"
+#include "src/game/movement/Mover.h"
+
+namespace Brimvale {
+
+void CS_WalkToCafe::SetCustomer(Brimvale::Customer& customer) {
+    Customer = customer;
+    customer.ChangeState(CustomerState::WalkToCafe);
+    CustomerSlot* slot = customer.CustomerController().GetSlotByCustomer(customer);
+    if (!slot) throw std::logic_error("guest '" + customer.gameObject().Name() + "' walks in without a seat");
+    const engine::Ref<engine::Transform> seat = slot->customerPos;
+    customer.Mover()
+        .SetMoveSpeed(moveSpeed)
+        .SetLookAtState(true)
+        .SetEndPoint(seat->Position())
+        .SetEndAction([this, seat] {
+            Brimvale::Customer& guest = *Customer;
+            guest.transform().SetRotation(seat->Rotation());
+            Exit();
+        })
+        .StartMove();
+    customer.Animator->Play(Brimvale::Customer::WALK_ANIM_NAME);
+}
+
+void CS_WalkToCafe::Exit() {
+    Brimvale::Customer& customer = *Customer;
+    customer.Animator->Play(Brimvale::Customer::IDLE_ANIM_NAME);
+    customer.SkipNextState();
+}
+
+void CS_WalkToCafe::Validate(engine::ValidationContext& context) const {
+    if (moveSpeed <= 0.0f) context.Error("/moveSpeed", "a guest must walk at a positive speed");
+}
+
+}  // namespace Brimvale

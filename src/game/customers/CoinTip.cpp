@@ -1,0 +1,64 @@
+#include "src/game/customers/CoinTip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/assets/ValidationContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/math/NumberFormat.h"
+#include "src/game/flow/Level.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/game/movement/Mover.h"
+#include "src/services/HapticManager.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
+
+namespace Brimvale {
+
+void CoinTip::SetTip(float tipAmount) {
+    // nearbyint rounds in the default mode, to nearest with halves to the even neighbour.
+    tipAmount_ = std::max(1.0f, std::nearbyint(tipAmount));
+    isCountDownActive_ = true;
+}
+
+void CoinTip::Clicked() {
+    if (auto* haptics = GameAssets::Scripts::HapticManager::Instance())
+        haptics->HapticFeedback(GameAssets::Scripts::HapticType::Light);
+    Pay();
+}
+
+void CoinTip::Update() {
+    if (!isCountDownActive_) return;
+    const float dt = time().DeltaTime();
+    if (tipDissolveTime > 0.0f)
+        tipDissolveTime -= dt;
+    else
+        Pay();
+    transform().SetLocalRotation(transform().LocalRotation() * engine::Euler(rotateAmount * dt));
+}
+
+void CoinTip::Pay() {
+    if (paid_) return;
+    paid_ = true;
+    Level* level = GetComponentInParent<Level>();
+    if (!level) throw std::logic_error("tip coin '" + gameObject().Name() + "' is not part of a level");
+    LevelManager::Require().GetLevelManagerLocalCanvas().screenSpaceTextPanel->CreateText(
+        engine::Format(kTipTextFormat, tipAmount_), transform().Position(), std::nullopt, kTipTextTime);
+    level->GoldEarnedFromTip(tipAmount_);
+    scene().Destroy(gameObject());
+}
+
+Brimvale::Mover& CoinTip::Mover() {
+    if (!mover_) mover_ = GetComponent<Brimvale::Mover>();
+    if (!mover_) throw std::logic_error("tip coin '" + gameObject().Name() + "' has no Mover");
+    return *mover_;
+}
+
+void CoinTip::Validate(engine::ValidationContext& context) const {
+    if (!GetComponent<Brimvale::Mover>()) context.Error("", "a tip coin needs a Mover on its object to fly");
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,137 @@
+#include "src/game/customers/CustomerController.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/assets/ValidationContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "src/core/BrimvaleExtensions.h"
+#include "src/core/SaveLoadManager.h"
+#include "src/game/counter/PlateController.h"
+#include "src/game/customers/Customer.h"
+#include "src/game/flow/Level.h"
+#include "src/game/flow/LevelManager.h"
+
+namespace Brimvale {
+
+void CustomerController::StartSpawnCustomers() {
+    const LevelOptions& options = OwningLevel().levelOptions;
+    customerSpawnTime_ = options.customerSpawnTime;
+    totalCustomerAtTheSameTime_ = options.totalCustomerAtSameTime;
+    canSpawn_ = true;
+    if (shuffleMetaList) BrimvaleExtensions::Shuffle(metaRecipes, scene().random());
+}
+
+CustomerSlot* CustomerController::GetSlotByCustomer(const Customer& customer) {
+    const auto found = std::ranges::find_if(
+        slots, [&customer](const CustomerSlot& slot) { return slot.currentCustomer.Get() == &customer; });
+    return found == slots.end() ? nullptr : &*found;
+}
+
+CustomerSlot* CustomerController::GetEmptyCustomerSlot() {
+    const auto found = std::ranges::find_if(slots, [](const CustomerSlot& slot) { return !slot.isOccupied; });
+    return found == slots.end() ? nullptr : &*found;
+}
+
+void CustomerController::RemoveCustomer(Customer& customer) {
+    OwningLevel().plateController->RemoveCustomerOrderFromList(customer);
+    if (CustomerSlot* slot = GetSlotByCustomer(customer)) slot->isOccupied = false;
+    if (const auto found = std::ranges::find(customersList, engine::Ref<Customer>(customer));
+        found != customersList.end())
+        customersList.erase(found);
+    ++totalLeavedCustomer_;
+    if (LevelManager* manager = LevelManager::Instance()) manager->OnCustomerLeaving.Raise(true);
+}
+
+void CustomerController::IncreaseMaxCustomerCount(int count) {
+    totalExtraCustomer_ = count;
+    maxCustomer_ += count;
+}
+
+Level& CustomerController::OwningLevel() const {
+    Level* level = GetComponentInParent<Level>();
+    if (!level) throw std::logic_error("customer controller '" + gameObject().Name() + "' is not part of a level");
+    return *level;
+}
+
+void CustomerController::OnEnable() {
+    // A level tried out on its own (a machine test) has no manager and is never won.
+    if (LevelManager* manager = LevelManager::Instance())
+        levelWon_ = manager->OnLevelWon.Add(this, &CustomerController::OnLevelWon);
+}
+
+void CustomerController::OnDisable() { levelWon_.Disconnect(); }
+
+void CustomerController::Start() {
+    if (LevelManager* manager = LevelManager::Instance()) customerWaitTimeOptions = manager->customerWaitTimeOptions;
+}
+
+void CustomerController::Update() {
+    if (customerSpawnTime_ > currentSpawnTime_) {
+        currentSpawnTime_ += time().DeltaTime();
+        return;
+    }
+    if (!CanSpawnNow()) return;
+    if (canSpawn_) SpawnCustomer();
+    currentSpawnTime_ = 0.0f;
+}
+
+bool CustomerController::CanSpawnNow() {
+    // Cheapest first: before play no seat is allowed, so the level is not even asked.
+    if (hasLevelWon_) return false;
+    if (static_cast<int>(customersList.size()) >= totalCustomerAtTheSameTime_) return false;
+    if (!customerToSpawn || metaRecipes.empty()) return false;
+    if (OwningLevel().GetRemainTime() <= 0.0f) return false;
+    return GetEmptyCustomerSlot() != nullptr;
+}
+
+void CustomerController::SpawnCustomer() {
+    CustomerSlot* slot = GetEmptyCustomerSlot();
+    if (!slot) {
+        engine::Log::Error("No Customer slot available");
+        return;
+    }
+    Customer& customer = scene().Instantiate(*customerToSpawn, slot->spawnPos->Position(),
+                                             engine::IdentityRotation(), &transform());
+    if (totalSpawnedCustomer_ == 0 && SaveLoadManager::GetLevel() <= kLastTutorialLevelIndex &&
+        OwningLevel().levelOptions.skipUpgradePart)
+        customer.SetTutorialCustomer(true);
+    slot->currentCustomer = customer;
+    customersList.emplace_back(customer);
+    slot->isOccupied = true;
+    const std::size_t set = static_cast<std::size_t>(totalSpawnedCustomer_) % metaRecipes.size();
+    customer.SetCustomer(*this, metaRecipes[set].recipes);
+    ++totalSpawnedCustomer_;
+}
+
+void CustomerController::Validate(engine::ValidationContext& context) const {
+    if (!customerToSpawn) {
+        if (!slots.empty()) context.Error("/customerToSpawn", "a level with seats needs the guest template");
+        return;
+    }
+    if (slots.empty()) context.Error("/slots", "a level with guests needs at least one seat");
+    if (metaRecipes.empty()) context.Error("/metaRecipes", "a level with guests needs at least one order set");
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const CustomerSlot& slot = slots[i];
+        const std::string at = "/slots/" + std::to_string(i);
+        if (!slot.spawnPos) context.Error(at + "/spawnPos", "a seat needs the point its guests come from");
+        if (!slot.customerPos) context.Error(at + "/customerPos", "a seat needs its place");
+        if (!slot.orderPos) context.Error(at + "/orderPos", "a seat needs the point its waiter stands at");
+        if (!slot.tipPos) context.Error(at + "/tipPos", "a seat needs the point its tip lands on");
+    }
+    for (std::size_t i = 0; i < metaRecipes.size(); ++i) {
+        const std::vector<const RecipesSO*>& recipes = metaRecipes[i].recipes;
+        if (recipes.empty())
+            context.Error("/metaRecipes/" + std::to_string(i) + "/recipes", "an order set needs at least one dish");
+        for (std::size_t j = 0; j < recipes.size(); ++j)
+            if (!recipes[j])
+                context.Error("/metaRecipes/" + std::to_string(i) + "/recipes/" + std::to_string(j),
+                              "a dish may not be null");
+    }
+}
+
+}  // namespace Brimvale

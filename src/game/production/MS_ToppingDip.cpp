@@ -1,0 +1,88 @@
+#include "src/game/production/MS_ToppingDip.h"
+
+#include "engine/core/Time.h"
+#include "src/game/counter/PlateController.h"
+#include "src/game/customers/ProductOrder.h"
+#include "src/game/production/MachineFeedback.h"
+#include "src/game/production/ProductMachine.h"
+#include "src/game/production/ProductionData.h"
+#include "src/game/tutorials/TutorialManager.h"
+
+namespace Brimvale {
+
+void MS_ToppingDip::SetState(Brimvale::ProductMachine& machine) {
+    ProductMachine = machine;
+    targetPoint = machine.transform().Position() + kDipOffset;
+}
+
+void MS_ToppingDip::OnClickSent() {
+    if (_currentState != State::Idle) return;
+    Brimvale::ProductMachine& machine = *ProductMachine;
+    // Choosing the lane already puts the sauce and its price on the pancake, before the flight.
+    _data = machine.LevelPlateController().TryAddIngredientToSelectedPancakePlate(machine);
+    if (!_data) return;
+    _data->IsDipping = true;
+
+    engine::Transform& pancake = _data->ProductMachineSlot->productOrder->transform();
+    _selectedProduct = pancake;
+    startPos = pancake.Position();
+    startRot = pancake.Rotation();
+    _currentState = State::Going;
+    MachineFeedback::LightHaptic();
+}
+
+bool MS_ToppingDip::Fly(engine::Vector3 from, engine::Vector3 to, engine::Quaternion fromRot, engine::Quaternion toRot) {
+    timer += ProductMachine->time().DeltaTime() * speedMultiply;
+    const float t = engine::Clamp01(duration > 0.0f ? timer / duration : 1.0f);
+    // The pancake may be gone with its level mid-flight; the phases still run out.
+    if (_selectedProduct)
+        _selectedProduct->SetPositionAndRotation(engine::Lerp(from, to, t), engine::Slerp(fromRot, toRot, t));
+    return t >= 1.0f;
+}
+
+void MS_ToppingDip::PutCoating() {
+    Brimvale::ProductMachine& machine = *ProductMachine;
+    Brimvale::ProductOrder& coating = machine.InstantiateProduct(machine.transform().Position());
+    if (Brimvale::ProductOrder* pancake = _data->ProductMachineSlot->productOrder.Get()) {
+        engine::Transform* holder = pancake->holder ? pancake->holder.Get() : &pancake->transform();
+        coating.transform().SetParent(holder, true);
+        coating.transform().SetLocalPosition(engine::Vector3{0.0f});
+        coating.transform().SetRotation(pancake->transform().Rotation());
+    }
+    _productOrder = coating;
+}
+
+void MS_ToppingDip::TickUpdate() {
+    const engine::Quaternion tilted = engine::Euler(kTiltedEuler);
+    const ProductMachineType type = ProductMachine->Options().type;
+    switch (_currentState) {
+        case State::Idle:
+            break;
+        case State::Going:
+            if (TutorialManager* tutorials = MachineFeedback::Tutorials()) tutorials->OnProductOrderClicked.Raise(type);
+            if (Fly(startPos, targetPoint, startRot, tilted)) {
+                _currentState = State::Waiting;
+                timer = 0.0f;
+            }
+            break;
+        case State::Waiting:
+            // The time in the sauce is not sped up.
+            timer += ProductMachine->time().DeltaTime();
+            if (timer >= dipWaitingTime) {
+                _currentState = State::Returning;
+                timer = 0.0f;
+                PutCoating();
+            }
+            break;
+        case State::Returning:
+            if (Fly(targetPoint, startPos, tilted, startRot)) {
+                _currentState = State::Idle;
+                _data->IsDipping = false;
+                MachineFeedback::GradientProduced(type);
+                timer = 0.0f;
+            }
+            break;
+    }
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,147 @@
+#include "src/game/waiters/Waiter.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/assets/ValidationContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "src/game/counter/PlateController.h"
+#include "src/game/flow/Level.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/game/movement/Mover.h"
+#include "src/game/waiters/WaiterController.h"
+#include "src/game/waiters/WaiterPriceText.h"
+
+namespace Brimvale {
+
+void Waiter::StartWaiter(WaiterController& controller, int waiterIndex) {
+    _controller = controller;
+    _waiterIndex = waiterIndex;
+    states_.copies.clear();
+    for (const WaitersStateBaseSO* state : states) states_.copies.push_back(state->Clone());
+    if (!states_.copies.empty()) EnterState(0);
+}
+
+void Waiter::EnterState(int index) {
+    _stateIndex = index;
+    states_.current = states_.copies.at(static_cast<std::size_t>(index)).get();
+    states_.current->SetWaiter(*this);
+}
+
+void Waiter::SkipNextState() {
+    const int count = static_cast<int>(states_.copies.size());
+    EnterState(_stateIndex < count - 1 ? _stateIndex + 1 : 0);
+}
+
+void Waiter::WalkTo(engine::Vector3 point, std::function<void()> arrived) {
+    Brimvale::Mover& mover = Mover();
+    const bool underWay = mover.State() != Brimvale::Mover::MoveState::Idle;
+    mover.SetMoveSpeed(Controller().waiterOptions.waiterMoveSpeed)
+        .SetLookAtState(true)
+        .SetEndPoint(point)
+        .SetEndAction(std::move(arrived))
+        .StartMove();
+    if (underWay) transform().LookAt(point);
+}
+
+void Waiter::ReturnToIdle() {
+    EnterState(0);
+}
+
+void Waiter::GiveItemsToCustomer(const RecipesSO* recipe) {
+    Customer& customer = *selectedCustomer;
+    customer.OrderGiven(recipe, productPrice_);
+    DestroyCarried();
+    customer.AddRemoveWaiterToList(*this, false);
+    selectedCustomer = nullptr;
+}
+
+void Waiter::DropCarriedProducts() {
+    DestroyCarried();
+    productPrice_ = 0.0f;
+    WaiterPriceText().ClosePriceText();
+}
+
+void Waiter::DestroyCarried() {
+    engine::Transform& holder = *productHolder;
+    for (std::size_t i = holder.ChildCount(); i > 0; --i)
+        scene().Destroy(holder.GetChild(i - 1).gameObject());
+}
+
+Brimvale::Mover& Waiter::Mover() {
+    if (!_mover) _mover = GetComponent<Brimvale::Mover>();
+    if (!_mover) throw std::logic_error("waiter '" + gameObject().Name() + "' has no Mover");
+    return *_mover;
+}
+
+WaiterController& Waiter::Controller() const {
+    if (!_controller)
+        throw std::logic_error("waiter '" + gameObject().Name() + "' was not started by a controller");
+    return *_controller;
+}
+
+Brimvale::WaiterPriceText& Waiter::WaiterPriceText() {
+    if (!_waiterPriceText) _waiterPriceText = GetComponentInChildren<Brimvale::WaiterPriceText>();
+    if (!_waiterPriceText) throw std::logic_error("waiter '" + gameObject().Name() + "' has no price text");
+    return *_waiterPriceText;
+}
+
+Level& Waiter::OwningLevel() const {
+    Level* level = GetComponentInParent<Level>();
+    if (!level) throw std::logic_error("waiter '" + gameObject().Name() + "' is not part of a level");
+    return *level;
+}
+
+PlateController& Waiter::LevelPlateController() const {
+    Level& level = OwningLevel();
+    if (!level.plateController)
+        throw std::logic_error("level '" + level.gameObject().Name() + "' has no counter");
+    return *level.plateController;
+}
+
+void Waiter::OnEnable() {
+    plateMatched_ =
+        LevelPlateController().OnCustomerOrderCompleted.Add(this, &Waiter::OnCustomerOrderCompleted);
+    levelWon_ = LevelManager::Require().OnLevelWon.Add(this, &Waiter::OnLevelWon);
+}
+
+// A connection to an event that is already gone (the level manager went first) removes nothing.
+void Waiter::OnDisable() {
+    plateMatched_.Disconnect();
+    levelWon_.Disconnect();
+}
+
+void Waiter::Update() {
+    if (states_.current) states_.current->TickUpdated();
+}
+
+void Waiter::OnCustomerOrderCompleted() {
+    if (states_.current) states_.current->DoAction();
+}
+
+void Waiter::OnLevelWon(bool won) {
+    if (!won) return;
+    Mover().StopMove();
+    states_.won = levelWonState->Clone();
+    states_.current = states_.won.get();
+    states_.current->SetWaiter(*this);
+    productHolder->gameObject().SetActive(false);
+    WaiterPriceText().gameObject().SetActive(false);
+}
+
+void Waiter::Validate(engine::ValidationContext& context) const {
+    if (states.empty()) context.Error("/states", "a waiter needs its states");
+    for (std::size_t i = 0; i < states.size(); ++i)
+        if (!states[i])
+            context.Error("/states/" + std::to_string(i), "a waiter state must name a state asset");
+    if (!levelWonState) context.Error("/levelWonState", "a waiter needs its celebration state");
+    if (!productHolder) context.Error("/productHolder", "a waiter needs the place it carries products");
+    if (!Animator) context.Error("/Animator", "a waiter needs its animator");
+    if (!GetComponent<Brimvale::Mover>()) context.Error("", "a waiter needs a Mover on its object");
+    if (!GetComponentInChildren<Brimvale::WaiterPriceText>())
+        context.Error("", "a waiter needs a WaiterPriceText among its active children");
+}
+
+}  // namespace Brimvale
