@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
 #include "src/core/CoreTypes.h"
+#include "src/game/customers/CustomersDump.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/CustomerTypes.h"
@@ -169,6 +170,7 @@ void AddGameStateSections(engine::StateDump& dump) {
     });
     dump.AddSection("machines", MachinesSection);
     dump.AddSection("plates", PlatesSection);
+    dump.AddSection("customers", CustomersSection);
 }
 
 }  // namespace Brimvale

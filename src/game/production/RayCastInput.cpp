@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "src/game/customers/CoinTip.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/ProductMachine.h"
 
@@ -58,6 +59,8 @@ void RayCastInput::Update() {
         if (auto* machine = hit.collider->GetComponent<ProductMachine>()) machine->OnClicked();
     if (engine::Physics::Raycast(scene(), ray, kMaxDistance, productLayerMask, hit))
         if (auto* clicker = hit.collider->GetComponent<ProductClicker>()) clicker->ClickDetected();
+    if (engine::Physics::Raycast(scene(), ray, kMaxDistance, tipLayerMask, hit))
+        if (auto* coin = hit.collider->GetComponent<CoinTip>()) coin->Clicked();
 }
 
 }  // namespace Brimvale

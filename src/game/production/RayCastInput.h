@@ -1,6 +1,6 @@
 #pragma once
 // RayCastInput: turns each new tap on the café into independent ray casts from the main
-// camera — against the machines and against the products waiting in machine slots — and
+// camera — against the machines, the products waiting in machine slots and the tip coins — and
 // hands each cast's nearest hit to what it hit, so one tap may start a machine and send a
 // product at once. Taps that land on the screen's interface never reach the café. One per
 // game scene; needs the scene's Input, EventSystem and main Camera.
@@ -25,6 +25,7 @@ public:
     // Each cast must see only its own kind of object.
     engine::LayerMask machineLayerMask = engine::LayerMask::Of(GameLayers::kMachine);
     engine::LayerMask productLayerMask = engine::LayerMask::Of(GameLayers::kProduct);
+    engine::LayerMask tipLayerMask = engine::LayerMask::Of(GameLayers::kTip);
 
     // A touch that began this frame lies over a UI element.
     bool IsPointerOverUI() const;
