@@ -9,10 +9,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
 #include "src/core/CoreTypes.h"
-#include "src/game/customers/CustomersDump.h"
 #include "src/core/SaveLoadManager.h"
+#include "src/game/counter/CounterTypes.h"
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/CustomerTypes.h"
+#include "src/game/customers/CustomersDump.h"
 #include "src/game/flow/FlowTypes.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/movement/MovementTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     RegisterFlowTypes(database);
     RegisterUiTypes(database);
     RegisterCustomerTypes(database);
+    RegisterCounterTypes(database);
     RegisterTapInputTypes(database);
     RegisterProductionTypes(database);
     RegisterWaiterTypes(database);

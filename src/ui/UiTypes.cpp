@@ -10,6 +10,7 @@
 #include "src/ui/LevelCompletedFillBar.h"
 #include "src/ui/LevelCompletedLocal.h"
 #include "src/ui/LevelFailedLocal.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
 
 namespace Brimvale {
@@ -18,6 +19,7 @@ void RegisterUiTypes(engine::AssetDatabase& database) {
     database.assetTypes().Register<GameAssets::Scripts::CurrencySO>("CurrencySO");
 
     engine::ComponentTypes& components = database.componentTypes();
+    components.Register<LevelManagerLocalCanvas>("LevelManagerLocalCanvas");
     components.Register<InGamePanelLocal>("InGamePanelLocal");
     components.Register<ComboBar>("ComboBar");
     components.Register<LevelCompletedLocal>("LevelCompletedLocal");

@@ -7,15 +7,18 @@
 #include "src/game/customers/CS_WalkToCafe.h"
 #include "src/game/customers/CoinTip.h"
 #include "src/game/customers/Customer.h"
+#include "src/game/customers/CustomerController.h"
 #include "src/game/customers/CustomerWishList.h"
 #include "src/game/customers/CustomerWishSingle.h"
 #include "src/game/customers/ProductOrder.h"
+#include "src/game/customers/RecipesSO.h"
 #include "src/game/customers/WorldFillSprite.h"
 
 namespace Brimvale {
 
 void RegisterCustomerTypes(engine::AssetDatabase& database) {
     auto& assets = database.assetTypes();
+    assets.Register<RecipesSO>("RecipesSO");
     assets.Register<CS_WalkToCafe>("CS_WalkToCafe");
     assets.Register<CS_WaitingOrder>("CS_WaitingOrder");
     assets.Register<CS_EatingMeal>("CS_EatingMeal");
@@ -23,6 +26,7 @@ void RegisterCustomerTypes(engine::AssetDatabase& database) {
 
     auto& components = database.componentTypes();
     components.Register<Customer>("Customer");
+    components.Register<CustomerController>("CustomerController");
     components.Register<CoinTip>("CoinTip");
     components.Register<ProductOrder>("ProductOrder");
     components.Register<CustomerWishList>("CustomerWishList");

@@ -1,5 +1,5 @@
 #pragma once
-// The content types of the game flow, its stand-in controllers and the data they read.
+// The content types of the game flow: the level lifecycle, its registry and the board's controller.
 
 namespace engine {
 class AssetDatabase;

@@ -1,6 +1,7 @@
 #include "src/game/production/ProductionTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "src/game/production/IngredientSO.h"
 #include "src/game/production/MiniShakeAnim.h"
 #include "src/game/production/MiniTimer.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
@@ -11,6 +12,8 @@
 #include "src/game/production/MS_ToppingDip.h"
 #include "src/game/production/MS_ToppingNormal.h"
 #include "src/game/production/ProductMachine.h"
+#include "src/game/production/ProductMachineOptions.h"
+#include "src/game/production/ProductMachinesController.h"
 #include "src/game/production/ScaleAnimation.h"
 #include "src/game/production/TimerController.h"
 
@@ -18,6 +21,8 @@ namespace Brimvale {
 
 void RegisterProductionTypes(engine::AssetDatabase& database) {
     auto& assets = database.assetTypes();
+    assets.Register<IngredientSO>("IngredientSO");
+    assets.Register<ProductMachineOptions>("ProductMachineOptions");
     assets.Register<MS_Idle>("MS_Idle");
     assets.Register<MS_Timer>("MS_Timer");
     assets.Register<MS_CreateProduct>("MS_CreateProduct");
@@ -26,8 +31,8 @@ void RegisterProductionTypes(engine::AssetDatabase& database) {
     assets.Register<MS_ToppingNormal>("MS_ToppingNormal");
     assets.Register<MS_ToppingDip>("MS_ToppingDip");
 
-    // ProductMachinesController is registered with the level flow, which created it first.
     auto& components = database.componentTypes();
+    components.Register<ProductMachinesController>("ProductMachinesController");
     components.Register<ProductMachine>("ProductMachine");
     components.Register<TimerController>("TimerController");
     components.Register<MiniTimer>("MiniTimer");

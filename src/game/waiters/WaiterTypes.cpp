@@ -7,6 +7,7 @@
 #include "src/game/waiters/WS_TakingReadyPlates.h"
 #include "src/game/waiters/WS_WinLevel.h"
 #include "src/game/waiters/Waiter.h"
+#include "src/game/waiters/WaiterController.h"
 #include "src/game/waiters/WaiterPriceText.h"
 
 namespace Brimvale {
@@ -21,6 +22,7 @@ void RegisterWaiterTypes(engine::AssetDatabase& database) {
 
     auto& components = database.componentTypes();
     components.Register<Waiter>("Waiter");
+    components.Register<WaiterController>("WaiterController");
     components.Register<WaiterPriceText>("WaiterPriceText");
 }
 
