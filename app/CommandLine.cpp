@@ -11,11 +11,16 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     flags.contentDir = BRIMVALE_DEFAULT_CONTENT;
     std::string saveDir, contentDir = flags.contentDir.string(), dumpState, record, replay, screenshot, window;
     double seconds = 0;
+    int levels = 0;
 
     CLI::App cli{"Brimvale Café: run a little café, one level at a time.", "brimvale"};
     cli.add_flag("--headless", flags.headless, "Run without a window: fixed 1/60 s steps, as fast as possible");
     auto* secondsOption =
         cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
+    cli.add_flag("--autoplay", flags.autoplay, "Let the built-in player play");
+    auto* levelsOption =
+        cli.add_option("--levels", levels, "Stop once this many levels have been played to their end")
+            ->check(CLI::PositiveNumber);
     cli.add_option("--seed", flags.seed, "Seed of the random generator, for reproducible runs");
     cli.add_option("--save-dir", saveDir, "Folder of the save (default: the per-user data folder)");
     cli.add_option("--content", contentDir, "Folder of the game's content files")->check(CLI::ExistingDirectory);
@@ -27,6 +32,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* screenshotOption =
         cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame to FILE at exit (window only)");
     cli.add_flag("--fullscreen", flags.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
+    cli.add_flag("--fixed-step", flags.fixedStep,
+                 "Step the window's game by exactly 1/60 s per frame, so a run and its pictures repeat exactly");
     auto* windowOption = cli.add_option("--window", window, "Window size as WxH, e.g. 540x960");
 
     try {
@@ -39,6 +46,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         return {std::nullopt, 2};
     }
     if (*secondsOption) flags.seconds = seconds;
+    if (*levelsOption) flags.levels = levels;
     if (*dumpOption) flags.dumpState = dumpState;
     if (*recordOption) flags.record = record;
     if (*replayOption) flags.replay = replay;

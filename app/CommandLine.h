@@ -11,6 +11,8 @@ namespace Brimvale {
 
 struct CommandLine {
     bool headless = false;
+    bool autoplay = false;
+    std::optional<int> levels;  // stop once this many level attempts have ended
     std::optional<double> seconds;
     std::uint32_t seed = 1;
     std::filesystem::path saveDir;  // empty: the platform's per-user folder
@@ -20,6 +22,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> replay;
     std::optional<std::filesystem::path> screenshot;
     bool fullscreen = false;
+    bool fixedStep = false;  // a window stepping exactly 1/60 s per frame, like --headless
     int windowWidth = 540;
     int windowHeight = 960;
 };

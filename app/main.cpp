@@ -5,7 +5,9 @@
 
 #include <iostream>
 #include <memory>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "engine/app/Application.h"
@@ -25,8 +27,36 @@
 #include "src/boot/GameContent.h"
 #include "src/core/AnalyticsJsonLines.h"
 #include "src/core/EventManager.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/game/flow/LevelResultLog.h"
+#include "tools/autoplay/AutoPlayer.h"
 
 namespace {
+
+// Ends a --levels run once the last level asked for has ended and its end panel (shown up
+// to three seconds after a win) has been on screen for a moment, so the closing picture
+// and state show how the level ended.
+class LevelLimit : public engine::SceneSystem {
+public:
+    static constexpr float kLinger = Brimvale::LevelManager::kCompletedPanelDelay + 0.15f;
+
+    void Set(int levels, std::function<void()> quit) {
+        levels_ = levels;
+        quit_ = std::move(quit);
+    }
+    void EndFrame(engine::Scene& scene) override {
+        const auto& results = scene.System<Brimvale::LevelResultLog>().Results();
+        if (levels_ <= 0 || static_cast<int>(results.size()) < levels_) return;
+        const float now = scene.time().CurrentTime();
+        if (!reachedAt_) reachedAt_ = now;
+        if (now >= *reachedAt_ + kLinger && quit_) std::exchange(quit_, nullptr)();
+    }
+
+private:
+    int levels_ = 0;
+    std::optional<float> reachedAt_;
+    std::function<void()> quit_;
+};
 
 std::filesystem::path DefaultSaveDir() {
     std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("Brimvale", "Cafe"), &SDL_free);
@@ -66,6 +96,7 @@ int Run(const Brimvale::CommandLine& flags) {
         options.width = flags.windowWidth;
         options.height = flags.windowHeight;
         options.fullscreen = flags.fullscreen;
+        options.fixedTimeStep = flags.fixedStep;
         std::string error;
         auto sdl = engine::SdlPlatform::Create(options, error);
         if (!sdl) {
@@ -88,6 +119,11 @@ int Run(const Brimvale::CommandLine& flags) {
     }
     Brimvale::AddGameScenes(app.scenes(), content);
     app.scenes().LoadScene(app.scene(), 1);
+    // Every level's end is one line on stdout, whoever plays.
+    const engine::ScopedConnection printResults = app.scene().System<Brimvale::LevelResultLog>().OnResult.Add(
+        [](const Brimvale::LevelResult& result) { std::cout << result.Line() << std::endl; });
+    if (flags.levels) app.scene().System<LevelLimit>().Set(*flags.levels, [&app] { app.RequestQuit(); });
+    if (flags.autoplay) app.scene().System<Brimvale::AutoPlayer>().Start(flags.seed);
     std::optional<engine::InputRecorder> recorder;
     if (flags.record) recorder.emplace(app.scene(), *flags.record);
     if (flags.replay) {

@@ -24,8 +24,10 @@
 #include "src/game/production/ProductionTypes.h"
 #include "src/game/production/TapInputTypes.h"
 #include "src/game/waiters/WaiterTypes.h"
+#include "src/game/waiters/WaitersDump.h"
 #include "src/services/CameraTypes.h"
 #include "src/services/ServicesTypes.h"
+#include "src/ui/HudDump.h"
 #include "src/ui/UiTypes.h"
 
 namespace Brimvale {
@@ -173,6 +175,8 @@ void AddGameStateSections(engine::StateDump& dump) {
     dump.AddSection("machines", MachinesSection);
     dump.AddSection("plates", PlatesSection);
     dump.AddSection("customers", CustomersSection);
+    dump.AddSection("waiters", WaitersSection);
+    dump.AddSection("hud", HudSection);
 }
 
 }  // namespace Brimvale

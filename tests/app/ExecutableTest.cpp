@@ -1,36 +1,18 @@
 // The brimvale executable as a user runs it: flags, exit codes, files it writes.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
+
+#include "tests/common/ExecutableRun.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string output;
-};
+using testing_support::RunBrimvale;
 
-RunResult RunBrimvale(const std::string& args) {
-    const std::string command = std::string(BRIMVALE_EXE) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-std::filesystem::path TempDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("brimvale-exe-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+std::filesystem::path TempDir(const std::string& name) { return testing_support::FreshTempDir("exe-" + name); }
 
 TEST(Executable, UnknownFlagPrintsUsageAndExitsTwo) {
     for (const char* args : {"--nonsense", "--seconds", "--seconds -3", "--seed banana"}) {

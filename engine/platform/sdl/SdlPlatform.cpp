@@ -125,6 +125,14 @@ void SdlPlatform::RefreshLetterbox() {
     letterbox_ = Letterbox(width, height, drawableWidth, drawableHeight);
 }
 
+Vector2 SdlPlatform::ViewportToWindow(Vector2 viewportPoint) const {
+    // The letterbox's mapping is a scale and a shift per axis (flipped in y): read both off
+    // it and undo them, so the two directions always agree, high-DPI included.
+    const Vector2 origin = letterbox_.WindowToViewport({0.0f, 0.0f});
+    const Vector2 perPoint = letterbox_.WindowToViewport({1.0f, 1.0f}) - origin;
+    return (viewportPoint - origin) / perPoint;
+}
+
 void SdlPlatform::RefreshRunnable() {
     const bool runnable = focused_ && !minimised_ && !background_;
     if (runnable == runnable_) return;

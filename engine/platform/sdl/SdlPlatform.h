@@ -76,6 +76,10 @@ public:
     void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
 
     const Letterbox& letterbox() const { return letterbox_; }
+    // Where a viewport pixel (from the bottom-left, as cameras and Input count) lies in the
+    // window, in SDL's window points from the top-left: the way back from a game point to the
+    // place a mouse would have to be, as of the last pumped events.
+    Vector2 ViewportToWindow(Vector2 viewportPoint) const;
     SDL_Window* Window() const { return window_; }
     GlRenderer& renderer() { return *renderer_; }
     // The last presented frame (the viewport), and the whole window as last shown.

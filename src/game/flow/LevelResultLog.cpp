@@ -1,0 +1,38 @@
+#include "src/game/flow/LevelResultLog.h"
+
+#include <algorithm>
+
+#include "engine/math/NumberFormat.h"
+#include "src/game/flow/Level.h"
+#include "src/game/flow/LevelManager.h"
+
+namespace Brimvale {
+
+std::string LevelResult::Line() const {
+    return engine::Format("level {0}: {1}, earned {2:f0}, target {3:f0}, time left {4:f1} s", levelNumber,
+                          won ? "won" : "failed", earned, target, timeLeft);
+}
+
+void LevelResultLog::EndFrame(engine::Scene&) {
+    LevelManager* manager = LevelManager::Instance();
+    Level* level = manager ? manager->currentLevel.Get() : nullptr;
+    if (level != watched_.Get()) {
+        // A new attempt: the manager has just read the saved level number for it.
+        watched_ = level;
+        levelNumber_ = manager ? manager->CurrentLevelIndex() + 1 : 0;
+        told_ = false;
+    }
+    if (!level) return;
+    if (!level->IsEndGameShowed) {
+        told_ = false;  // extra time reopened the level
+        return;
+    }
+    if (told_) return;
+    told_ = true;
+    const float target = level->levelOptions.goldTarget;
+    results_.push_back({levelNumber_, level->EarnedGold() >= target, level->EarnedGold(), target,
+                        std::max(0.0f, level->GetRemainTime())});
+    OnResult.Raise(results_.back());
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,44 @@
+#pragma once
+// LevelResultLog: the outcome of every level attempt that ends in this scene — which level,
+// won or failed, the gold earned against the target and the time left — told once per end
+// (a failed level given extra time ends, and is told, again). The executable prints each
+// result as a line; tests and the built-in player read them. A scene system that watches
+// the level manager's current level at the end of every frame, so it needs nothing wired.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneSystem.h"
+
+namespace Brimvale {
+
+class Level;
+
+struct LevelResult {
+    int levelNumber = 0;  // 1 for the first level of a new save
+    bool won = false;
+    float earned = 0.0f;
+    float target = 0.0f;
+    float timeLeft = 0.0f;
+
+    // "level 1: won, earned 162, target 120, time left 31.5 s"
+    std::string Line() const;
+};
+
+class LevelResultLog : public engine::SceneSystem {
+public:
+    engine::Event<const LevelResult&> OnResult;
+    const std::vector<LevelResult>& Results() const { return results_; }
+
+    void EndFrame(engine::Scene& scene) override;
+
+private:
+    engine::Ref<Level> watched_;
+    int levelNumber_ = 0;
+    bool told_ = false;
+    std::vector<LevelResult> results_;
+};
+
+}  // namespace Brimvale

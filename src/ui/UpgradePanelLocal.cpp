@@ -1,0 +1,67 @@
+#include "src/ui/UpgradePanelLocal.h"
+
+#include "engine/math/NumberFormat.h"
+#include "src/core/SaveLoadManager.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/game/upgrades/PowerUpController.h"
+#include "src/ui/UiValidation.h"
+
+namespace Brimvale {
+namespace {
+
+// The save's gold as every purchase reads it: a save without gold counts as 100.
+float Balance() {
+    return SaveLoadManager::GetMoney(100.0f);
+}
+
+PowerUpController& Board() {
+    return *(*LevelManager::Require().currentLevel).powerUpController;
+}
+
+}  // namespace
+
+void UpgradePanelLocal::OnEnable() {
+    LevelManager& manager = LevelManager::Require();
+    listeners_.emplace_back(createButton->onClick.Add(&Board(), &PowerUpController::CreatePowerUps));
+    listeners_.emplace_back(startButton->onClick.Add(this, &UpgradePanelLocal::StartButtonPressed));
+    listeners_.emplace_back(manager.OnPowerUpStateChanged.Add(this, &UpgradePanelLocal::UpdateCreateButtonText));
+    listeners_.emplace_back(manager.OnPowerUpStateChanged.Add(this, &UpgradePanelLocal::UpgradeRemainMoneyText));
+    listeners_.emplace_back(manager.OnGoldEarned.Add(this, &UpgradePanelLocal::UpgradeRemainMoneyText));
+    listeners_.emplace_back(manager.OnGoldEarned.Add(this, &UpgradePanelLocal::UpdateCreateButtonText));
+    UpdateCreateButtonText();
+    UpgradeRemainMoneyText();
+}
+
+void UpgradePanelLocal::OnDisable() {
+    listeners_.clear();
+}
+
+void UpgradePanelLocal::UpdateCreateButtonText() {
+    const float cost = Board().GetCreateCost();
+    const engine::Color color = cost <= Balance() ? enoughMoneyColor : notEnoughMoneyColor;
+    engine::Text& label = *rerollButtonText;
+    engine::Text& price = *rerollMoneyButtonText;
+    label.SetText("Reroll");
+    price.SetText(engine::Format("{0}", cost));
+    label.SetColor(color);
+    price.SetColor(color);
+}
+
+void UpgradePanelLocal::UpgradeRemainMoneyText() {
+    upgradeMoneyText->SetText(engine::Format("{0:f0}", Balance()));
+}
+
+void UpgradePanelLocal::StartButtonPressed() {
+    LevelManager::Require().SkipUpgradeSelectedPhase();
+}
+
+void UpgradePanelLocal::Validate(engine::ValidationContext& context) const {
+    RequireElements(context, "the upgrade panel",
+                    {{"/rerollButtonText", !rerollButtonText.IsEmpty()},
+                     {"/rerollMoneyButtonText", !rerollMoneyButtonText.IsEmpty()},
+                     {"/upgradeMoneyText", !upgradeMoneyText.IsEmpty()},
+                     {"/createButton", !createButton.IsEmpty()},
+                     {"/startButton", !startButton.IsEmpty()}});
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,28 @@
+#include "tests/common/ExecutableRun.h"
+
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testing_support {
+
+RunResult RunBrimvale(const std::string& args, Stderr stderrTo) {
+    const std::string command =
+        std::string(BRIMVALE_EXE) + " " + args + (stderrTo == Stderr::Merged ? " 2>&1" : " 2>/dev/null");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {};
+    std::string output;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::filesystem::path FreshTempDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("brimvale-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+}  // namespace testing_support

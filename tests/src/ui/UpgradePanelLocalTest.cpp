@@ -1,0 +1,174 @@
+// The upgrade panel on the real level canvas: the gold and price labels, the start button
+// pressed the way a player presses it, and listeners that live exactly as long as the panel
+// is shown.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/EngineComponents.h"
+#include "src/ui/UiTypes.h"
+#include "src/ui/UpgradePanelLocal.h"
+#include "tests/src/ui/HudWorld.h"
+
+namespace Brimvale::hud_test {
+namespace {
+
+constexpr const char* kBoardLevel = "levels/level_02";
+
+struct UpgradePanel : HudWorld {
+    UpgradePanelLocal& Panel() { return *Canvas().upgradePanel->GetComponent<UpgradePanelLocal>(); }
+    PowerUpController& Board() { return *Current().powerUpController; }
+
+    // Loads a level with the board and stops in its upgrade phase, with this much gold saved.
+    void OpenBoard(float gold = 100.0f) {
+        SaveLoadManager::SetLevel(0);
+        SaveLoadManager::SetMoney(gold);
+        world.BuildGameScene();
+        engine::GameObject* level = world.content().Template(kBoardLevel);
+        if (!level || !level->GetComponent<Level>()) throw std::runtime_error("no board level template");
+        Manager().levels = {level->GetComponent<Level>()};
+        world.Step();
+        ASSERT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeSelectPhase);
+        ASSERT_TRUE(Shown(Panel()));
+    }
+    // The saved gold changes and the level manager says so, as every payment does.
+    void GoldBecomes(float gold) {
+        SaveLoadManager::SetMoney(gold);
+        Manager().OnGoldEarned.Raise();
+    }
+
+    struct Listeners {
+        std::size_t create, start, board, gold;
+        friend bool operator==(const Listeners&, const Listeners&) = default;
+    };
+    Listeners Count() {
+        return {Panel().createButton->onClick.ListenerCount(), Panel().startButton->onClick.ListenerCount(),
+                Manager().OnPowerUpStateChanged.ListenerCount(), Manager().OnGoldEarned.ListenerCount()};
+    }
+};
+
+TEST_F(UpgradePanel, GoldShowsAsAWholeNumber) {
+    OpenBoard(57.6f);
+    EXPECT_EQ(Panel().upgradeMoneyText->GetText(), "58") << "set up when shown";
+    const struct {
+        float gold;
+        const char* shown;
+    } cases[] = {{0.0f, "0"}, {0.4f, "0"}, {2.5f, "3"}, {99.6f, "100"}, {1234.49f, "1234"}};
+    for (const auto& c : cases) {
+        GoldBecomes(c.gold);
+        EXPECT_EQ(Panel().upgradeMoneyText->GetText(), c.shown) << c.gold;
+    }
+    SaveLoadManager::SetMoney(40.0f);  // a change that raises nothing shows at the next refresh
+    EXPECT_EQ(Panel().upgradeMoneyText->GetText(), "1234");
+    Manager().OnPowerUpStateChanged.Raise();
+    EXPECT_EQ(Panel().upgradeMoneyText->GetText(), "40");
+}
+
+TEST_F(UpgradePanel, CreateButtonShowsThePriceInTheColourOfWhetherTheGoldCoversIt) {
+    OpenBoard();
+    ASSERT_FLOAT_EQ(Board().GetCreateCost(), 100.0f) << "the level names no prices: 100 each";
+    const struct {
+        float gold;
+        bool enough;
+    } cases[] = {{100.0f, true}, {99.0f, false}, {99.99f, false}, {250.0f, true}, {0.0f, false}};
+    for (const auto& c : cases) {
+        GoldBecomes(c.gold);
+        const engine::Color expected = c.enough ? Panel().enoughMoneyColor : Panel().notEnoughMoneyColor;
+        EXPECT_EQ(Panel().rerollButtonText->GetText(), "Reroll");
+        EXPECT_EQ(Panel().rerollMoneyButtonText->GetText(), "100");
+        EXPECT_EQ(Panel().rerollButtonText->GetColor(), expected) << c.gold;
+        EXPECT_EQ(Panel().rerollMoneyButtonText->GetColor(), expected) << c.gold;
+    }
+    ASSERT_NE(Panel().enoughMoneyColor, Panel().notEnoughMoneyColor) << "the content tells them apart";
+}
+
+TEST_F(UpgradePanel, PriceIsTheBoardsNextCreationCostInGeneralFormat) {
+    OpenBoard(30.0f);
+    Board().powerUpCreateCosts = {12.5f, 50.0f, 100.0f};
+    Manager().OnPowerUpStateChanged.Raise();
+    EXPECT_EQ(Panel().rerollMoneyButtonText->GetText(), "12.5");
+    EXPECT_EQ(Panel().rerollMoneyButtonText->GetColor(), Panel().enoughMoneyColor);
+}
+
+TEST_F(UpgradePanel, TheCreateButtonStaysHiddenWhileTheBoardOffersNothing) {
+    OpenBoard(500.0f);
+    EXPECT_FALSE(Shown(*Panel().createButton));
+    // Even when shown, a press takes no gold: there is nothing to offer.
+    Panel().createButton->gameObject().SetActive(true);
+    int boardChanges = 0;
+    const engine::ScopedConnection counting = Manager().OnPowerUpStateChanged.Add([&] { ++boardChanges; });
+    Tap(*Panel().createButton);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(-1.0f), 500.0f);
+    EXPECT_FLOAT_EQ(Board().MoneySpentOnPowerUps(), 0.0f);
+    EXPECT_EQ(boardChanges, 0);
+    EXPECT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeSelectPhase);
+}
+
+TEST_F(UpgradePanel, StartButtonLeavesTheBoardAndPlayAfterTheCameraFlight) {
+    OpenBoard();
+    ASSERT_TRUE(Shown(*Panel().startButton));
+    Tap(*Panel().startButton);
+    EXPECT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeToGameplayPhase);
+    EXPECT_FALSE(Shown(Panel()));
+    EXPECT_TRUE(Board().EffectsApplied());
+    EXPECT_FALSE(Current().EnabledTimer) << "play waits for the camera";
+    world.Seconds(1.1f);
+    EXPECT_EQ(Manager().State(), LevelManager::LevelStates::LevelPlaying);
+    EXPECT_TRUE(Current().EnabledTimer);
+    EXPECT_TRUE(Shown(*Canvas().inGamePanel));
+}
+
+TEST_F(UpgradePanel, ListenersAreHeldOnlyWhileShownAndNeverTwice) {
+    OpenBoard();
+    const Listeners shown = Count();
+    Canvas().EnableDisableUpgradePanel(false);
+    const Listeners hidden = Count();
+    EXPECT_EQ(hidden, (Listeners{shown.create - 1, shown.start - 1, shown.board - 2, shown.gold - 2}));
+    GoldBecomes(42.0f);
+    EXPECT_EQ(Panel().upgradeMoneyText->GetText(), "100") << "a hidden panel no longer follows the gold";
+    EXPECT_EQ(Panel().rerollMoneyButtonText->GetColor(), Panel().enoughMoneyColor);
+
+    Canvas().EnableDisableUpgradePanel(true);
+    EXPECT_EQ(Count(), shown);
+    EXPECT_EQ(Panel().upgradeMoneyText->GetText(), "42");
+    EXPECT_EQ(Panel().rerollMoneyButtonText->GetColor(), Panel().notEnoughMoneyColor);
+
+    Tap(*Panel().startButton);  // the start button hides the panel from inside its own press
+    EXPECT_EQ(Count(), hidden);
+}
+
+TEST_F(UpgradePanel, EachNewBoardLevelIsFollowedByAFreshSubscription) {
+    OpenBoard();
+    const Listeners shown = Count();
+    const engine::Ref<PowerUpController> first = Board();
+    Manager().RestartLevel();
+    world.Step();  // the first attempt is gone at the end of the frame
+    EXPECT_TRUE(first.IsEmpty());
+    EXPECT_EQ(Count(), shown);
+    Board().powerUpCreateCosts = {7.0f};
+    Manager().OnPowerUpStateChanged.Raise();
+    EXPECT_EQ(Panel().rerollMoneyButtonText->GetText(), "7") << "the new attempt's board is asked";
+}
+
+TEST(UpgradePanelContent, EveryElementMustBeWired) {
+    engine::AssetDatabase db;
+    engine::RegisterEngineComponents(db.componentTypes());
+    RegisterUiTypes(db);
+    const engine::LoadReport report = db.Load({{"panel.json", R"({"template": "ui/upgrade", "objects": [
+        {"name": "Panel", "components": {"UpgradePanelLocal": {"upgradeMoneyText": "Gold"}}},
+        {"name": "Gold", "parent": "", "components": {"Text": {}}}]})"}});
+    std::vector<std::string> missing;
+    for (const engine::ContentError& error : report.errors) {
+        EXPECT_EQ(error.file, "panel.json");
+        EXPECT_EQ(error.message, "the upgrade panel needs this element");
+        missing.push_back(error.pointer.substr(error.pointer.rfind('/') + 1));
+    }
+    EXPECT_EQ(missing, (std::vector<std::string>{"rerollButtonText", "rerollMoneyButtonText", "createButton",
+                                                 "startButton"}));
+}
+
+}  // namespace
+}  // namespace Brimvale::hud_test

@@ -1,0 +1,55 @@
+#pragma once
+// AutoPlayer: the built-in player. It looks at the café as a player sees it — the orders in
+// the guests' bubbles, what the machines hold, which plates are free, the coins on the
+// tables, the buttons of the panel on screen — chooses one thing to tap and taps it through
+// the scene's Input at the screen point where it shows, exactly as a finger would. It never
+// calls into the game directly, so a recording of its run replays without it.
+//
+// Like a person it needs a moment: it reacts a little after something worth tapping
+// appears, and leaves a short gap after every tap. Those pauses come from its own
+// generator, seeded on construction, so the game's random stream is not touched and the
+// same seed plays the same game.
+//
+// What it taps, most useful first: a finished pancake that is exactly an open order; a
+// topping or sauce that a pancake on the griddle may take; the griddle, while fewer
+// pancakes are on their way than orders want; a finished product that a free plate accepts;
+// a tip coin on a table. Between levels: the start button of the upgrade panel, the next
+// button after a win, the restart button after a failure.
+//
+// Targets under the interface (the HUD bar) are skipped, as a finger could not reach them.
+// A scene system: scene.System<AutoPlayer>() creates it, Start() switches it on.
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/math/Math.h"
+
+namespace Brimvale {
+
+class AutoPlayer : public engine::SceneSystem {
+public:
+    // Seconds a player needs to react to something new, and between two taps.
+    static constexpr float kMinReaction = 0.2f, kMaxReaction = 0.4f;
+    static constexpr float kMinTapGap = 0.3f, kMaxTapGap = 0.55f;
+
+    void Start(std::uint32_t seed);
+    bool Active() const { return active_; }
+    int Taps() const { return taps_; }
+
+    void EndFrame(engine::Scene& scene) override;
+
+private:
+    // The screen point of the most useful tap now; nothing when there is nothing to do.
+    std::optional<engine::Vector2> ChooseTap(engine::Scene& scene) const;
+    void Tap(engine::Scene& scene, engine::Vector2 screenPoint);
+
+    engine::Random random_;
+    bool active_ = false;
+    bool noticed_ = false;
+    float readyAt_ = 0.0f;
+    int taps_ = 0;
+};
+
+}  // namespace Brimvale
