@@ -103,6 +103,7 @@ TEST_F(LevelFlow, WinningCelebratesCreditsOnceAndShowsThePanelThreeSecondsLater)
     std::vector<bool> won;
     Manager().OnLevelWon.Add([&](bool w) { won.push_back(w); });
     const float before = SaveLoadManager::GetMoney(0);  // 100: a board-less level resets it
+    Current().levelOptions.goldTarget = 60.0f;
     Current().GoldEarnedFromCustomer(30.0f, nullptr);
     Current().GoldEarnedFromCustomer(40.0f, nullptr);  // 30 + 40 × 1.2 = 78 ≥ 60
     EXPECT_EQ(won, (std::vector<bool>{true}));

@@ -1,0 +1,99 @@
+// The built-in player on the real starter levels: it wins each of them from a new save, an
+// idle player (who only presses Start on the board) fails each, and the save's gold afterwards follows the crediting rules — the
+// gold earned in the attempt, plus the level's reward on a win.
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "src/core/SaveLoadManager.h"
+#include "src/game/flow/Level.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/game/flow/LevelResultLog.h"
+#include "src/ui/UpgradePanelLocal.h"
+#include "tests/common/GameWorld.h"
+#include "tools/autoplay/AutoPlayer.h"
+
+namespace Brimvale {
+namespace {
+
+constexpr float kStartGold = 100.0f;
+constexpr int kStarterLevels = 3;
+
+struct Attempt {
+    LevelResult result;
+    float savedGold = 0.0f;
+    int savedLevel = 0;
+    float levelCompletedGold = 0.0f;
+    int taps = 0;
+};
+
+// An idle player still presses Start on the upgrade board, or a board level never begins.
+void PressStartOnTheBoard(engine::Scene& scene) {
+    if (LevelManager::Require().State() != LevelManager::LevelStates::UpgradeSelectPhase) return;
+    const auto* board = scene.FindObjectOfType<UpgradePanelLocal>();
+    if (!board || !board->startButton) return;
+    const engine::Vector2 at = board->startButton->GetComponent<engine::RectTransform>()->GetScreenRect().Center();
+    engine::Input& input = scene.System<engine::Input>();
+    input.InjectPointerDown(0, at);
+    input.InjectPointerUp(0, at);
+}
+
+// Plays the saved level `index` of a new save until its first end.
+Attempt PlayLevel(int index, bool autoplay, std::uint32_t seed = 1) {
+    testing_support::GameWorld world;
+    SaveLoadManager::SetLevel(index);
+    world.BuildGameScene();
+    engine::Scene& scene = world.scene();
+    auto& log = scene.System<LevelResultLog>();
+    if (autoplay) scene.System<AutoPlayer>().Start(seed);
+    for (int frame = 0; frame < 60 * 400 && log.Results().empty(); ++frame) {
+        if (!autoplay && frame % 60 == 59) PressStartOnTheBoard(scene);
+        world.Step();
+    }
+    if (log.Results().empty()) throw std::runtime_error("the level never ended");
+    const Level& level = *LevelManager::Require().currentLevel;
+    return {log.Results().front(), SaveLoadManager::GetMoney(kStartGold), SaveLoadManager::GetLevel(),
+            level.levelOptions.levelCompletedGold, autoplay ? scene.System<AutoPlayer>().Taps() : 0};
+}
+
+struct StarterLevel : ::testing::TestWithParam<int> {};
+
+TEST_P(StarterLevel, TheBuiltInPlayerWinsItWithTimeToSpare) {
+    const Attempt attempt = PlayLevel(GetParam(), true);
+    const LevelResult& result = attempt.result;
+    EXPECT_TRUE(result.won) << result.Line();
+    EXPECT_EQ(result.levelNumber, GetParam() + 1);
+    EXPECT_GT(result.timeLeft, 5.0f) << "a good player wins before the bell: " << result.Line();
+    EXPECT_FLOAT_EQ(attempt.savedGold, kStartGold + result.earned + attempt.levelCompletedGold);
+    EXPECT_EQ(attempt.savedLevel, GetParam() + 1) << "the win moved the save on";
+}
+
+TEST_P(StarterLevel, AnIdlePlayerFailsItAndKeepsOnlyWhatItEarned) {
+    const Attempt attempt = PlayLevel(GetParam(), false);
+    const LevelResult& result = attempt.result;
+    EXPECT_FALSE(result.won) << result.Line();
+    EXPECT_FLOAT_EQ(result.timeLeft, 0.0f);
+    EXPECT_LT(result.earned, result.target);
+    EXPECT_FLOAT_EQ(attempt.savedGold, kStartGold + result.earned) << "no reward without a win";
+    EXPECT_EQ(attempt.savedLevel, GetParam()) << "a failure keeps the level";
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoPlayer, StarterLevel, ::testing::Range(0, kStarterLevels),
+                         [](const ::testing::TestParamInfo<int>& level) { return "Level" + std::to_string(level.param + 1); });
+
+TEST(AutoPlayer, TheSameSeedPlaysTheSameGame) {
+    const Attempt first = PlayLevel(0, true, 7);
+    const Attempt second = PlayLevel(0, true, 7);
+    EXPECT_EQ(first.taps, second.taps);
+    EXPECT_EQ(first.result.Line(), second.result.Line());
+}
+
+TEST(LevelResult, LineReadsAsTheRunPrintsIt) {
+    EXPECT_EQ((LevelResult{1, true, 162.0f, 120.0f, 31.46f}.Line()),
+              "level 1: won, earned 162, target 120, time left 31.5 s");
+    EXPECT_EQ((LevelResult{3, false, 99.5f, 180.0f, 0.0f}.Line()),
+              "level 3: failed, earned 100, target 180, time left 0.0 s");
+}
+
+}  // namespace
+}  // namespace Brimvale
