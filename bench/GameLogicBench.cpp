@@ -29,8 +29,6 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -189,17 +187,13 @@ public:
         for (int i = 0; i < frames; ++i) scene_->Step(kFrame);
     }
 
-    // One tap on the next target of the round, and the headless sound log emptied (it
-    // grows with every clip played and is read by nobody here).
+    // One tap on the next target of the round.
     void Tend() {
         const engine::Vector2 at = ScreenPoint(targets_[next_]);
         next_ = (next_ + 1) % targets_.size();
         engine::Input& input = scene_->System<engine::Input>();
         input.InjectPointerDown(0, at);
         input.InjectPointerUp(0, at);  // spread over two frames by the input itself
-        if (auto* sound = dynamic_cast<engine::RecordingAudioBackend*>(
-                &scene_->System<engine::AudioSystem>().Backend()))
-            sound->ClearCalls();
     }
 
     // Plays, tapping, until every seat is held, guests wait, machines run and a waiter walks.
@@ -362,8 +356,8 @@ void BM_BusyCafeFrame(benchmark::State& state) {
 BENCHMARK(BM_BusyCafeFrame)->Unit(benchmark::kMicrosecond);
 
 // The interface hit test under a point on the café (nothing of the interface is there, so
-// every graphic is looked at). Every frame runs it twice for the mouse (hover, press) and
-// twice per touch; a tap adds one in the finger tracker and one in the café's tap input.
+// every graphic is looked at). The event system asks once per frame for all pointers; a
+// tap adds one in the café's tap input.
 void BM_BusyCafeUiHitTest(benchmark::State& state) {
     BusyCafe cafe;
     if (!GotBusy(cafe, state)) return;

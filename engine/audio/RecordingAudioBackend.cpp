@@ -5,23 +5,32 @@
 
 namespace engine {
 
+RecordingAudioBackend::RecordingAudioBackend(std::size_t keptCalls)
+    : keptCalls_(std::max<std::size_t>(keptCalls, 1)) {}
+
+void RecordingAudioBackend::Record(AudioCall call) {
+    if (calls_.size() == keptCalls_) calls_.pop_front();
+    calls_.push_back(std::move(call));
+    ++callCount_;
+}
+
 VoiceId RecordingAudioBackend::Play(const AudioClipPtr& clip, float volume, float pitch, bool loop) {
     if (!clip) throw std::invalid_argument("audio backend: Play needs a clip");
     const VoiceId voice = nextVoice_++;
-    calls_.push_back({.kind = AudioCall::Kind::Play,
-                      .voice = voice,
-                      .time = now_,
-                      .clip = clip->Name(),
-                      .volume = volume,
-                      .pitch = pitch,
-                      .loop = loop});
+    Record({.kind = AudioCall::Kind::Play,
+            .voice = voice,
+            .time = now_,
+            .clip = clip->Name(),
+            .volume = volume,
+            .pitch = pitch,
+            .loop = loop});
     // An empty clip has nothing to play, looping or not.
     if (clip->FrameCount() > 0) voices_[voice] = Voice{clip->LengthPrecise(), 0.0, pitch, loop};
     return voice;
 }
 
 void RecordingAudioBackend::Stop(VoiceId voice) {
-    calls_.push_back({.kind = AudioCall::Kind::Stop, .voice = voice, .time = now_});
+    Record({.kind = AudioCall::Kind::Stop, .voice = voice, .time = now_});
     voices_.erase(voice);
 }
 
@@ -30,11 +39,11 @@ bool RecordingAudioBackend::IsPlaying(VoiceId voice) const {
 }
 
 void RecordingAudioBackend::SetVolume(VoiceId voice, float volume) {
-    calls_.push_back({.kind = AudioCall::Kind::SetVolume, .voice = voice, .time = now_, .volume = volume});
+    Record({.kind = AudioCall::Kind::SetVolume, .voice = voice, .time = now_, .volume = volume});
 }
 
 void RecordingAudioBackend::SetPitch(VoiceId voice, float pitch) {
-    calls_.push_back({.kind = AudioCall::Kind::SetPitch, .voice = voice, .time = now_, .pitch = pitch});
+    Record({.kind = AudioCall::Kind::SetPitch, .voice = voice, .time = now_, .pitch = pitch});
     if (auto it = voices_.find(voice); it != voices_.end()) it->second.pitch = pitch;
 }
 

@@ -4,7 +4,13 @@
 // IsPlaying turns false once clip length / pitch has passed (a looping voice plays until
 // stopped). Time is what Update has been given, so 60 steps of 1/60 s are one second
 // however fast they run. Tests read Calls(); the headless build uses it as its audio.
+//
+// A long headless run plays sounds for as long as it runs, so only the latest calls are
+// kept (keptCalls, oldest dropped first); CallCount() still counts every call since the
+// start or the last ClearCalls.
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +32,12 @@ struct AudioCall {
 
 class RecordingAudioBackend : public AudioBackend {
 public:
+    // Enough for any test and for the last minutes of a headless run.
+    static constexpr std::size_t kDefaultKeptCalls = 4096;
+
+    // keptCalls 0 is taken as 1: the latest call is always there to read.
+    explicit RecordingAudioBackend(std::size_t keptCalls = kDefaultKeptCalls);
+
     VoiceId Play(const AudioClipPtr& clip, float volume, float pitch, bool loop) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
@@ -33,9 +45,15 @@ public:
     void SetPitch(VoiceId voice, float pitch) override;
     void Update(float deltaTime) override;
 
-    const std::vector<AudioCall>& Calls() const { return calls_; }
+    // The kept calls, oldest first.
+    const std::deque<AudioCall>& Calls() const { return calls_; }
     std::vector<AudioCall> CallsOf(AudioCall::Kind kind) const;
-    void ClearCalls() { calls_.clear(); }
+    std::size_t CallCount() const { return callCount_; }
+    std::size_t KeptCalls() const { return keptCalls_; }
+    void ClearCalls() {
+        calls_.clear();
+        callCount_ = 0;
+    }
     std::size_t PlayingCount() const { return voices_.size(); }
     double Now() const { return now_; }
 
@@ -47,8 +65,12 @@ private:
         bool loop;
     };
 
+    void Record(AudioCall call);
+
     std::unordered_map<VoiceId, Voice> voices_;  // playing voices only
-    std::vector<AudioCall> calls_;
+    std::size_t keptCalls_;
+    std::deque<AudioCall> calls_;
+    std::size_t callCount_ = 0;
     VoiceId nextVoice_ = kNoVoice + 1;
     double now_ = 0.0;
 };

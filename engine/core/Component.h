@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class ComponentCast;
 class GameObject;
 class Transform;
 class Scene;
@@ -66,6 +67,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class ComponentCast;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -74,6 +76,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     std::size_t sceneIndex_ = 0;  // position in the scene's update list
+    mutable ComponentCast* type_ = nullptr;  // its concrete type's answers, found on first use
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -93,7 +94,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+        if (auto* t = ComponentCast::To<T>(c.get()); t && !c->destroyed_) return t;
     return nullptr;
 }
 
@@ -101,7 +102,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> result;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) result.push_back(t);
+        if (auto* t = ComponentCast::To<T>(c.get()); t && !c->destroyed_) result.push_back(t);
     return result;
 }
 
@@ -109,7 +110,7 @@ template <class T, class Visit>
 bool GameObject::VisitDown(bool includeInactive, Visit&& visit) const {
     if (!includeInactive && !ActiveInHierarchy()) return false;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_)
+        if (auto* t = ComponentCast::To<T>(c.get()); t && !c->destroyed_)
             if (visit(t)) return true;
     for (std::size_t i = 0; i < transform_->ChildCount(); ++i)
         if (transform_->GetChild(i).gameObject().VisitDown<T>(includeInactive, visit)) return true;

@@ -1,7 +1,8 @@
 #pragma once
 // Log: the engine's information, warning and error lines.
-// Lines go to every registered sink; with none registered they go to stderr.
-// Tests register a LogCapture to read what was said.
+// Every line goes to stderr (until SetEchoToStderr(false)) and then to every registered
+// sink, whether or not any sink is registered. Tests register a LogCapture to read what
+// was said.
 
 #include <functional>
 #include <string>
@@ -31,7 +32,8 @@ public:
     // Returns a token for RemoveSink. Sinks are called in the order added.
     static int AddSink(Sink sink);
     static void RemoveSink(int token);
-    // When false, the stderr fallback is silent even without sinks (headless benchmarks).
+    // When false, lines no longer go to stderr, sinks or none (benchmarks, quiet tools);
+    // sinks still get every line.
     static void SetEchoToStderr(bool echo);
 };
 

@@ -144,7 +144,7 @@ T& Scene::Instantiate(const T& original, Vector3 position, Quaternion rotation, 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
     for (Component* c : components_)
-        if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_ && (includeInactive || c->gameObject().ActiveInHierarchy()))
+        if (auto* t = ComponentCast::To<T>(c); t && !c->destroyed_ && (includeInactive || c->gameObject().ActiveInHierarchy()))
             return t;
     return nullptr;
 }
@@ -153,7 +153,7 @@ template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> result;
     for (Component* c : components_)
-        if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_ && (includeInactive || c->gameObject().ActiveInHierarchy()))
+        if (auto* t = ComponentCast::To<T>(c); t && !c->destroyed_ && (includeInactive || c->gameObject().ActiveInHierarchy()))
             result.push_back(t);
     return result;
 }

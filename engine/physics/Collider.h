@@ -1,9 +1,11 @@
 #pragma once
 // Collider: the base of the shapes a ray cast can hit. A collider takes part while it is
 // enabled (Component::SetEnabled) and its object is active in the hierarchy; which casts
-// see it is decided by its object's layer. Shapes follow their object's transform.
+// see it is decided by its object's layer. Shapes follow their object's transform. While
+// live, a collider is listed in its scene's LiveList<Collider>, which is what casts walk.
 
 #include "engine/core/Component.h"
+#include "engine/physics/LiveList.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -18,6 +20,13 @@ public:
 
     // Whether Physics casts see this collider at all.
     bool ReceivesRaycasts() const;
+
+    // Ties between equally near hits go to the collider created first.
+    CreationOrder creationOrder;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -11,7 +11,9 @@ template <class Visit>
 void CastEach(const Scene& scene, const Ray& ray, float maxDistance, LayerMask mask, Visit&& visit) {
     // A zero direction comes from a degenerate input; it points nowhere, so it hits nothing.
     if (glm::dot(ray.direction, ray.direction) == 0.0f || !(maxDistance >= 0.0f)) return;
-    for (Collider* collider : scene.FindObjectsOfType<Collider>()) {
+    const auto* live = scene.FindSystem<LiveList<Collider>>();
+    if (!live) return;  // no collider has ever been live in this scene
+    for (Collider* collider : live->Items()) {
         if (!collider->ReceivesRaycasts() || !mask.Contains(collider->gameObject().Layer())) continue;
         RaycastHit hit;
         if (collider->Raycast(ray, maxDistance, hit)) visit(hit);

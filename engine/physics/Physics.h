@@ -2,7 +2,9 @@
 // Physics: ray casts against the colliders of a scene, for taps on things in the world.
 // A collider is seen when it is enabled, its object is active in the hierarchy and not
 // destroyed, and its object's layer is in the mask. Rays that start inside a collider do
-// not hit it. Needs the scene's colliders only; there is no simulation.
+// not hit it. Needs the scene's colliders only; there is no simulation. A cast walks the
+// scene's live colliders (LiveList<Collider>), not every component, so its cost follows
+// the number of colliders; a dormant scene of templates has none that can be hit.
 
 #include <limits>
 #include <vector>

@@ -11,13 +11,22 @@
 namespace engine {
 
 Camera* Camera::Main(const Scene& scene) {
+    const auto* live = scene.FindSystem<LiveList<Camera>>();
+    if (!live) return nullptr;
     Camera* first = nullptr;
-    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
-        if (!camera->Enabled() || camera->gameObject().IsDestroyed()) continue;
-        if (camera->gameObject().CompareTag(kMainCameraTag)) return camera;
+    for (Camera* camera : live->Items()) {
+        const GameObject& object = camera->gameObject();
+        if (!camera->Enabled() || object.IsDestroyed() || !object.ActiveInHierarchy()) continue;
+        if (object.CompareTag(kMainCameraTag)) return camera;
         if (!first) first = camera;
     }
     return first;
+}
+
+void Camera::OnEnable() { scene().System<LiveList<Camera>>().Add(*this); }
+
+void Camera::OnDisable() {
+    if (auto* live = scene().FindSystem<LiveList<Camera>>()) live->Remove(*this);
 }
 
 float Camera::Aspect() const {

@@ -9,6 +9,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/physics/LiveList.h"
 #include "engine/physics/Ray.h"
 
 namespace engine {
@@ -37,7 +38,8 @@ public:
     }
 
     // The first camera whose object has the tag "MainCamera", else the first camera; only
-    // enabled cameras on active objects count. Null when there is none.
+    // enabled cameras on active objects count. Null when there is none. Looks only at the
+    // scene's live cameras (LiveList<Camera>), and at their tags as they are now.
     static Camera* Main(const Scene& scene);
 
     // Width over height: the screen's unless set here (a configured aspect that the
@@ -64,6 +66,13 @@ public:
     // From the near plane through the pixel, away from the camera. A Vector3's z is ignored.
     Ray ScreenPointToRay(Vector2 screen) const;
     Ray ScreenPointToRay(Vector3 screen) const { return ScreenPointToRay(Vector2(screen)); }
+
+    // "First" in Main means created first.
+    CreationOrder creationOrder;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // The camera-space point at the given depth seen at the viewport point (0..1).

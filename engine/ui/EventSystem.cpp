@@ -12,12 +12,22 @@
 
 namespace engine {
 
+namespace {
+
+// The topmost of the targets (listed back to front) under the point; null when none is.
+const UiDrawItem* TopmostAt(const std::vector<UiDrawItem>& targets, Vector2 point) {
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if (it->screenRect.Contains(point)) return &*it;
+    return nullptr;
+}
+
+}  // namespace
+
 std::vector<UiHit> EventSystem::RaycastAll(Vector2 screenPoint) const {
-    const std::vector<UiDrawItem> drawn = DrawList();
+    const std::vector<UiDrawItem> targets = UiDrawList::CollectHitTargets(canvases_);
     std::vector<UiHit> hits;
-    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-        if (it->graphic->raycastTarget && it->screenRect.Contains(screenPoint))
-            hits.push_back({it->graphic, &it->graphic->gameObject()});
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if (it->screenRect.Contains(screenPoint)) hits.push_back({it->graphic, &it->graphic->gameObject()});
     return hits;
 }
 
@@ -35,7 +45,7 @@ void EventSystem::Register(Canvas& canvas) {
     canvases_.push_back(&canvas);
     if (scene_) return;
     scene_ = &canvas.scene();
-    scene_->System<Fingers>().overGui = [this](Vector2 point) { return !RaycastAll(point).empty(); };
+    scene_->System<Fingers>().overGui = [this](Vector2 point) { return IsOverUiThisFrame(point); };
 }
 
 void EventSystem::Unregister(Canvas& canvas) {
@@ -45,7 +55,10 @@ void EventSystem::Unregister(Canvas& canvas) {
 void EventSystem::PreUpdate(Scene& scene) {
     Input& input = scene.System<Input>();
     input.BeginFrame(scene.time().FrameCount());
+    // Laid out just now, the frame's targets are the UI as it is for the presses below too.
+    const bool laidOutNow = scene_ && overFrame_ != scene.time().FrameCount();
     RefreshPointersOver();
+    pressTargets_ = laidOutNow ? PressTargets::Frame : PressTargets::Stale;
 
     const Release mouseRelease = input.GetMouseButtonUp(0) ? Release::Up : Release::None;
     Process(kMousePointerId, input.MousePosition(), input.GetMouseButtonDown(0), mouseRelease);
@@ -55,6 +68,7 @@ void EventSystem::PreUpdate(Scene& scene) {
                                                                       : Release::None;
         Process(touch.fingerId, touch.position, touch.phase == TouchPhase::Began, release);
     }
+    pressTargets_ = PressTargets::Stale;
 }
 
 void EventSystem::RefreshPointersOver() const {
@@ -63,23 +77,41 @@ void EventSystem::RefreshPointersOver() const {
     overThisFrame_.clear();
     Input& input = scene_->System<Input>();
     input.BeginFrame(overFrame_);
-    if (!RaycastAll(input.MousePosition()).empty()) overThisFrame_.push_back(kMousePointerId);
+    frameTargets_ = UiDrawList::CollectHitTargets(canvases_);
+    if (TopmostAt(frameTargets_, input.MousePosition())) overThisFrame_.push_back(kMousePointerId);
     for (const Touch& touch : input.Touches())
-        if (!RaycastAll(touch.position).empty()) overThisFrame_.push_back(touch.fingerId);
+        if (TopmostAt(frameTargets_, touch.position)) overThisFrame_.push_back(touch.fingerId);
 }
 
-Button* EventSystem::ButtonUnder(const std::vector<UiHit>& hits) const {
-    if (hits.empty()) return nullptr;
-    for (const Transform* t = &hits.front().gameObject->transform(); t; t = t->Parent())
+bool EventSystem::IsOverUiThisFrame(Vector2 point) const {
+    RefreshPointersOver();
+    return TopmostAt(frameTargets_, point) != nullptr;
+}
+
+const std::vector<UiDrawItem>& EventSystem::CurrentPressTargets() {
+    if (pressTargets_ == PressTargets::Frame) return frameTargets_;
+    if (pressTargets_ == PressTargets::Stale) {
+        ownPressTargets_ = UiDrawList::CollectHitTargets(canvases_);
+        pressTargets_ = PressTargets::Own;
+    }
+    return ownPressTargets_;
+}
+
+Button* EventSystem::ButtonUnder(const Graphic* topmost) const {
+    if (!topmost) return nullptr;
+    for (const Transform* t = &topmost->transform(); t; t = t->Parent())
         for (Button* button : t->gameObject().GetComponents<Button>())
             if (button->IsActiveAndEnabled()) return button;
     return nullptr;
 }
 
 void EventSystem::Process(int pointerId, Vector2 position, bool down, Release release) {
-    Button* under = ButtonUnder(RaycastAll(position));
-
     const auto ofThisPointer = [pointerId](const Press& p) { return p.pointerId == pointerId; };
+    // A pointer that neither goes down nor holds a press can press, keep or click nothing.
+    if (!down && std::none_of(presses_.begin(), presses_.end(), ofThisPointer)) return;
+    const UiDrawItem* hit = TopmostAt(CurrentPressTargets(), position);
+    Button* under = ButtonUnder(hit ? hit->graphic : nullptr);
+
     if (down) {
         std::erase_if(presses_, ofThisPointer);
         if (under && under->interactable) presses_.push_back({pointerId, under});
@@ -90,7 +122,10 @@ void EventSystem::Process(int pointerId, Vector2 position, bool down, Release re
     Button* pressed = press->button.Get();
     const bool stillValid = pressed && pressed == under && pressed->interactable;
     if (!stillValid || release != Release::None) presses_.erase(press);
-    if (stillValid && release == Release::Up) pressed->onClick.Raise();
+    if (stillValid && release == Release::Up) {
+        pressTargets_ = PressTargets::Stale;  // the click may change what is under the next pointer
+        pressed->onClick.Raise();
+    }
 }
 
 }  // namespace engine

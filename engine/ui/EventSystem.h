@@ -10,10 +10,14 @@
 // Whether a pointer is over the UI is ray cast once per frame, at the first question or in
 // PreUpdate, whichever comes first, and that answer holds for the whole frame: a button
 // whose click hides its panel still counts as under the pointer for the rest of the frame,
-// so the tap that pressed it does not also reach the world behind.
+// so the tap that pressed it does not also reach the world behind. The UI is laid out once
+// for that ray cast, and every pointer is answered from it; Fingers' overGui is answered
+// from it too, so a finger's landing and its pointer agree about the UI. RaycastAll, in
+// contrast, looks at the UI as it is at the call.
 //
 // Each frame, in PreUpdate (after Input::BeginFrame, which it calls itself), for the mouse
-// and then each touch in landing order, it ray casts at the pointer and then:
+// and then each touch in landing order, it ray casts at the pointer — when the pointer
+// goes down or holds a press; otherwise nothing below can happen — and then:
 //   - on a press (mouse down, touch Began): the first active and enabled Button on the
 //     topmost hit's object or above it becomes the pointer's pressed button, if it is
 //     interactable;
@@ -48,7 +52,7 @@ public:
     static constexpr int kMousePointerId = -1;
 
     // Raycast-target graphics under the screen point, topmost first (see UiDrawList for the
-    // order). Pointers are valid until the end of the frame.
+    // order), as the UI is now. Pointers are valid until the end of the frame.
     std::vector<UiHit> RaycastAll(Vector2 screenPoint) const;
     // What the enabled canvases show, back to front, for the renderer.
     std::vector<UiDrawItem> DrawList() const { return UiDrawList::Collect(canvases_); }
@@ -74,15 +78,26 @@ private:
     };
     enum class Release { None, Up, Cancel };
 
+    // Which hit-target list answers for presses: the frame's, while the UI is still as it
+    // was laid out for it; a list of their own once a click may have changed the UI.
+    enum class PressTargets { Stale, Frame, Own };
+
     void RefreshPointersOver() const;
+    bool IsOverUiThisFrame(Vector2 point) const;
     void Process(int pointerId, Vector2 position, bool down, Release release);
-    Button* ButtonUnder(const std::vector<UiHit>& hits) const;
+    const std::vector<UiDrawItem>& CurrentPressTargets();
+    Button* ButtonUnder(const Graphic* topmost) const;
 
     Scene* scene_ = nullptr;         // set when the first canvas registers
     std::vector<Canvas*> canvases_;  // active and enabled, in the order they were enabled
     std::vector<Press> presses_;
     mutable std::vector<int> overThisFrame_;
     mutable std::int64_t overFrame_ = -1;
+    // The hit targets the frame's pointer answers were cast against; only their rects are
+    // read after the frame's PreUpdate.
+    mutable std::vector<UiDrawItem> frameTargets_;
+    std::vector<UiDrawItem> ownPressTargets_;
+    PressTargets pressTargets_ = PressTargets::Stale;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 
@@ -21,47 +21,8 @@ std::vector<std::size_t> HierarchyPath(const Transform& t) {
     return path;
 }
 
-class Collector {
-public:
-    void Add(const Canvas& canvas) {
-        canvas_ = &canvas;
-        Visit(canvas.gameObject());
-    }
-
-    std::vector<UiDrawItem> Finish() {
-        for (UiDrawItem& item : items_)
-            if (auto it = tints_.find(item.graphic); it != tints_.end()) item.color *= it->second;
-        return std::move(items_);
-    }
-
-private:
-    void Visit(const GameObject& object) {
-        if (!object.ActiveSelf()) return;
-        if (&object != &canvas_->gameObject() && object.GetComponent<Canvas>()) return;  // its own root
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (!graphic->IsActiveAndEnabled()) continue;
-            UiDrawItem item;
-            item.graphic = graphic;
-            item.canvas = canvas_;
-            item.color = graphic->GetColor();
-            item.screenRect = RectTransform::ScreenRectOf(object.transform());
-            item.screenScale = RectTransform::ScreenScaleOf(object.transform());
-            items_.push_back(item);
-        }
-        for (const Button* button : object.GetComponents<Button>())
-            if (button->IsActiveAndEnabled())
-                if (const Graphic* target = button->TargetGraphic()) tints_[target] = button->CurrentTint();
-        for (const Transform* child : object.transform().Children()) Visit(child->gameObject());
-    }
-
-    const Canvas* canvas_ = nullptr;
-    std::vector<UiDrawItem> items_;
-    std::unordered_map<const Graphic*, Color> tints_;
-};
-
-}  // namespace
-
-std::vector<UiDrawItem> UiDrawList::Collect(const std::vector<Canvas*>& canvases) {
+// The enabled canvases in drawing order.
+std::vector<const Canvas*> InDrawingOrder(const std::vector<Canvas*>& canvases) {
     struct Ordered {
         const Canvas* canvas;
         std::vector<std::size_t> path;
@@ -74,9 +35,76 @@ std::vector<UiDrawItem> UiDrawList::Collect(const std::vector<Canvas*>& canvases
             return a.canvas->sortingOrder < b.canvas->sortingOrder;
         return a.path < b.path;
     });
-    Collector collector;
-    for (const Ordered& o : ordered) collector.Add(*o.canvas);
+    std::vector<const Canvas*> result;
+    result.reserve(ordered.size());
+    for (const Ordered& o : ordered) result.push_back(o.canvas);
+    return result;
+}
+
+// Walks each canvas once from its root, laying every element out from its parent's frame.
+// For hit tests it lists only raycast targets and leaves colours and tints alone.
+class Collector {
+public:
+    explicit Collector(bool hitTargetsOnly) : hitTargetsOnly_(hitTargetsOnly) {}
+
+    void Add(const Canvas& canvas) {
+        canvas_ = &canvas;
+        scaleFactor_ = canvas.ScaleFactor();
+        Visit(canvas.gameObject(), UiLayout::RootFrame(canvas.Size()));
+    }
+
+    std::vector<UiDrawItem> Finish() {
+        for (UiDrawItem& item : items_)
+            if (auto it = tints_.find(item.graphic); it != tints_.end()) item.color *= it->second;
+        return std::move(items_);
+    }
+
+private:
+    void Visit(const GameObject& object, const UiFrame& frame) {
+        for (Graphic* graphic : object.GetComponents<Graphic>()) {
+            if (!graphic->IsActiveAndEnabled() || (hitTargetsOnly_ && !graphic->raycastTarget)) continue;
+            UiDrawItem item;
+            item.graphic = graphic;
+            item.canvas = canvas_;
+            item.screenRect = UiLayout::ToScreen(frame.RectInCanvas(), scaleFactor_);
+            item.screenScale = frame.scale * scaleFactor_;
+            if (!hitTargetsOnly_) item.color = graphic->GetColor();
+            items_.push_back(item);
+        }
+        if (!hitTargetsOnly_)
+            for (const Button* button : object.GetComponents<Button>())
+                if (button->IsActiveAndEnabled())
+                    if (const Graphic* target = button->TargetGraphic())
+                        tints_[target] = button->CurrentTint();
+        for (const Transform* child : object.transform().Children()) {
+            const GameObject& childObject = child->gameObject();
+            if (!childObject.ActiveSelf()) continue;
+            if (childObject.GetComponent<Canvas>()) continue;  // its own root
+            Visit(childObject, UiLayout::ChildFrame(frame, *child));
+        }
+    }
+
+    const bool hitTargetsOnly_;
+    const Canvas* canvas_ = nullptr;
+    float scaleFactor_ = 1.0f;  // the canvas's, which every element below it shares
+    std::vector<UiDrawItem> items_;
+    std::unordered_map<const Graphic*, Color> tints_;
+};
+
+std::vector<UiDrawItem> CollectFrom(const std::vector<Canvas*>& canvases, bool hitTargetsOnly) {
+    Collector collector(hitTargetsOnly);
+    for (const Canvas* canvas : InDrawingOrder(canvases)) collector.Add(*canvas);
     return collector.Finish();
+}
+
+}  // namespace
+
+std::vector<UiDrawItem> UiDrawList::Collect(const std::vector<Canvas*>& canvases) {
+    return CollectFrom(canvases, false);
+}
+
+std::vector<UiDrawItem> UiDrawList::CollectHitTargets(const std::vector<Canvas*>& canvases) {
+    return CollectFrom(canvases, true);
 }
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 // hierarchy order (depth first; later is drawn later, so on top). A canvas below another
 // canvas is its own root and is placed by its own sortingOrder. Only graphics that are
 // active and enabled, on an active and enabled canvas, are listed.
+//
+// Each call lays the canvases out afresh, so it always shows the UI as it is now; a
+// canvas is walked once from its root, each element placed from its parent's frame.
 
 #include <vector>
 
@@ -27,6 +30,9 @@ struct UiDrawItem {
 class UiDrawList {
 public:
     static std::vector<UiDrawItem> Collect(const std::vector<Canvas*>& canvases);
+    // The same list with only the graphics that catch pointer ray casts (raycastTarget);
+    // their colour is left as the default, as hit tests never look at it.
+    static std::vector<UiDrawItem> CollectHitTargets(const std::vector<Canvas*>& canvases);
 };
 
 }  // namespace engine

@@ -177,6 +177,7 @@ void AutoPlayer::EndFrame(engine::Scene& scene) {
     const std::optional<Vector2> target = ChooseTap(scene);
     if (!target) {
         noticed_ = false;
+        readyAt_ = now + kGlance;
         return;
     }
     if (!noticed_) {

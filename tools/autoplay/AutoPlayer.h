@@ -5,8 +5,8 @@
 // the scene's Input at the screen point where it shows, exactly as a finger would. It never
 // calls into the game directly, so a recording of its run replays without it.
 //
-// Like a person it needs a moment: it reacts a little after something worth tapping
-// appears, and leaves a short gap after every tap. Those pauses come from its own
+// Like a person it needs a moment: it looks over the café ten times a second, reacts a
+// little after something worth tapping appears, and leaves a short gap after every tap. Those pauses come from its own
 // generator, seeded on construction, so the game's random stream is not touched and the
 // same seed plays the same game.
 //
@@ -33,6 +33,8 @@ public:
     // Seconds a player needs to react to something new, and between two taps.
     static constexpr float kMinReaction = 0.2f, kMaxReaction = 0.4f;
     static constexpr float kMinTapGap = 0.3f, kMaxTapGap = 0.55f;
+    // With nothing to do it looks over the café again this often.
+    static constexpr float kGlance = 0.1f;
 
     void Start(std::uint32_t seed);
     bool Active() const { return active_; }

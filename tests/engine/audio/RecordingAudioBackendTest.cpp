@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/RecordingAudioBackend.h"
 
@@ -84,6 +85,28 @@ TEST(RecordingAudioBackend, RecordsEveryCallWithItsTime) {
         EXPECT_NEAR(calls[i].time, 0.1, 1e-6);
     }
     EXPECT_EQ(backend.CallsOf(AudioCall::Kind::Stop).size(), 1u);
+}
+
+TEST(RecordingAudioBackend, KeepsOnlyTheLatestCallsAndCountsThemAll) {
+    RecordingAudioBackend backend(3);
+    const auto clip = Silence("tick", 10);
+    std::vector<VoiceId> voices;
+    for (int i = 0; i < 5; ++i) voices.push_back(backend.Play(clip, 1.0f, 1.0f, false));
+    backend.Stop(voices.back());
+
+    EXPECT_EQ(backend.CallCount(), 6u);
+    const auto& calls = backend.Calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].voice, voices[3]) << "the oldest go first";
+    EXPECT_EQ(calls[1].voice, voices[4]);
+    EXPECT_EQ(calls[2].kind, AudioCall::Kind::Stop);
+    EXPECT_EQ(backend.CallsOf(AudioCall::Kind::Play).size(), 2u);
+    EXPECT_TRUE(backend.IsPlaying(voices[0])) << "only the record is cut, not the voices";
+
+    backend.ClearCalls();
+    EXPECT_EQ(backend.CallCount(), 0u);
+    EXPECT_TRUE(backend.Calls().empty());
+    EXPECT_EQ(RecordingAudioBackend(0).KeptCalls(), 1u);
 }
 
 TEST(RecordingAudioBackend, VoiceIdsAreNeverReused) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -144,6 +148,73 @@ TEST(Physics, IgnoresDisabledCollidersInactiveObjectsAndDestroyedObjects) {
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].collider, &disabled);
     EXPECT_EQ(all[1].collider, &underInactiveParent);
+}
+
+// Runs a step of a test inside a frame's Update, once.
+struct MidFrame : Component {
+    std::function<void()> step;
+    void Update() override {
+        if (step) std::exchange(step, nullptr)();
+    }
+};
+
+TEST(Physics, CollidersCountFromTheMomentTheyComeUntilTheyGo) {
+    Scene scene;
+    AddSphere(scene, "far", {0, 0, 9}, 0.5f);
+    const auto nearest = [&scene] {
+        RaycastHit hit;
+        if (!Physics::Raycast(scene, kForwardFromOrigin, 50.0f, LayerMask::All(), hit))
+            return std::string("nothing");
+        return hit.collider->gameObject().Name();
+    };
+    std::vector<std::string> seen;
+    SphereCollider* added = nullptr;
+    scene.CreateObject("probe").AddComponent<MidFrame>().step = [&] {
+        added = &AddSphere(scene, "added", {0, 0, 5}, 0.5f);
+        seen.push_back(nearest());
+        GameObject& copy = scene.Instantiate(added->gameObject());
+        copy.SetName("copy");
+        copy.transform().SetPosition({0, 0, 3});
+        seen.push_back(nearest());
+        scene.DestroyImmediate(copy);
+        seen.push_back(nearest());
+        scene.Destroy(*added);  // the component alone: it goes when the frame ends
+        seen.push_back(nearest());
+    };
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(seen, (std::vector<std::string>{"added", "copy", "added", "added"}));
+    EXPECT_EQ(nearest(), "far") << "the destroyed collider is gone after the frame";
+
+    SphereCollider& again = AddSphere(scene, "again", {0, 0, 4}, 0.5f);
+    EXPECT_EQ(nearest(), "again");
+    again.gameObject().SetActive(false);
+    EXPECT_EQ(nearest(), "far");
+    again.gameObject().SetActive(true);
+    EXPECT_EQ(nearest(), "again");
+    scene.DestroyImmediate(again.gameObject());
+    EXPECT_EQ(nearest(), "far");
+}
+
+TEST(Physics, EqualDistancesGoToTheColliderCreatedFirstEvenIfItCameLater) {
+    Scene scene;
+    SphereCollider& first = AddSphere(scene, "first", {0, 0, 5}, 1.0f);
+    first.SetEnabled(false);
+    GameObject& holder = scene.CreateObject("holder");
+    holder.SetActive(false);
+    SphereCollider& second = AddSphere(scene, "second", {0, 0, 5}, 1.0f);
+    second.transform().SetParent(&holder.transform());
+    SphereCollider& third = AddSphere(scene, "third", {0, 0, 5}, 1.0f);
+    holder.SetActive(true);
+    first.SetEnabled(true);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(scene, kForwardFromOrigin, 50.0f, LayerMask::All(), hit));
+    EXPECT_EQ(hit.collider, &first);
+    const auto all = Physics::RaycastAll(scene, kForwardFromOrigin, 50.0f, LayerMask::All());
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].collider, &first);
+    EXPECT_EQ(all[1].collider, &second);
+    EXPECT_EQ(all[2].collider, &third);
 }
 
 TEST(Physics, RaysStartingInsideAColliderDoNotHitIt) {

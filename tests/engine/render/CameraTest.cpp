@@ -192,5 +192,25 @@ TEST(CameraMain, PrefersTheMainCameraTagAndSkipsCamerasThatAreOff) {
     EXPECT_EQ(Camera::Main(scene), nullptr);
 }
 
+TEST(CameraMain, FirstMeansCreatedFirstAndDestroyedCamerasDropOutAtOnce) {
+    Scene scene;
+    Camera& older = scene.CreateObject("older").AddComponent<Camera>();
+    older.SetEnabled(false);
+    Camera& newer = scene.CreateObject("newer").AddComponent<Camera>();
+    older.SetEnabled(true);
+    EXPECT_EQ(Camera::Main(scene), &older) << "turned on after the newer one, still the first";
+
+    Camera& copy = scene.Instantiate(newer);
+    copy.gameObject().SetTag(Camera::kMainCameraTag);
+    EXPECT_EQ(Camera::Main(scene), &copy) << "a tag given now counts now";
+
+    scene.Destroy(copy.gameObject());
+    EXPECT_EQ(Camera::Main(scene), &older) << "a camera being destroyed is not the main one";
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(Camera::Main(scene), &older);
+    scene.DestroyImmediate(older.gameObject());
+    EXPECT_EQ(Camera::Main(scene), &newer);
+}
+
 }  // namespace
 }  // namespace engine

@@ -155,6 +155,20 @@ TEST(EventSystemPointerOver, AnswerIsOfThisFrameWhoeverAsksFirstAndHoldsAllFrame
     EXPECT_FALSE(scene.System<EventSystem>().IsPointerOverGameObject(1));
 }
 
+TEST(EventSystemPointerOver, RaycastAllSeesTheUiAsItIsNowWhileTheFramesAnswerStands) {
+    Overlap ui;
+    ui.input.InjectTouch(0, TouchPhase::Began, ui.centre);
+    ui.Step();
+    ui.front.gameObject().SetActive(false);
+    EXPECT_EQ(HitNames(ui.events().RaycastAll(ui.centre)), (std::vector<std::string>{"middle", "back"}));
+    ui.middle.GetComponent<RectTransform>()->SetAnchoredPosition({700, 700});
+    ui.back.transform().SetLocalScale({0.1f, 0.1f, 1});
+    EXPECT_TRUE(ui.events().RaycastAll(ui.centre).empty());
+    EXPECT_TRUE(ui.events().IsPointerOverGameObject(0)) << "the frame's answer stands";
+    ui.Step();
+    EXPECT_FALSE(ui.events().IsPointerOverGameObject(0));
+}
+
 TEST(EventSystemPointerOver, FingersLearnWhetherTheyLandedOnTheUi) {
     Overlap ui;
     std::vector<bool> overGui;
@@ -300,6 +314,49 @@ TEST(EventSystemButton, EachFingerPressesOnItsOwn) {
     ui.input.InjectTouch(0, TouchPhase::Ended, ui.on);
     ui.Step();
     EXPECT_EQ(ui.clicks, 1);
+}
+
+// The mouse clicks the button on the frame a finger lands elsewhere; the click hides the UI
+// under that finger before Fingers hears of it.
+TEST(EventSystemButton, AFingerLandingAsAClickHidesTheUiCountsAsOnTheUiLikeItsPointer) {
+    ButtonScene ui;
+    std::vector<int> landedOnUi;
+    ui.scene.System<Fingers>().OnFingerDown.Add([&](const Finger& f) {
+        if (f.startedOverGui) landedOnUi.push_back(f.index);
+    });
+    ui.button.onClick.Add([&] {
+        ui.panel.gameObject().SetActive(false);
+        ui.background.gameObject().SetActive(false);
+    });
+    ui.Mouse(true, ui.on);
+    ui.input.InjectPointerUp(0, ui.on);
+    ui.input.InjectTouch(5, TouchPhase::Began, ui.off);
+    ui.Step();
+    ASSERT_EQ(ui.clicks, 1);
+    EXPECT_TRUE(ui.events().RaycastAll(ui.off).empty()) << "the UI is hidden now";
+    EXPECT_TRUE(ui.events().IsPointerOverGameObject(5));
+    EXPECT_EQ(landedOnUi, (std::vector<int>{Fingers::kMouseFingerIndex, 5}));
+}
+
+TEST(EventSystemButton, APressOnTheFrameOfAClickSeesWhatTheClickShowed) {
+    ButtonScene ui;
+    Image& revealed = ui.Panel("revealed", 600, 600, 200, 200);
+    Button& other = revealed.gameObject().AddComponent<Button>();
+    int otherClicks = 0;
+    other.onClick.Add([&] { ++otherClicks; });
+    revealed.gameObject().SetActive(false);
+    ui.button.onClick.Add([&] { revealed.gameObject().SetActive(true); });
+    const Vector2 onRevealed{350, 350};
+
+    ui.Mouse(true, ui.on);
+    ui.input.InjectPointerUp(0, ui.on);
+    ui.input.InjectTouch(3, TouchPhase::Began, onRevealed);
+    ui.Step();
+    ASSERT_EQ(ui.clicks, 1);
+    EXPECT_TRUE(other.IsPressed()) << "the touch came after the click, onto the revealed button";
+    ui.input.InjectTouch(3, TouchPhase::Ended, onRevealed);
+    ui.Step();
+    EXPECT_EQ(otherClicks, 1);
 }
 
 TEST(EventSystemButton, HiddenButtonCannotBeClicked) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/Button.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -59,6 +61,50 @@ TEST(UiDrawList, ButtonStateTintsItsTargetGraphic) {
 
     button.interactable = false;
     EXPECT_EQ(colourOf(icon), button.disabledColor);
+}
+
+// The list lays each canvas out top-down; every element must land exactly where its own
+// RectTransform, climbing to its canvas, says it is.
+TEST(UiDrawList, TopDownLayoutGivesEachElementItsOwnRectAndScale) {
+    UiTestScene ui(720, 1080);  // not the reference aspect, so the scale factor is uneven
+    Image& stretched = ui.Panel("stretched", 0, 0, 0, 0);
+    RectTransform& stretchedRect = *stretched.GetComponent<RectTransform>();
+    stretchedRect.SetAnchors({0.1f, 0.2f}, {0.9f, 0.7f});
+    stretchedRect.SetSizeDelta({-30, 12});
+    stretchedRect.SetPivot({0.3f, 0.6f});
+    stretched.transform().SetLocalScale({1.5f, 0.75f, 1});
+    GameObject& bare = ui.scene.CreateObject("no rect transform", &stretched.transform());
+    bare.transform().SetLocalScale({0.9f, 1.1f, 1});
+    bare.AddComponent<Image>();
+    Image& inner = ui.Panel("inner", 33, 47, 120, 80, &bare.transform());
+    Image& mirrored = ui.Panel("mirrored", 5, 9, 40, 30, &inner.transform());
+    mirrored.transform().SetLocalScale({-1, 2, 1});
+    GameObject& popup = ui.scene.CreateObject("popup", &inner.transform());
+    Canvas& popupCanvas = popup.AddComponent<Canvas>();
+    popupCanvas.scaleMode = Canvas::ScaleMode::Expand;
+    Image& onPopup = ui.Panel("on popup", 70, 90, 50, 60, &popup.transform());
+    onPopup.transform().SetLocalScale({1.25f, 1.25f, 1});
+    mirrored.raycastTarget = false;
+
+    const auto items = ui.events().DrawList();
+    ASSERT_EQ(items.size(), 5u);
+    for (const UiDrawItem& item : items) {
+        const Transform& t = item.graphic->transform();
+        EXPECT_EQ(item.screenRect, RectTransform::ScreenRectOf(t)) << t.gameObject().Name();
+        EXPECT_EQ(item.screenScale, RectTransform::ScreenScaleOf(t)) << t.gameObject().Name();
+    }
+    EXPECT_EQ(items.back().graphic, &onPopup);
+    EXPECT_EQ(items.back().canvas, &popupCanvas);
+
+    const auto targets = UiDrawList::CollectHitTargets({&ui.canvas, &popupCanvas});
+    std::vector<UiDrawItem> expected;
+    for (const UiDrawItem& item : items)
+        if (item.graphic->raycastTarget) expected.push_back(item);
+    ASSERT_EQ(targets.size(), expected.size());
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        EXPECT_EQ(targets[i].graphic, expected[i].graphic);
+        EXPECT_EQ(targets[i].screenRect, expected[i].screenRect);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// ComponentCast: quick answers to "is this component a T?" for GetComponent and
+// FindObjectsOfType. dynamic_cast answers it by walking the type descriptions and comparing
+// type names, which made component lookups the hottest code of a busy frame. The answer
+// depends only on the component's concrete type and on T, so each concrete type keeps a
+// table of answers, filled by dynamic_cast the first time a T is asked about; later
+// questions are one table read. An instance is one concrete type's table. Main-thread
+// only, like everything in the scene.
+//
+// T reached from Component by a plain (non-virtual) downcast uses the table; anything else
+// (an interface mixed into components, such as AnimationEventReceiver) asks dynamic_cast.
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class ComponentCast {
+public:
+    // dynamic_cast<T*>(component), answered from the table; null for null.
+    template <class T>
+    static T* To(Component* component);
+
+private:
+    enum class Answer : std::uint8_t { Unknown, Yes, No };
+
+    template <class T>
+    static constexpr bool kTabled =
+        std::is_base_of_v<Component, T> && requires(Component* c) { static_cast<T*>(c); };
+
+    // The table of the component's concrete type, found once per component.
+    static ComponentCast& Of(const Component& component);
+    // A dense index for each T that is ever asked about.
+    static std::size_t NextQueryIndex();
+    template <class T>
+    static std::size_t QueryIndex() {
+        static const std::size_t index = NextQueryIndex();
+        return index;
+    }
+
+    template <class T>
+    bool Is(std::size_t query, Component* component) {
+        if (query >= answers_.size()) answers_.resize(query + 1, Answer::Unknown);
+        Answer& answer = answers_[query];
+        if (answer == Answer::Unknown) answer = dynamic_cast<T*>(component) ? Answer::Yes : Answer::No;
+        return answer == Answer::Yes;
+    }
+
+    std::vector<Answer> answers_;
+};
+
+template <class T>
+T* ComponentCast::To(Component* component) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return component;
+    } else if constexpr (kTabled<T>) {
+        if (!component) return nullptr;
+        return Of(*component).Is<T>(QueryIndex<T>(), component) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
+}  // namespace engine
