@@ -42,8 +42,10 @@ FramePixels ReadPixels(int width, int height) {
 GlRenderer::GlRenderer(const IconAtlas& atlas)
     : atlas_(atlas),
       atlasTexture_(atlas.Width(), atlas.Height(), atlas.Pixels().data(), 3),
+      labels_(atlas, atlasTexture_.Id(), text_),
       sprites_(atlas, atlasTexture_.Id()),
-      ui_(atlas, atlasTexture_.Id(), text_) {}
+      worldText_(labels_),
+      ui_(atlas, atlasTexture_.Id(), labels_) {}
 
 GlRenderer::~GlRenderer() {
     ReleaseFramebuffer();
@@ -90,6 +92,7 @@ void GlRenderer::DrawScene(const Scene& scene, int width, int height) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     batch_.ResetStats();
     meshes_.ResetStats();
+    labels_.BeginFrame();
 
     const Camera* camera = Camera::Main(scene);
     const Color background = camera ? camera->backgroundColor : kNoCameraBackground;
@@ -101,6 +104,7 @@ void GlRenderer::DrawScene(const Scene& scene, int width, int height) {
             ZeroToOneDepthToGl() * camera->ProjectionMatrix() * camera->ViewMatrix();
         meshes_.Draw(scene, viewProjection, camera->transform().Position(), lighting_);
         sprites_.Draw(scene, *camera, viewProjection, scene.time().DeltaTime(), batch_);
+        worldText_.Draw(scene, *camera, viewProjection, static_cast<float>(height), batch_);
     }
     ui_.Draw(scene, Vector2(static_cast<float>(width), static_cast<float>(height)), batch_);
     text_.EndFrame();

@@ -2,7 +2,8 @@
 // GlRenderer: draws a scene with OpenGL ES 3.0 — the code the desktop and the phone share.
 // Each frame goes into an off-screen picture the size of the game's viewport: cleared to
 // the main camera's background colour, then the lit shapes (MeshPass), the world sprites
-// and puffs (SpritePass) and the canvases (UiPass). Composite then copies that picture
+// and puffs (SpritePass), the labels that stand in the world (WorldTextPass) and the
+// canvases (UiPass); both kinds of label go through one TextDrawer. Composite then copies that picture
 // into the window inside the letterbox bars, and because the picture is kept, the last
 // frame can be read back at any time for a screenshot. Without a camera only the UI is
 // drawn, over a plain background. Construction throws std::runtime_error (a shader that
@@ -21,7 +22,9 @@
 #include "engine/platform/sdl/QuadBatch.h"
 #include "engine/platform/sdl/SpritePass.h"
 #include "engine/platform/sdl/TextCache.h"
+#include "engine/platform/sdl/TextDrawer.h"
 #include "engine/platform/sdl/UiPass.h"
+#include "engine/platform/sdl/WorldTextPass.h"
 
 namespace engine {
 
@@ -62,7 +65,9 @@ private:
     QuadBatch batch_;
     MeshPass meshes_;
     TextCache text_;
+    TextDrawer labels_;
     SpritePass sprites_;
+    WorldTextPass worldText_;
     UiPass ui_;
     Lighting lighting_;
     GLuint framebuffer_ = 0;

@@ -1,7 +1,5 @@
 #include "engine/platform/sdl/UiPass.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/sdl/ImageMesh.h"
@@ -12,17 +10,6 @@
 namespace engine {
 
 namespace {
-
-constexpr std::int64_t kKeepLayoutFrames = 180;
-
-void AddScreenQuad(QuadBatch& batch, Rect r, const UvRect& uv, Color color) {
-    const Vector3 corners[4] = {{r.x, r.y, 0.0f},
-                                {r.x + r.width, r.y, 0.0f},
-                                {r.x + r.width, r.y + r.height, 0.0f},
-                                {r.x, r.y + r.height, 0.0f}};
-    const Vector2 uvs[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
-    batch.AddQuad(corners, uvs, color);
-}
 
 // What the draw list's colour adds to the graphic's own (a button's tint), per channel.
 Color TintOf(const Graphic& graphic, Color drawn) {
@@ -35,7 +22,7 @@ Color TintOf(const Graphic& graphic, Color drawn) {
 
 }  // namespace
 
-UiPass::UiPass(const IconAtlas& atlas, GLuint atlasTexture, TextCache& text)
+UiPass::UiPass(const IconAtlas& atlas, GLuint atlasTexture, TextDrawer& text)
     : atlas_(atlas), atlasTexture_(atlasTexture), text_(text) {
     // Plain colour samples the middle of the white icon, whatever the filtering.
     const UvRect w = atlas.Lookup("white").value();
@@ -52,9 +39,6 @@ const AtlasIcon* UiPass::IconNamed(std::string_view name) {
 }
 
 void UiPass::Draw(const Scene& scene, Vector2 screenSize, QuadBatch& batch) {
-    ++frame_;
-    std::erase_if(layouts_,
-                  [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepLayoutFrames; });
     const EventSystem* events = scene.FindSystem<EventSystem>();
     if (!events) return;
     const std::vector<UiDrawItem> items = events->DrawList();
@@ -101,61 +85,16 @@ void UiPass::DrawImage(const Image& image, const UiDrawItem& item, QuadBatch& ba
     }
 }
 
-const TextBlock& UiPass::LayoutOf(const std::vector<TextRun>& runs, const Text& text,
-                                  const UiDrawItem& item) {
-    const float pixelsPerUnit = item.screenScale.y;
-    std::string key;
-    for (const TextRun& run : runs) {
-        if (run.isSprite) {
-            key += '\x1e';
-            key += std::to_string(run.spriteIndex);
-        } else {
-            key += run.text;
-        }
-        key += '\x1f';
-        key += std::to_string(run.fontSize) + (run.bold ? "b" : "") + (run.italic ? "i" : "");
-        key += '\x1f';
-    }
-    key += std::to_string(std::lround(item.screenRect.width * 4.0f)) + "/" + std::to_string(pixelsPerUnit) +
-           "/" + std::to_string(static_cast<int>(text.alignment));
-    CachedBlock& cached = layouts_[key];
-    if (cached.lastUsed == 0)
-        cached.block = TextLayout::Layout(runs, pixelsPerUnit, item.screenRect.width, text.alignment, text_);
-    cached.lastUsed = frame_;
-    return cached.block;
-}
-
 void UiPass::DrawText(const Text& text, const UiDrawItem& item, QuadBatch& batch) {
     const std::vector<TextRun> runs = text.VisibleRuns();
     if (runs.empty()) return;
-    const TextBlock& block = LayoutOf(runs, text, item);
-    const Color tint = TintOf(text, item.color);
     const Rect& rect = item.screenRect;
-    const float top = rect.y + rect.height - TextLayout::BlockOffset(block, rect.height, text.alignment);
-    for (const TextPiece& piece : block.pieces) {
-        const Color color = runs[piece.run].color * tint;
-        if (piece.isSprite) {
-            const std::string_view name = IconAtlas::SpriteName(piece.spriteIndex);
-            const AtlasIcon* icon = IconNamed(
-                name.empty() ? "<sprite=" + std::to_string(piece.spriteIndex) + ">" : std::string(name));
-            if (!icon) continue;
-            batch.SetTexture(atlasTexture_);
-            Rect r = piece.spriteRect;
-            r.x += rect.x;
-            r.y += top;
-            AddScreenQuad(batch, r, icon->uv, color);
-            continue;
-        }
-        const TextCache::Picture picture = text_.Render(piece.text, piece.style);
-        if (!picture.texture) continue;
-        // Whole pixels keep glyph edges where the font's hinting put them.
-        const float left = std::round(rect.x + piece.x);
-        const float pictureTop = std::round(top + piece.baseline + text_.Metrics(piece.style).ascent);
-        batch.SetTexture(picture.texture);
-        // The picture's first row is its top.
-        AddScreenQuad(batch, {left, pictureTop - picture.height, picture.width, picture.height},
-                      {0.0f, 1.0f, 1.0f, 0.0f}, color);
-    }
+    const TextBlock& block = text_.Layout(runs, item.screenScale.y, rect.width, text.alignment);
+    TextPlacement placement;
+    placement.topLeft = {rect.x,
+                         rect.y + rect.height - TextLayout::BlockOffset(block, rect.height, text.alignment)};
+    placement.wholePixels = true;
+    text_.Draw(block, runs, TintOf(text, item.color), placement, batch);
 }
 
 }  // namespace engine
