@@ -24,6 +24,10 @@ FramePixels ReadPixels(int width, int height) {
         width, height,
         std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)};
     std::vector<std::uint8_t> bottomUp(frame.rgba.size());
+    // Wait for every frame still being drawn. Software drivers (Mesa's llvmpipe) rasterise on
+    // worker threads and, on a busy machine, let a picture that is bound only for reading be
+    // read before its last frame has landed: the capture then shows the frame before.
+    glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     const std::size_t row = static_cast<std::size_t>(width) * 4;

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
@@ -398,7 +400,9 @@ TEST_F(SdlPlatformTest, EscapeRaisesItsHookAndStillReachesInput) {
 
 TEST_F(SdlPlatformTest, SavesTheLastFrameAsAPng) {
     OPEN_OR_SKIP(platform, 540, 960);
-    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "brimvale-sdl-shot.png";
+    // Named for this process: other runs of the tests on the machine write their own.
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
+                                       ("brimvale-sdl-shot-" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(file);
     std::string error;
     EXPECT_FALSE(platform->SaveScreenshot(file, error));
