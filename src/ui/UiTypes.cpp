@@ -12,6 +12,7 @@
 #include "src/ui/LevelFailedLocal.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
+#include "src/ui/LevelGoalText.h"
 #include "src/ui/UpgradePanelLocal.h"
 
 namespace Brimvale {
@@ -27,6 +28,7 @@ void RegisterUiTypes(engine::AssetDatabase& database) {
     components.Register<LevelCompletedFillBar>("LevelCompletedFillBar");
     components.Register<LevelFailedLocal>("LevelFailedLocal");
     components.Register<UpgradePanelLocal>("UpgradePanelLocal");
+    components.Register<LevelGoalText>("LevelGoalText");
     components.Register<ScreenSpaceTextPanel>("ScreenSpaceTextPanel");
     components.Register<GoldEarnedText>("GoldEarnedText");
     components.Register<AppAssets::Scripts::CurrencyMovementHandler>("CurrencyMovementHandler");

@@ -1,0 +1,27 @@
+#include "src/ui/LevelGoalText.h"
+
+#include <cmath>
+
+#include "engine/math/NumberFormat.h"
+#include "src/game/flow/Level.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/ui/UiValidation.h"
+
+namespace Brimvale {
+
+void LevelGoalText::OnEnable() {
+    LevelManager& manager = LevelManager::Require();
+    const Level* level = manager.currentLevel.Get();
+    if (!level) return;  // shown before any level was loaded: nothing to tell yet
+    const LevelOptions& options = level->levelOptions;
+    const int seconds = static_cast<int>(std::lround(options.levelTime));
+    levelText->SetText(engine::Format(kLevelFormat, manager.CurrentLevelIndex() + 1));
+    goalText->SetText(engine::Format(kGoalFormat, options.goldTarget, seconds / 60, seconds % 60));
+}
+
+void LevelGoalText::Validate(engine::ValidationContext& context) const {
+    RequireElements(context, "the level goal card",
+                    {{"/levelText", !levelText.IsEmpty()}, {"/goalText", !goalText.IsEmpty()}});
+}
+
+}  // namespace Brimvale

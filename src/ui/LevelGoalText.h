@@ -1,0 +1,30 @@
+#pragma once
+// LevelGoalText: the card on the upgrade board that tells the player what the coming level
+// asks — "Level 2" and "Earn 600<coin> in 02:00" — so the board is not a silent pause
+// between levels. Filled each time it is shown, from the level manager's current level.
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
+
+namespace Brimvale {
+
+class LevelGoalText : public engine::Component {
+public:
+    static constexpr const char* kLevelFormat = "Level {0}";
+    static constexpr const char* kGoalFormat = "Earn {0:f0}<sprite=0> in {1:00}:{2:00}";
+
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::Text> goalText;
+
+    static void Describe(engine::Fields<LevelGoalText>& f) {
+        f("levelText", &LevelGoalText::levelText);
+        f("goalText", &LevelGoalText::goalText);
+    }
+    void Validate(engine::ValidationContext& context) const;
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace Brimvale
