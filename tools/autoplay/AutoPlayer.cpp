@@ -35,7 +35,7 @@ using engine::Vector3;
 // machines of the level by kind.
 class CafeView {
 public:
-    CafeView(engine::Scene& scene, Level& level) : scene_(scene), level_(level), plates_(*level.plateController) {
+    CafeView(engine::Scene& scene, Level& level) : scene_(scene), plates_(*level.plateController) {
         for (const engine::Ref<Customer>& guest : plates_.customers)
             if (Customer* waiting = guest.Get())
                 for (CustomerOrderData& order : waiting->orderData)
@@ -146,7 +146,6 @@ private:
     }
 
     engine::Scene& scene_;
-    Level& level_;
     PlateController& plates_;
     std::vector<CustomerOrder*> orders_;
     std::vector<ProductMachine*> machines_;

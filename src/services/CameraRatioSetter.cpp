@@ -1,4 +1,4 @@
-#include "src/services/CameraAspectSetter.h"
+#include "src/services/CameraRatioSetter.h"
 
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
@@ -6,10 +6,10 @@
 
 namespace OrvelFramework::Game::AspectSetter {
 
-void CameraAspectSetter::Awake() {
+void CameraRatioSetter::Awake() {
     camera = GetComponent<engine::Camera>();
     if (!camera || !aspect) {
-        engine::Log::Error("CameraAspectSetter on '" + gameObject().Name() + "' needs " +
+        engine::Log::Error("CameraRatioSetter on '" + gameObject().Name() + "' needs " +
                            (camera ? "an aspect asset" : "a Camera on its object") +
                            "; the aspect is left as it was");
         return;
@@ -17,7 +17,7 @@ void CameraAspectSetter::Awake() {
     camera->SetAspect(aspect->value);
 }
 
-void CameraAspectSetter::Validate(engine::ValidationContext& context) const {
+void CameraRatioSetter::Validate(engine::ValidationContext& context) const {
     if (!aspect)
         context.Error("/aspect", "no aspect asset");
     else if (!(aspect->value > 0.0f))
