@@ -22,13 +22,6 @@
 
 namespace Brimvale {
 
-namespace {
-
-// The slot colliders of a base machine sit half a unit up, where its products stand.
-constexpr engine::Vector3 kBaseSlotColliderCentre{0.0f, 0.5f, 0.0f};
-
-}  // namespace
-
 const ProductMachineOptions& ProductMachine::Options() const {
     if (!ProductMachineOptions)
         throw std::logic_error("machine '" + gameObject().Name() + "' has no ProductMachineOptions");
@@ -115,22 +108,20 @@ void ProductMachine::SetSlots() {
         ProductMachineSlot& slot = slotsList[i];
         const int index = static_cast<int>(i);
         slot.Clicker().SetUpClicker(slot, *this, index);
-        if (index < unlocked) {
+        DisableSlotCollider(slot);
+        if (index < unlocked)
             slot.isUnlocked = true;
-            SetSlotCollider(slot, true);
-        } else {
-            SetSlotCollider(slot, false);
-            if (Options().priority == ProductMachinePriority::Base) PutLockImage(slot);
-        }
+        else if (Options().priority == ProductMachinePriority::Base)
+            PutLockImage(slot);
     }
 }
 
-void ProductMachine::SetSlotCollider(ProductMachineSlot& slot, bool active) {
+void ProductMachine::DisableSlotCollider(ProductMachineSlot& slot) {
     engine::SphereCollider* collider = slot.Clicker().SphereCollider();
     if (!collider) return;
     // An empty slot cannot be tapped: the collider comes on only when a product arrives.
+    // Its centre stays where the level authored it, over the product that will stand there.
     collider->SetEnabled(false);
-    if (active && Options().priority == ProductMachinePriority::Base) collider->center = kBaseSlotColliderCentre;
 }
 
 void ProductMachine::PutLockImage(const ProductMachineSlot& slot) {

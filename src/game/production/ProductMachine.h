@@ -135,7 +135,7 @@ private:
 
     // The state assets this machine runs, by priority and kind (GetStates).
     void GetStates();
-    void SetSlotCollider(ProductMachineSlot& slot, bool active);
+    void DisableSlotCollider(ProductMachineSlot& slot);
     void PutLockImage(const ProductMachineSlot& slot);
 
     std::optional<ProductMachineOption> _productMachineOption;
