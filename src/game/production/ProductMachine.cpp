@@ -17,6 +17,7 @@
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/ScaleAnimation.h"
+#include "src/game/production/RefusedShake.h"
 #include "src/game/production/TimerController.h"
 #include "src/game/tutorials/TutorialManager.h"
 
@@ -96,6 +97,11 @@ void ProductMachine::Start() {
 }
 
 void ProductMachine::Update() { TickUpdateState(); }
+
+void ProductMachine::RefuseTap() {
+    engine::Transform* body = scaleAnimationTransform.Get();
+    RefusedShake::Shake(body ? body->gameObject() : gameObject());
+}
 
 void ProductMachine::InitMachine() {
     SetSlots();
