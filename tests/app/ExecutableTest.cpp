@@ -99,6 +99,24 @@ TEST(Executable, BadReplayAndBrokenContentExitTwoNamingTheFileAndPlace) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.output.find("bad.jsonl:1:"), std::string::npos) << result.output;
 
+    // A tap on a path that names nothing is refused before the run, the save untouched; one
+    // that names an object the run does not show then (level 1 has no griddle) ends the run
+    // at its frame.
+    WriteFile(dir / "nowhere.jsonl", "{\"frame\":120,\"tap\":\"Level/Machines/Coffee\"}\n");
+    result = RunBrimvale("--headless --seconds 5 --save-dir " + (dir / "save0").string() + " --replay " +
+                         (dir / "nowhere.jsonl").string());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("nowhere.jsonl:1: \"tap\": no object 'Level/Machines/Coffee'"), std::string::npos)
+        << result.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "save0"));
+    WriteFile(dir / "absent.jsonl", "{\"frame\":30,\"tap\":\"Machines/PancakeMachine\"}\n");
+    result = RunBrimvale("--headless --seconds 5 --save-dir " + (dir / "save1").string() + " --replay " +
+                         (dir / "absent.jsonl").string() + " --dump-state " + (dir / "absent.json").string());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("absent.jsonl:1: no object 'Machines/PancakeMachine' to tap at frame 30"),
+              std::string::npos)
+        << result.output;
+
     // A copy of the real content with one broken reference.
     const auto content = dir / "content";
     std::filesystem::copy(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content", content,
