@@ -126,10 +126,10 @@ TapTarget TargetOf(const std::string& name, const engine::GameObject& owner, con
     return target;
 }
 
-struct TapTargetCoverage : ::testing::Test {
+struct TapTargetCoverage : ::testing::TestWithParam<const char*> {
     ServingCafe cafe;
 
-    // The café as it is played: every machine of the serving level, a product waiting in
+    // The café as it is played: every machine of the level, a product waiting in
     // every slot that makes one, and a tip coin on every table.
     std::vector<TapTarget> Targets() {
         const engine::Camera& camera = *engine::Camera::Main(cafe.scene());
@@ -147,9 +147,10 @@ struct TapTargetCoverage : ::testing::Test {
     }
 
     void SetUp() override {
-        cafe.Play();
+        cafe.Play({}, GetParam());
         cafe.WaitForProduct(cafe.coffee(), 0, 4.0f);
-        for (int lane = 0; lane < cafe.griddle().currentOption().totalUnlockedSlots; ++lane) cafe.BakePancake(lane);
+        if (cafe.level().productMachinesController->GetMachineByType(ProductMachineType::Pancake))
+            for (int lane = 0; lane < cafe.griddle().currentOption().totalUnlockedSlots; ++lane) cafe.BakePancake(lane);
         const engine::GameObject* coinTemplate = cafe.world.content().Template("customers/coin_tip");
         ASSERT_NE(coinTemplate, nullptr);
         for (const CustomerSlot& seat : cafe.level().customerController->slots) {
@@ -167,13 +168,13 @@ struct TapTargetCoverage : ::testing::Test {
     std::vector<TapTarget> coins;
 };
 
-TEST_F(TapTargetCoverage, EveryTapTargetCoversItsDrawnBodyAndIsAtLeastAFingerWide) {
+TEST_P(TapTargetCoverage, EveryTapTargetCoversItsDrawnBodyAndIsAtLeastAFingerWide) {
     for (const ScreenSize screen : kScreens) {
         cafe.scene().System<engine::Screen>().SetSize(screen.width, screen.height);
         const engine::Camera& camera = *engine::Camera::Main(cafe.scene());
         const float finger = kFingerPixelsAt540 * static_cast<float>(screen.width) / 540.0f;
         const std::vector<TapTarget> targets = Targets();
-        ASSERT_GE(targets.size(), 7u + 2u + 4u) << "seven machines, a coffee and a pancake, four coins";
+        ASSERT_GE(targets.size(), 1u + 1u + 1u) << "a machine, its product and a coin at least";
         for (const TapTarget& target : targets) {
             SCOPED_TRACE(target.name + " at " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
             ASSERT_FALSE(target.body.empty()) << "nothing is drawn for it";
@@ -191,7 +192,7 @@ TEST_F(TapTargetCoverage, EveryTapTargetCoversItsDrawnBodyAndIsAtLeastAFingerWid
     }
 }
 
-TEST_F(TapTargetCoverage, EveryButtonIsAtLeastAFingerWide) {
+TEST_P(TapTargetCoverage, EveryButtonIsAtLeastAFingerWide) {
     for (const ScreenSize screen : kScreens) {
         cafe.scene().System<engine::Screen>().SetSize(screen.width, screen.height);
         const float finger = kFingerPixelsAt540 * static_cast<float>(screen.width) / 540.0f;
@@ -209,6 +210,11 @@ TEST_F(TapTargetCoverage, EveryButtonIsAtLeastAFingerWide) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, TapTargetCoverage,
+                         ::testing::Values("levels/level_01", "levels/level_02", "levels/level_03",
+                                           "levels/level_serving"),
+                         [](const auto& level) { return std::string(level.param).substr(std::string("levels/").size()); });
 
 }  // namespace
 }  // namespace Brimvale
