@@ -51,7 +51,8 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 
 TEST(Executable, ReplayedKeyPressWinsTheLevelAndIsRecordedAgain) {
     const auto dir = TempDir("replay");
-    WriteFile(dir / "win.jsonl", "{\"frame\":30,\"event\":\"KeyDown\",\"key\":\"W\"}\n");
+    // Frame 60: past the half-second boot screen, the first level is up.
+    WriteFile(dir / "win.jsonl", "{\"frame\":60,\"event\":\"KeyDown\",\"key\":\"W\"}\n");
     const auto result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save").string() + " --replay " +
                                     (dir / "win.jsonl").string() + " --record " + (dir / "again.jsonl").string() +
                                     " --dump-state " + (dir / "state.json").string());
@@ -62,7 +63,7 @@ TEST(Executable, ReplayedKeyPressWinsTheLevelAndIsRecordedAgain) {
     std::ifstream again(dir / "again.jsonl");
     std::string line;
     std::getline(again, line);
-    EXPECT_EQ(line, R"({"frame":30,"event":"KeyDown","key":"W"})");
+    EXPECT_EQ(line, R"({"frame":60,"event":"KeyDown","key":"W"})");
 }
 
 TEST(Executable, BadReplayAndBrokenContentExitTwoNamingTheFileAndPlace) {

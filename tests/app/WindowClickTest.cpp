@@ -23,6 +23,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
+#include "src/boot/BootScene.h"
 #include "src/boot/GameContent.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
@@ -92,7 +93,7 @@ public:
         if (!sdl) return false;
         window_ = sdl.get();
         app_ = std::make_unique<engine::Application>(std::move(sdl));
-        AddGameScenes(app_->scenes(), content_);
+        AddGameScenes(app_->scenes(), content_, boot_);
         app_->scenes().LoadScene(app_->scene(), 1);
         return true;
     }
@@ -180,6 +181,7 @@ public:
 private:
     testing_support::TempStore save_;
     engine::AssetDatabase content_;
+    BootScene boot_;
     std::unique_ptr<engine::Resources::Binding> binding_;
     std::unique_ptr<engine::Application> app_;
     engine::SdlPlatform* window_ = nullptr;
