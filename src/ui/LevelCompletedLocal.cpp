@@ -12,7 +12,7 @@ namespace Brimvale {
 
 void LevelCompletedLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
-    nextLevelButton->onClick.Add(&manager, &LevelManager::NextLevel);
+    clicks_.emplace_back(nextLevelButton->onClick.Add(&manager, &LevelManager::NextLevel));
 
     const int level = SaveLoadManager::GetLevel();
     const int wins = winCountToGiftPanel;
@@ -21,18 +21,16 @@ void LevelCompletedLocal::OnEnable() {
     engine::Button& gift = *getPresidentButton;
     const bool cycleEnds = (level + 1) % wins == 0;
     gift.gameObject().SetActive(cycleEnds);
-    if (cycleEnds) gift.onClick.Add(this, &LevelCompletedLocal::OpenPresidentPanel);
+    if (cycleEnds) clicks_.emplace_back(gift.onClick.Add(this, &LevelCompletedLocal::OpenPresidentPanel));
 
     levelCompletedGoldText->SetText(
         engine::Format("+{0}", (*manager.currentLevel).levelOptions.levelCompletedGold));
 }
 
 void LevelCompletedLocal::OnDisable() {
-    if (engine::Button* next = nextLevelButton.Get()) next->onClick.RemoveAll();
-    if (engine::Button* gift = getPresidentButton.Get()) {
-        gift->onClick.RemoveAll();
-        gift->gameObject().SetActive(false);
-    }
+    // Only what the panel added: the buttons' click feedback stays with them.
+    clicks_.clear();
+    if (engine::Button* gift = getPresidentButton.Get()) gift->gameObject().SetActive(false);
 }
 
 void LevelCompletedLocal::OpenPresidentPanel() {

@@ -16,17 +16,17 @@ float Balance() {
 
 void LevelFailedLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
-    restartLevelButton->onClick.Add(&manager, &LevelManager::RestartLevel);
+    clicks_.emplace_back(restartLevelButton->onClick.Add(&manager, &LevelManager::RestartLevel));
     engine::Button& extra = *extraCustomerButton;
-    extra.onClick.Add(this, &LevelFailedLocal::AddExtraCustomer);
+    clicks_.emplace_back(extra.onClick.Add(this, &LevelFailedLocal::AddExtraCustomer));
     extra.gameObject().SetActive((*manager.currentLevel).customerController->TotalExtraCustomer() <= 0);
     extraCustomerText->SetColor(Balance() >= kExtraTimePrice ? extraCustomerEnoughColor
                                                              : extraCustomerNotEnoughColor);
 }
 
 void LevelFailedLocal::OnDisable() {
-    if (engine::Button* restart = restartLevelButton.Get()) restart->onClick.RemoveAll();
-    if (engine::Button* extra = extraCustomerButton.Get()) extra->onClick.RemoveAll();
+    // Only what the panel added: the buttons' click feedback stays with them.
+    clicks_.clear();
 }
 
 void LevelFailedLocal::AddExtraCustomer() {

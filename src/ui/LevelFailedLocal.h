@@ -6,6 +6,8 @@
 // given extra customers. Listeners live while the panel is shown. Needs the LevelManager
 // with a current level.
 
+#include <vector>
+
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
@@ -39,6 +41,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::vector<engine::ScopedConnection> clicks_;
 };
 
 }  // namespace Brimvale
