@@ -20,6 +20,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HapticsSystem.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/DebugConsole.h"
 #include "engine/platform/sdl/SdlHapticsBackend.h"
 #include "engine/platform/sdl/SdlMixerAudioBackend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -29,6 +30,8 @@
 #include "src/boot/GameContent.h"
 #include "src/core/AnalyticsJsonLines.h"
 #include "src/core/EventManager.h"
+#include "src/game/flow/DebugEntries.h"
+#include "src/game/flow/DebugEntryQueue.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -82,7 +85,8 @@ public:
     const engine::AssetDatabase& content() const { return content_; }
     engine::PersistentStore* store() const { return store_.get(); }
 
-    void Load() {
+    // initialiseConsole runs when the configuration switches the development console on.
+    void Load(const std::function<void()>& initialiseConsole) {
         const engine::LoadReport report = content_.LoadDirectory(flags_.contentDir);
         if (!report.Ok()) throw Broken{engine::ReportContentErrors(report, std::cerr)};
         contentBinding_.emplace(content_);
@@ -91,9 +95,7 @@ public:
         saveBinding_.emplace(*store_);
         analytics_.emplace(saveDir / "analytics.jsonl");
         analyticsBinding_.emplace(*analytics_);
-        // No in-game console is built into this version; the switch is still honoured.
-        Brimvale::EventManager::InitDebugConsole(
-            [] { engine::Log::Info("The debug console is not available in this build"); });
+        Brimvale::EventManager::InitDebugConsole(initialiseConsole);
     }
 
 private:
@@ -151,7 +153,23 @@ int Run(const Brimvale::CommandLine& flags) {
             engine::Log::Warning("no sound: " + audioError);
         app.scene().System<engine::HapticsSystem>().SetBackend(std::make_unique<engine::SdlHapticsBackend>());
     }
-    Brimvale::AddGameScenes(app.scenes(), data.content(), boot, [&data] { data.Load(); });
+    // The console over the window: on when the configuration switches it on, or asked for.
+    std::unique_ptr<engine::DebugConsole> console;
+    const auto openConsole = [&console, window, &flags] {
+        if (!window || console) return;
+        std::string error;
+        console = engine::DebugConsole::Create(*window, error);
+        if (!console) {
+            engine::Log::Warning("no debug console: " + error);
+            return;
+        }
+        for (const auto& entry : Brimvale::DebugEntries::All()) console->AddEntry(std::string(entry.name), entry.run);
+        console->SetOpen(flags.debugConsole);
+    };
+    Brimvale::AddGameScenes(app.scenes(), data.content(), boot, [&data, &flags, &openConsole] {
+        data.Load(openConsole);
+        if (flags.debugConsole) openConsole();
+    });
     // The boot screen comes first; the content is read in the frame after it is shown.
     app.scenes().LoadScene(app.scene(), 0);
     // Every level's end is one line on stdout, whoever plays.
@@ -159,6 +177,7 @@ int Run(const Brimvale::CommandLine& flags) {
         [](const Brimvale::LevelResult& result) { std::cout << result.Line() << std::endl; });
     if (flags.levels) app.scene().System<LevelLimit>().Set(*flags.levels, [&app] { app.RequestQuit(); });
     if (flags.autoplay) app.scene().System<Brimvale::AutoPlayer>().Start(flags.seed);
+    app.scene().System<Brimvale::DebugEntryQueue>().Queue(flags.debugEntries);
     std::optional<engine::InputRecorder> recorder;
     if (flags.record) recorder.emplace(app.scene(), *flags.record);
     if (flags.replay) {

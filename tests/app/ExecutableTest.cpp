@@ -90,3 +90,46 @@ TEST(Executable, BadReplayAndBrokenContentExitTwoNamingTheFileAndPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST(Executable, DebugEntriesRunInOrderOncePlayHasStarted) {
+    const struct {
+        std::string entries;
+        int level;
+        float money;
+        std::size_t levelStarts;
+        const char* line;  // the level-end line, or null for none
+    } cases[] = {
+        {"--debug-entry LoadLevel", 1, 150.0f, 1, "level 1: won, earned 0,"},
+        {"--debug-entry MaxCurrency", 0, 20100.0f, 1, nullptr},
+        {"--debug-entry Restart", 0, 100.0f, 2, nullptr},
+        {"--debug-entry ResetAllLevels", 0, 100.0f, 2, nullptr},
+        {"--debug-entry MaxCurrency --debug-entry LoadLevel", 1, 20150.0f, 1, "level 1: won,"},
+    };
+    for (const auto& c : cases) {
+        const auto dir = TempDir("entries");
+        const auto result = RunBrimvale("--headless " + c.entries + " --seconds 5 --save-dir " + (dir / "save").string() +
+                                        " --dump-state " + (dir / "state.json").string());
+        ASSERT_EQ(result.exitCode, 0) << c.entries << "\n" << result.output;
+        std::ifstream in(dir / "state.json");
+        const auto state = nlohmann::json::parse(in);
+        EXPECT_EQ(state["save"]["level"], c.level) << c.entries;
+        EXPECT_FLOAT_EQ(state["save"]["money"].get<float>(), c.money) << c.entries;
+        EXPECT_EQ(Occurrences(result.output, "Level Started"), c.levelStarts) << c.entries << "\n" << result.output;
+        if (c.line) {
+            EXPECT_NE(result.output.find(c.line), std::string::npos) << c.entries << "\n" << result.output;
+        }
+    }
+    const auto result = RunBrimvale("--headless --debug-entry Jump --seconds 1");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("--debug-entry"), std::string::npos) << result.output;
+}
+
+}  // namespace
