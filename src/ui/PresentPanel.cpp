@@ -98,6 +98,9 @@ engine::GameObject& PresentPanel::TakeCoin() {
 void PresentPanel::SpawnAndScatterUIObjects() {
     engine::Random& random = scene().random();
     const Vector2 box = Rect(*boxCenter).ScreenPosition();
+    // The box gives a little as it bursts open.
+    engine::tween::KillTweensOf(*boxCenter, true);
+    engine::tween::DOPunchScale(*boxCenter, {0.15f, 0.15f, 0.0f}, 0.35f, 8, 0.8f);
     for (int i = 0; i < numberOfObjects; ++i) {
         engine::GameObject& coin = TakeCoin();
         engine::RectTransform& rect = Rect(coin);
