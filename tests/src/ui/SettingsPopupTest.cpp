@@ -73,6 +73,14 @@ TEST_F(SettingsPopupTest, SoundOffStopsEverythingAndOnPlaysTheBackgroundMusic) {
     EXPECT_FALSE(SoundManager::SoundEnabled());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("SoundStatus", 1), 0);
     EXPECT_EQ(sound.PlayingPoolSourcesCount(), 0) << "music included";
+    // The knob slides on the canvas, though the café is paused.
+    world.Seconds(0.15f);
+    const engine::Transform& row = *Switch("SoundRow").transform().Parent();
+    const auto anchored = [&row](const char* path) {
+        return row.Find(std::string("Switch/") + path)->GetComponent<engine::RectTransform>()->AnchoredPosition();
+    };
+    EXPECT_EQ(anchored("Knob"), anchored("OffPosition"));
+    EXPECT_FALSE(row.Find("On")->gameObject().ActiveSelf());
 
     Tap(Switch("SoundRow"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("SoundStatus", 0), 1);
