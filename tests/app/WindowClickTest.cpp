@@ -26,6 +26,7 @@
 #include "src/boot/BootScene.h"
 #include "src/boot/GameContent.h"
 #include "src/game/flow/LevelManager.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/MS_Timer.h"
 #include "src/game/production/ProductMachine.h"
@@ -144,6 +145,14 @@ public:
     }
 
     void Resize(int width, int height) { SDL_SetWindowSize(window_->Window(), width, height); }
+    SDL_Event Key(Uint32 type, SDL_Keycode key) const {
+        SDL_Event e{};
+        e.type = type;
+        e.key.windowID = SDL_GetWindowID(window_->Window());
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        return e;
+    }
 
     // A mouse button event at a window point, as SDL reports a real one (or, with
     // SDL_TOUCH_MOUSEID, the copy it makes of a finger).
@@ -303,6 +312,20 @@ TEST_F(WindowClick, AFingerStartsTheMachineOnceAndTheMouseCopyOfItIsIgnored) {
     EXPECT_EQ(fed[0].phase, engine::TouchPhase::Began);
     EXPECT_EQ(fed[1].kind, engine::InputEvent::Touch);
     EXPECT_EQ(fed[1].phase, engine::TouchPhase::Ended);
+}
+
+TEST_F(WindowClick, EscapeAndThePhonesBackButtonOpenTheSettingsPopup) {
+    OPEN_OR_SKIP(game, 540, 960);
+    ASSERT_TRUE(game.PlayUntilTheLevelPlays());
+    LevelManagerLocalCanvas& canvas = LevelManager::Require().GetLevelManagerLocalCanvas();
+    for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+        canvas.EnableDisableSettingsPanel(false);
+        game.Frames(2);
+        Push(game.Key(SDL_KEYDOWN, key));
+        game.Frames(2);
+        EXPECT_TRUE(canvas.settingsPanel->ActiveSelf()) << SDL_GetKeyName(key);
+        Push(game.Key(SDL_KEYUP, key));
+    }
 }
 
 }  // namespace
