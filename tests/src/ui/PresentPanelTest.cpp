@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/Animator.h"
+#include "engine/store/PlayerPrefs.h"
 #include "src/services/PoolManager.h"
 #include "src/ui/AnimationEventSpawner.h"
 #include "src/ui/ButtonFeedback.h"
@@ -103,6 +104,16 @@ TEST_F(PresentPanelTest, CollectAddsTheFloatGiftAndStartsTheNextLevel) {
     world.Seconds(kButtonPunchSeconds + 0.05f);
     EXPECT_NE(&Current(), before) << "the next attempt is loaded";
     EXPECT_FALSE(Shown(Gift()));
+}
+
+TEST_F(PresentPanelTest, TheSceneBoundNextClearsTheMainMenuFlagWithTheClickFeedback) {
+    ShowGift(0);
+    engine::PlayerPrefs::SetInt(SaveKeys::StartFromMainMenu, 1);
+    const std::size_t vibrations = Vibrations();
+    Gift().NextClicked();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKeys::StartFromMainMenu, 1), 0);
+    EXPECT_EQ(PlayedClips().back(), "UIClick");
+    EXPECT_EQ(Vibrations(), vibrations + 1);
 }
 
 }  // namespace
