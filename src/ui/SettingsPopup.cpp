@@ -1,6 +1,7 @@
 #include "src/ui/SettingsPopup.h"
 
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/ui/ButtonFeedback.h"
@@ -9,6 +10,7 @@
 namespace Brimvale {
 
 void SettingsPopup::OnEnable() {
+    openedFrame_ = time().FrameCount();
     scene().time().SetTimeScale(0.0f);
     for (const auto& [object, handler] : {std::pair{restartButton, &SettingsPopup::RestartClicked},
                                           std::pair{continueButton, &SettingsPopup::ContinueClicked}})
@@ -18,6 +20,12 @@ void SettingsPopup::OnEnable() {
 void SettingsPopup::OnDisable() {
     clicks_.clear();
     scene().time().SetTimeScale(1.0f);
+}
+
+void SettingsPopup::Update() {
+    // The key press that opened the popup is not also the one that closes it.
+    if (time().FrameCount() != openedFrame_ && scene().System<engine::Input>().GetKeyDown(engine::KeyCode::Escape))
+        ContinueClicked();
 }
 
 void SettingsPopup::RestartClicked() {

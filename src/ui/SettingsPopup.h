@@ -3,12 +3,14 @@
 // Continue, and the sound and vibration switches (SoundMuteButton, VibrationButton, which
 // look after themselves). Each button gives the popups' press feedback and acts when its
 // punch ends: Restart refunds the gold spent on this attempt's board and restarts the level
-// (LevelManager::RestartButtonClicked), then closes the popup; Continue closes it.
+// (LevelManager::RestartButtonClicked), then closes the popup; Continue closes it. The back
+// key (Escape, the phone's back button) that did not just open it presses Continue.
 //
 // While it is shown the café is paused: game time stands still (level timer, patience,
 // movement, production), and runs again when it closes. The popup's own animations run on
 // unscaled time. Needs LevelManager and the buttons' objects, each with a Button.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/assets/Fields.h"
@@ -39,11 +41,13 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void Close();
 
     std::vector<engine::ScopedConnection> clicks_;
+    std::int64_t openedFrame_ = -1;
 };
 
 }  // namespace Brimvale

@@ -48,6 +48,25 @@ TEST_F(SettingsPopupTest, WhileOpenTheCafeStandsStillAndContinueResumesIt) {
     EXPECT_NEAR(Current()._remainTime, remain - 1.0f, 0.1f) << "the timer runs again";
 }
 
+TEST_F(SettingsPopupTest, TheBackKeyOpensItAndThenClosesItAsContinueDoes) {
+    Play();
+    HoldTheLevel();
+    engine::Input& input = world.scene().System<engine::Input>();
+    for (int round = 0; round < 2; ++round) {
+        input.InjectKeyDown(engine::KeyCode::Escape);
+        world.Step();
+        input.InjectKeyUp(engine::KeyCode::Escape);
+        world.Step();
+        ASSERT_TRUE(Shown(Popup())) << "round " << round;
+        input.InjectKeyDown(engine::KeyCode::Escape);
+        world.Step();
+        input.InjectKeyUp(engine::KeyCode::Escape);
+        AfterThePunch();
+        EXPECT_FALSE(Shown(Popup())) << "round " << round;
+        EXPECT_FLOAT_EQ(world.scene().time().TimeScale(), 1.0f);
+    }
+}
+
 TEST_F(SettingsPopupTest, RestartRefundsExactlyThisAttemptsBoardSpendingAndClosesThePopup) {
     Play(1);
     HoldTheLevel();
