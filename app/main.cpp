@@ -119,7 +119,10 @@ int Run(const Brimvale::CommandLine& flags) {
     }
     // Declared before the application: the scene goes before the content it was copied from.
     GameData data(flags);
-    const Brimvale::BootScene boot;
+    // The boot screen's few files are read first, so it can show while the rest is read.
+    Brimvale::BootScene boot;
+    if (const engine::LoadReport report = boot.Load(flags.contentDir); !report.Ok())
+        return engine::ReportContentErrors(report, std::cerr);
 
     std::unique_ptr<engine::Platform> platform;
     engine::SdlPlatform* window = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
 #include "src/boot/BootScene.h"
+#include "src/boot/Loader.h"
 #include "src/core/CoreTypes.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/counter/CounterTypes.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     RegisterTapInputTypes(database);
     RegisterProductionTypes(database);
     RegisterWaiterTypes(database);
+    database.componentTypes().Register<Loader>("Loader");
 }
 
 void AddGameScenes(engine::SceneManager& scenes, const engine::AssetDatabase& database, const BootScene& boot,

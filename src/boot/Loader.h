@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/app/SceneManager.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -32,6 +33,11 @@ public:
     engine::Ref<engine::Image> progressBar;
 
     void LoadScene(int sceneId);
+
+    static void Describe(engine::Fields<Loader>& f) {
+        f("templatesToLoad", &Loader::templatesToLoad);
+        f("progressBar", &Loader::progressBar);
+    }
     // The load in progress, or null before the loader has started one.
     const engine::AsyncOperation* Operation() const { return operation_.get(); }
 

@@ -87,6 +87,17 @@ TEST(Executable, BadReplayAndBrokenContentExitTwoNamingTheFileAndPlace) {
               std::string::npos)
         << result.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "save2")) << "the save is not touched";
+
+    // The boot screen's files are read before the window opens, and checked the same way.
+    std::filesystem::remove(content / "recipes" / "broken.json");
+    WriteFile(content / "boot" / "sound_service.json",
+              R"({"template": "boot/sound_service", "objects": [{"name": "Sound", "components": {"Sounds": {}}}]})");
+    result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save3").string() + " --content " +
+                         content.string());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("sound_service.json: /objects/0/components/Sounds"), std::string::npos)
+        << result.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "save3")) << "the save is not touched";
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ public:
         const engine::LoadReport report =
             content_.LoadDirectory(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content");
         for (const auto& line : report.Lines()) ADD_FAILURE() << line;
+        for (const auto& line : boot_.Load(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content").Lines())
+            ADD_FAILURE() << line;
         binding_ = std::make_unique<engine::Resources::Binding>(content_);
     }
     ~WindowedGame() {

@@ -12,10 +12,12 @@ namespace testing_support {
 
 BootedGame::BootedGame() {
     Brimvale::RegisterGameTypes(content_);
+    const auto contentDir = std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content";
+    if (const engine::LoadReport report = boot_.Load(contentDir); !report.Ok())
+        throw std::runtime_error("the boot screen does not load: " + report.Lines().front());
     app_ = std::make_unique<engine::Application>(std::make_unique<engine::HeadlessPlatform>());
-    Brimvale::AddGameScenes(app_->scenes(), content_, boot_, [this] {
-        const engine::LoadReport report =
-            content_.LoadDirectory(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content");
+    Brimvale::AddGameScenes(app_->scenes(), content_, boot_, [this, contentDir] {
+        const engine::LoadReport report = content_.LoadDirectory(contentDir);
         if (!report.Ok()) throw std::runtime_error("the content does not load: " + report.Lines().front());
         binding_ = std::make_unique<engine::Resources::Binding>(content_);
     });

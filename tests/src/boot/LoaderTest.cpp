@@ -100,7 +100,7 @@ TEST_F(LoaderTest, TemplatesComeOneEveryTwentiethOfASecondAndActivationWaitsForT
 TEST(BootedGame, OneLoopedTrackPlaysOnTheFirstLevel) {
     testing_support::BootedGame game;
     game.Step();
-    EXPECT_NE(game.scene().Find("Boot Canvas"), nullptr) << "the boot screen is the first frame";
+    EXPECT_NE(game.scene().Find("Boot/Boot Canvas"), nullptr) << "the boot screen is the first frame";
     ASSERT_TRUE(game.PlayUntilTheLevelPlays());
     game.Seconds(1.0f);
 
@@ -118,7 +118,7 @@ TEST(BootedGame, OneLoopedTrackPlaysOnTheFirstLevel) {
     EXPECT_EQ(playing[0], "BG");
     // The game scene's own copy of the service gave way.
     EXPECT_EQ(game.scene().FindObjectsOfType<SoundManager>(true).size(), 1u);
-    EXPECT_EQ(game.scene().Find("Boot Canvas"), nullptr);
+    EXPECT_EQ(game.scene().Find("Boot"), nullptr);
 }
 
 }  // namespace
