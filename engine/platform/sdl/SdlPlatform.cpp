@@ -175,6 +175,7 @@ void SdlPlatform::RefreshRunnable() {
 void SdlPlatform::ShowLastFrame() {
     if (!renderer_->HasFrame()) return;
     renderer_->Composite(letterbox_, kBarColor);
+    if (overlay) overlay();
     SDL_GL_SwapWindow(window_);
 }
 
@@ -209,6 +210,7 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 bool SdlPlatform::Handle(const SDL_Event& event, Scene& scene) {
+    if (eventFilter && event.type != SDL_QUIT && eventFilter(event)) return true;
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -284,6 +286,7 @@ void SdlPlatform::Present(Scene& scene) {
     const PixelRect& viewport = letterbox_.Viewport();
     renderer_->DrawScene(scene, viewport.width, viewport.height);
     renderer_->Composite(letterbox_, kBarColor);
+    if (overlay) overlay();
     SDL_GL_SwapWindow(window_);
 }
 
@@ -291,6 +294,7 @@ FramePixels SdlPlatform::CaptureWindow() {
     // The back buffer is undefined after a swap, so show the last frame again and read it
     // before swapping.
     renderer_->Composite(letterbox_, kBarColor);
+    if (overlay) overlay();
     return renderer_->ReadWindow(letterbox_);
 }
 

@@ -153,5 +153,13 @@ TEST_F(InGamePanel, SettingsButtonOpensTheSettingsPanel) {
     EXPECT_TRUE(Canvas().settingsPanel->ActiveSelf());
 }
 
+TEST_F(InGamePanel, TheBackKeyOpensTheSettingsPanelToo) {
+    Play();
+    ASSERT_FALSE(Canvas().settingsPanel->ActiveSelf());
+    world.scene().System<engine::Input>().InjectKeyDown(engine::KeyCode::Escape);
+    world.Step();
+    EXPECT_TRUE(Canvas().settingsPanel->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace Brimvale::hud_test
