@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PlayerPrefs.h"
@@ -31,6 +32,9 @@ void SoundManager::Start() {
     for (int i = 0; i < kInitialFreePlayers; ++i) AddPlayer();
     // A missing table has been reported by the singleton; the service then plays nothing.
     if (const MusicPlayer* table = MusicPlayer::Instance()) {
+        // A mixer can make every clip ready in the background while the first frames run.
+        engine::AudioBackend& backend = scene().System<engine::AudioSystem>().Backend();
+        for (const GameAudio& entry : table->soundList) backend.Prepare(entry.Clip());
         for (const GameAudio& entry : table->soundList) {
             engine::AudioSource& player = AddPlayer();
             player.clip = entry.Clip();
