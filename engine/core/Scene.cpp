@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "engine/core/RefRemap.h"
 
@@ -32,6 +31,8 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
+    object.sceneIndex_ = objects_.size() - 1;
+    ++liveObjects_;
     if (parent) {
         object.transform().parent_ = parent;
         parent->children_.push_back(&object.transform());
@@ -52,13 +53,30 @@ void Scene::SetRootIndex(GameObject& object, std::size_t index) {
 
 void Scene::RegisterComponent(Component& component) {
     component.sceneIndex_ = components_.size();
+    component.order_ = nextOrder_++;
     components_.push_back(&component);
     if (suppressLifecycle_ == 0) RefreshComponent(component);
 }
 
 void Scene::UnregisterComponent(Component& component) {
-    if (component.sceneIndex_ < components_.size() && components_[component.sceneIndex_] == &component)
+    if (component.sceneIndex_ < components_.size() && components_[component.sceneIndex_] == &component) {
         components_[component.sceneIndex_] = nullptr;
+        componentsHaveHoles_ = true;
+    }
+}
+
+void Scene::GoLive(Component& c) {
+    c.live_ = true;
+    if (!c.started_) toStart_.Add(c, c.order_);
+    if (c.updates_) toUpdate_.Add(c, c.order_);
+    if (c.lateUpdates_) toLateUpdate_.Add(c, c.order_);
+}
+
+void Scene::GoDormant(Component& c) {
+    c.live_ = false;
+    toStart_.Remove(c.order_);
+    toUpdate_.Remove(c.order_);
+    toLateUpdate_.Remove(c.order_);
 }
 
 void Scene::RefreshComponent(Component& c) {
@@ -71,10 +89,10 @@ void Scene::RefreshComponent(Component& c) {
     // Awake may have disabled or destroyed it.
     const bool shouldBeLive = active && c.enabled_ && !c.destroyed_ && c.owner_->ActiveInHierarchy();
     if (shouldBeLive && !c.live_) {
-        c.live_ = true;
+        GoLive(c);
         c.OnEnable();
     } else if (!shouldBeLive && c.live_) {
-        c.live_ = false;
+        GoDormant(c);
         routines_.StopAll(c.Id());
         c.OnDisable();
     }
@@ -175,7 +193,7 @@ void Scene::DestroyComponentNow(Component& c) {
     if (c.destroyed_) return;
     routines_.StopAll(c.Id());
     if (c.live_) {
-        c.live_ = false;
+        GoDormant(c);
         c.OnDisable();
     }
     c.destroyed_ = true;
@@ -198,7 +216,7 @@ void Scene::DestroyNow(GameObject& object) {
         for (auto& c : go->components_) {
             routines_.StopAll(c->Id());
             if (c->live_) {
-                c->live_ = false;
+                GoDormant(*c);
                 c->OnDisable();
             }
         }
@@ -214,8 +232,10 @@ void Scene::DestroyNow(GameObject& object) {
         t.Detach();
     else
         RemoveRoot(object);
-    const std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return doomed.contains(o.get()); });
+    // Each object knows its slot: the list is swept once, between frames.
+    for (GameObject* go : tree) objects_[go->sceneIndex_].reset();
+    liveObjects_ -= tree.size();
+    objectsHaveHoles_ = true;
 }
 
 void Scene::FlushDestroyed() {
@@ -230,10 +250,21 @@ void Scene::FlushDestroyed() {
     }
 }
 
-void Scene::CompactComponents() {
+void Scene::CompactLists() {
     if (iterating_ > 0) return;
-    std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
+    toStart_.Compact();
+    toUpdate_.Compact();
+    toLateUpdate_.Compact();
+    if (componentsHaveHoles_) {
+        std::erase(components_, nullptr);
+        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
+        componentsHaveHoles_ = false;
+    }
+    if (objectsHaveHoles_) {
+        std::erase(objects_, nullptr);
+        for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
+        objectsHaveHoles_ = false;
+    }
 }
 
 void Scene::Step(float deltaTime) {
@@ -242,28 +273,27 @@ void Scene::Step(float deltaTime) {
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->PreUpdate(*this);
 
     ++iterating_;
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && !c->started_) {
-            c->started_ = true;
-            c->Start();
-        }
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && c->started_) c->Update();
-    }
+    // Only what existed when the frame began takes part in it.
+    const std::uint64_t frameBegan = nextOrder_;
+    toStart_.Pass(frameBegan, [this](Component& c) {
+        if (!c.live_ || c.started_) return;
+        c.started_ = true;
+        toStart_.Remove(c.order_);
+        c.Start();
+    });
+    // Nothing is read from a component after its call: the call may have destroyed it.
+    toUpdate_.Pass(frameBegan, [](Component& c) {
+        if (c.live_ && c.started_) c.Update();
+    });
     routines_.Tick(time_.CurrentTimePrecise(), time_.FrameCount());
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->PostUpdate(*this);
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && c->started_) c->LateUpdate();
-    }
+    toLateUpdate_.Pass(frameBegan, [](Component& c) {
+        if (c.live_ && c.started_) c.LateUpdate();
+    });
     --iterating_;
 
     FlushDestroyed();
-    CompactComponents();
+    CompactLists();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(*this);
 }
 
@@ -284,7 +314,7 @@ void Scene::Clear() {
         if (!root->gameObject().IsPersistent()) doomed.emplace_back(&root->gameObject());
     for (auto& ref : doomed)
         if (GameObject* go = ref.Get()) DestroyNow(*go);
-    CompactComponents();
+    CompactLists();
 }
 
 }  // namespace engine

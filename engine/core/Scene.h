@@ -7,6 +7,10 @@
 // during the frame are removed (OnDisable, OnDestroy, Refs read empty) and systems'
 // EndFrame. Objects created during a frame first update on the next frame.
 //
+// Each pass walks a list of its own (FrameList) that holds only the live components with
+// work in it, so an idle component costs a frame nothing; destroying a tree costs the size
+// of the tree.
+//
 // A dormant scene holds templates: its objects get no lifecycle calls and never update.
 
 #include <memory>
@@ -16,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/FrameList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
@@ -79,7 +84,7 @@ public:
     T* FindSystem() const;
 
     const std::vector<Transform*>& RootTransforms() const { return roots_; }
-    std::size_t ObjectCount() const { return objects_.size(); }
+    std::size_t ObjectCount() const { return liveObjects_; }
 
     // Removes every object not marked persistent, with the usual destruction calls.
     void Clear();
@@ -98,6 +103,9 @@ private:
     // Brings every component under 'object' in line with its active and enabled state.
     void RefreshActivation(GameObject& object);
     void RefreshComponent(Component& component);
+    // The one place live_ changes: joins or leaves the frame's passes.
+    void GoLive(Component& component);
+    void GoDormant(Component& component);
 
     GameObject& CloneTree(const GameObject& source, Transform* parent, RefRemapScope& scope);
     GameObject& InstantiateImpl(const GameObject& original, Transform* parent, const Vector3* position,
@@ -105,7 +113,7 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void FlushDestroyed();
-    void CompactComponents();
+    void CompactLists();
 
     std::string name_;
     bool dormant_;
@@ -116,9 +124,16 @@ private:
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unordered_map<std::type_index, SceneSystem*> systemsByType_;
-    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where destroyed
+    std::size_t liveObjects_ = 0;
+    bool objectsHaveHoles_ = false;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;  // creation order; null where destroyed
+    bool componentsHaveHoles_ = false;
+    std::uint64_t nextOrder_ = 0;
+    FrameList toStart_;
+    FrameList toUpdate_;
+    FrameList toLateUpdate_;
     std::vector<ObjectId> pendingObjects_;
     std::vector<ObjectId> pendingComponents_;
 };
