@@ -38,6 +38,8 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
+    // False while a component is being made, before it is added to an object.
+    bool IsAttached() const { return owner_ != nullptr; }
     Transform& transform() const;
     Scene& scene() const;
     const Time& time() const;

@@ -16,6 +16,11 @@ std::vector<Scene*>& LoadedScenes() {
 
 const std::vector<Scene*>& Scene::Loaded() { return LoadedScenes(); }
 
+std::size_t Scene::NextSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 Scene::Scene(std::string name, bool dormant) : name_(std::move(name)), dormant_(dormant) {
     if (!dormant_) LoadedScenes().push_back(this);
 }
@@ -47,6 +52,7 @@ void Scene::AddRoot(GameObject& object) { roots_.push_back(&object.transform());
 void Scene::RemoveRoot(GameObject& object) { std::erase(roots_, &object.transform()); }
 
 void Scene::SetRootIndex(GameObject& object, std::size_t index) {
+    NoteLayoutChange();
     RemoveRoot(object);
     roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(std::min(index, roots_.size())), &object.transform());
 }
@@ -67,6 +73,7 @@ void Scene::UnregisterComponent(Component& component) {
 
 void Scene::GoLive(Component& c) {
     c.live_ = true;
+    NoteLayoutChange();
     if (!c.started_) toStart_.Add(c, c.order_);
     if (c.updates_) toUpdate_.Add(c, c.order_);
     if (c.lateUpdates_) toLateUpdate_.Add(c, c.order_);
@@ -74,6 +81,7 @@ void Scene::GoLive(Component& c) {
 
 void Scene::GoDormant(Component& c) {
     c.live_ = false;
+    NoteLayoutChange();
     toStart_.Remove(c.order_);
     toUpdate_.Remove(c.order_);
     toLateUpdate_.Remove(c.order_);

@@ -16,8 +16,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/FrameList.h"
@@ -84,6 +82,12 @@ public:
     T* FindSystem() const;
 
     const std::vector<Transform*>& RootTransforms() const { return roots_; }
+
+    // Counts changes that can move, show or hide part of a UI tree: activation, a
+    // component going live or dormant, parenting, sibling order, local scale, and what
+    // layout components report through NoteLayoutChange. Whoever lays out caches by it.
+    std::uint64_t LayoutVersion() const { return layoutVersion_; }
+    void NoteLayoutChange() { ++layoutVersion_; }
     std::size_t ObjectCount() const { return liveObjects_; }
 
     // Removes every object not marked persistent, with the usual destruction calls.
@@ -115,6 +119,15 @@ private:
     void FlushDestroyed();
     void CompactLists();
 
+    // A dense number per system type, handed out on first use, so finding a system is one
+    // vector read and not a hash of its type.
+    static std::size_t NextSystemSlot();
+    template <class T>
+    static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
+
     std::string name_;
     bool dormant_;
     int suppressLifecycle_ = 0;
@@ -123,7 +136,8 @@ private:
     Random random_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
-    std::unordered_map<std::type_index, SceneSystem*> systemsByType_;
+    // By each system type's slot (SystemSlot<T>), null where the scene has none.
+    std::vector<SceneSystem*> systemsBySlot_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where destroyed
     std::size_t liveObjects_ = 0;
     bool objectsHaveHoles_ = false;
@@ -131,6 +145,7 @@ private:
     std::vector<Component*> components_;  // creation order; null where destroyed
     bool componentsHaveHoles_ = false;
     std::uint64_t nextOrder_ = 0;
+    std::uint64_t layoutVersion_ = 0;
     FrameList toStart_;
     FrameList toUpdate_;
     FrameList toLateUpdate_;
@@ -178,15 +193,17 @@ T& Scene::System() {
     if (T* existing = FindSystem<T>()) return *existing;
     auto system = std::make_unique<T>();
     T& ref = *system;
-    systemsByType_[typeid(T)] = system.get();
+    const std::size_t slot = SystemSlot<T>();
+    if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
+    systemsBySlot_[slot] = system.get();
     systems_.push_back(std::move(system));
     return ref;
 }
 
 template <class T>
 T* Scene::FindSystem() const {
-    auto it = systemsByType_.find(typeid(T));
-    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    const std::size_t slot = SystemSlot<T>();
+    return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot]) : nullptr;
 }
 
 }  // namespace engine
