@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/store/CachedPref.h"
 #include "engine/store/PlayerPrefs.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/services/MusicPlayer.h"
@@ -15,7 +16,9 @@ using GameAssets::Scripts::GameAudio;
 using GameAssets::Scripts::MusicPlayer;
 
 bool SoundManager::SoundEnabled() {
-    return engine::PlayerPrefs::GetInt(SaveKeys::SoundStatus, 1) == 1;
+    // Asked on every sound: read from the save only when the save has changed.
+    static engine::CachedPref status(std::string(SaveKeys::SoundStatus), 1);
+    return status.Get() == 1;
 }
 
 void SoundManager::SetSoundEnabled(bool on) {
