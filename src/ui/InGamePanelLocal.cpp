@@ -32,6 +32,7 @@ void InGamePanelLocal::OnEnable() {
     combo.OnComboStateChanged.Add(this, &InGamePanelLocal::UpdateComboState);
     subscribedCombo_ = combo;
     UpdateGoldUI();
+    shownSeconds_ = -1;  // the timer label is written afresh on the first frame shown
 }
 
 void InGamePanelLocal::OnDisable() {
@@ -54,6 +55,8 @@ void InGamePanelLocal::Update() {
     const float shown = std::max(_remainTime, 0.0f);
     const int minutes = static_cast<int>(std::floor(shown / 60.0f));
     const int seconds = static_cast<int>(std::floor(std::fmod(shown, 60.0f)));
+    if (minutes * 60 + seconds == shownSeconds_) return;
+    shownSeconds_ = minutes * 60 + seconds;
     remainTimeText->SetText(engine::Format("{0:00}:{1:00}", minutes, seconds));
 }
 
