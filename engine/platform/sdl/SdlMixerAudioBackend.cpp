@@ -79,9 +79,6 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Create(std::string& 
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
-    // Conversions still running finish before the mixer they were made for goes.
-    for (auto& [key, chunk] : chunks_)
-        if (chunk.converting.valid()) chunk.converting.wait();
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
@@ -132,10 +129,13 @@ SdlMixerAudioBackend::Chunk& SdlMixerAudioBackend::ChunkFor(const AudioClipPtr& 
     const auto convert = [clip, step, rate = rate_, format = format_, channels = channels_] {
         return Convert(*clip, step, rate, format, channels);
     };
-    if (onWorker || !clip->IsRendered())
-        chunk.converting = std::async(std::launch::async, convert).share();
-    else
+    if (onWorker || !clip->IsRendered()) {
+        // A sound wanted now goes ahead of the ones only prepared.
+        const auto priority = onWorker ? WorkQueue::Priority::Normal : WorkQueue::Priority::Urgent;
+        chunk.converting = converter_.Submit<Converted>(convert, priority);
+    } else {
         chunk.converting = std::async(std::launch::deferred, convert).share();
+    }
     return chunk;
 }
 

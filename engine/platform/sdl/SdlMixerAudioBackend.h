@@ -9,7 +9,8 @@
 // one-shot keeps the pitch it started with, being over soon anyway.
 //
 // A clip whose samples are not rendered yet (synthesised on first use) is rendered and
-// converted on a worker thread, so the frame that asks for it never waits: its voice
+// converted on the backend's worker thread (one clip at a time, a clip being played ahead
+// of those only prepared), so the frame that asks for it never waits: its voice
 // holds its channel and reads as playing from the start, and sounds as soon as the chunk
 // is ready (Update starts it). Prepare() starts that work before the first play.
 //
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/platform/sdl/WorkQueue.h"
 
 namespace engine {
 
@@ -101,6 +103,8 @@ private:
     std::unordered_map<VoiceId, Voice> voices_;
     VoiceId nextVoice_ = kNoVoice + 1;
     bool warnedBusy_ = false;
+    // Last, so it goes first: its remaining conversions finish before the chunks they fill.
+    WorkQueue converter_;
 };
 
 }  // namespace engine
