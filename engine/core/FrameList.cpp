@@ -30,7 +30,8 @@ void FrameList::Remove(std::uint64_t order) {
 }
 
 void FrameList::Compact() {
-    if (holes_ == 0 || passing_) return;
+    // A sweep costs the list's length: worth it once a quarter of it is holes.
+    if (holes_ == 0 || passing_ || holes_ * 4 < entries_.size()) return;
     std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
     holes_ = 0;
 }

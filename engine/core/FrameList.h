@@ -5,7 +5,7 @@
 // Components are keyed by their creation number. Adding one during the pass puts it where
 // creation order says: after the pass's position it is visited in this pass, before it on
 // the next. Removing one during the pass leaves a hole that later passes skip; holes are
-// swept out by Compact() between frames. A pass visits only components created before a
+// swept out by Compact() between frames once they are a quarter of the list. A pass visits only components created before a
 // limit (those that existed when the frame began). Main-thread only, like the scene.
 
 #include <cstddef>
@@ -25,7 +25,7 @@ public:
     template <class Visit>
     void Pass(std::uint64_t limit, Visit&& visit);
 
-    // Drops the holes left by removals (never during a pass).
+    // Drops the holes left by removals once they are many (never during a pass).
     void Compact();
     std::size_t Size() const { return entries_.size() - holes_; }
 

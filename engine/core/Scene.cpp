@@ -12,6 +12,9 @@ std::vector<Scene*>& LoadedScenes() {
     static std::vector<Scene*> scenes;
     return scenes;
 }
+
+// Worth a sweep: a quarter of the list is holes.
+bool ManyHoles(std::size_t holes, std::size_t size) { return holes > 0 && holes * 4 >= size; }
 }  // namespace
 
 const std::vector<Scene*>& Scene::Loaded() { return LoadedScenes(); }
@@ -67,7 +70,7 @@ void Scene::RegisterComponent(Component& component) {
 void Scene::UnregisterComponent(Component& component) {
     if (component.sceneIndex_ < components_.size() && components_[component.sceneIndex_] == &component) {
         components_[component.sceneIndex_] = nullptr;
-        componentsHaveHoles_ = true;
+        ++componentHoles_;
     }
 }
 
@@ -243,7 +246,6 @@ void Scene::DestroyNow(GameObject& object) {
     // Each object knows its slot: the list is swept once, between frames.
     for (GameObject* go : tree) objects_[go->sceneIndex_].reset();
     liveObjects_ -= tree.size();
-    objectsHaveHoles_ = true;
 }
 
 void Scene::FlushDestroyed() {
@@ -263,15 +265,14 @@ void Scene::CompactLists() {
     toStart_.Compact();
     toUpdate_.Compact();
     toLateUpdate_.Compact();
-    if (componentsHaveHoles_) {
+    if (ManyHoles(componentHoles_, components_.size())) {
         std::erase(components_, nullptr);
         for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
-        componentsHaveHoles_ = false;
+        componentHoles_ = 0;
     }
-    if (objectsHaveHoles_) {
+    if (ManyHoles(objects_.size() - liveObjects_, objects_.size())) {
         std::erase(objects_, nullptr);
         for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
-        objectsHaveHoles_ = false;
     }
 }
 

@@ -138,12 +138,13 @@ private:
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     // By each system type's slot (SystemSlot<T>), null where the scene has none.
     std::vector<SceneSystem*> systemsBySlot_;
+    // Destroyed entries leave holes, swept out once they are a good part of the list: a
+    // sweep costs the list's length, so it is paid for by that many destructions.
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where destroyed
     std::size_t liveObjects_ = 0;
-    bool objectsHaveHoles_ = false;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;  // creation order; null where destroyed
-    bool componentsHaveHoles_ = false;
+    std::size_t componentHoles_ = 0;
     std::uint64_t nextOrder_ = 0;
     std::uint64_t layoutVersion_ = 0;
     FrameList toStart_;
