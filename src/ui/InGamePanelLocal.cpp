@@ -37,6 +37,7 @@ void InGamePanelLocal::OnEnable() {
     // (a restart, the next level, a failure): it follows this level's combo from the start.
     UpdateComboState(combo.GetComboMultiplier().first);
     UpdateGoldUI();
+    shownSeconds_ = -1;  // the timer label is written afresh on the first frame shown
 }
 
 void InGamePanelLocal::OnDisable() {
@@ -61,6 +62,8 @@ void InGamePanelLocal::Update() {
     const float shown = std::max(_remainTime, 0.0f);
     const int minutes = static_cast<int>(std::floor(shown / 60.0f));
     const int seconds = static_cast<int>(std::floor(std::fmod(shown, 60.0f)));
+    if (minutes * 60 + seconds == shownSeconds_) return;
+    shownSeconds_ = minutes * 60 + seconds;
     remainTimeText->SetText(engine::Format("{0:00}:{1:00}", minutes, seconds));
 }
 

@@ -55,6 +55,8 @@ private:
     // each listener must come off the event it went on.
     engine::Ref<LevelManager> subscribedManager_;
     engine::Ref<LevelComboMechanic> subscribedCombo_;
+    // The whole seconds the timer label shows, so it is formatted only when they change.
+    int shownSeconds_ = -1;
 };
 
 }  // namespace Brimvale
