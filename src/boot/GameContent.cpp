@@ -23,6 +23,7 @@
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/production/ProductionTypes.h"
 #include "src/game/production/TapInputTypes.h"
+#include "src/game/upgrades/UpgradeTypes.h"
 #include "src/game/waiters/WaiterTypes.h"
 #include "src/game/waiters/WaitersDump.h"
 #include "src/services/CameraTypes.h"
@@ -45,6 +46,7 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     RegisterTapInputTypes(database);
     RegisterProductionTypes(database);
     RegisterWaiterTypes(database);
+    RegisterUpgradeTypes(database);
 }
 
 void AddGameScenes(engine::SceneManager& scenes, const engine::AssetDatabase& database) {
