@@ -23,6 +23,7 @@
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/production/ProductionTypes.h"
 #include "src/game/production/TapInputTypes.h"
+#include "src/game/upgrades/BoardDump.h"
 #include "src/game/upgrades/UpgradeTypes.h"
 #include "src/game/waiters/WaiterTypes.h"
 #include "src/game/waiters/WaitersDump.h"
@@ -171,6 +172,7 @@ void AddGameStateSections(engine::StateDump& dump) {
             level["goldTarget"] = current->levelOptions.goldTarget;
             level["timerRunning"] = current->EnabledTimer;
             level["ended"] = current->IsEndGameShowed;
+            level["moneySpentOnPowerUps"] = current->powerUpController->MoneySpentOnPowerUps();
         }
         return level;
     });
@@ -179,6 +181,7 @@ void AddGameStateSections(engine::StateDump& dump) {
     dump.AddSection("customers", CustomersSection);
     dump.AddSection("waiters", WaitersSection);
     dump.AddSection("hud", HudSection);
+    dump.AddSection("board", BoardSection);
 }
 
 }  // namespace Brimvale
