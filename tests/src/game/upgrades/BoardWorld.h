@@ -25,6 +25,7 @@ namespace Brimvale::board_test {
 
 struct BoardWorld : ::testing::Test {
     testing_support::GameWorld world;
+    bool built_ = false;
 
     LevelManager& Manager() { return LevelManager::Require(); }
     Level& Current() { return *Manager().currentLevel; }
@@ -37,14 +38,25 @@ struct BoardWorld : ::testing::Test {
     float Gold() { return SaveLoadManager::GetMoney(-1.0f); }
 
     // The board level (saved level index 1) in its upgrade phase, with this much gold and,
-    // if given, this board save.
+    // if given, this board save. Called again, it starts the next run of the level in the
+    // same scene, as the game does between attempts.
     void OpenBoard(float gold, std::optional<std::string> savedBoard = std::nullopt) {
         SaveLoadManager::SetLevel(1);
         SaveLoadManager::SetMoney(gold);
         if (savedBoard) engine::PlayerPrefs::SetString(PowerUpController::SaveKey, *savedBoard);
-        world.BuildGameScene();
-        world.Step(2);  // the entry runs, then pieces and cells take their start poses
+        if (!built_) {
+            world.BuildGameScene();
+            built_ = true;
+            world.Step(2);  // the entry runs, then pieces and cells take their start poses
+        } else {
+            NextRun();
+        }
         ASSERT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeSelectPhase);
+    }
+    // The level loaded afresh from the save, the previous attempt gone.
+    void NextRun() {
+        Manager().StartGame();
+        world.Step(2);
     }
 
     engine::Camera& Camera() { return *engine::Camera::Main(world.scene()); }
