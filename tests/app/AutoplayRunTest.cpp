@@ -95,15 +95,16 @@ TEST(AutoplayRun, TheBoardOfLevelTwoIsBoughtMergedSavedAndMakesItsMachineBetter)
     EXPECT_TRUE(upgraded) << state["machines"].dump();
 }
 
+// Two levels, so that the recording holds the drags of the upgrade board too.
 TEST(AutoplayRun, ItsRecordingReplaysToTheSameEndState) {
     const auto dir = TempDir("replay");
     int exitCode = 0;
-    const std::string played = RunGame("--headless --autoplay --levels 1 --seed 3 --save-dir " + (dir / "a").string() +
+    const std::string played = RunGame("--headless --autoplay --levels 2 --seed 3 --save-dir " + (dir / "a").string() +
                                        " --record " + (dir / "taps.jsonl").string() + " --dump-state " +
                                        (dir / "played.json").string(),
                                    exitCode);
     ASSERT_EQ(exitCode, 0) << played;
-    const std::string replayed = RunGame("--headless --levels 1 --seed 3 --save-dir " + (dir / "b").string() +
+    const std::string replayed = RunGame("--headless --levels 2 --seed 3 --save-dir " + (dir / "b").string() +
                                          " --replay " + (dir / "taps.jsonl").string() + " --dump-state " +
                                          (dir / "replayed.json").string(),
                                      exitCode);
