@@ -2,7 +2,7 @@
 // window pixel where a machine shows travels through the platform's event pump, the
 // letterbox, the scene's Input and the café's tap casting, and starts the machine — in a
 // window of any shape, and never twice for a finger that SDL also reports as a mouse. On the
-// upgrade board, a mouse drag in the window carries an offered piece onto a cell.
+// upgrade board, a mouse or finger drag in the window carries an offered piece onto a cell.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -329,36 +329,40 @@ TEST_F(WindowClick, AFingerStartsTheMachineOnceAndTheMouseCopyOfItIsIgnored) {
 namespace Brimvale {
 namespace {
 
-TEST_F(WindowClick, AMouseDragInTheWindowCarriesAnOfferedPieceOntoACell) {
-    WindowedGame game;
-    SaveLoadManager::SetLevel(1);  // the first level with the board
-    SaveLoadManager::SetMoney(500.0f);
-    if (!game.Open(540, 960, error_)) GTEST_SKIP() << "no offscreen GL ES window here: " << error_;
-    game.Frames(3);
-    Level& level = *LevelManager::Require().currentLevel;
-    ASSERT_EQ(LevelManager::Require().State(), LevelManager::LevelStates::UpgradeSelectPhase);
-    PowerUps& piece = *level.powerUpController->powerUpPositions.at(0).boundedPowerUp;
-    Slot& cell = level.SlotCreator().GetSlotByIndex(4);
-    const float price = piece.GetPowerUpCost();
+TEST_F(WindowClick, AMouseOrFingerDragInTheWindowCarriesAnOfferedPieceOntoACell) {
+    for (const bool finger : {false, true}) {
+        SCOPED_TRACE(finger ? "finger" : "mouse");
+        WindowedGame game;
+        SaveLoadManager::SetLevel(1);  // the first level with the board
+        SaveLoadManager::SetMoney(500.0f);
+        if (!game.Open(540, 960, error_)) GTEST_SKIP() << "no offscreen GL ES window here: " << error_;
+        game.Frames(3);
+        Level& level = *LevelManager::Require().currentLevel;
+        ASSERT_EQ(LevelManager::Require().State(), LevelManager::LevelStates::UpgradeSelectPhase);
+        PowerUps& piece = *level.powerUpController->powerUpPositions.at(0).boundedPowerUp;
+        Slot& cell = level.SlotCreator().GetSlotByIndex(4);
+        const float price = piece.GetPowerUpCost();
 
-    const engine::Camera& camera = *engine::Camera::Main(game.scene());
-    const engine::Vector2 from = game.WindowPointOf(piece.AnchorPosition());
-    const engine::Vector2 release = game.window().ViewportToWindow(
-        piece.PointerForAnchorAt(engine::Vector2(camera.WorldToScreenPoint(cell.transform().Position()))));
-    Push(game.Mouse(SDL_MOUSEBUTTONDOWN, from));
-    ASSERT_TRUE(game.Frame());
-    for (int step = 1; step <= 8; ++step) {
-        Push(game.MouseMotion(from + (release - from) * (static_cast<float>(step) / 8.0f)));
+        const engine::Camera& camera = *engine::Camera::Main(game.scene());
+        const engine::Vector2 from = game.WindowPointOf(piece.AnchorPosition());
+        const engine::Vector2 release = game.window().ViewportToWindow(
+            piece.PointerForAnchorAt(engine::Vector2(camera.WorldToScreenPoint(cell.transform().Position()))));
+        Push(finger ? game.Finger(SDL_FINGERDOWN, from) : game.Mouse(SDL_MOUSEBUTTONDOWN, from));
         ASSERT_TRUE(game.Frame());
-    }
-    EXPECT_GT(piece.transform().Position().y, 1.5f) << "the piece is lifted while dragged";
-    Push(game.Mouse(SDL_MOUSEBUTTONUP, release));
-    game.Frames(2);
+        for (int step = 1; step <= 8; ++step) {
+            const engine::Vector2 at = from + (release - from) * (static_cast<float>(step) / 8.0f);
+            Push(finger ? game.Finger(SDL_FINGERMOTION, at) : game.MouseMotion(at));
+            ASSERT_TRUE(game.Frame());
+        }
+        EXPECT_GT(piece.transform().Position().y, 1.5f) << "the piece is lifted while dragged";
+        Push(finger ? game.Finger(SDL_FINGERUP, release) : game.Mouse(SDL_MOUSEBUTTONUP, release));
+        game.Frames(2);
 
-    EXPECT_EQ(cell.CurrentItem(), &piece) << "the drop landed elsewhere";
-    EXPECT_TRUE(piece.onTheField);
-    EXPECT_EQ(piece.slotIndex, 4);
-    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(-1.0f), 500.0f - price);
+        EXPECT_EQ(cell.CurrentItem(), &piece) << "the drop landed elsewhere";
+        EXPECT_TRUE(piece.onTheField);
+        EXPECT_EQ(piece.slotIndex, 4);
+        EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(-1.0f), 500.0f - price);
+    }
 }
 
 }  // namespace
