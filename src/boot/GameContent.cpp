@@ -26,6 +26,8 @@
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/production/ProductionTypes.h"
 #include "src/game/production/TapInputTypes.h"
+#include "src/game/upgrades/BoardDump.h"
+#include "src/game/upgrades/UpgradeTypes.h"
 #include "src/game/waiters/WaiterTypes.h"
 #include "src/game/waiters/WaitersDump.h"
 #include "src/services/CameraTypes.h"
@@ -49,6 +51,7 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     RegisterProductionTypes(database);
     RegisterWaiterTypes(database);
     database.componentTypes().Register<Loader>("Loader");
+    RegisterUpgradeTypes(database);
 }
 
 void AddGameScenes(engine::SceneManager& scenes, const engine::AssetDatabase& database, const BootScene& boot,
@@ -178,6 +181,7 @@ void AddGameStateSections(engine::StateDump& dump) {
             level["goldTarget"] = current->levelOptions.goldTarget;
             level["timerRunning"] = current->EnabledTimer;
             level["ended"] = current->IsEndGameShowed;
+            level["moneySpentOnPowerUps"] = current->powerUpController->MoneySpentOnPowerUps();
         }
         return level;
     });
@@ -186,6 +190,7 @@ void AddGameStateSections(engine::StateDump& dump) {
     dump.AddSection("customers", CustomersSection);
     dump.AddSection("waiters", WaitersSection);
     dump.AddSection("hud", HudSection);
+    dump.AddSection("board", BoardSection);
 }
 
 }  // namespace Brimvale
