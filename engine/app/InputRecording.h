@@ -75,12 +75,16 @@ std::string ToJsonLine(std::int64_t frame, const InputEvent& event);
 // Feeds a recording into the scene's input, each event just before its frame begins.
 class InputReplayer : public SceneSystem {
 public:
-// scenario survives layout changes:
-//   {"frame":300,"tap":"Machines/CoffeeMachine/Slot0"}
-// An interface element is tapped at the centre of its rectangle on screen. A drag names
-// where it picks up and where it lets go; the pointer goes down at the first, moves there
-// over kDragFrames frames and is released at the second:
-//   {"frame":300,"drag":{"from":"Level/Board/Offers/Place 0","to":"Level/Board/Slot 4"}}
+    static constexpr int kDragFrames = 12;
+
+    // A tap or drag whose object is not there at its frame: the message names the file and
+    // line. The run is broken from there on; the executable ends it with status 2.
+    Event<const std::string&> OnFailed;
+    // Where the pointer must be released so that what a drag picked up at `from` lands on
+    // what shows at `to` (a game whose dragged things float off the pointer says so here);
+    // unset, the release is at `to` itself.
+    std::function<Vector2(Scene&, Vector2 from, Vector2 to)> dragRelease;
+
     void Load(std::vector<RecordedInput> inputs, std::string fileName);
     // Queues what belongs to the first frame; call once before stepping.
     void Begin(Scene& scene);
