@@ -5,7 +5,10 @@
 //   - to the game scene's first frame: real frame time, so the boot screen's half-second
 //     minimum holds, stopping two frames after the café takes over; the goal is under 700 ms.
 // Both include the process's exit (window, sound and save closed), so they overstate a little.
+// On a busy machine the wall clock stretches; cpu_ms, the game process's own user and system
+// time per run, does not.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +23,13 @@ void RunGame(benchmark::State& state, const std::string& flags) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto save = std::filesystem::temp_directory_path() / ("brimvale-bench-start-" + std::to_string(::getpid()));
+    const auto childCpuMs = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        const auto ms = [](timeval t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0; };
+        return ms(usage.ru_utime) + ms(usage.ru_stime);
+    };
+    const double cpuBefore = childCpuMs();
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(save);
@@ -33,6 +43,8 @@ void RunGame(benchmark::State& state, const std::string& flags) {
         }
     }
     std::filesystem::remove_all(save);
+    if (state.iterations() > 0)
+        state.counters["cpu_ms"] = (childCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
 }
 
 void BM_StartToFirstBootFrame(benchmark::State& state) { RunGame(state, "--fixed-step --seconds 0.016"); }
