@@ -4,9 +4,9 @@
 // the café plays until the player quits or a limit is reached.
 #include <SDL.h>
 
+#include <functional>
 #include <iostream>
 #include <memory>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -16,9 +16,9 @@
 #include "engine/app/StateDump.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Log.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HapticsSystem.h"
+#include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/DebugConsole.h"
 #include "engine/platform/sdl/SdlHapticsBackend.h"
@@ -80,7 +80,9 @@ public:
         int exitCode;
     };
 
-    explicit GameData(const Brimvale::CommandLine& flags) : flags_(flags) { Brimvale::RegisterGameTypes(content_); }
+    explicit GameData(const Brimvale::CommandLine& flags) : flags_(flags) {
+        Brimvale::RegisterGameTypes(content_);
+    }
 
     const engine::AssetDatabase& content() const { return content_; }
     engine::PersistentStore* store() const { return store_.get(); }
@@ -166,7 +168,8 @@ int Run(const Brimvale::CommandLine& flags) {
             engine::Log::Warning("no debug console: " + error);
             return;
         }
-        for (const auto& entry : Brimvale::DebugEntries::All()) console->AddEntry(std::string(entry.name), entry.run);
+        for (const auto& entry : Brimvale::DebugEntries::All())
+            console->AddEntry(std::string(entry.name), entry.run);
         console->SetOpen(flags.debugConsole);
     };
     Brimvale::AddGameScenes(app.scenes(), data.content(), boot, [&data, &flags, &openConsole] {

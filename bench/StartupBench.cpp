@@ -22,11 +22,14 @@ namespace {
 void RunGame(benchmark::State& state, const std::string& flags) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const auto save = std::filesystem::temp_directory_path() / ("brimvale-bench-start-" + std::to_string(::getpid()));
+    const auto save =
+        std::filesystem::temp_directory_path() / ("brimvale-bench-start-" + std::to_string(::getpid()));
     const auto childCpuMs = [] {
         rusage usage{};
         getrusage(RUSAGE_CHILDREN, &usage);
-        const auto ms = [](timeval t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0; };
+        const auto ms = [](timeval t) {
+            return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+        };
         return ms(usage.ru_utime) + ms(usage.ru_stime);
     };
     const double cpuBefore = childCpuMs();
@@ -47,11 +50,15 @@ void RunGame(benchmark::State& state, const std::string& flags) {
         state.counters["cpu_ms"] = (childCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
 }
 
-void BM_StartToFirstBootFrame(benchmark::State& state) { RunGame(state, "--fixed-step --seconds 0.016"); }
+void BM_StartToFirstBootFrame(benchmark::State& state) {
+    RunGame(state, "--fixed-step --seconds 0.016");
+}
 BENCHMARK(BM_StartToFirstBootFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // 0.5 s on the boot screen plus the two frames of the scene change.
-void BM_StartToGameSceneFirstFrame(benchmark::State& state) { RunGame(state, "--seconds 0.54"); }
+void BM_StartToGameSceneFirstFrame(benchmark::State& state) {
+    RunGame(state, "--seconds 0.54");
+}
 BENCHMARK(BM_StartToGameSceneFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace

@@ -26,12 +26,12 @@
 #include "src/boot/BootScene.h"
 #include "src/boot/GameContent.h"
 #include "src/game/flow/LevelManager.h"
-#include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/MS_Timer.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/tutorials/TutorialManager.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
 #include "tests/common/TempStore.h"
 
 namespace Brimvale {
