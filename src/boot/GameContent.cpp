@@ -62,7 +62,8 @@ void AddGameScenes(engine::SceneManager& scenes, const engine::AssetDatabase& da
         [&database](engine::Scene& scene) {
             engine::GameObject* game = database.Template(kGameSceneTemplate);
             if (!game)
-                throw std::runtime_error(std::string("the content has no template '") + kGameSceneTemplate + "'");
+                throw std::runtime_error(std::string("the content has no template '") + kGameSceneTemplate +
+                                         "'");
             scene.Instantiate(*game);
         },
         std::move(prepareGame));

@@ -2,10 +2,10 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "src/services/ButtonClick.h"
-#include "src/services/PoolManager.h"
-#include "src/services/PooledObject.h"
 #include "src/services/HapticManager.h"
 #include "src/services/MusicPlayer.h"
+#include "src/services/PoolManager.h"
+#include "src/services/PooledObject.h"
 #include "src/services/SoundManager.h"
 #include "src/services/SoundMuteButton.h"
 #include "src/services/TimedDestroy.h"

@@ -4,10 +4,9 @@
 // that moves, recolours or loses something on screen shows.
 // After a change meant to alter the picture, regenerate the reference on purpose:
 //   BRIMVALE_UPDATE_REFERENCE=1 build/debug/tests/brimvale_tests --gtest_filter='ScreenshotReference.*'
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,7 +20,8 @@
 
 namespace {
 
-const std::filesystem::path kReferences = std::filesystem::path(BRIMVALE_SOURCE_DIR) / "tests" / "app" / "reference";
+const std::filesystem::path kReferences =
+    std::filesystem::path(BRIMVALE_SOURCE_DIR) / "tests" / "app" / "reference";
 constexpr int kTolerance = 2;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -33,14 +33,16 @@ Surface LoadRgba(const std::filesystem::path& file) {
 }
 
 // Runs the game offscreen with fixed steps and compares its last frame with a reference.
-void ExpectLooksAsItDid(const std::filesystem::path& dir, const std::string& reference, const std::string& args) {
+void ExpectLooksAsItDid(const std::filesystem::path& dir, const std::string& reference,
+                        const std::string& args) {
     const auto shot = dir / "shot.png";
     const auto file = kReferences / reference;
     // The offscreen driver draws the same pixels as a window, without a display.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const auto result = testing_support::RunBrimvale("--fixed-step --seed 1 --save-dir " + (dir / "save").string() +
-                                                     " --screenshot " + shot.string() + " " + args);
+    const auto result =
+        testing_support::RunBrimvale("--fixed-step --seed 1 --save-dir " + (dir / "save").string() +
+                                     " --screenshot " + shot.string() + " " + args);
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
     if (std::getenv("BRIMVALE_UPDATE_REFERENCE")) {
@@ -88,9 +90,12 @@ TEST(ScreenshotReference, TheGiftPopupMidShowerLooksAsItDid) {
         store->Save();
     }
     const auto replay = dir / "gift.jsonl";
-    std::ofstream(replay) << R"({"frame":60,"event":"KeyDown","key":"W"})" "\n"
-                          << R"({"frame":61,"event":"KeyUp","key":"W"})" "\n"
-                          << R"({"frame":280,"tap":"Managers/Canvas/LevelCompletePanel/Card/GiftButton"})" "\n";
+    std::ofstream(replay) << R"({"frame":60,"event":"KeyDown","key":"W"})"
+                             "\n"
+                          << R"({"frame":61,"event":"KeyUp","key":"W"})"
+                             "\n"
+                          << R"({"frame":280,"tap":"Managers/Canvas/LevelCompletePanel/Card/GiftButton"})"
+                             "\n";
     ExpectLooksAsItDid(dir, "gift-shower.png", "--seconds 5.3 --replay " + replay.string());
 }
 

@@ -28,7 +28,6 @@
 #include "src/boot/GameContent.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/LevelManager.h"
-#include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/MS_Timer.h"
 #include "src/game/production/ProductMachine.h"
@@ -37,6 +36,7 @@
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/PowerUps.h"
 #include "src/game/upgrades/SlotCreator.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
 #include "tests/common/TempStore.h"
 
 namespace Brimvale {

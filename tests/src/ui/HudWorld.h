@@ -48,7 +48,8 @@ struct HudWorld : ::testing::Test {
     }
 
     engine::RecordingAudioBackend& Audio() {
-        return static_cast<engine::RecordingAudioBackend&>(world.scene().System<engine::AudioSystem>().Backend());
+        return static_cast<engine::RecordingAudioBackend&>(
+            world.scene().System<engine::AudioSystem>().Backend());
     }
     // Clip names of every play so far, in order.
     std::vector<std::string> PlayedClips() {
@@ -57,7 +58,8 @@ struct HudWorld : ::testing::Test {
         return names;
     }
     std::size_t Vibrations() {
-        return static_cast<engine::RecordingHapticsBackend&>(world.scene().System<engine::HapticsSystem>().Backend())
+        return static_cast<engine::RecordingHapticsBackend&>(
+                   world.scene().System<engine::HapticsSystem>().Backend())
             .Events()
             .size();
     }
