@@ -23,6 +23,8 @@
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/production/ProductionTypes.h"
 #include "src/game/production/TapInputTypes.h"
+#include "src/game/tutorials/TutorialTypes.h"
+#include "src/game/tutorials/TutorialsDump.h"
 #include "src/game/waiters/WaiterTypes.h"
 #include "src/game/waiters/WaitersDump.h"
 #include "src/services/CameraTypes.h"
@@ -45,6 +47,7 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     RegisterTapInputTypes(database);
     RegisterProductionTypes(database);
     RegisterWaiterTypes(database);
+    RegisterTutorialTypes(database);
 }
 
 void AddGameScenes(engine::SceneManager& scenes, const engine::AssetDatabase& database) {
@@ -177,6 +180,7 @@ void AddGameStateSections(engine::StateDump& dump) {
     dump.AddSection("customers", CustomersSection);
     dump.AddSection("waiters", WaitersSection);
     dump.AddSection("hud", HudSection);
+    dump.AddSection("tutorials", TutorialsSection);
 }
 
 }  // namespace Brimvale

@@ -11,6 +11,7 @@
 #include "engine/assets/EngineComponents.h"
 #include "src/ui/UiTypes.h"
 #include "src/ui/UpgradePanelLocal.h"
+#include "tests/common/TutorialsSeen.h"
 #include "tests/src/ui/HudWorld.h"
 
 namespace Brimvale::hud_test {
@@ -26,6 +27,7 @@ struct UpgradePanel : HudWorld {
     void OpenBoard(float gold = 100.0f) {
         SaveLoadManager::SetLevel(0);
         SaveLoadManager::SetMoney(gold);
+        testing_support::MarkTutorialsSeen();
         world.BuildGameScene();
         engine::GameObject* level = world.content().Template(kBoardLevel);
         if (!level || !level->GetComponent<Level>()) throw std::runtime_error("no board level template");

@@ -11,6 +11,7 @@
 #include "src/game/flow/LevelResultLog.h"
 #include "src/ui/UpgradePanelLocal.h"
 #include "tests/common/GameWorld.h"
+#include "tests/common/TutorialsSeen.h"
 #include "tools/autoplay/AutoPlayer.h"
 
 namespace Brimvale {
@@ -42,6 +43,9 @@ void PressStartOnTheBoard(engine::Scene& scene) {
 Attempt PlayLevel(int index, bool autoplay, std::uint32_t seed = 1) {
     testing_support::GameWorld world;
     SaveLoadManager::SetLevel(index);
+    // A player who stands idle has seen the tutorials before: a first-time tutorial would
+    // hold the clock for as long as nobody taps.
+    if (!autoplay) testing_support::MarkTutorialsSeen();
     world.BuildGameScene();
     engine::Scene& scene = world.scene();
     auto& log = scene.System<LevelResultLog>();
