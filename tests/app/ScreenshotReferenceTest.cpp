@@ -1,7 +1,8 @@
-// The picture at the end of the built-in player's first level, drawn in an offscreen window
-// with fixed 1/60 s steps, matches the reference image kept in the repository to within 2
-// per colour channel — so a change that moves, recolours or loses something on screen shows.
-// After a change meant to alter the picture, regenerate the reference on purpose:
+// Pictures drawn in an offscreen window with fixed 1/60 s steps match the reference images
+// kept in the repository to within 2 per colour channel — so a change that moves, recolours
+// or loses something on screen shows: the end of the built-in player's first level, and a
+// new player's first coffee under the tutorial's mask (nobody taps it, so it stays).
+// After a change meant to alter a picture, regenerate the references on purpose:
 //   BRIMVALE_UPDATE_REFERENCE=1 build/debug/tests/brimvale_tests --gtest_filter='ScreenshotReference.*'
 #include <gtest/gtest.h>
 
@@ -18,8 +19,7 @@
 
 namespace {
 
-const std::filesystem::path kReference =
-    std::filesystem::path(BRIMVALE_SOURCE_DIR) / "tests" / "app" / "reference" / "autoplay-level1.png";
+const std::filesystem::path kReferences = std::filesystem::path(BRIMVALE_SOURCE_DIR) / "tests" / "app" / "reference";
 constexpr int kTolerance = 2;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -30,15 +30,16 @@ Surface LoadRgba(const std::filesystem::path& file) {
     return {SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface};
 }
 
-TEST(ScreenshotReference, TheFirstLevelsLastFrameLooksAsItDid) {
+// Runs the game offscreen with these flags and compares its last frame with the reference.
+void ExpectLooksAsItDid(const std::string& flags, const std::string& referenceName) {
+    const std::filesystem::path kReference = kReferences / referenceName;
     const auto dir = testing_support::FreshTempDir("reference");
     const auto shot = dir / "shot.png";
     // The offscreen driver draws the same pixels as a window, without a display.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const auto result = testing_support::RunBrimvale(
-        "--autoplay --levels 1 --seconds 600 --fixed-step --seed 1 --save-dir " + (dir / "save").string() +
-        " --screenshot " + shot.string());
+    const auto result = testing_support::RunBrimvale(flags + " --fixed-step --seed 1 --save-dir " +
+                                                     (dir / "save").string() + " --screenshot " + shot.string());
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
     if (std::getenv("BRIMVALE_UPDATE_REFERENCE")) {
@@ -64,6 +65,14 @@ TEST(ScreenshotReference, TheFirstLevelsLastFrameLooksAsItDid) {
     }
     EXPECT_LE(worst, kTolerance) << differing << " channel values differ by more than " << kTolerance
                                  << "; the new picture is " << shot;
+}
+
+TEST(ScreenshotReference, TheFirstLevelsLastFrameLooksAsItDid) {
+    ExpectLooksAsItDid("--autoplay --levels 1 --seconds 600", "autoplay-level1.png");
+}
+
+TEST(ScreenshotReference, TheFirstCoffeesMaskLooksAsItDid) {
+    ExpectLooksAsItDid("--seconds 8", "tutorial-coffee-mask.png");
 }
 
 }  // namespace

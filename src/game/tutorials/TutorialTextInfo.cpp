@@ -47,10 +47,11 @@ engine::Routine TutorialTextInfo::TypeText() {
     for (int shown = 1; shown <= count; ++shown) {
         label.maxVisibleCharacters = shown;
         if (charInterval <= 0.0f) continue;
-        float countdown = charInterval - time().DeltaTime();
-        while (countdown > 0.0f) {
-            co_await engine::NextFrame();
+        // Each frame's time counts, the frame of the reveal included; the next character
+        // comes on the first frame that finds the countdown spent.
+        for (float countdown = charInterval; countdown > 0.0f;) {
             countdown -= time().DeltaTime();
+            co_await engine::NextFrame();
         }
     }
     typing_ = false;

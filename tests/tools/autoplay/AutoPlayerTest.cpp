@@ -1,9 +1,11 @@
 // The built-in player on the real starter levels: it wins each of them from a new save, an
 // idle player (who only presses Start on the board) fails each, and the save's gold afterwards follows the crediting rules — the
-// gold earned in the attempt, plus the level's reward on a win.
+// gold earned in the attempt, plus the level's reward on a win. Played on from a new save,
+// it is taught every play tutorial on the way.
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/Level.h"
@@ -90,6 +92,21 @@ TEST(AutoPlayer, TheSameSeedPlaysTheSameGame) {
     const Attempt second = PlayLevel(0, true, 7);
     EXPECT_EQ(first.taps, second.taps);
     EXPECT_EQ(first.result.Line(), second.result.Line());
+}
+
+// A new player's first levels: each tutorial holds the clock until the built-in player taps
+// what its mask highlights, and the save ends up listing them in the order they were taught.
+TEST(AutoPlayer, AFreshSavePlayedOnThroughTheStarterLevelsIsTaughtEveryPlayTutorial) {
+    testing_support::GameWorld world;
+    world.BuildGameScene();
+    engine::Scene& scene = world.scene();
+    auto& log = scene.System<LevelResultLog>();
+    scene.System<AutoPlayer>().Start(1);
+    constexpr std::size_t kLevels = 4;  // the last one brings the fruit toppings
+    for (int frame = 0; frame < 60 * 1200 && log.Results().size() < kLevels; ++frame) world.Step();
+    ASSERT_EQ(log.Results().size(), kLevels);
+    for (const LevelResult& result : log.Results()) EXPECT_TRUE(result.won) << result.Line();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("CompletedTutorials"), R"({"CompletedTutorials":[10,20,21,101,30,40]})");
 }
 
 TEST(LevelResult, LineReadsAsTheRunPrintsIt) {
