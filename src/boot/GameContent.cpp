@@ -25,6 +25,7 @@
 #include "src/game/production/TapInputTypes.h"
 #include "src/game/tutorials/TutorialTypes.h"
 #include "src/game/tutorials/TutorialsDump.h"
+#include "src/game/upgrades/UpgradeTypes.h"
 #include "src/game/waiters/WaiterTypes.h"
 #include "src/game/waiters/WaitersDump.h"
 #include "src/services/CameraTypes.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     RegisterProductionTypes(database);
     RegisterWaiterTypes(database);
     RegisterTutorialTypes(database);
+    RegisterUpgradeTypes(database);
 }
 
 void AddGameScenes(engine::SceneManager& scenes, const engine::AssetDatabase& database) {

@@ -6,6 +6,7 @@
 #include "src/services/MusicPlayer.h"
 #include "src/services/SoundManager.h"
 #include "src/services/SoundMuteButton.h"
+#include "src/services/TimedDestroy.h"
 #include "src/services/VibrationButton.h"
 
 namespace Brimvale {
@@ -18,6 +19,7 @@ void RegisterServicesTypes(engine::AssetDatabase& database) {
     components.Register<SoundMuteButton>("SoundMuteButton");
     components.Register<VibrationButton>("VibrationButton");
     components.Register<ButtonClick>("ButtonClick");
+    components.Register<TimedDestroy>("TimedDestroy");
 }
 
 }  // namespace Brimvale

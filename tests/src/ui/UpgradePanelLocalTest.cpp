@@ -10,6 +10,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/EngineComponents.h"
 #include "src/ui/UiTypes.h"
+#include "src/game/upgrades/PowerUps.h"
 #include "src/ui/UpgradePanelLocal.h"
 #include "tests/common/TutorialsSeen.h"
 #include "tests/src/ui/HudWorld.h"
@@ -71,16 +72,16 @@ TEST_F(UpgradePanel, GoldShowsAsAWholeNumber) {
 
 TEST_F(UpgradePanel, CreateButtonShowsThePriceInTheColourOfWhetherTheGoldCoversIt) {
     OpenBoard();
-    ASSERT_FLOAT_EQ(Board().GetCreateCost(), 100.0f) << "the level names no prices: 100 each";
+    ASSERT_FLOAT_EQ(Board().GetCreateCost(), 50.0f) << "the phase start made the free offer; a reroll costs 50";
     const struct {
         float gold;
         bool enough;
-    } cases[] = {{100.0f, true}, {99.0f, false}, {99.99f, false}, {250.0f, true}, {0.0f, false}};
+    } cases[] = {{50.0f, true}, {49.0f, false}, {49.99f, false}, {250.0f, true}, {0.0f, false}};
     for (const auto& c : cases) {
         GoldBecomes(c.gold);
         const engine::Color expected = c.enough ? Panel().enoughMoneyColor : Panel().notEnoughMoneyColor;
         EXPECT_EQ(Panel().rerollButtonText->GetText(), "Reroll");
-        EXPECT_EQ(Panel().rerollMoneyButtonText->GetText(), "100");
+        EXPECT_EQ(Panel().rerollMoneyButtonText->GetText(), "50");
         EXPECT_EQ(Panel().rerollButtonText->GetColor(), expected) << c.gold;
         EXPECT_EQ(Panel().rerollMoneyButtonText->GetColor(), expected) << c.gold;
     }
@@ -89,24 +90,28 @@ TEST_F(UpgradePanel, CreateButtonShowsThePriceInTheColourOfWhetherTheGoldCoversI
 
 TEST_F(UpgradePanel, PriceIsTheBoardsNextCreationCostInGeneralFormat) {
     OpenBoard(30.0f);
-    Board().powerUpCreateCosts = {12.5f, 50.0f, 100.0f};
+    Board().powerUpCreateCosts = {0.0f, 12.5f, 100.0f};
     Manager().OnPowerUpStateChanged.Raise();
     EXPECT_EQ(Panel().rerollMoneyButtonText->GetText(), "12.5");
     EXPECT_EQ(Panel().rerollMoneyButtonText->GetColor(), Panel().enoughMoneyColor);
 }
 
-TEST_F(UpgradePanel, TheCreateButtonStaysHiddenWhileTheBoardOffersNothing) {
-    OpenBoard(500.0f);
-    EXPECT_FALSE(Shown(*Panel().createButton));
-    // Even when shown, a press takes no gold: there is nothing to offer.
-    Panel().createButton->gameObject().SetActive(true);
-    int boardChanges = 0;
-    const engine::ScopedConnection counting = Manager().OnPowerUpStateChanged.Add([&] { ++boardChanges; });
+TEST_F(UpgradePanel, RerollReplacesTheOfferAndTheGoldAndPriceFollowAtOnce) {
+    OpenBoard(120.0f);
+    const std::vector<engine::Ref<PowerUps>> first = Board().readyToPlacePowerUps;
+    ASSERT_EQ(first.size(), 3u);
     Tap(*Panel().createButton);
-    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(-1.0f), 500.0f);
-    EXPECT_FLOAT_EQ(Board().MoneySpentOnPowerUps(), 0.0f);
-    EXPECT_EQ(boardChanges, 0);
-    EXPECT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeSelectPhase);
+    world.Step();
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(-1.0f), 70.0f);
+    EXPECT_EQ(Panel().upgradeMoneyText->GetText(), "70");
+    EXPECT_EQ(Panel().rerollMoneyButtonText->GetText(), "100") << "the third creation and every later one";
+    EXPECT_EQ(Panel().rerollMoneyButtonText->GetColor(), Panel().notEnoughMoneyColor);
+    for (const engine::Ref<PowerUps>& piece : first) EXPECT_FALSE(piece) << "the old offer is gone";
+    EXPECT_EQ(Board().readyToPlacePowerUps.size(), 3u);
+    Tap(*Panel().createButton);  // 70 gold cannot pay 100: nothing happens
+    world.Step();
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(-1.0f), 70.0f);
+    EXPECT_FLOAT_EQ(Board().MoneySpentOnPowerUps(), 50.0f);
 }
 
 TEST_F(UpgradePanel, StartButtonLeavesTheBoardAndPlayAfterTheCameraFlight) {
@@ -115,7 +120,6 @@ TEST_F(UpgradePanel, StartButtonLeavesTheBoardAndPlayAfterTheCameraFlight) {
     Tap(*Panel().startButton);
     EXPECT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeToGameplayPhase);
     EXPECT_FALSE(Shown(Panel()));
-    EXPECT_TRUE(Board().EffectsApplied());
     EXPECT_FALSE(Current().EnabledTimer) << "play waits for the camera";
     world.Seconds(1.1f);
     EXPECT_EQ(Manager().State(), LevelManager::LevelStates::LevelPlaying);

@@ -27,6 +27,7 @@ struct Attempt {
     float savedGold = 0.0f;
     int savedLevel = 0;
     float levelCompletedGold = 0.0f;
+    float spentOnTheBoard = 0.0f;
     int taps = 0;
 };
 
@@ -59,7 +60,8 @@ Attempt PlayLevel(int index, bool autoplay, std::uint32_t seed = 1) {
     if (log.Results().empty()) throw std::runtime_error("the level never ended");
     const Level& level = *LevelManager::Require().currentLevel;
     return {log.Results().front(), SaveLoadManager::GetMoney(kStartGold), SaveLoadManager::GetLevel(),
-            level.levelOptions.levelCompletedGold, autoplay ? scene.System<AutoPlayer>().Taps() : 0};
+            level.levelOptions.levelCompletedGold, level.powerUpController->MoneySpentOnPowerUps(),
+            autoplay ? scene.System<AutoPlayer>().Taps() : 0};
 }
 
 struct StarterLevel : ::testing::TestWithParam<int> {};
@@ -70,7 +72,8 @@ TEST_P(StarterLevel, TheBuiltInPlayerWinsItWithTimeToSpare) {
     EXPECT_TRUE(result.won) << result.Line();
     EXPECT_EQ(result.levelNumber, GetParam() + 1);
     EXPECT_GT(result.timeLeft, 5.0f) << "a good player wins before the bell: " << result.Line();
-    EXPECT_FLOAT_EQ(attempt.savedGold, kStartGold + result.earned + attempt.levelCompletedGold);
+    EXPECT_FLOAT_EQ(attempt.savedGold,
+                    kStartGold - attempt.spentOnTheBoard + result.earned + attempt.levelCompletedGold);
     EXPECT_EQ(attempt.savedLevel, GetParam() + 1) << "the win moved the save on";
 }
 
@@ -80,6 +83,7 @@ TEST_P(StarterLevel, AnIdlePlayerFailsItAndKeepsOnlyWhatItEarned) {
     EXPECT_FALSE(result.won) << result.Line();
     EXPECT_FLOAT_EQ(result.timeLeft, 0.0f);
     EXPECT_LT(result.earned, result.target);
+    EXPECT_FLOAT_EQ(attempt.spentOnTheBoard, 0.0f) << "an idle player buys nothing";
     EXPECT_FLOAT_EQ(attempt.savedGold, kStartGold + result.earned) << "no reward without a win";
     EXPECT_EQ(attempt.savedLevel, GetParam()) << "a failure keeps the level";
 }

@@ -84,10 +84,9 @@ TEST_F(LevelFlow, TemplateIsChosenModuloTheListButTheNumberNeverWraps) {
 
 TEST_F(LevelFlow, BoardLevelFliesTheCameraThenPlays) {
     Start(1);
-    EXPECT_TRUE(Current().powerUpController->IsBoardOpen());
+    EXPECT_FALSE(Current().powerUpController->readyToPlacePowerUps.empty()) << "the phase start makes an offer";
     Manager().SkipUpgradeSelectedPhase();
     EXPECT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeToGameplayPhase);
-    EXPECT_TRUE(Current().powerUpController->EffectsApplied());
     world.Step(63);  // 1.05 s
     EXPECT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeToGameplayPhase);
     world.Step(2);  // the flight's end action runs the frame after it lands

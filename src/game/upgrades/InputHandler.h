@@ -1,0 +1,61 @@
+#pragma once
+// InputHandler: turns the finger tracker's events into drags of board pieces. A finger
+// that lands on a piece arms it; once the finger has travelled dragThreshold pixels the
+// drag starts and the piece follows; when the finger lifts, the piece drops onto the cell
+// under its first grid marker, or goes back when there is none. A finger that lands over
+// the interface never picks a piece up, and one that lifts before the threshold changes
+// nothing. One piece at a time: a second finger landing on a piece takes over the item.
+// A scene singleton; listens only while enabled. Needs the scene's Fingers and main Camera.
+
+#include <vector>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Event.h"
+#include "engine/input/Fingers.h"
+#include "engine/physics/LayerMask.h"
+#include "src/core/SceneSingleton.h"
+#include "src/game/production/GameLayers.h"
+
+namespace Brimvale {
+
+class Draggable;
+class Slot;
+
+class InputHandler : public SceneSingleton<InputHandler> {
+public:
+    static constexpr float kPickDistance = 25.0f;
+    static constexpr float kBoardDistance = 100.0f;
+
+    float dragThreshold = 10.0f;
+    engine::LayerMask slotLayer = engine::LayerMask::Of(GameLayers::kBoardSlot);
+
+    Draggable* DraggingItem() const { return draggingItem_.Get(); }
+    bool DraggingStarted() const { return draggingStarted_; }
+
+    void HandleFingerDown(const engine::Finger& finger);
+    void HandleFingerUpdate(const engine::Finger& finger);
+    void HandleFingerUp(const engine::Finger& finger);
+    void HandleFingerTap(const engine::Finger& finger);
+    void ReleaseItem();
+    // The cell under the item's first marker, as a one-cell list; false when there is none.
+    bool IsMoveOnTheBoard(const Draggable& draggable, std::vector<engine::Ref<Slot>>& slotsToFill) const;
+
+    static void Describe(engine::Fields<InputHandler>& f) {
+        f("dragThreshold", &InputHandler::dragThreshold);
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // The piece whose collider the finger's ray meets first, if any.
+    Draggable* PieceUnder(engine::Vector2 screenPosition) const;
+
+    engine::Ref<Draggable> draggingItem_;
+    bool draggingStarted_ = false;
+    engine::Vector2 fingerDownScreenPos_{0.0f};
+    std::vector<engine::ScopedConnection> listeners_;
+};
+
+}  // namespace Brimvale
