@@ -10,10 +10,14 @@
 #include "src/game/flow/LevelManager.h"
 #include "src/game/tutorials/TT_DippingTutorial.h"
 #include "src/game/tutorials/TT_FirstCoffeeClick.h"
+#include "src/game/tutorials/TT_FirstMergeTutorial.h"
 #include "src/game/tutorials/TT_FirstPancakeClickTutorial.h"
 #include "src/game/tutorials/TT_FirstPancakeProductClick.h"
+#include "src/game/tutorials/TT_FirstUpgradeTutorial.h"
 #include "src/game/tutorials/TT_ToppingTutorial.h"
 #include "src/game/tutorials/TutorialCensorImage.h"
+#include "src/game/tutorials/TutorialImageMoving.h"
+#include "src/game/tutorials/TutorialTextInfo.h"
 #include "src/game/tutorials/TutorialWrapper.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 
@@ -35,6 +39,8 @@ void TutorialManager::BuildRegistry() {
     add.operator()<TT_FirstPancakeProductClick>();
     add.operator()<TT_DippingTutorial>();
     add.operator()<TT_ToppingTutorial>();
+    add.operator()<TT_FirstUpgradeTutorial>();
+    add.operator()<TT_FirstMergeTutorial>();
 }
 
 void TutorialManager::Awake() {
@@ -64,6 +70,8 @@ void TutorialManager::ClearPresentation() {
     const ScreenSpaceTextPanel* panel = levels->GetLevelManagerLocalCanvas().screenSpaceTextPanel.Get();
     if (!panel) return;
     if (TutorialCensorImage* mask = panel->TutorialCensorImageImage.Get()) mask->EnableDisable(false);
+    if (TutorialImageMoving* pointer = panel->TutorialImageMoving.Get()) pointer->EnableDisable(false);
+    if (TutorialTextInfo* text = panel->TutorialTextInfo.Get()) text->EnableDisable(false);
 }
 
 void TutorialManager::Load() {

@@ -26,7 +26,8 @@ struct UpgradePanel : HudWorld {
 
     // Loads a level with the board and stops in its upgrade phase, with this much gold saved.
     void OpenBoard(float gold = 100.0f) {
-        SaveLoadManager::SetLevel(0);
+        // Past the first boards, where a new player's board tutorial hides the buttons.
+        SaveLoadManager::SetLevel(3);
         SaveLoadManager::SetMoney(gold);
         testing_support::MarkTutorialsSeen();
         world.BuildGameScene();

@@ -33,7 +33,10 @@ using Manager = TutorialWorld;
 TEST_F(Manager, WithNoSavedListEveryTutorialIsArmedAtSceneStart) {
     Load({"levels/level_01"});
     EXPECT_TRUE(Tutorials().CompletedTutorials().empty());
-    for (const auto& [type, tutorial] : Tutorials().TutorialDict()) EXPECT_TRUE(tutorial->Armed()) << TutorialTypeName(type);
+    // The merge tutorial is armed with the first upgrade tutorial and starts listening when
+    // that one completes.
+    for (const auto& [type, tutorial] : Tutorials().TutorialDict())
+        EXPECT_EQ(tutorial->Armed(), type != T::FirstUpgradeMerge) << TutorialTypeName(type);
     EXPECT_EQ(Stored(), "(none)") << "nothing is written before a tutorial completes";
 }
 

@@ -12,7 +12,13 @@ namespace {
 bool Shown(const engine::Component& component) { return component.gameObject().ActiveInHierarchy(); }
 
 struct Presentation : TutorialWorld {
-    void SetUp() override { Load({"levels/level_01"}); }
+    // In play with every tutorial seen, so that none takes the shared overlays meanwhile.
+    void SetUp() override {
+        TutorialWrapper seen;
+        for (const TutorialTypeEntry& entry : kTutorialTypes) seen.CompletedTutorials.push_back(entry.type);
+        engine::PlayerPrefs::SetString(TutorialManager::SaveKey, seen.ToJson());
+        Play({"levels/level_01"});
+    }
     TutorialTextInfo& Text() { return *Overlay().TutorialTextInfo; }
     TutorialImageMoving& Pointer() { return *Overlay().TutorialImageMoving; }
     engine::Vector2 PointerAt() { return Pointer().rectTransform->ScreenPosition(); }

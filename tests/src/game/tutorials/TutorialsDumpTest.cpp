@@ -18,7 +18,7 @@ TEST_F(Dump, TellsTheListsWhatIsShownAndEachReminder) {
     const nlohmann::json section = TutorialsSection(world.scene());
     EXPECT_EQ(section["completed"], nlohmann::json::parse(R"(["FirstPancakeClick"])"));
     EXPECT_EQ(section["armed"], nlohmann::json::parse(R"(["FirstCoffeeClick","FirstPancakeProductClick",
-                                                            "FirstDippingClick","FirstToppingsClick"])"));
+                                                            "FirstDippingClick","FirstToppingsClick","FirstUpgrade"])"));
     EXPECT_EQ(section["mask"]["target"], "Managers/Level/Machines/CoffeeMachine/Slot0");
     const engine::Rect rect = Mask().RectTransform->GetScreenRect();
     EXPECT_EQ(section["mask"]["screenRect"], (nlohmann::json{rect.x, rect.y, rect.width, rect.height}));

@@ -59,10 +59,11 @@ TEST_F(Controller, UnmetCheckersPutTheirOffersAheadOfTheQueue) {
                  {R"({"PowerUpSaves":[{"powerUpId":4,"level":1,"slotIndex":0}]})", true}};
     for (const auto& c : cases) {
         engine::PlayerPrefs::SetString(PowerUpController::SaveKey, c.board);
-        SaveLoadManager::SetLevel(1);
+        SaveLoadManager::SetLevel(kPastTheFirstBoards);
         SaveLoadManager::SetMoney(1000.0f);
         world.BuildGameScene();
-        PowerUpController& authored = *Manager().levels[1]->powerUpController;
+        Manager().levels = {Manager().levels[1]};
+        PowerUpController& authored = *Manager().levels[0]->powerUpController;
         authored.powerUpCheckers = {{4, 1, {{4, 1}, {7, 2}}}};
         const std::vector<PowerUpOrder> queue = authored.metaPowerUps;
         world.Step(2);
