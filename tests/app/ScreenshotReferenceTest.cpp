@@ -1,7 +1,8 @@
 // Pictures drawn in an offscreen window with fixed 1/60 s steps match the reference images
 // kept in the repository to within 2 per colour channel — so a change that moves, recolours
 // or loses something on screen shows: the end of the built-in player's first level, and a
-// new player's first coffee under the tutorial's mask (nobody taps it, so it stays).
+// new player's first coffee under the tutorial's mask (nobody taps it, so it stays), and
+// the first upgrade board's tutorial hand and typed text after the first level was won.
 // After a change meant to alter a picture, regenerate the references on purpose:
 //   BRIMVALE_UPDATE_REFERENCE=1 build/debug/tests/brimvale_tests --gtest_filter='ScreenshotReference.*'
 #include <gtest/gtest.h>
@@ -30,14 +31,19 @@ Surface LoadRgba(const std::filesystem::path& file) {
     return {SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface};
 }
 
-// Runs the game offscreen with these flags and compares its last frame with the reference.
-void ExpectLooksAsItDid(const std::string& flags, const std::string& referenceName) {
+// Runs the game offscreen with these flags and compares its last frame with the reference;
+// a headless run with `before` prepares the save first, when given.
+void ExpectLooksAsItDid(const std::string& flags, const std::string& referenceName, const std::string& before = "") {
     const std::filesystem::path kReference = kReferences / referenceName;
     const auto dir = testing_support::FreshTempDir("reference");
     const auto shot = dir / "shot.png";
     // The offscreen driver draws the same pixels as a window, without a display.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!before.empty()) {
+        const auto prepared = testing_support::RunBrimvale(before + " --headless --seed 1 --save-dir " + (dir / "save").string());
+        ASSERT_EQ(prepared.exitCode, 0) << prepared.output;
+    }
     const auto result = testing_support::RunBrimvale(flags + " --fixed-step --seed 1 --save-dir " +
                                                      (dir / "save").string() + " --screenshot " + shot.string());
     ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -73,6 +79,10 @@ TEST(ScreenshotReference, TheFirstLevelsLastFrameLooksAsItDid) {
 
 TEST(ScreenshotReference, TheFirstCoffeesMaskLooksAsItDid) {
     ExpectLooksAsItDid("--seconds 8", "tutorial-coffee-mask.png");
+}
+
+TEST(ScreenshotReference, TheFirstBoardsHandAndTextLookAsTheyDid) {
+    ExpectLooksAsItDid("--seconds 4.2", "tutorial-first-board.png", "--autoplay --levels 1");
 }
 
 }  // namespace
