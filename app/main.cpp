@@ -29,6 +29,7 @@
 #include "src/core/EventManager.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
+#include "src/game/upgrades/InputHandler.h"
 #include "tools/autoplay/AutoPlayer.h"
 
 namespace {
@@ -128,6 +129,7 @@ int Run(const Brimvale::CommandLine& flags) {
     if (flags.record) recorder.emplace(app.scene(), *flags.record);
     if (flags.replay) {
         auto& replayer = app.scene().System<engine::InputReplayer>();
+        replayer.dragRelease = Brimvale::InputHandler::DragRelease;
         replayer.Load(std::move(replay.inputs), flags.replay->string());
         replayer.Begin(app.scene());
     }

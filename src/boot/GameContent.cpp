@@ -25,6 +25,7 @@
 #include "src/game/production/TapInputTypes.h"
 #include "src/game/tutorials/TutorialTypes.h"
 #include "src/game/tutorials/TutorialsDump.h"
+#include "src/game/upgrades/BoardDump.h"
 #include "src/game/upgrades/UpgradeTypes.h"
 #include "src/game/waiters/WaiterTypes.h"
 #include "src/game/waiters/WaitersDump.h"
@@ -174,6 +175,7 @@ void AddGameStateSections(engine::StateDump& dump) {
             level["goldTarget"] = current->levelOptions.goldTarget;
             level["timerRunning"] = current->EnabledTimer;
             level["ended"] = current->IsEndGameShowed;
+            level["moneySpentOnPowerUps"] = current->powerUpController->MoneySpentOnPowerUps();
         }
         return level;
     });
@@ -183,6 +185,7 @@ void AddGameStateSections(engine::StateDump& dump) {
     dump.AddSection("waiters", WaitersSection);
     dump.AddSection("hud", HudSection);
     dump.AddSection("tutorials", TutorialsSection);
+    dump.AddSection("board", BoardSection);
 }
 
 }  // namespace Brimvale

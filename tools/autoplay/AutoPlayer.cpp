@@ -217,8 +217,8 @@ std::optional<BoardGesture> AutoPlayer::ChooseGesture(engine::Scene& scene) {
         return tap(ButtonPoint(lost->restartLevelButton.Get()));
     if (manager->State() == LevelManager::LevelStates::UpgradeSelectPhase)
         if (const auto* panel = scene.FindObjectOfType<UpgradePanelLocal>()) {
-            if (rerollBoard_ != level) {
-                rerollBoard_ = level;
+            if (rerollBoard_ != level->Id()) {
+                rerollBoard_ = level->Id();
                 rerolls_ = 0;
             }
             bool isReroll = false;

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/math/Math.h"
@@ -63,8 +64,8 @@ private:
     // The drag under way: where it goes and how many frames of it are left.
     BoardGesture drag_;
     int dragFramesLeft_ = 0;
-    // Rerolls on the board of this level attempt.
-    const void* rerollBoard_ = nullptr;
+    // Rerolls on the board of this level attempt (the level object's id).
+    engine::ObjectId rerollBoard_{};
     int rerolls_ = 0;
 };
 

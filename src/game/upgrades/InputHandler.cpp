@@ -21,11 +21,11 @@ void InputHandler::OnEnable() {
 
 void InputHandler::OnDisable() { listeners_.clear(); }
 
-Draggable* InputHandler::PieceUnder(engine::Vector2 screenPosition) const {
-    const engine::Camera* camera = engine::Camera::Main(scene());
+Draggable* InputHandler::PieceUnder(const engine::Scene& scene, engine::Vector2 screenPosition) {
+    const engine::Camera* camera = engine::Camera::Main(scene);
     if (!camera) return nullptr;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(scene(), camera->ScreenPointToRay(screenPosition), kPickDistance,
+    if (!engine::Physics::Raycast(scene, camera->ScreenPointToRay(screenPosition), kPickDistance,
                                   engine::LayerMask::All(), hit))
         return nullptr;
     return hit.collider->GetComponent<PowerUps>();
@@ -35,7 +35,7 @@ void InputHandler::HandleFingerDown(const engine::Finger& finger) {
     if (const engine::EventSystem* events = scene().FindSystem<engine::EventSystem>();
         events && events->IsPointerOverGameObject(finger.index))
         return;
-    Draggable* piece = PieceUnder(finger.screenPosition);
+    Draggable* piece = PieceUnder(scene(), finger.screenPosition);
     if (!piece) return;
     draggingItem_ = piece;
     draggingStarted_ = false;
@@ -82,8 +82,13 @@ bool InputHandler::IsMoveOnTheBoard(const Draggable& draggable, std::vector<engi
     return true;
 }
 
+engine::Vector2 InputHandler::DragRelease(engine::Scene& scene, engine::Vector2 from, engine::Vector2 to) {
+    const Draggable* piece = PieceUnder(scene, from);
+    return piece ? piece->PointerForAnchorAt(to) : to;
+}
+
 void InputHandler::HandleFingerTap(const engine::Finger& finger) {
-    if (PieceUnder(finger.screenPosition)) engine::Log::Info("FingerTap");
+    if (PieceUnder(scene(), finger.screenPosition)) engine::Log::Info("FingerTap");
 }
 
 }  // namespace Brimvale

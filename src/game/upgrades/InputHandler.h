@@ -15,10 +15,10 @@
 #include "engine/physics/LayerMask.h"
 #include "src/core/SceneSingleton.h"
 #include "src/game/production/GameLayers.h"
+#include "src/game/upgrades/Draggable.h"
 
 namespace Brimvale {
 
-class Draggable;
 class Slot;
 
 class InputHandler : public SceneSingleton<InputHandler> {
@@ -36,6 +36,10 @@ public:
     void HandleFingerUpdate(const engine::Finger& finger);
     void HandleFingerUp(const engine::Finger& finger);
     void HandleFingerTap(const engine::Finger& finger);
+    // Where a drag that picks up the piece showing at `from` must let go for the piece to
+    // land on what shows at `to`: a lifted piece floats off the pointer. `to` itself when no
+    // piece shows at `from`. For scripted drags (replays).
+    static engine::Vector2 DragRelease(engine::Scene& scene, engine::Vector2 from, engine::Vector2 to);
     void ReleaseItem();
     // The cell under the item's first marker, as a one-cell list; false when there is none.
     bool IsMoveOnTheBoard(const Draggable& draggable, std::vector<engine::Ref<Slot>>& slotsToFill) const;
@@ -49,8 +53,8 @@ protected:
     void OnDisable() override;
 
 private:
-    // The piece whose collider the finger's ray meets first, if any.
-    Draggable* PieceUnder(engine::Vector2 screenPosition) const;
+    // The piece whose collider the ray through the screen point meets first, if any.
+    static Draggable* PieceUnder(const engine::Scene& scene, engine::Vector2 screenPosition);
 
     engine::Ref<Draggable> draggingItem_;
     bool draggingStarted_ = false;

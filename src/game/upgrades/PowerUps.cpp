@@ -87,6 +87,10 @@ void PowerUps::OnDragEnd(const std::vector<engine::Ref<Slot>>& filledSlots) {
         ResetDrag();
         return;
     }
+    if (filledSlots.empty() || !filledSlots.front()) {
+        ResetDrag();
+        return;
+    }
     Slot& target = *filledSlots.front();
     Draggable* onCell = target.CurrentItem();
     if (!onCell) {

@@ -74,15 +74,16 @@ TEST_F(UpgradePanel, GoldShowsAsAWholeNumber) {
 TEST_F(UpgradePanel, CreateButtonShowsThePriceInTheColourOfWhetherTheGoldCoversIt) {
     OpenBoard();
     ASSERT_FLOAT_EQ(Board().GetCreateCost(), 50.0f) << "the phase start made the free offer; a reroll costs 50";
+    Board().powerUpCreateCosts = {0.0f, 100.0f};
     const struct {
         float gold;
         bool enough;
-    } cases[] = {{50.0f, true}, {49.0f, false}, {49.99f, false}, {250.0f, true}, {0.0f, false}};
+    } cases[] = {{100.0f, true}, {99.0f, false}, {99.99f, false}, {250.0f, true}, {0.0f, false}};
     for (const auto& c : cases) {
         GoldBecomes(c.gold);
         const engine::Color expected = c.enough ? Panel().enoughMoneyColor : Panel().notEnoughMoneyColor;
         EXPECT_EQ(Panel().rerollButtonText->GetText(), "Reroll");
-        EXPECT_EQ(Panel().rerollMoneyButtonText->GetText(), "50");
+        EXPECT_EQ(Panel().rerollMoneyButtonText->GetText(), "100");
         EXPECT_EQ(Panel().rerollButtonText->GetColor(), expected) << c.gold;
         EXPECT_EQ(Panel().rerollMoneyButtonText->GetColor(), expected) << c.gold;
     }

@@ -26,6 +26,7 @@ namespace Brimvale::board_test {
 
 struct BoardWorld : ::testing::Test {
     testing_support::GameWorld world;
+    bool built_ = false;
 
     LevelManager& Manager() { return LevelManager::Require(); }
     Level& Current() { return *Manager().currentLevel; }
@@ -39,18 +40,30 @@ struct BoardWorld : ::testing::Test {
 
     // The first board level in its upgrade phase, with this much gold and, if given, this
     // board save. Played as a later level (saved index kPastTheFirstBoards), so that the
-    // new player's first board tutorial stays out of the board's own tests.
+    // new player's first board tutorial stays out of the board's own tests. Called again,
+    // it starts the next run of the level in the same scene, as the game does between
+    // attempts.
     static constexpr int kPastTheFirstBoards = 3;
     void OpenBoard(float gold, std::optional<std::string> savedBoard = std::nullopt) {
         SaveLoadManager::SetLevel(kPastTheFirstBoards);
         SaveLoadManager::SetMoney(gold);
         if (savedBoard) engine::PlayerPrefs::SetString(PowerUpController::SaveKey, *savedBoard);
-        world.BuildGameScene();
-        engine::GameObject* boardLevel = world.content().Template("levels/level_02");
-        if (!boardLevel || !boardLevel->GetComponent<Level>()) throw std::runtime_error("no board level template");
-        LevelManager::Instance()->levels = {boardLevel->GetComponent<Level>()};
-        world.Step(2);  // the entry runs, then pieces and cells take their start poses
+        if (!built_) {
+            world.BuildGameScene();
+            engine::GameObject* boardLevel = world.content().Template("levels/level_02");
+            if (!boardLevel || !boardLevel->GetComponent<Level>()) throw std::runtime_error("no board level template");
+            LevelManager::Instance()->levels = {boardLevel->GetComponent<Level>()};
+            built_ = true;
+            world.Step(2);  // the entry runs, then pieces and cells take their start poses
+        } else {
+            NextRun();
+        }
         ASSERT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeSelectPhase);
+    }
+    // The level loaded afresh from the save, the previous attempt gone.
+    void NextRun() {
+        Manager().StartGame();
+        world.Step(2);
     }
 
     engine::Camera& Camera() { return *engine::Camera::Main(world.scene()); }

@@ -57,16 +57,12 @@ TEST_F(Controller, UnmetCheckersPutTheirOffersAheadOfTheQueue) {
     } cases[] = {{R"({"PowerUpSaves":[]})", false},
                  {R"({"PowerUpSaves":[{"powerUpId":4,"level":2,"slotIndex":0}]})", false},
                  {R"({"PowerUpSaves":[{"powerUpId":4,"level":1,"slotIndex":0}]})", true}};
+    OpenBoard(1000.0f);
+    PowerUpController& authored = *Manager().levels.front()->powerUpController;
+    authored.powerUpCheckers = {{4, 1, {{4, 1}, {7, 2}}}};
+    const std::vector<PowerUpOrder> queue = authored.metaPowerUps;
     for (const auto& c : cases) {
-        engine::PlayerPrefs::SetString(PowerUpController::SaveKey, c.board);
-        SaveLoadManager::SetLevel(kPastTheFirstBoards);
-        SaveLoadManager::SetMoney(1000.0f);
-        world.BuildGameScene();
-        Manager().levels = {Manager().levels[1]};
-        PowerUpController& authored = *Manager().levels[0]->powerUpController;
-        authored.powerUpCheckers = {{4, 1, {{4, 1}, {7, 2}}}};
-        const std::vector<PowerUpOrder> queue = authored.metaPowerUps;
-        world.Step(2);
+        OpenBoard(1000.0f, std::string(c.board));
         const auto& offer = Board().readyToPlacePowerUps;
         ASSERT_EQ(offer.size(), 3u) << c.board;
         const auto expect = [&](std::size_t place, const PowerUpSO* definition, int level) {
@@ -123,8 +119,7 @@ TEST_F(Controller, AWonLevelSavesTheBoardCompactlyAndTheNextRunRebuildsItFree) {
     const std::string saved = engine::PlayerPrefs::GetString(PowerUpController::SaveKey, "");
     EXPECT_EQ(saved, R"({"PowerUpSaves":[{"powerUpId":0,"level":1,"slotIndex":5},{"powerUpId":3,"level":1,"slotIndex":0}]})");
 
-    world.BuildGameScene();  // the next run of the board level
-    world.Step(2);
+    NextRun();
     ASSERT_EQ(Board().placedPowerUps.size(), 2u);
     EXPECT_EQ(OnCell(5)->currentPowerUpSO->id, 0);
     EXPECT_EQ(OnCell(0)->currentPowerUpSO->id, 3);
