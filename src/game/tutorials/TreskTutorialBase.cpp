@@ -19,6 +19,8 @@ void TreskTutorialBase::GetTutorialImage() {
     _tutorialTextInfo = panel.TutorialTextInfo;
 }
 
+bool TreskTutorialBase::HoldsTimerOf(const Level* level) const { return level && stoppedLevel_.Get() == level; }
+
 Level* TreskTutorialBase::RunningLevel() {
     LevelManager* levels = LevelManager::Instance();
     if (!levels || levels->State() != LevelManager::LevelStates::LevelPlaying) return nullptr;
@@ -35,7 +37,10 @@ void TreskTutorialBase::StopTimer() {
 void TreskTutorialBase::RestartTimer() {
     Level* level = stoppedLevel_.Get();
     stoppedLevel_ = nullptr;
-    if (level && level == RunningLevel() && !level->IsEndGameShowed) level->EnabledTimer = true;
+    if (!level || level != RunningLevel() || level->IsEndGameShowed) return;
+    for (const auto& [type, other] : manager_.TutorialDict())
+        if (other->HoldsTimerOf(level)) return;
+    level->EnabledTimer = true;
 }
 
 void TreskTutorialBase::HidePresentation() {

@@ -9,8 +9,9 @@
 // pointer and text box are shared by every tutorial and live on the level canvas.
 //
 // Play tutorials stop the running level's timer while they wait; they start it again on
-// completion only in the level whose timer they stopped and only while that level is still
-// being played, so a late completion never revives a level that has ended.
+// completion only in the level whose timer they stopped, only while that level is still
+// being played and only when no other tutorial still holds it, so a late completion never
+// revives a level that has ended and one tutorial's end does not cut another's short.
 
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
 
     // Listening to any event: armed and not completed.
     bool Armed() const { return !listeners_.empty(); }
+    // Whether this tutorial stopped that level's timer and has not given it back.
+    bool HoldsTimerOf(const Level* level) const;
 
 protected:
     TutorialManager& manager() const { return manager_; }

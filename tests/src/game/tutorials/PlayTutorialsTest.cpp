@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Tutorials, CoffeeOnScreen,
                          });
 
 TEST_F(PlayTutorials, PancakesWaitForALevelWithTheMachineThenTeachTheTapAndTheProduct) {
+    Seen({T::FirstCoffeeClick});
     Play({"levels/level_01", "levels/level_02"});
-    Tutorials().TutorialCompleted(T::FirstCoffeeClick);
     world.Seconds(1.0f);
     EXPECT_FALSE(MaskShown()) << "no pancake machine in the first level";
     EXPECT_TRUE(Current().EnabledTimer);
@@ -104,6 +104,18 @@ TEST_F(PlayTutorials, ATutorialStillShowingWhenItsLevelIsWonStaysArmedAndLeavesT
     TapFirstSlot(M::CoffeeMachine);
     EXPECT_EQ(Stored(), R"({"CompletedTutorials":[10]})");
     EXPECT_FALSE(Current().EnabledTimer);
+}
+
+TEST_F(PlayTutorials, TheClockRunsAgainOnlyWhenTheLastTutorialHoldingItIsDone) {
+    // The fruit tutorial holds the clock from play start; the pancake tutorial then shows too.
+    Seen({T::FirstCoffeeClick, T::FirstPancakeProductClick, T::FirstDippingClick});
+    Play({"levels/level_serving"});
+    EXPECT_FALSE(Current().EnabledTimer);
+    ExpectWindowOn(Machine(M::Pancake).gameObject());
+    Tap(M::Pancake);
+    EXPECT_EQ(Stored(), R"({"CompletedTutorials":[10,21,30,20]})");
+    EXPECT_FALSE(Current().EnabledTimer) << "the fruit tutorial still waits";
+    EXPECT_TRUE(Armed(T::FirstToppingsClick));
 }
 
 // The dipping tutorial's choice: the first sauce a pancake in the making may take for a
