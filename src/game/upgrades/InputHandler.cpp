@@ -52,11 +52,37 @@ void InputHandler::HandleFingerUpdate(const engine::Finger& finger) {
     if (!draggingStarted_) return;
     const engine::Vector2 delta = finger.ScreenDelta();
     item->OnDragging(finger.screenPosition, {delta.x, delta.y, 0.0f});
+    ShowDropTarget(*item);
+}
+
+void InputHandler::ShowDropTarget(const Draggable& item) {
+    std::vector<engine::Ref<Slot>> under;
+    Slot* cell = IsMoveOnTheBoard(item, under) ? under.front().Get() : nullptr;
+    if (cell == dropTarget_.Get()) return;
+    ClearDropTarget();
+    if (!cell) return;
+    dropTarget_ = cell;
+    const Draggable* onCell = cell->CurrentItem();
+    const auto* dragged = dynamic_cast<const PowerUps*>(&item);
+    const auto* there = dynamic_cast<const PowerUps*>(onCell);
+    if (!onCell)
+        cell->ReadyHighlight(true);
+    else if (dragged && there && there != dragged && there->CanMerge(*dragged, dragged->currentLevel))
+        cell->MergeHighlight(true);
+}
+
+void InputHandler::ClearDropTarget() {
+    if (Slot* cell = dropTarget_.Get()) {
+        cell->ReadyHighlight(false);
+        cell->MergeHighlight(false);
+    }
+    dropTarget_ = nullptr;
 }
 
 void InputHandler::HandleFingerUp(const engine::Finger&) { ReleaseItem(); }
 
 void InputHandler::ReleaseItem() {
+    ClearDropTarget();
     if (Draggable* item = draggingItem_.Get(); item && draggingStarted_) {
         std::vector<engine::Ref<Slot>> slotsToFill;
         if (IsMoveOnTheBoard(*item, slotsToFill))

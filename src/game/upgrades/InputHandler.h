@@ -5,6 +5,8 @@
 // under its first grid marker, or goes back when there is none. A finger that lands over
 // the interface never picks a piece up, and one that lifts before the threshold changes
 // nothing. One piece at a time: a second finger landing on a piece takes over the item.
+// While a piece is dragged, the cell it would land on lights up: green when it is free,
+// gold when the piece would merge with the one there.
 // A scene singleton; listens only while enabled. Needs the scene's Fingers and main Camera.
 
 #include <vector>
@@ -53,10 +55,14 @@ protected:
     void OnDisable() override;
 
 private:
+    // Lights the cell the dragged item would land on now, and puts out the one before.
+    void ShowDropTarget(const Draggable& item);
+    void ClearDropTarget();
     // The piece whose collider the ray through the screen point meets first, if any.
     static Draggable* PieceUnder(const engine::Scene& scene, engine::Vector2 screenPosition);
 
     engine::Ref<Draggable> draggingItem_;
+    engine::Ref<Slot> dropTarget_;
     bool draggingStarted_ = false;
     engine::Vector2 fingerDownScreenPos_{0.0f};
     std::vector<engine::ScopedConnection> listeners_;

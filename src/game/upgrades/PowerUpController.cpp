@@ -271,6 +271,8 @@ void PowerUpController::Validate(engine::ValidationContext& context) const {
     if (offers && !powerUpGo) context.Error("/powerUpGo", "a board that offers pieces needs the piece template");
     if (offers && powerUpPositions.size() < 3)
         context.Error("/powerUpPositions", "a board that offers pieces needs at least three offer places");
+    if (offers && !transform().Root().gameObject().GetComponentInChildren<SlotCreator>(true))
+        context.Error("", "a board that offers pieces needs its grid of cells (a SlotCreator) in the level");
     for (std::size_t i = 0; i < powerUpPositions.size(); ++i)
         if (!powerUpPositions[i].pos)
             context.Error("/powerUpPositions/" + std::to_string(i) + "/pos", "an offer place needs its position");

@@ -3,10 +3,16 @@
 // board — written in its compact form on a win, rebuilt for free, and read defensively.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/EngineComponents.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HapticsSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/RecordingHapticsBackend.h"
+#include "engine/render/ParticleSystem.h"
 #include "src/game/flow/FlowTypes.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
@@ -16,7 +22,17 @@
 namespace Brimvale::board_test {
 namespace {
 
-using Controller = BoardWorld;
+struct Controller : BoardWorld {
+    int MergedSounds() {
+        const auto& audio = static_cast<engine::RecordingAudioBackend&>(world.scene().System<engine::AudioSystem>().Backend());
+        int count = 0;
+        for (const auto& call : audio.CallsOf(engine::AudioCall::Kind::Play)) count += call.clip == "PowerUpMerged";
+        return count;
+    }
+    engine::RecordingHapticsBackend& Haptics() {
+        return static_cast<engine::RecordingHapticsBackend&>(world.scene().System<engine::HapticsSystem>().Backend());
+    }
+};
 
 TEST_F(Controller, EachCreationCostsTheNextAuthoredPriceAndTheLastOneHolds) {
     OpenBoard(1000.0f);
@@ -87,6 +103,8 @@ TEST_F(Controller, BuyingMovingAndMergingChargeOnlyOfferedPieces) {
     Drag(first, Cell(0));
     EXPECT_EQ(OnCell(0), &first);
     EXPECT_FLOAT_EQ(Gold(), 0.0f) << "exactly the price leaves nothing";
+    EXPECT_EQ(MergedSounds(), 1) << "a placement sounds";
+    EXPECT_EQ(Haptics().Events().size(), 1u) << "and is felt";
     EXPECT_FLOAT_EQ(Board().MoneySpentOnPowerUps(), 60.0f);
     EXPECT_EQ(Board().placedPowerUps.size(), 1u);
 
@@ -104,6 +122,11 @@ TEST_F(Controller, BuyingMovingAndMergingChargeOnlyOfferedPieces) {
     world.Step();
     EXPECT_EQ(OnCell(5), &first);
     EXPECT_EQ(first.currentLevel, 2);
+    EXPECT_EQ(first.levelText->GetText(), "2");
+    const auto puffs = world.scene().FindObjectsOfType<engine::ParticleSystem>();
+    EXPECT_TRUE(std::any_of(puffs.begin(), puffs.end(), [](const engine::ParticleSystem* p) {
+        return p->gameObject().Name() == "MergeParticle";
+    })) << "the merge puffs";
     EXPECT_FLOAT_EQ(Gold(), 0.0f);
     EXPECT_FLOAT_EQ(Board().MoneySpentOnPowerUps(), 120.0f);
     EXPECT_EQ(Board().placedPowerUps.size(), 1u);

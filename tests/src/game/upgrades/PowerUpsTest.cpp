@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -66,6 +67,37 @@ TEST_F(Drops, ADropThatCannotMergeOrMissesTheBoardGoesBack) {
     DragMouse(ScreenOf(offered), ScreenOf(offered) + engine::Vector2(0.0f, 400.0f));  // up into the café
     EXPECT_NEAR(glm::distance(offered.transform().Position(), start), 0.0f, 1e-4f);
     EXPECT_FLOAT_EQ(Gold(), 500.0f);
+}
+
+TEST_F(Drops, TheCellUnderADraggedPieceLightsUpByWhatTheDropWouldDo) {
+    OpenBoard(500.0f, R"({"PowerUpSaves":[{"powerUpId":0,"level":1,"slotIndex":1},{"powerUpId":3,"level":1,"slotIndex":2}]})");
+    PowerUps& piece = Offered(0);
+    ASSERT_EQ(piece.currentPowerUpSO->id, 0);
+    const auto lit = [](Slot& cell) {
+        return std::pair{cell.readyHighlight->ActiveSelf(), cell.mergeHighlight->ActiveSelf()};
+    };
+    const struct {
+        int cell;
+        std::pair<bool, bool> readyAndMerge;
+    } cases[] = {{0, {true, false}}, {1, {false, true}}, {2, {false, false}}};
+    for (const auto& c : cases) {
+        const engine::Vector2 from = ScreenOf(piece);
+        const engine::Vector2 to = piece.PointerForAnchorAt(ScreenOf(Cell(c.cell)));
+        engine::Input& input = world.scene().System<engine::Input>();
+        input.InjectPointerMove(from);
+        input.InjectPointerDown(0, from);
+        world.Step();
+        for (int i = 1; i <= 6; ++i) {
+            input.InjectPointerMove(from + (to - from) * (static_cast<float>(i) / 6.0f));
+            world.Step();
+        }
+        EXPECT_EQ(lit(Cell(c.cell)), c.readyAndMerge) << "cell " << c.cell;
+        input.InjectPointerMove(from);  // back to the offer row: nothing is bought
+        world.Step();
+        input.InjectPointerUp(0, from);
+        world.Step(2);
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(lit(Cell(i)), std::pair(false, false)) << "after the drop, cell " << i;
+    }
 }
 
 TEST_F(Drops, AFingerThatMovesLessThanTheThresholdChangesNothing) {
