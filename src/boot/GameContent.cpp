@@ -26,6 +26,8 @@
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/production/ProductionTypes.h"
 #include "src/game/production/TapInputTypes.h"
+#include "src/game/tutorials/TutorialTypes.h"
+#include "src/game/tutorials/TutorialsDump.h"
 #include "src/game/upgrades/BoardDump.h"
 #include "src/game/upgrades/UpgradeTypes.h"
 #include "src/game/waiters/WaiterTypes.h"
@@ -51,6 +53,7 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     RegisterProductionTypes(database);
     RegisterWaiterTypes(database);
     database.componentTypes().Register<Loader>("Loader");
+    RegisterTutorialTypes(database);
     RegisterUpgradeTypes(database);
 }
 
@@ -191,6 +194,7 @@ void AddGameStateSections(engine::StateDump& dump) {
     dump.AddSection("customers", CustomersSection);
     dump.AddSection("waiters", WaitersSection);
     dump.AddSection("hud", HudSection);
+    dump.AddSection("tutorials", TutorialsSection);
     dump.AddSection("board", BoardSection);
 }
 

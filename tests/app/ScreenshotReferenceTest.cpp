@@ -1,8 +1,10 @@
-// Pictures of the game drawn in an offscreen window with fixed 1/60 s steps — the end of
-// the built-in player's first level, the boot screen, the gift popup's coin shower — match
-// the reference images kept in the repository to within 2 per colour channel, so a change
-// that moves, recolours or loses something on screen shows.
-// After a change meant to alter the picture, regenerate the reference on purpose:
+// Pictures of the game drawn in an offscreen window with fixed 1/60 s steps match the
+// reference images kept in the repository to within 2 per colour channel, so a change that
+// moves, recolours or loses something on screen shows: the end of the built-in player's
+// first level, the boot screen, the gift popup's coin shower, a new player's first coffee
+// under the tutorial's mask (nobody taps it, so it stays), and the first upgrade board's
+// tutorial hand and typed text after the first level was won.
+// After a change meant to alter a picture, regenerate the references on purpose:
 //   BRIMVALE_UPDATE_REFERENCE=1 build/debug/tests/brimvale_tests --gtest_filter='ScreenshotReference.*'
 #include <SDL.h>
 #include <SDL_image.h>
@@ -32,14 +34,20 @@ Surface LoadRgba(const std::filesystem::path& file) {
     return {SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface};
 }
 
-// Runs the game offscreen with fixed steps and compares its last frame with a reference.
-void ExpectLooksAsItDid(const std::filesystem::path& dir, const std::string& reference,
-                        const std::string& args) {
+// Runs the game offscreen with fixed steps and compares its last frame with a reference;
+// a headless run with `before` prepares the save first, when given.
+void ExpectLooksAsItDid(const std::filesystem::path& dir, const std::string& reference, const std::string& args,
+                        const std::string& before = "") {
     const auto shot = dir / "shot.png";
     const auto file = kReferences / reference;
     // The offscreen driver draws the same pixels as a window, without a display.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!before.empty()) {
+        const auto prepared =
+            testing_support::RunBrimvale(before + " --headless --seed 1 --save-dir " + (dir / "save").string());
+        ASSERT_EQ(prepared.exitCode, 0) << prepared.output;
+    }
     const auto result =
         testing_support::RunBrimvale("--fixed-step --seed 1 --save-dir " + (dir / "save").string() +
                                      " --screenshot " + shot.string() + " " + args);
@@ -97,6 +105,15 @@ TEST(ScreenshotReference, TheGiftPopupMidShowerLooksAsItDid) {
                           << R"({"frame":280,"tap":"Managers/Canvas/LevelCompletePanel/Card/GiftButton"})"
                              "\n";
     ExpectLooksAsItDid(dir, "gift-shower.png", "--seconds 5.3 --replay " + replay.string());
+}
+
+TEST(ScreenshotReference, TheFirstCoffeesMaskLooksAsItDid) {
+    ExpectLooksAsItDid(testing_support::FreshTempDir("reference-coffee"), "tutorial-coffee-mask.png", "--seconds 8");
+}
+
+TEST(ScreenshotReference, TheFirstBoardsHandAndTextLookAsTheyDid) {
+    ExpectLooksAsItDid(testing_support::FreshTempDir("reference-board"), "tutorial-first-board.png", "--seconds 4.2",
+                       "--autoplay --levels 1");
 }
 
 }  // namespace

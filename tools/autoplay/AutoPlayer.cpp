@@ -21,8 +21,10 @@
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/production/ProductionData.h"
+#include "src/game/tutorials/TutorialCensorImage.h"
 #include "src/ui/LevelCompletedLocal.h"
 #include "src/ui/LevelFailedLocal.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/UpgradePanelLocal.h"
 
 namespace Brimvale {
@@ -64,6 +66,11 @@ public:
             if (coin->IsCountDownActive() && !coin->HasPaid())
                 if (auto at = OnScreen(CenterOf(coin->gameObject()))) return at;
         return std::nullopt;
+    }
+
+    // A tutorial's mask asks for one tap: the thing in its window.
+    std::optional<Vector2> ChooseHighlighted(const engine::Transform& highlighted) const {
+        return OnScreen(CenterOf(highlighted.gameObject()));
     }
 
 private:
@@ -219,7 +226,12 @@ std::optional<BoardGesture> AutoPlayer::ChooseGesture(engine::Scene& scene) {
             if (move && isReroll) ++rerolls_;
             return move;
         }
-    if (manager->State() != LevelManager::LevelStates::LevelPlaying || !level->EnabledTimer) return std::nullopt;
+    // A tutorial may hold the clock while the level goes on; only the level's end stops play.
+    if (manager->State() != LevelManager::LevelStates::LevelPlaying || level->IsEndGameShowed) return std::nullopt;
+    const ScreenSpaceTextPanel* overlay = manager->GetLevelManagerLocalCanvas().screenSpaceTextPanel.Get();
+    const TutorialCensorImage* mask = overlay ? overlay->TutorialCensorImageImage.Get() : nullptr;
+    if (mask && mask->gameObject().ActiveInHierarchy() && mask->Target())
+        return tap(CafeView(scene, *level).ChooseHighlighted(*mask->Target()));
     return tap(CafeView(scene, *level).ChooseTap());
 }
 

@@ -17,6 +17,7 @@
 // as BoardPlan decides, a drag spread over kDragFrames frames of pointer movement. Between
 // levels: the next button after a win, the restart button after a failure.
 //
+// While a tutorial's mask shows, it taps only what the mask's window highlights.
 // Targets under the interface (the HUD bar) are skipped, as a finger could not reach them.
 // A scene system: scene.System<AutoPlayer>() creates it, Start() switches it on.
 

@@ -10,13 +10,17 @@
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/GameDataManager.h"
 #include "src/game/flow/Level.h"
+#include "src/game/flow/LevelManager.h"
 #include "src/game/production/ProductMachinesController.h"
+#include "src/game/tutorials/TT_FirstUpgradeTutorial.h"
+#include "src/game/tutorials/TutorialImageMoving.h"
 #include "src/game/upgrades/PO_Machine.h"
 #include "src/game/upgrades/PO_Waiter.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/PowerUps.h"
 #include "src/game/upgrades/SlotCreator.h"
 #include "src/game/waiters/Waiter.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/UpgradePanelLocal.h"
 
 namespace Brimvale {
@@ -84,6 +88,38 @@ struct Board {
     }
 };
 
+// The tutorial's hand, while it shows a drag on the board.
+const TutorialImageMoving* TutorialPointer() {
+    const LevelManager* levels = LevelManager::Instance();
+    const auto* canvas = levels ? levels->GetComponent<LevelManagerLocalCanvas>() : nullptr;
+    const ScreenSpaceTextPanel* overlay = canvas ? canvas->screenSpaceTextPanel.Get() : nullptr;
+    const TutorialImageMoving* pointer = overlay ? overlay->TutorialImageMoving.Get() : nullptr;
+    if (!pointer || !pointer->gameObject().ActiveInHierarchy() ||
+        pointer->CurrentState() == TutorialImageMoving::State::Idle)
+        return nullptr;
+    return pointer;
+}
+
+// Of these world points, the one whose place on screen is where the hand points (the hand
+// points a little below what it means, as the tutorial aims it), if any is close.
+template <class Thing, class PositionOf>
+Thing* PointedAt(engine::Scene& scene, const std::vector<Thing*>& things, PositionOf positionOf, engine::Vector3 hand) {
+    constexpr float kNear = 40.0f;
+    const engine::Camera* camera = engine::Camera::Main(scene);
+    if (!camera) return nullptr;
+    Thing* nearest = nullptr;
+    float best = kNear;
+    for (Thing* thing : things) {
+        const engine::Vector3 at = camera->WorldToScreenPoint(positionOf(*thing) + TT_FirstUpgradeTutorial::kPointerOffset);
+        const float distance = glm::distance(Vector2(at), Vector2(hand));
+        if (distance < best) {
+            best = distance;
+            nearest = thing;
+        }
+    }
+    return nearest;
+}
+
 // The least a level-1 piece of any definition costs.
 float CheapestPiece() {
     float cheapest = 0.0f;
@@ -103,6 +139,19 @@ std::optional<BoardGesture> BoardPlan::Next(engine::Scene& scene, Level& level, 
                                             int rerollsSoFar, bool& isReroll) {
     isReroll = false;
     const Board board(scene, level);
+    // A tutorial's hand shows the move to make: the piece at its start onto the cell at its end.
+    if (const TutorialImageMoving* hand = TutorialPointer()) {
+        std::vector<PowerUps*> pieces = board.offered;
+        pieces.insert(pieces.end(), board.placed.begin(), board.placed.end());
+        std::vector<Slot*> cells;
+        for (const engine::Ref<Slot>& cell : level.SlotCreator().slots)
+            if (cell) cells.push_back(cell.Get());
+        const auto position = [](const engine::Component& thing) { return thing.transform().Position(); };
+        PowerUps* piece = PointedAt(scene, pieces, position, hand->FirstPoint());
+        Slot* cell = PointedAt(scene, cells, position, hand->SecondPoint());
+        if (piece && cell)
+            if (auto drag = board.DragOnto(*piece, cell->transform().Position())) return drag;
+    }
     const float gold = SaveLoadManager::GetMoney(100.0f);
     const auto affordable = [&](const PowerUps& piece) { return piece.GetPowerUpCost() <= gold - kReserve; };
 

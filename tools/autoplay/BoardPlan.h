@@ -2,6 +2,8 @@
 // BoardPlan: what the built-in player does next on the upgrade board, read off the board
 // as a player sees it — the offered pieces with their prices, the pieces on the cells, the
 // gold, the Reroll price. Most useful first:
+//   0. while a tutorial's hand shows a drag, make that drag (the hand's start and end are
+//      matched to the piece and the cell nearest them on screen);
 //   1. merge two equal pieces already on the board (free);
 //   2. buy an offered piece that merges with one on the board;
 //   3. buy an offered piece that helps this level (one of its machines, or the waiters)

@@ -15,6 +15,7 @@
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/GameDataManager.h"
 #include "src/game/flow/LevelManager.h"
+#include "src/game/tutorials/TutorialManager.h"
 #include "src/game/upgrades/PowerUpSO.h"
 #include "src/game/upgrades/PowerUps.h"
 #include "src/game/upgrades/SlotCreator.h"
@@ -146,7 +147,15 @@ void PowerUpController::Pay(float price) {
     moneySpentOnPowerUps_ += price;
 }
 
-int PowerUpController::OfferPlaceCount() const { return static_cast<int>(powerUpPositions.size()); }
+int PowerUpController::OfferPlaceCount() const {
+    // A new player's first board offers two pieces, whether or not tutorials are shown.
+    const TutorialManager* tutorials = TutorialManager::Instance();
+    if (!tutorials || !tutorials->CanTutorialActivate(TutorialType::FirstUpgrade))
+        return static_cast<int>(powerUpPositions.size());
+    if (powerUpPositions.size() > kTutorialOfferPlaces)
+        if (engine::Text* price = powerUpPositions[kTutorialOfferPlaces].goldText.Get()) price->gameObject().SetActive(false);
+    return static_cast<int>(std::min(powerUpPositions.size(), kTutorialOfferPlaces));
+}
 
 void PowerUpController::CreatePowerUps() {
     if (metaPowerUps.empty() || !IsEnoughMoneyToCreatePowerUp()) return;

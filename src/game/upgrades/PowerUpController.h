@@ -37,6 +37,8 @@ public:
     // Past this a saved level is taken for a damaged record: it would need 2^29 level-1
     // pieces to merge.
     static constexpr int kMaxSavedLevel = 30;
+    // Offer places filled while the first upgrade tutorial can activate.
+    static constexpr std::size_t kTutorialOfferPlaces = 2;
 
     std::vector<PowerUpPlacements> powerUpPositions;
     std::vector<PowerUpOrder> metaPowerUps;

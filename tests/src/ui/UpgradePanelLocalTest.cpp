@@ -12,6 +12,7 @@
 #include "src/ui/UiTypes.h"
 #include "src/game/upgrades/PowerUps.h"
 #include "src/ui/UpgradePanelLocal.h"
+#include "tests/common/TutorialsSeen.h"
 #include "tests/src/ui/HudWorld.h"
 
 namespace Brimvale::hud_test {
@@ -25,8 +26,10 @@ struct UpgradePanel : HudWorld {
 
     // Loads a level with the board and stops in its upgrade phase, with this much gold saved.
     void OpenBoard(float gold = 100.0f) {
-        SaveLoadManager::SetLevel(0);
+        // Past the first boards, where a new player's board tutorial hides the buttons.
+        SaveLoadManager::SetLevel(3);
         SaveLoadManager::SetMoney(gold);
+        testing_support::MarkTutorialsSeen();
         world.BuildGameScene();
         engine::GameObject* level = world.content().Template(kBoardLevel);
         if (!level || !level->GetComponent<Level>()) throw std::runtime_error("no board level template");

@@ -10,6 +10,7 @@
 #include "src/game/flow/LevelManager.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "tests/common/GameWorld.h"
+#include "tests/common/TutorialsSeen.h"
 
 namespace Brimvale {
 namespace {
@@ -184,6 +185,7 @@ TEST_F(LevelFlow, RestartsReplaceTheLevelAndReportAFailureEachTime) {
 }
 
 TEST_F(LevelFlow, SettingsRestartRefundsTheBoardSpendingAndFailedPanelRestartDoesNot) {
+    testing_support::MarkFirstBoardDone();  // a new player's first board would top the gold up
     Start(1);
     SaveLoadManager::SetMoney(40.0f);
     Manager().RestartButtonClicked();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -37,15 +38,21 @@ struct BoardWorld : ::testing::Test {
     PowerUps* OnCell(int index) { return dynamic_cast<PowerUps*>(Cell(index).CurrentItem()); }
     float Gold() { return SaveLoadManager::GetMoney(-1.0f); }
 
-    // The board level (saved level index 1) in its upgrade phase, with this much gold and,
-    // if given, this board save. Called again, it starts the next run of the level in the
-    // same scene, as the game does between attempts.
+    // The first board level in its upgrade phase, with this much gold and, if given, this
+    // board save. Played as a later level (saved index kPastTheFirstBoards), so that the
+    // new player's first board tutorial stays out of the board's own tests. Called again,
+    // it starts the next run of the level in the same scene, as the game does between
+    // attempts.
+    static constexpr int kPastTheFirstBoards = 3;
     void OpenBoard(float gold, std::optional<std::string> savedBoard = std::nullopt) {
-        SaveLoadManager::SetLevel(1);
+        SaveLoadManager::SetLevel(kPastTheFirstBoards);
         SaveLoadManager::SetMoney(gold);
         if (savedBoard) engine::PlayerPrefs::SetString(PowerUpController::SaveKey, *savedBoard);
         if (!built_) {
             world.BuildGameScene();
+            engine::GameObject* boardLevel = world.content().Template("levels/level_02");
+            if (!boardLevel || !boardLevel->GetComponent<Level>()) throw std::runtime_error("no board level template");
+            LevelManager::Instance()->levels = {boardLevel->GetComponent<Level>()};
             built_ = true;
             world.Step(2);  // the entry runs, then pieces and cells take their start poses
         } else {

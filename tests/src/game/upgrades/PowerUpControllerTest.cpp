@@ -74,7 +74,7 @@ TEST_F(Controller, UnmetCheckersPutTheirOffersAheadOfTheQueue) {
                  {R"({"PowerUpSaves":[{"powerUpId":4,"level":2,"slotIndex":0}]})", false},
                  {R"({"PowerUpSaves":[{"powerUpId":4,"level":1,"slotIndex":0}]})", true}};
     OpenBoard(1000.0f);
-    PowerUpController& authored = *Manager().levels[1]->powerUpController;
+    PowerUpController& authored = *Manager().levels.front()->powerUpController;
     authored.powerUpCheckers = {{4, 1, {{4, 1}, {7, 2}}}};
     const std::vector<PowerUpOrder> queue = authored.metaPowerUps;
     for (const auto& c : cases) {
