@@ -18,6 +18,8 @@
 #include <string>
 
 #include "engine/store/PersistentStore.h"
+#include "src/game/tutorials/TutorialManager.h"
+#include "src/game/tutorials/TutorialWrapper.h"
 #include "tests/common/ExecutableRun.h"
 
 namespace {
@@ -89,22 +91,27 @@ TEST(ScreenshotReference, TheBootScreenLooksAsItDid) {
 
 // A save at the fourth level, whose win ends a gift cycle (the saved number after it, 4,
 // is one short of the scene's five wins per gift). The W key wins it, the completed
-// panel's gift button opens the popup, and the picture is taken while the coins fly.
+// panel's gift button opens the popup, and the picture is taken while the coins fly. The
+// player has seen the tutorials, so no highlight waits on the level.
 TEST(ScreenshotReference, TheGiftPopupMidShowerLooksAsItDid) {
     const auto dir = testing_support::FreshTempDir("reference-gift");
     {
         auto store = engine::PersistentStore::Open(dir / "save");
         store->SetInt("LevelSave", 3);
+        Brimvale::TutorialWrapper seen;
+        for (const Brimvale::TutorialTypeEntry& entry : Brimvale::kTutorialTypes)
+            seen.CompletedTutorials.push_back(entry.type);
+        store->SetString(Brimvale::TutorialManager::SaveKey, seen.ToJson());
         store->Save();
     }
     const auto replay = dir / "gift.jsonl";
-    std::ofstream(replay) << R"({"frame":60,"event":"KeyDown","key":"W"})"
+    std::ofstream(replay) << R"({"frame":120,"event":"KeyDown","key":"W"})"
                              "\n"
-                          << R"({"frame":61,"event":"KeyUp","key":"W"})"
+                          << R"({"frame":121,"event":"KeyUp","key":"W"})"
                              "\n"
-                          << R"({"frame":280,"tap":"Managers/Canvas/LevelCompletePanel/Card/GiftButton"})"
+                          << R"({"frame":340,"tap":"Managers/Canvas/LevelCompletePanel/Card/GiftButton"})"
                              "\n";
-    ExpectLooksAsItDid(dir, "gift-shower.png", "--seconds 5.3 --replay " + replay.string());
+    ExpectLooksAsItDid(dir, "gift-shower.png", "--seconds 6.3 --replay " + replay.string());
 }
 
 TEST(ScreenshotReference, TheFirstCoffeesMaskLooksAsItDid) {
