@@ -1,8 +1,9 @@
 #pragma once
 // ProcessRun: runs the game's executable as a player would start it and measures the run
 // from outside: wall time from just before the process starts to its exit, the moment of
-// its first drawn frame (when the first-frame probe is preloaded), peak resident memory
-// and CPU time. The benchmarks of whole runs share it.
+// its first drawn frames (when the swap probe is preloaded), peak resident memory (through
+// GNU time, /usr/bin/time, when it is there) and CPU time. The benchmarks of whole runs
+// share it.
 
 #include <map>
 #include <optional>
