@@ -78,7 +78,8 @@ RunResult Run(const RunRequest& request) {
     close(out[1]);
     RunResult result;
     char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        result.output.append(buffer, static_cast<std::size_t>(n));
     close(out[0]);
     int status = 0;
     rusage usage{};
@@ -86,7 +87,9 @@ RunResult Run(const RunRequest& request) {
     result.wallSeconds = Monotonic() - started;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     if (std::ifstream rss(rssFile); timed && rss) {
         double kilobytes = 0.0;
@@ -114,7 +117,8 @@ void ScratchDir::Clear() const {
 
 double Median(std::vector<double> values) {
     if (values.empty()) return 0.0;
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                     values.end());
     return values[values.size() / 2];
 }
 

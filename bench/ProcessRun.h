@@ -27,9 +27,9 @@ struct RunRequest {
     RunRequest(std::vector<std::string> args, std::map<std::string, std::string> env = {}, bool probe = false)
         : arguments(std::move(args)), environment(std::move(env)), probeSwaps(probe) {}
 
-    std::vector<std::string> arguments;          // after the executable's path
+    std::vector<std::string> arguments;              // after the executable's path
     std::map<std::string, std::string> environment;  // added to this process's own
-    bool probeSwaps = false;                     // preload the swap probe (window runs)
+    bool probeSwaps = false;                         // preload the swap probe (window runs)
 };
 
 // Runs BRIMVALE_EXE; stderr goes nowhere. Throws std::runtime_error when it cannot start.

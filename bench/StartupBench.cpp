@@ -27,7 +27,9 @@ void PrepareSave(const bench::ScratchDir& save, bool fresh) {
     if (!fresh) bench::Run({{"--headless", "--seconds", "0.016", "--save-dir", save.Path()}});
 }
 
-const char* SaveLabel(bool fresh) { return fresh ? "new save" : "saved game"; }
+const char* SaveLabel(bool fresh) {
+    return fresh ? "new save" : "saved game";
+}
 
 // Arg: 1 for a first start (no save yet), 0 for a returning player's.
 void BM_HeadlessStart(benchmark::State& state) {
@@ -52,7 +54,12 @@ void BM_HeadlessStart(benchmark::State& state) {
     state.counters["median_ms"] = bench::Median(walls) * 1000.0;
     Report(state, walls, peak);
 }
-BENCHMARK(BM_HeadlessStart)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessStart)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(kRuns)
+    ->Unit(benchmark::kMillisecond);
 
 // Args: the driver (0 SDL's offscreen driver, 1 the X display in DISPLAY, skipped without
 // one) and the save (1 for a first start).
@@ -90,6 +97,10 @@ void BM_WindowFirstFrame(benchmark::State& state) {
     state.counters["first_game_frame_ms"] = bench::Median(games) * 1000.0;
     Report(state, walls, peak);
 }
-BENCHMARK(BM_WindowFirstFrame)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFirstFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(kRuns)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

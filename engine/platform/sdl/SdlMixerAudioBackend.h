@@ -71,7 +71,7 @@ private:
     };
     using ChunkKey = std::pair<const AudioClip*, int>;  // the clip and the pitch in hundredths
     struct Chunk {
-        AudioClipPtr clip;  // keeps the clip, and so the cache key, alive
+        AudioClipPtr clip;                         // keeps the clip, and so the cache key, alive
         std::function<Converted()> waiting;        // the worker's job, not handed over yet
         std::shared_future<Converted> converting;  // valid while the worker has it
         std::vector<Uint8> data;

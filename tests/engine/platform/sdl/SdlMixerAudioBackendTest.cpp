@@ -110,9 +110,9 @@ TEST_F(SdlMixerAudioBackendTest, AClipNotYetRenderedPlaysOnceTheWorkerHasMadeIt)
     EXPECT_NEAR(backend_->PlaybackSeconds(lazy, 1.0f), 0.05, 0.01);
     EXPECT_EQ(backend_->CachedChunks(), 1u) << "the chunk the worker made is the one kept";
 
-    const VoiceId stopped = backend_->Play(std::make_shared<AudioClip>("never heard", 100, 22050, 1,
-                                                                       [] { return std::vector<float>(100); }),
-                                           0.5f, 1.0f, true);
+    const VoiceId stopped = backend_->Play(
+        std::make_shared<AudioClip>("never heard", 100, 22050, 1, [] { return std::vector<float>(100); }),
+        0.5f, 1.0f, true);
     backend_->Stop(stopped);
     EXPECT_FALSE(backend_->IsPlaying(stopped)) << "stopped before it ever sounded";
 }
