@@ -1,6 +1,8 @@
 // The picture at the end of the built-in player's first level, drawn in an offscreen window
-// with fixed 1/60 s steps, matches the reference image kept in the repository to within 2
+// with fixed 1/60 s steps, matches the reference image kept in the repository to within 3
 // per colour channel — so a change that moves, recolours or loses something on screen shows.
+// Mesa's software renderer rounds a little differently on ARM64 (its 128-bit vector path):
+// 3 is the worst channel seen there, against 2 on x86-64.
 // After a change meant to alter the picture, regenerate the reference on purpose:
 //   BRIMVALE_UPDATE_REFERENCE=1 build/debug/tests/brimvale_tests --gtest_filter='ScreenshotReference.*'
 #include <gtest/gtest.h>
@@ -20,7 +22,7 @@ namespace {
 
 const std::filesystem::path kReference =
     std::filesystem::path(BRIMVALE_SOURCE_DIR) / "tests" / "app" / "reference" / "autoplay-level1.png";
-constexpr int kTolerance = 2;
+constexpr int kTolerance = 3;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
