@@ -16,9 +16,11 @@ set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 # libc++ 13 lacks a few C++20 pieces: LibcxxCompat.h supplies them ahead of every source,
 # and compat/ holds <coroutine>. The content loader relies on exceptions; fmt is header-only.
 # Routines hand over from one coroutine to the next by a tail call: wasm tail calls (every
-# current browser: Chrome 112, Firefox 121, Safari 18.2).
+# current browser: Chrome 112, Firefox 121, Safari 18.2). Only those: LLVM 14 turns ordinary
+# calls into wasm tail calls even when they pass a struct by value from the caller's stack
+# frame, which the tail call frees (a collider's centre read back as garbage).
 set(_brimvale_web "${CMAKE_CURRENT_LIST_DIR}/../../engine/platform/web")
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions -mtail-call -isystem ${_brimvale_web}/compat -include ${_brimvale_web}/LibcxxCompat.h -DFMT_HEADER_ONLY")
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions -mtail-call -fno-optimize-sibling-calls -isystem ${_brimvale_web}/compat -include ${_brimvale_web}/LibcxxCompat.h -DFMT_HEADER_ONLY")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -mtail-call")
 
 # Tests run under Node; Node 20's own fetch would shadow the file reads Emscripten expects.

@@ -27,6 +27,7 @@ bool Application::Frame() {
 
 int Application::Run(std::optional<double> gameSecondsLimit) {
     platform_->RunFrames([this, gameSecondsLimit] {
+        if (quit_) return false;
         // Half a step of slack so that "1 second" is exactly 60 steps despite rounding.
         if (gameSecondsLimit &&
             scene_.time().CurrentTimePrecise() + static_cast<double>(kFixedStep) / 2 >= *gameSecondsLimit)

@@ -1,8 +1,8 @@
 #pragma once
 // LibcxxCompat: the C++20 library pieces the code uses that Emscripten 3.1.6's libc++ 13
-// lacks — a few std::ranges algorithms and floating-point to_chars / from_chars. The web
-// build includes it ahead of every source (-include), so the code base stays the one the
-// other builds compile; with a libc++ that has them all, it adds nothing.
+// lacks — std::bit_cast, a few std::ranges algorithms and floating-point to_chars /
+// from_chars. The web build includes it ahead of every source (-include), so the code base
+// stays the one the other builds compile; with a libc++ that has them all, it adds nothing.
 // Numbers keep their exact formats: from_chars is fast_float (correctly rounded, as the
 // standard asks), to_chars is fmt (shortest round-trip form, and exact fixed digits).
 
@@ -11,6 +11,7 @@
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <functional>
 #include <iterator>
@@ -22,6 +23,12 @@
 
 // Declared in libc++'s own (versioned) namespace, beside what its <charconv> has.
 _LIBCPP_BEGIN_NAMESPACE_STD
+
+template <class To, class From>
+constexpr To bit_cast(const From& from) noexcept {
+    static_assert(sizeof(To) == sizeof(From));
+    return __builtin_bit_cast(To, from);
+}
 
 namespace libcxx_compat {
 
@@ -92,6 +99,10 @@ constexpr bool any_of(Range&& range, Predicate predicate) {
 template <class Range, class Predicate>
 constexpr auto count_if(Range&& range, Predicate predicate) {
     return std::count_if(ranges::begin(range), ranges::end(range), std::ref(predicate));
+}
+template <class Range>
+constexpr void sort(Range&& range) {
+    std::sort(ranges::begin(range), ranges::end(range));
 }
 template <class Left, class Right>
 constexpr bool equal(Left&& left, Right&& right) {
