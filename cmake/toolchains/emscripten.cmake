@@ -2,11 +2,17 @@
 # wasm in a prefix outside the tree ($BRIMVALE_WEB_DEPS, default ~/.cache/brimvale/web-deps).
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
+# The same folder that scripts/deps-web fills.
 if(DEFINED ENV{BRIMVALE_WEB_DEPS})
-  set(BRIMVALE_WEB_DEPS "$ENV{BRIMVALE_WEB_DEPS}" CACHE PATH "Prefix of the wasm libraries")
+  set(_brimvale_deps "$ENV{BRIMVALE_WEB_DEPS}")
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+  set(_brimvale_deps "$ENV{XDG_CACHE_HOME}/brimvale/web-deps")
+elseif(DEFINED ENV{HOME})
+  set(_brimvale_deps "$ENV{HOME}/.cache/brimvale/web-deps")
 else()
-  set(BRIMVALE_WEB_DEPS "$ENV{HOME}/.cache/brimvale/web-deps" CACHE PATH "Prefix of the wasm libraries")
+  set(_brimvale_deps "/tmp/.cache/brimvale/web-deps")
 endif()
+set(BRIMVALE_WEB_DEPS "${_brimvale_deps}" CACHE PATH "Prefix of the wasm libraries")
 # Ahead of the sysroot, whose SDL2 package would ask for the SDL "port" download.
 list(PREPEND CMAKE_FIND_ROOT_PATH "${BRIMVALE_WEB_DEPS}")
 list(PREPEND CMAKE_PREFIX_PATH "${BRIMVALE_WEB_DEPS}")
