@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/NumberFormat.h"
+#include "engine/store/PlayerPrefs.h"
 #include "src/game/customers/CustomerController.h"
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
@@ -58,20 +59,22 @@ void Level::CompleteLevel() {
     LevelManager::Require().LevelCompleted();
 }
 
-void Level::CheckMoneyCompleteCondition() {
-    if (!EnabledTimer || earnedGold_ < levelOptions.goldTarget) return;
-    CompleteLevel();
-    AddMoneyToPlayer();
-    EnabledTimer = false;
-}
-
-void Level::CheckLevelCondition() {
-    if (earnedGold_ >= levelOptions.goldTarget)
+void Level::EndLevel(bool won) {
+    const engine::PlayerPrefs::WriteGroup levelEnd;
+    if (won)
         CompleteLevel();
     else
         LevelManager::Require().LevelFailed();
     AddMoneyToPlayer();
 }
+
+void Level::CheckMoneyCompleteCondition() {
+    if (!EnabledTimer || earnedGold_ < levelOptions.goldTarget) return;
+    EndLevel(true);
+    EnabledTimer = false;
+}
+
+void Level::CheckLevelCondition() { EndLevel(earnedGold_ >= levelOptions.goldTarget); }
 
 void Level::AddMoneyToPlayer() {
     if (IsEndGameShowed) return;
@@ -81,8 +84,7 @@ void Level::AddMoneyToPlayer() {
 }
 
 void Level::CheatLevelCompleted() {
-    CompleteLevel();
-    AddMoneyToPlayer();
+    EndLevel(true);
     EnabledTimer = false;
 }
 
