@@ -75,7 +75,8 @@ int Run(const Brimvale::CommandLine& flags) {
     }
     engine::AssetDatabase content;
     Brimvale::RegisterGameTypes(content);
-    const engine::LoadReport report = content.LoadDirectory(flags.contentDir);
+    engine::LoadReport report = content.LoadDirectory(flags.contentDir);
+    if (report.Ok()) Brimvale::CheckGameContent(content, flags.contentDir, report);
     if (!report.Ok()) return engine::ReportContentErrors(report, std::cerr);
     engine::Resources::Binding contentBinding(content);
 
