@@ -152,6 +152,11 @@ int Run(const Brimvale::CommandLine& flags) {
             return 1;
         }
     }
+    // The store tried once more as the game quit; what still failed is lost and must be said.
+    if (!store->WriteFailure().empty()) {
+        std::cerr << "brimvale: progress could not be saved: " << store->WriteFailure() << '\n';
+        return 1;
+    }
     return exitCode;
 }
 

@@ -11,6 +11,7 @@
 #include "src/ui/LevelCompletedLocal.h"
 #include "src/ui/LevelFailedLocal.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
+#include "src/ui/SaveFailureNotice.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
 #include "src/ui/LevelGoalText.h"
 #include "src/ui/UpgradePanelLocal.h"
@@ -30,6 +31,7 @@ void RegisterUiTypes(engine::AssetDatabase& database) {
     components.Register<UpgradePanelLocal>("UpgradePanelLocal");
     components.Register<LevelGoalText>("LevelGoalText");
     components.Register<ScreenSpaceTextPanel>("ScreenSpaceTextPanel");
+    components.Register<SaveFailureNotice>("SaveFailureNotice");
     components.Register<GoldEarnedText>("GoldEarnedText");
     components.Register<AppAssets::Scripts::CurrencyMovementHandler>("CurrencyMovementHandler");
     components.Register<GameAssets::Scripts::UI::CurrencyPopup>("CurrencyPopup");

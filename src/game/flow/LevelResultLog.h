@@ -3,7 +3,8 @@
 // won or failed, the gold earned against the target and the time left — told once per end
 // (a failed level given extra time ends, and is told, again). The executable prints each
 // result as a line; tests and the built-in player read them. A scene system that watches
-// the level manager's current level at the end of every frame, so it needs nothing wired.
+// the level manager's current level at the end of every frame, so it needs nothing wired;
+// it asks the bound save, if any, whether the end's progress reached the disk.
 
 #include <string>
 #include <vector>
@@ -22,8 +23,10 @@ struct LevelResult {
     float earned = 0.0f;
     float target = 0.0f;
     float timeLeft = 0.0f;
+    std::string saveFailure{};  // why the end's progress is not on disk; empty when it is
 
-    // "level 1: won, earned 162, target 120, time left 31.5 s"
+    // "level 1: won, earned 162, target 120, time left 31.5 s", followed by
+    // " (progress could not be saved: the disk is full)" when the save failed.
     std::string Line() const;
 };
 
