@@ -12,6 +12,7 @@
 #include "src/game/customers/CustomerController.h"
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
+#include "src/game/production/ProductMachine.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/services/SoundManager.h"
 
@@ -162,6 +163,16 @@ void Level::Validate(engine::ValidationContext& context) const {
     if (!productMachinesController)
         context.Error("/productMachinesController", "a level needs its machine controller");
     if (!GetComponent<LevelComboMechanic>()) context.Error("", "a level needs a LevelComboMechanic on its root");
+    // Each machine makes the products of the level's stage; a stage it has no product for
+    // would stop the level the first time the machine produces.
+    const auto stage = static_cast<std::size_t>(levelOptions.stageIndex);
+    for (const auto* machine : gameObject().GetComponentsInChildren<ProductMachine>(true)) {
+        const ProductMachineOptions* options = machine->ProductMachineOptions;
+        if (options && stage >= options->productOrder.size())
+            context.Error("/levelOptions/stageIndex",
+                          "machine '" + machine->gameObject().Name() + "' (options '" + options->AssetId() +
+                              "') has no product template for stage " + std::to_string(levelOptions.stageIndex));
+    }
 }
 
 }  // namespace Brimvale
