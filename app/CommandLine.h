@@ -1,11 +1,13 @@
 #pragma once
-// CommandLine: the brimvale executable's flags. A bad flag is the user's mistake: the
-// usage goes to stderr and the process exits with status 2.
+// CommandLine: the brimvale executable's flags. A bad flag is the user's mistake: one line
+// on stderr says what is wrong and points at --help, and the process exits with status 2
+// before anything runs (no save is opened, no level is played).
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Brimvale {
 
@@ -25,6 +27,8 @@ struct CommandLine {
     bool fixedStep = false;  // a window stepping exactly 1/60 s per frame, like --headless
     int windowWidth = 540;
     int windowHeight = 960;
+    bool debugConsole = false;              // the development console open from the start
+    std::vector<std::string> debugEntries;  // console entries to run once play has started
 };
 
 // Returns the parsed flags, or the exit status to leave with (0 after --help, 2 on error).

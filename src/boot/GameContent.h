@@ -4,14 +4,17 @@
 
 #include <filesystem>
 
+#include "engine/app/SceneManager.h"
+
 namespace engine {
 class AssetDatabase;
 class LoadReport;
-class SceneManager;
 class StateDump;
 }  // namespace engine
 
 namespace Brimvale {
+
+class BootScene;
 
 inline constexpr const char* kGameSceneTemplate = "scenes/game";
 
@@ -20,8 +23,10 @@ void RegisterGameTypes(engine::AssetDatabase& database);
 // configuration), so that content lacking them stops the game before the save is opened.
 void CheckGameContent(const engine::AssetDatabase& database, const std::filesystem::path& contentDir,
                       engine::LoadReport& report);
-// Scene 0 is the boot scene, scene 1 the café.
-void AddGameScenes(engine::SceneManager& scenes, const engine::AssetDatabase& database);
+// Scene 0 is the boot scene, scene 1 the café. prepareGame reads what the café is built
+// from (the content into database); it runs before scene 1 is first built.
+void AddGameScenes(engine::SceneManager& scenes, const engine::AssetDatabase& database, const BootScene& boot,
+                   engine::SceneManager::Preparation prepareGame = {});
 void AddGameStateSections(engine::StateDump& dump);
 
 }  // namespace Brimvale

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/SaveLoadManager.h"
@@ -31,6 +33,9 @@ void InGamePanelLocal::OnEnable() {
     LevelComboMechanic& combo = (*manager.currentLevel).GetLevelComboMechanic();
     combo.OnComboStateChanged.Add(this, &InGamePanelLocal::UpdateComboState);
     subscribedCombo_ = combo;
+    // The bar may still show a combo of an attempt that ended while the panel was hidden
+    // (a restart, the next level, a failure): it follows this level's combo from the start.
+    UpdateComboState(combo.GetComboMultiplier().first);
     UpdateGoldUI();
 }
 
@@ -49,6 +54,8 @@ void InGamePanelLocal::OnDisable() {
 }
 
 void InGamePanelLocal::Update() {
+    // The back key (Escape, the phone's back button) does what the "II" button does.
+    if (scene().System<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) OpenSettingsPanel();
     _remainTime = (*LevelManager::Require().currentLevel)._remainTime;
     // The timer stops at or a hair below zero; the label never shows a negative time.
     const float shown = std::max(_remainTime, 0.0f);

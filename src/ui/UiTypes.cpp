@@ -13,6 +13,9 @@
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/SaveFailureNotice.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
+#include "src/ui/SettingsPopup.h"
+#include "src/ui/PresentPanel.h"
+#include "src/ui/AnimationEventSpawner.h"
 #include "src/ui/LevelGoalText.h"
 #include "src/ui/UpgradePanelLocal.h"
 
@@ -33,6 +36,9 @@ void RegisterUiTypes(engine::AssetDatabase& database) {
     components.Register<ScreenSpaceTextPanel>("ScreenSpaceTextPanel");
     components.Register<SaveFailureNotice>("SaveFailureNotice");
     components.Register<GoldEarnedText>("GoldEarnedText");
+    components.Register<SettingsPopup>("SettingsPopup");
+    components.Register<PresentPanel>("PresentPanel");
+    components.Register<AnimationEventSpawner>("AnimationEventSpawner");
     components.Register<AppAssets::Scripts::CurrencyMovementHandler>("CurrencyMovementHandler");
     components.Register<GameAssets::Scripts::UI::CurrencyPopup>("CurrencyPopup");
 }

@@ -1,6 +1,7 @@
 // The brimvale executable as a user runs it: flags, exit codes, files it writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -14,12 +15,37 @@ using testing_support::RunBrimvale;
 
 std::filesystem::path TempDir(const std::string& name) { return testing_support::FreshTempDir("exe-" + name); }
 
-TEST(Executable, UnknownFlagPrintsUsageAndExitsTwo) {
-    for (const char* args : {"--nonsense", "--seconds", "--seconds -3", "--seed banana"}) {
-        const auto result = RunBrimvale(args);
-        EXPECT_EQ(result.exitCode, 2) << args;
-        EXPECT_NE(result.output.find("Usage:"), std::string::npos) << args;
+// Every flag mistake: one line that names the flag and points at --help, status 2, and
+// nothing run (no level started, no save made).
+TEST(Executable, EveryFlagErrorIsOneLineWithAHintAndExitsTwoBeforeAnythingRuns) {
+    const auto dir = TempDir("flags");
+    const std::string save = " --save-dir " + (dir / "save").string();
+    const struct {
+        std::string args;
+        const char* names;
+    } cases[] = {
+        {"--nonsense" + save, "--nonsense"},
+        {"--seconds", "--seconds"},
+        {"--seconds -3" + save, "--seconds"},
+        {"--seconds nan" + save, "'nan' is not a number of seconds"},
+        {"--seconds inf" + save, "'inf' is not a number of seconds"},
+        {"--seed banana" + save, "--seed"},
+        {"--levels 0" + save, "--levels: '0' is not a whole number of levels, 1 or more"},
+        {"--headless --screenshot " + (dir / "shot.png").string() + save, "--screenshot needs a window"},
+        {"--save-dir ''", "--save-dir: an empty folder name"},
+        {"--headless --dump-state " + (dir / "missing" / "state.json").string() + save, "does not exist"},
+        {"--window 5x5" + save, "--window: '5x5'"},
+        {"--headless --levels 1" + save, "add --seconds"},
+    };
+    for (const auto& c : cases) {
+        const auto result = RunBrimvale(c.args);
+        EXPECT_EQ(result.exitCode, 2) << c.args;
+        EXPECT_NE(result.output.find(c.names), std::string::npos) << c.args << "\n" << result.output;
+        EXPECT_NE(result.output.find("(see brimvale --help)"), std::string::npos) << c.args;
+        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << c.args << "\n" << result.output;
+        EXPECT_FALSE(std::filesystem::exists(dir / "save")) << c.args << ": the save was touched";
     }
+    EXPECT_EQ(RunBrimvale("--headless --levels 1 --seconds 1" + save).exitCode, 0) << "an idle check ends by time";
 }
 
 TEST(Executable, HeadlessRunForOneSecondWritesTheStateDumpAndTheSave) {
@@ -51,7 +77,8 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 
 TEST(Executable, ReplayedKeyPressWinsTheLevelAndIsRecordedAgain) {
     const auto dir = TempDir("replay");
-    WriteFile(dir / "win.jsonl", "{\"frame\":30,\"event\":\"KeyDown\",\"key\":\"W\"}\n");
+    // Frame 60: past the half-second boot screen, the first level is up.
+    WriteFile(dir / "win.jsonl", "{\"frame\":60,\"event\":\"KeyDown\",\"key\":\"W\"}\n");
     const auto result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save").string() + " --replay " +
                                     (dir / "win.jsonl").string() + " --record " + (dir / "again.jsonl").string() +
                                     " --dump-state " + (dir / "state.json").string());
@@ -62,7 +89,7 @@ TEST(Executable, ReplayedKeyPressWinsTheLevelAndIsRecordedAgain) {
     std::ifstream again(dir / "again.jsonl");
     std::string line;
     std::getline(again, line);
-    EXPECT_EQ(line, R"({"frame":30,"event":"KeyDown","key":"W"})");
+    EXPECT_EQ(line, R"({"frame":60,"event":"KeyDown","key":"W"})");
 }
 
 TEST(Executable, BadReplayAndBrokenContentExitTwoNamingTheFileAndPlace) {
@@ -72,6 +99,24 @@ TEST(Executable, BadReplayAndBrokenContentExitTwoNamingTheFileAndPlace) {
                               (dir / "bad.jsonl").string());
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.output.find("bad.jsonl:1:"), std::string::npos) << result.output;
+
+    // A tap on a path that names nothing is refused before the run, the save untouched; one
+    // that names an object the run does not show then (level 1 has no griddle) ends the run
+    // at its frame.
+    WriteFile(dir / "nowhere.jsonl", "{\"frame\":120,\"tap\":\"Level/Machines/Coffee\"}\n");
+    result = RunBrimvale("--headless --seconds 5 --save-dir " + (dir / "save0").string() + " --replay " +
+                         (dir / "nowhere.jsonl").string());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("nowhere.jsonl:1: \"tap\": no object 'Level/Machines/Coffee'"), std::string::npos)
+        << result.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "save0"));
+    WriteFile(dir / "absent.jsonl", "{\"frame\":30,\"tap\":\"Machines/PancakeMachine\"}\n");
+    result = RunBrimvale("--headless --seconds 5 --save-dir " + (dir / "save1").string() + " --replay " +
+                         (dir / "absent.jsonl").string() + " --dump-state " + (dir / "absent.json").string());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("absent.jsonl:1: no object 'Machines/PancakeMachine' to tap at frame 30"),
+              std::string::npos)
+        << result.output;
 
     // A copy of the real content with one broken reference.
     const auto content = dir / "content";
@@ -86,6 +131,60 @@ TEST(Executable, BadReplayAndBrokenContentExitTwoNamingTheFileAndPlace) {
               std::string::npos)
         << result.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "save2")) << "the save is not touched";
+
+    // The boot screen's files are read before the window opens, and checked the same way.
+    std::filesystem::remove(content / "recipes" / "broken.json");
+    WriteFile(content / "boot" / "sound_service.json",
+              R"({"template": "boot/sound_service", "objects": [{"name": "Sound", "components": {"Sounds": {}}}]})");
+    result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save3").string() + " --content " +
+                         content.string());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("sound_service.json: /objects/0/components/Sounds"), std::string::npos)
+        << result.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "save3")) << "the save is not touched";
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST(Executable, DebugEntriesRunInOrderOncePlayHasStarted) {
+    const struct {
+        std::string entries;
+        int level;
+        float money;
+        std::size_t levelStarts;
+        const char* line;  // the level-end line, or null for none
+    } cases[] = {
+        {"--debug-entry LoadLevel", 1, 150.0f, 1, "level 1: won, earned 0,"},
+        {"--debug-entry MaxCurrency", 0, 20100.0f, 1, nullptr},
+        {"--debug-entry Restart", 0, 100.0f, 2, nullptr},
+        {"--debug-entry ResetAllLevels", 0, 100.0f, 2, nullptr},
+        {"--debug-entry MaxCurrency --debug-entry LoadLevel", 1, 20150.0f, 1, "level 1: won,"},
+    };
+    for (const auto& c : cases) {
+        const auto dir = TempDir("entries");
+        const auto result = RunBrimvale("--headless " + c.entries + " --seconds 5 --save-dir " + (dir / "save").string() +
+                                        " --dump-state " + (dir / "state.json").string());
+        ASSERT_EQ(result.exitCode, 0) << c.entries << "\n" << result.output;
+        std::ifstream in(dir / "state.json");
+        const auto state = nlohmann::json::parse(in);
+        EXPECT_EQ(state["save"]["level"], c.level) << c.entries;
+        EXPECT_FLOAT_EQ(state["save"]["money"].get<float>(), c.money) << c.entries;
+        EXPECT_EQ(Occurrences(result.output, "Level Started"), c.levelStarts) << c.entries << "\n" << result.output;
+        if (c.line) {
+            EXPECT_NE(result.output.find(c.line), std::string::npos) << c.entries << "\n" << result.output;
+        }
+    }
+    const auto result = RunBrimvale("--headless --debug-entry Jump --seconds 1");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("--debug-entry"), std::string::npos) << result.output;
 }
 
 }  // namespace

@@ -70,6 +70,11 @@ public:
     std::function<void()> onPause;
     // Escape or the phone's back button went down.
     Event<> onEscape;
+    // Sees every SDL event first; true keeps it from the game (a console over the game).
+    std::function<bool(const SDL_Event&)> eventFilter;
+    // Drawn over the finished window before it is shown: part of the window's pixels
+    // (CaptureWindow), not of the frame's (CaptureFrame, screenshots).
+    std::function<void()> overlay;
 
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);

@@ -3,8 +3,10 @@
 // won or failed, the gold earned against the target and the time left — told once per end
 // (a failed level given extra time ends, and is told, again). The executable prints each
 // result as a line; tests and the built-in player read them. A scene system that watches
-// the level manager's current level at the end of every frame, so it needs nothing wired;
-// it asks the bound save, if any, whether the end's progress reached the disk.
+// the level manager's current level at the end of every frame, so it needs nothing wired.
+// Won or failed is what the level manager made of the end (it hears the manager's win),
+// not a judgement of the gold: a level won by the debug key or console is told as won.
+// It asks the bound save, if any, whether the end's progress reached the disk.
 
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 namespace Brimvale {
 
 class Level;
+class LevelManager;
 
 struct LevelResult {
     int levelNumber = 0;  // 1 for the first level of a new save
@@ -39,8 +42,11 @@ public:
 
 private:
     engine::Ref<Level> watched_;
+    engine::Ref<LevelManager> heard_;
+    engine::ScopedConnection onLevelWon_;
     int levelNumber_ = 0;
     bool told_ = false;
+    bool won_ = false;
     std::vector<LevelResult> results_;
 };
 
