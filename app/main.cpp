@@ -90,7 +90,8 @@ public:
 
     // initialiseConsole runs when the configuration switches the development console on.
     void Load(const std::function<void()>& initialiseConsole) {
-        const engine::LoadReport report = content_.LoadDirectory(flags_.contentDir);
+        engine::LoadReport report = content_.LoadDirectory(flags_.contentDir);
+        if (report.Ok()) Brimvale::CheckGameContent(content_, flags_.contentDir, report);
         if (!report.Ok()) throw Broken{engine::ReportContentErrors(report, std::cerr)};
         // A replay that taps an object the content does not have is broken too.
         if (flags_.replay) {
@@ -228,6 +229,11 @@ int Run(const Brimvale::CommandLine& flags) {
             std::cerr << "brimvale: " << error << '\n';
             return 1;
         }
+    }
+    // The store tried once more as the game quit; what still failed is lost and must be said.
+    if (const engine::PersistentStore* store = data.store(); store && !store->WriteFailure().empty()) {
+        std::cerr << "brimvale: progress could not be saved: " << store->WriteFailure() << '\n';
+        return 1;
     }
     return exitCode;
 }

@@ -1,8 +1,12 @@
 #include "engine/app/InputRecording.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+
+#include "engine/assets/JsonNesting.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -13,6 +17,8 @@
 
 namespace engine {
 namespace {
+
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 constexpr const char* kKindNames[] = {"KeyDown", "KeyUp", "PointerMove", "PointerDown", "PointerUp", "Touch"};
 constexpr const char* kPhaseNames[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
@@ -94,6 +100,10 @@ ReplayLoad ParseReplay(const std::string& text, const std::string& fileName) {
         if (raw.find_first_not_of(" \t\r") == std::string::npos) continue;
         const std::string where = fileName + ":" + std::to_string(lineNumber) + ": ";
         auto fail = [&](const std::string& message) { load.errors.push_back(where + message); };
+        if (const auto tooDeep = FindTooDeepNesting(raw)) {
+            fail(TooDeepMessage(*tooDeep));
+            continue;
+        }
         const auto json = nlohmann::json::parse(raw, nullptr, false);
         if (json.is_discarded() || !json.is_object()) {
             fail("not a JSON object");
@@ -144,13 +154,24 @@ ReplayLoad ParseReplay(const std::string& text, const std::string& fileName) {
         }
         InputEvent event;
         event.kind = static_cast<InputEvent::Kind>(kind);
+        // Only numbers a float holds: 1e300 would turn into inf, which a recording cannot write back.
         auto number = [&](const char* name, float& into) {
-            if (!json.contains(name) || !json[name].is_number()) {
-                fail(std::string("\"") + name + "\" must be a number");
+            const double value = json.contains(name) && json[name].is_number() ? json[name].get<double>() : kNoNumber;
+            if (!(std::abs(value) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+                fail(std::string("\"") + name + "\" must be a number within a float's range");
                 return false;
             }
-            into = json[name].get<float>();
+            into = static_cast<float>(value);
             return true;
+        };
+        // A whole number within [min, max]; read as 64 bits first, so nothing wraps into the range.
+        auto whole = [&](const char* name, std::int64_t min, std::int64_t max) -> std::optional<int> {
+            if (!json.contains(name) || !json[name].is_number_integer()) return std::nullopt;
+            if (json[name].is_number_unsigned() && json[name].get<std::uint64_t>() > static_cast<std::uint64_t>(max))
+                return std::nullopt;
+            const auto value = json[name].get<std::int64_t>();
+            if (value < min || value > max) return std::nullopt;
+            return static_cast<int>(value);
         };
         bool ok = true;
         if (event.kind == InputEvent::KeyDown || event.kind == InputEvent::KeyUp) {
@@ -165,23 +186,25 @@ ReplayLoad ParseReplay(const std::string& text, const std::string& fileName) {
         } else {
             ok = number("x", event.position.x) && number("y", event.position.y);
             if (ok && (event.kind == InputEvent::PointerDown || event.kind == InputEvent::PointerUp)) {
-                if (!json.contains("button") || !json["button"].is_number_integer() ||
-                    json["button"].get<int>() < 0 || json["button"].get<int>() >= Input::kMouseButtonCount) {
+                const auto button = whole("button", 0, Input::kMouseButtonCount - 1);
+                if (!button) {
                     fail("\"button\" must be 0, 1 or 2");
                     continue;
                 }
-                event.button = json["button"].get<int>();
+                event.button = *button;
             }
             if (ok && event.kind == InputEvent::Touch) {
                 const int phase = json.contains("phase") && json["phase"].is_string()
                                       ? IndexOf(kPhaseNames, json["phase"].get<std::string>())
                                       : -1;
-                if (phase < 0 || !json.contains("finger") || !json["finger"].is_number_integer()) {
-                    fail("a touch needs \"finger\" and a \"phase\" of Began, Moved, Stationary, Ended or Canceled");
+                const auto finger = whole("finger", 0, std::numeric_limits<int>::max());
+                if (phase < 0 || !finger) {
+                    fail("a touch needs a \"finger\" from 0 up and a \"phase\" of Began, Moved, Stationary, Ended or "
+                         "Canceled");
                     continue;
                 }
                 event.phase = static_cast<TouchPhase>(phase);
-                event.fingerId = json["finger"].get<int>();
+                event.fingerId = *finger;
             }
         }
         if (!ok) continue;
@@ -192,6 +215,16 @@ ReplayLoad ParseReplay(const std::string& text, const std::string& fileName) {
 }
 
 ReplayLoad LoadReplay(const std::filesystem::path& file) {
+    // A device or a pipe could be read for ever; a replay is a file of a sane size.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return {{}, {file.string() + ": cannot read the replay: " + (error ? error.message() : "not a regular file")}};
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return {{}, {file.string() + ": cannot read the replay: " + error.message()}};
+    if (size > kMaxReplayBytes) {
+        return {{}, {file.string() + ": the replay is " + std::to_string(size) + " bytes, more than the " +
+                     std::to_string(kMaxReplayBytes) + " a replay may have"}};
+    }
     std::ifstream in(file);
     if (!in) return {{}, {file.string() + ": cannot read the replay"}};
     std::stringstream text;

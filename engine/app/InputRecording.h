@@ -56,7 +56,10 @@ private:
     ScopedConnection connection_;
 };
 
-// Reads a recording; every fault names the file and line. Lines must be in frame order.
+// Reads a recording; every fault names the file and line. Lines must be in frame order;
+// numbers must be finite and within their field's range. The file must be a regular file of at
+// most kMaxReplayBytes (an hour of recorded input is a few megabytes).
+inline constexpr std::uintmax_t kMaxReplayBytes = 64u << 20;
 struct ReplayLoad {
     std::vector<RecordedInput> inputs;
     std::vector<std::string> errors;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/assets/JsonNesting.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/assets/ValidationContext.h"
 
@@ -20,6 +21,10 @@ struct ParsedFile {
 
 ParsedFile Parse(const ContentFile& file, LoadReport& report) {
     ParsedFile parsed{file.path, {}, false};
+    if (const auto tooDeep = FindTooDeepNesting(file.text)) {
+        report.Add(file.path, *tooDeep, TooDeepMessage(*tooDeep));
+        return parsed;
+    }
     try {
         parsed.json = Json::parse(file.text);
         parsed.ok = true;
@@ -74,12 +79,21 @@ LoadReport AssetDatabase::LoadDirectory(const std::filesystem::path& root) {
         return report;
     }
     std::vector<fs::path> paths;
-    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file() && it->path().extension() == ".json") paths.push_back(it->path());
+    LoadReport unreadable;
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        if (it->path().extension() != ".json") continue;
+        // A link that leads nowhere, or round in a loop, is a fault of its own, not the end of the load.
+        std::error_code entryError;
+        if (it->is_regular_file(entryError))
+            paths.push_back(it->path());
+        else if (entryError)
+            unreadable.Add(it->path().generic_string(), "", "cannot read the file: " + entryError.message());
+        else if (it->is_symlink(entryError))
+            unreadable.Add(it->path().generic_string(), "", "cannot read the file: the link leads nowhere");
+    }
     std::sort(paths.begin(), paths.end(),
               [](const fs::path& a, const fs::path& b) { return a.generic_string() < b.generic_string(); });
 
-    LoadReport unreadable;
     if (error) unreadable.Add(root.generic_string(), "", "cannot list the content directory: " + error.message());
     std::vector<ContentFile> files;
     for (const fs::path& path : paths) {

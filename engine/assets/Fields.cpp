@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "engine/core/Transform.h"
 
 namespace engine::detail {
@@ -324,3 +326,13 @@ Json WriteGradient(const Gradient& gradient) {
 }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+std::string Range::Fault(const std::string& written) const {
+    auto text = [](double number) { return fmt::format("{}", number); };
+    return std::string("must be ") + (minIncluded ? "from " + text(min) + " to " : "above " + text(min) + " and at most ") +
+           text(max) + ", got " + written;
+}
+
+}  // namespace engine

@@ -23,6 +23,11 @@
 // `f.AfterRead(hook)` runs a hook after every read of a record, once its named fields are in,
 // for what single fields cannot say: an order to restore, one field checked against another.
 //
+// A number field whose meaning bounds it (a time, a speed, a count, a gold amount) names its
+// range, `f("levelTime", &LevelOptions::levelTime, Range::Positive(86400))`; for a vector of
+// numbers the range holds for every element. A value outside is a fault at the field's pointer
+// ("must be above 0 and at most 86400, got -1") and the field keeps its earlier value.
+//
 // Field types and their JSON:
 //   bool, integers, float, double, std::string   as themselves (integers must be whole)
 //   enums           an integer, or an enumerator name when the enum has names: an ADL function
@@ -74,6 +79,16 @@ namespace engine {
 template <class T>
 class Fields;
 
+// The element type of a std::vector field (void for anything else), for ranged vectors.
+template <class V>
+struct VectorElementOf {
+    using type = void;
+};
+template <class E, class A>
+struct VectorElementOf<std::vector<E, A>> {
+    using type = E;
+};
+
 // Specialise with a static Describe(Fields<T>&) for types that cannot carry their own.
 template <class T>
 struct Description {};
@@ -99,6 +114,24 @@ void ReadValue(const Json& json, V& into, ReadContext& context);
 template <class V>
 Json WriteValue(const V& value);
 
+// The numbers a field may hold: from min (or just above it) up to max, both finite.
+struct Range {
+    double min = 0.0;
+    double max = 0.0;
+    bool minIncluded = true;
+
+    // Above 0, for what must be there to work: a time, a speed, a target.
+    static constexpr Range Positive(double max) { return {0.0, max, false}; }
+    static constexpr Range From(double min, double max) { return {min, max, true}; }
+
+    bool Contains(double value) const { return (minIncluded ? value >= min : value > min) && value <= max; }
+    // "must be above 0 and at most 86400, got -1" for the value written as "-1"
+    std::string Fault(const std::string& written) const;
+};
+
+template <class V>
+concept RangedValue = std::is_arithmetic_v<V> && !std::is_same_v<V, bool>;
+
 template <class T>
 class Fields {
 public:
@@ -114,6 +147,21 @@ public:
         return Add(
             std::move(name),
             [member](T& object, const Json& json, ReadContext& context) { ReadValue(json, object.*member, context); },
+            [member](const T& object) { return WriteValue(object.*member); });
+    }
+
+    template <class C, class V>
+        requires std::derived_from<T, C> && (RangedValue<V> || RangedValue<typename VectorElementOf<V>::type>)
+    Fields& operator()(std::string name, V C::*member, Range range) {
+        return Add(
+            std::move(name),
+            [member, range](T& object, const Json& json, ReadContext& context) {
+                V value = object.*member;
+                const std::size_t faultsBefore = context.Errors().size();
+                ReadValue(json, value, context);
+                if (context.Errors().size() != faultsBefore || !InRange(value, json, range, context)) return;
+                object.*member = std::move(value);
+            },
             [member](const T& object) { return WriteValue(object.*member); });
     }
 
@@ -150,6 +198,23 @@ public:
     }
 
 private:
+    // json is what value was read from, so a fault quotes the number as the content wrote it.
+    template <class V>
+    static bool InRange(const V& value, const Json& json, const Range& range, ReadContext& context) {
+        if constexpr (RangedValue<V>) {
+            if (range.Contains(static_cast<double>(value))) return true;
+            context.Error(range.Fault(json.dump()));
+            return false;
+        } else {
+            bool all = true;
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                ReadContext::Step step(context, i);
+                all = InRange(value[i], json[i], range, context) && all;
+            }
+            return all;
+        }
+    }
+
     Fields& Add(std::string name, std::function<void(T&, const Json&, ReadContext&)> read,
                 std::function<Json(const T&)> write) {
         if (Find(name)) throw std::logic_error("field '" + name + "' is described twice");

@@ -1,10 +1,16 @@
 #include "engine/store/PersistentStore.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <exception>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -123,29 +129,75 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), nullptr, SQLITE_UTF8);
 }
 
-// what names the failed operation, e.g. "set 'gold'".
-void Report(sqlite3_stmt* statement, std::string_view what) {
-    sqlite3* db = sqlite3_db_handle(statement);
-    Log::Error(fmt::format("PersistentStore: cannot {} in '{}': {}", what, sqlite3_db_filename(db, "main"),
-                           sqlite3_errmsg(db)));
+// The store's own table, as SQLite keeps its definition. No declared type on value: SQLite then
+// keeps each value exactly as bound (no affinity conversion).
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+
+// A store whose schema holds anything else (a trigger, a view, another table or index) was not made
+// by this game, and its extra parts could act on every write: it is treated as damaged. True when
+// the table is there, false for a new, empty file.
+bool CheckSchema(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema", -1, &raw, nullptr) != SQLITE_OK)
+        throw OpenError(sqlite3_errcode(db), sqlite3_errmsg(db));
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> schema(raw, &sqlite3_finalize);
+    int rc = SQLITE_OK;
+    bool found = false;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        auto column = [&](int i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, i));
+            return std::string(text != nullptr ? text : "");
+        };
+        const std::string type = column(0), name = column(1), sql = column(2);
+        const bool ourTable = type == "table" && name == "prefs" && sql == kCreateTable;
+        const bool ourKeyIndex = type == "index" && name == "sqlite_autoindex_prefs_1" && sql.empty();
+        if (!ourTable && !ourKeyIndex)
+            throw OpenError(SQLITE_CORRUPT, fmt::format("the schema holds {} '{}', which is not the store's", type, name));
+        found = found || ourTable;
+    }
+    if (rc != SQLITE_DONE) throw OpenError(rc, sqlite3_errmsg(db));
+    return found;
 }
 
-void StepToEnd(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
-    if (sqlite3_step(statement) != SQLITE_DONE) Report(statement, fmt::format("{} '{}'", action, key));
+void RefuseSymlink(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(path, error))) {
+        throw std::runtime_error(fmt::format(
+            "PersistentStore: '{}' is a symbolic link; the save is only ever written to files it made", Utf8(path)));
+    }
 }
 
-// Steps the lookup of key; true when the key's row is current. A failed read is logged and reads
-// as a missing key.
-bool FindRow(sqlite3_stmt* select, std::string_view key) {
-    BindText(select, 1, key);
-    const int rc = sqlite3_step(select);
-    if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) Report(select, fmt::format("read '{}'", key));
-    return false;
+// In words for the player: "Progress could not be saved: the disk is full".
+std::string FailureInWords(sqlite3* db) {
+    switch (sqlite3_errcode(db) & 0xff) {
+        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_READONLY:
+        case SQLITE_PERM: return "the save file cannot be written";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "another program holds the save file";
+        case SQLITE_IOERR: return fmt::format("the disk failed ({})", sqlite3_errmsg(db));
+        default: return sqlite3_errmsg(db);
+    }
 }
 
-bool FindValue(sqlite3_stmt* select, std::string_view key, Kind kind) {
-    return FindRow(select, key) && sqlite3_column_int(select, 0) == static_cast<int>(kind);
+StoredValue ColumnValue(sqlite3_stmt* statement, int column, Kind kind) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+        }
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, column));
+            return StoredBlob{{bytes, bytes + sqlite3_column_bytes(statement, column)}};
+        }
+        default:
+            // SQLite stores a bound NaN as NULL; a float row holding NULL can only have been a NaN.
+            if (kind == Kind::Float) return std::numeric_limits<double>::quiet_NaN();
+            return std::monostate{};
+    }
 }
 
 }  // namespace
@@ -159,6 +211,59 @@ void PersistentStore::StatementFinalizer::operator()(sqlite3_stmt* statement) co
     sqlite3_finalize(statement);
 }
 
+PersistentStore::FileLock::FileLock(const fs::path& file) {
+    const fs::path lockFile = WithSuffix(file, ".lock");
+    fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        throw std::runtime_error(fmt::format("PersistentStore: cannot open the lock '{}': {}", Utf8(lockFile),
+                                             std::strerror(errno)));
+    }
+    // Released by the kernel however the process ends, so a killed game never leaves the save locked.
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd_);
+        fd_ = -1;
+        if (error == EWOULDBLOCK)
+            throw SaveInUse(fmt::format("another game is already running on the save folder '{}'",
+                                        Utf8(file.parent_path())));
+        throw std::runtime_error(
+            fmt::format("PersistentStore: cannot lock '{}': {}", Utf8(lockFile), std::strerror(error)));
+    }
+}
+
+PersistentStore::FileLock::~FileLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+PersistentStore::FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+PersistentStore::FileLock& PersistentStore::FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+PersistentStore::WriteGroup::WriteGroup(PersistentStore& store)
+    : store_(store), exceptionsAtStart_(std::uncaught_exceptions()) {
+    if (store_.openGroups_++ == 0) store_.groupStart_ = {store_.values_, store_.dirty_, store_.clearAll_};
+}
+
+PersistentStore::WriteGroup::~WriteGroup() {
+    if (--store_.openGroups_ > 0) return;
+    Snapshot start = std::exchange(store_.groupStart_, {});
+    if (std::uncaught_exceptions() > exceptionsAtStart_) {
+        store_.values_ = std::move(start.values);
+        store_.dirty_ = std::move(start.dirty);
+        store_.clearAll_ = start.clearAll;
+        store_.checkpointWanted_ = false;
+        return;
+    }
+    store_.Commit();
+    if (std::exchange(store_.checkpointWanted_, false)) store_.Checkpoint();
+}
+
 namespace {
 // Versions are handed out from one count, so no two stores ever share one.
 std::uint64_t NextVersion() {
@@ -167,10 +272,16 @@ std::uint64_t NextVersion() {
 }
 }  // namespace
 
-PersistentStore::PersistentStore(fs::path file) : file_(std::move(file)), version_(NextVersion()) {}
+PersistentStore::PersistentStore(fs::path file, FileLock lock)
+    : file_(std::move(file)), lock_(std::move(lock)), version_(NextVersion()) {}
 
 void PersistentStore::Changed() { version_ = NextVersion(); }
-PersistentStore::~PersistentStore() = default;
+
+PersistentStore::~PersistentStore() {
+    // Quitting is the last chance for changes a failed write left in memory.
+    if (db_ && HasUnsavedChanges()) Commit();
+}
+
 PersistentStore::PersistentStore(PersistentStore&&) noexcept = default;
 PersistentStore& PersistentStore::operator=(PersistentStore&&) noexcept = default;
 
@@ -185,8 +296,11 @@ std::unique_ptr<PersistentStore> PersistentStore::Open(const fs::path& directory
 }
 
 std::unique_ptr<PersistentStore> PersistentStore::OpenFile(const fs::path& file) {
+    FileLock lock(file);
+    RefuseSymlink(file);
+    for (std::string_view suffix : kCompanionSuffixes) RefuseSymlink(WithSuffix(file, suffix));
     try {
-        return Connect(file);
+        return Connect(file, lock);
     } catch (const OpenError& error) {
         if (!error.IsCorruption()) throw CannotOpen(file, error);
         const fs::path aside = MoveAside(file);
@@ -195,55 +309,66 @@ std::unique_ptr<PersistentStore> PersistentStore::OpenFile(const fs::path& file)
                         Utf8(file), error.what(), Utf8(aside)));
     }
     try {
-        return Connect(file);
+        return Connect(file, lock);
     } catch (const OpenError& error) {
         throw CannotOpen(file, error);
     }
 }
 
-std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file) {
-    std::error_code sizeError;
-    const auto existingSize = fs::file_size(file, sizeError);
-    const bool brandNew = sizeError || existingSize == 0;
-    std::unique_ptr<PersistentStore> store(new PersistentStore(file));
+std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file, FileLock& lock) {
+    std::unique_ptr<PersistentStore> store(new PersistentStore(file, FileLock(std::move(lock))));
+    // Hands the lock back if this attempt fails, for the attempt after moving a damaged file aside.
+    struct LockReturn {
+        std::unique_ptr<PersistentStore>& store;
+        FileLock& lock;
+        ~LockReturn() {
+            if (store) lock = std::move(store->lock_);
+        }
+    } lockReturn{store, lock};
+
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(Utf8(file).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(Utf8(file).c_str(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     store->db_.reset(db);
     if (rc != SQLITE_OK) throw OpenError(rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     // SQLite quietly falls back to read-only for a write-protected file; a save that cannot save must say so.
     if (sqlite3_db_readonly(db, "main") == 1) throw OpenError(SQLITE_READONLY, "the file is read-only");
     sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
+    // The file may come from anywhere: nothing stored in it (triggers, views, functions named in its
+    // schema) may act, and SQL cannot write past the store's own table.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, static_cast<int*>(nullptr));
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, static_cast<int*>(nullptr));
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, static_cast<int*>(nullptr));
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, static_cast<int*>(nullptr));
     // Closing a connection normally checkpoints and deletes the log beside the file. Until the file has
     // passed the checks below that log may belong to a damaged store, so it is left as found.
     SetCheckpointOnClose(db, false);
 
-    // A brand-new file holds nothing yet: its switch to WAL (the file's first write) need
-    // not wait for the disk. Were it cut short, the next start would find an empty or
-    // damaged file, move it aside and start from defaults, losing nothing.
-    if (brandNew) Query(db, "PRAGMA synchronous=OFF");
-    // The first statement that reads the file header, so a file that is not a database fails here.
+    // The checks only read, so a file that fails them is moved aside exactly as found. The first
+    // reads the file header, so a file that is not a database fails there.
+    const std::string check = Query(db, "PRAGMA quick_check");
+    if (check != "ok") throw OpenError(SQLITE_CORRUPT, "quick_check: " + check);
+    const bool made = CheckSchema(db);
     const std::string mode = Query(db, "PRAGMA journal_mode=WAL");
     if (mode != "wal") {
         Log::Warning(
             fmt::format("PersistentStore: '{}' runs in journal mode '{}', not WAL", Utf8(file), mode));
     }
     Query(db, "PRAGMA synchronous=NORMAL");
-    const std::string check = Query(db, "PRAGMA quick_check");
-    if (check != "ok") throw OpenError(SQLITE_CORRUPT, "quick_check: " + check);
-    // No declared type on value: SQLite then keeps each value exactly as bound (no affinity conversion).
-    Query(db,
-          "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+    if (!made) Query(db, kCreateTable);
     SetCheckpointOnClose(db, true);
 
-    store->select_ = store->Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
+    store->begin_ = store->Prepare("BEGIN IMMEDIATE");
+    store->commit_ = store->Prepare("COMMIT");
+    store->rollback_ = store->Prepare("ROLLBACK");
     store->upsert_ = store->Prepare(
         "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
         "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
     store->delete_ = store->Prepare("DELETE FROM prefs WHERE key = ?1");
     store->deleteAll_ = store->Prepare("DELETE FROM prefs");
     store->checkpoint_ = store->Prepare("PRAGMA wal_checkpoint(FULL)");
-    return store;
+    store->LoadAll();
+    return std::exchange(store, nullptr);
 }
 
 PersistentStore::Statement PersistentStore::Prepare(const char* sql) const {
@@ -254,77 +379,151 @@ PersistentStore::Statement PersistentStore::Prepare(const char* sql) const {
     return statement;
 }
 
+void PersistentStore::LoadAll() {
+    Statement all = Prepare("SELECT key, kind, value FROM prefs");
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
+        if (key == nullptr) continue;  // the table's NOT NULL keeps these out
+        const std::string name(key, static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 0)));
+        values_[name] = ColumnValue(all.get(), 2, static_cast<Kind>(sqlite3_column_int(all.get(), 1)));
+    }
+    if (rc != SQLITE_DONE) throw OpenError(rc, sqlite3_errmsg(db_.get()));
+}
+
+template <class T>
+std::optional<T> PersistentStore::Read(std::string_view key, std::string_view wanted,
+                                       std::optional<T> (*convert)(const StoredValue&)) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    std::optional<T> value = convert(found->second);
+    if (!value && warned_.insert(std::string(key)).second) {
+        Log::Warning(fmt::format("PersistentStore: '{}' in '{}' holds {}, which is not {}; reading the default",
+                                 key, Utf8(file_), DescribeStoredValue(found->second), wanted));
+    }
+    return value;
+}
+
 int PersistentStore::GetInt(std::string_view key, int defaultValue) const {
-    StatementUse use(select_.get());
-    return FindValue(use.get(), key, Kind::Int) ? sqlite3_column_int(use.get(), 1) : defaultValue;
+    return Read<int>(key, "a whole number", &ReadInt).value_or(defaultValue);
 }
 
 float PersistentStore::GetFloat(std::string_view key, float defaultValue) const {
-    StatementUse use(select_.get());
-    if (!FindValue(use.get(), key, Kind::Float)) return defaultValue;
-    // SQLite stores a bound NaN as NULL; a float row holding NULL can only have been a NaN.
-    if (sqlite3_column_type(use.get(), 1) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(sqlite3_column_double(use.get(), 1));
+    return Read<float>(key, "a float", &ReadFloat).value_or(defaultValue);
 }
 
 std::string PersistentStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    StatementUse use(select_.get());
-    if (!FindValue(use.get(), key, Kind::String)) return std::string(defaultValue);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(use.get(), 1));
-    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(use.get(), 1));
-    return text != nullptr ? std::string(text, size) : std::string();
+    return Read<std::string>(key, "text", &ReadString).value_or(std::string(defaultValue));
 }
 
-void PersistentStore::SetInt(std::string_view key, int value) {
+void PersistentStore::Set(std::string_view key, StoredValue value) {
     Changed();
-    StatementUse use(upsert_.get());
-    BindText(use.get(), 1, key);
-    sqlite3_bind_int(use.get(), 2, static_cast<int>(Kind::Int));
-    sqlite3_bind_int(use.get(), 3, value);
-    StepToEnd(use.get(), "set", key);
+    const auto [at, inserted] = values_.insert_or_assign(std::string(key), std::move(value));
+    dirty_.insert(at->first);
+    if (const auto warned = warned_.find(key); warned != warned_.end()) warned_.erase(warned);
+    Commit();
 }
 
-void PersistentStore::SetFloat(std::string_view key, float value) {
-    Changed();
-    StatementUse use(upsert_.get());
-    BindText(use.get(), 1, key);
-    sqlite3_bind_int(use.get(), 2, static_cast<int>(Kind::Float));
-    // Every float is exactly a double, so the value reads back bit for bit.
-    sqlite3_bind_double(use.get(), 3, static_cast<double>(value));
-    StepToEnd(use.get(), "set", key);
-}
+void PersistentStore::SetInt(std::string_view key, int value) { Set(key, static_cast<std::int64_t>(value)); }
 
-void PersistentStore::SetString(std::string_view key, std::string_view value) {
-    Changed();
-    StatementUse use(upsert_.get());
-    BindText(use.get(), 1, key);
-    sqlite3_bind_int(use.get(), 2, static_cast<int>(Kind::String));
-    BindText(use.get(), 3, value);
-    StepToEnd(use.get(), "set", key);
-}
+// Every float is exactly a double, so the value reads back bit for bit.
+void PersistentStore::SetFloat(std::string_view key, float value) { Set(key, static_cast<double>(value)); }
 
-bool PersistentStore::HasKey(std::string_view key) const {
-    StatementUse use(select_.get());
-    return FindRow(use.get(), key);
-}
+void PersistentStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool PersistentStore::HasKey(std::string_view key) const { return values_.contains(key); }
 
 void PersistentStore::DeleteKey(std::string_view key) {
     Changed();
-    StatementUse use(delete_.get());
-    BindText(use.get(), 1, key);
-    StepToEnd(use.get(), "delete", key);
+    if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
+    dirty_.insert(std::string(key));
+    Commit();
 }
 
 void PersistentStore::DeleteAll() {
     Changed();
-    StatementUse use(deleteAll_.get());
-    if (sqlite3_step(use.get()) != SQLITE_DONE) Report(use.get(), "delete all keys");
+    values_.clear();
+    dirty_.clear();
+    warned_.clear();
+    clearAll_ = true;
+    Commit();
+}
+
+void PersistentStore::Commit() {
+    if (openGroups_ > 0 || !HasUnsavedChanges()) return;
+    std::string failure;
+    if (TryCommit(failure)) {
+        if (!writeFailure_.empty())
+            Log::Info(fmt::format("PersistentStore: '{}' is saved again", Utf8(file_)));
+        writeFailure_.clear();
+        return;
+    }
+    // Said once per kind of failure; the changes stay in memory and go with the next write.
+    if (failure != writeFailure_) {
+        Log::Error(fmt::format("PersistentStore: cannot save {} change(s) to '{}': {}; kept in memory and "
+                               "written with the next save",
+                               dirty_.size() + (clearAll_ ? 1 : 0), Utf8(file_), failure));
+    }
+    writeFailure_ = std::move(failure);
+}
+
+bool PersistentStore::TryCommit(std::string& failure) {
+    sqlite3* db = db_.get();
+    auto run = [&](sqlite3_stmt* statement) {
+        StatementUse use(statement);
+        const int rc = sqlite3_step(statement);
+        return rc == SQLITE_DONE || rc == SQLITE_ROW;
+    };
+    auto fail = [&] {
+        failure = FailureInWords(db);
+        // A failed statement or commit may leave the transaction open; none of it may stay.
+        if (sqlite3_get_autocommit(db) == 0) run(rollback_.get());
+        return false;
+    };
+    if (!run(begin_.get())) return fail();
+    if (clearAll_ && !run(deleteAll_.get())) return fail();
+    for (const std::string& key : dirty_) {
+        const auto found = values_.find(key);
+        if (found == values_.end()) {
+            StatementUse use(delete_.get());
+            BindText(use.get(), 1, key);
+            if (sqlite3_step(use.get()) != SQLITE_DONE) return fail();
+            continue;
+        }
+        StatementUse use(upsert_.get());
+        BindText(use.get(), 1, key);
+        const StoredValue& value = found->second;
+        if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+            sqlite3_bind_int(use.get(), 2, static_cast<int>(Kind::Int));
+            sqlite3_bind_int64(use.get(), 3, *whole);
+        } else if (const auto* real = std::get_if<double>(&value)) {
+            sqlite3_bind_int(use.get(), 2, static_cast<int>(Kind::Float));
+            sqlite3_bind_double(use.get(), 3, *real);
+        } else {
+            sqlite3_bind_int(use.get(), 2, static_cast<int>(Kind::String));
+            BindText(use.get(), 3, std::get<std::string>(value));
+        }
+        if (sqlite3_step(use.get()) != SQLITE_DONE) return fail();
+    }
+    if (!run(commit_.get())) return fail();
+    dirty_.clear();
+    clearAll_ = false;
+    return true;
 }
 
 void PersistentStore::Save() {
+    if (openGroups_ > 0) {
+        checkpointWanted_ = true;
+        return;
+    }
+    Commit();
+    if (!HasUnsavedChanges()) Checkpoint();
+}
+
+void PersistentStore::Checkpoint() {
     StatementUse use(checkpoint_.get());
     if (sqlite3_step(use.get()) != SQLITE_ROW) {
-        Report(use.get(), "checkpoint");
+        Log::Error(fmt::format("PersistentStore: cannot checkpoint '{}': {}", Utf8(file_), sqlite3_errmsg(db_.get())));
     } else if (sqlite3_column_int(use.get(), 0) != 0) {
         // Nothing is lost: the values stay committed in the log and the next Save tries again.
         Log::Warning(fmt::format(

@@ -5,35 +5,76 @@
 // Needs: SQLite 3 and engine::Log.
 //
 // Durability: every Set/Delete is its own committed transaction in WAL mode with synchronous=NORMAL,
-// so a process killed at any moment keeps everything written before the kill. Save() checkpoints the
-// log into the main file with a full sync; call it at natural pauses (level end, app to background).
+// so a process killed at any moment keeps everything written before the kill. Writes made while a
+// WriteGroup lives are gathered into one transaction instead, so a kill keeps all of them or none
+// (a level's end credits gold, bonus, level number and board together). Save() checkpoints the log
+// into the main file with a full sync; call it at natural pauses (level end, app to background).
 //
-// Types: each key remembers the type it was last set with. Reading a key as another type returns the
-// caller's default, exactly as a missing key would; HasKey still reports it as present.
+// One game per save: opening takes an exclusive lock on "<file>.lock" beside the store for the
+// store's life; a second opening, in this process or another, throws SaveInUse at once.
+//
+// Reads come from memory: the whole table is read when the store opens and every write updates
+// memory first, so a read never fails and never sees a default in place of a saved value.
+//
+// Types: each key remembers the type it was last set with. A value of a compatible type converts
+// (an int read as a float, a whole float read as an int); a value that cannot be one of the asked
+// type (text read as a number, 2^40 read as an int, NULL) reads as the caller's default, with a
+// warning naming key and value; HasKey still reports the key as present.
 //
 // Failures: opening never fails silently; a directory or file that cannot be used throws
-// std::runtime_error naming the path. A file SQLite reports as corrupt or not a database is moved
-// aside as "<name>.corrupt-<unix time>" (with its -wal/-shm/-journal companions), logged as an error,
-// and replaced by an empty store so the game starts from defaults. A file that opened fine is never
-// moved or deleted. Failures after opening (disk full, ...) are logged with the key and SQLite's
-// message; the call then does nothing and reads return the default.
+// std::runtime_error naming the path, and so does a store file or companion that is a symbolic link
+// (the game writes only files it made). A file SQLite reports as corrupt or not a database, or whose
+// schema holds anything but the store's own table, is moved aside as "<name>.corrupt-<unix time>"
+// (with its -wal/-shm/-journal companions), logged as an error, and replaced by an empty store so
+// the game starts from defaults. Files from others are opened defensively: no triggers or views
+// run, and the schema is not trusted. A write that fails after opening (disk full, ...) is logged
+// and reported by WriteFailure(); the values stay in memory, reads return them, and every later
+// write and Save() tries to write them again, so nothing is lost while the game runs and nothing
+// already saved is overwritten by a default.
 //
 // One thread at a time. A moved-from store may only be destroyed or assigned to.
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "engine/store/StoredValue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
 
+// Another game (or another store in this one) already has the save open.
+class SaveInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class PersistentStore {
 public:
     static constexpr std::string_view kFileName = "prefs.sqlite";
+
+    // Gathers the writes of its life into one transaction, committed when the outermost group ends.
+    // Groups nest; Save() inside a group waits for the commit. A commit that fails is kept and
+    // reported like any failed write. An outermost group left by an exception undoes its writes,
+    // in memory too, so a half-done change never reaches the file later.
+    class WriteGroup {
+    public:
+        explicit WriteGroup(PersistentStore& store);
+        ~WriteGroup();
+        WriteGroup(const WriteGroup&) = delete;
+        WriteGroup& operator=(const WriteGroup&) = delete;
+
+    private:
+        PersistentStore& store_;
+        int exceptionsAtStart_;
+    };
 
     // Opens (or creates) kFileName inside directory, creating the directory if it is missing.
     static std::unique_ptr<PersistentStore> Open(const std::filesystem::path& directory);
@@ -59,8 +100,15 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Moves everything committed into the main file and syncs it.
+    // Writes anything a failed write left in memory, then moves everything committed into the main
+    // file and syncs it.
     void Save();
+
+    // Empty while everything set has reached the file; otherwise why the last write failed, in words
+    // for the player ("the disk is full"). Cleared by the next write that succeeds.
+    const std::string& WriteFailure() const { return writeFailure_; }
+    // True while a change is held in memory only (a failed write, or an open WriteGroup).
+    bool HasUnsavedChanges() const { return clearAll_ || !dirty_.empty(); }
 
     const std::filesystem::path& FilePath() const { return file_; }
 
@@ -78,21 +126,62 @@ private:
     using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-    explicit PersistentStore(std::filesystem::path file);
+    class FileLock {
+    public:
+        explicit FileLock(const std::filesystem::path& file);
+        ~FileLock();
+        FileLock(FileLock&& other) noexcept;
+        FileLock& operator=(FileLock&& other) noexcept;
+
+    private:
+        int fd_ = -1;
+    };
+
+    PersistentStore(std::filesystem::path file, FileLock lock);
     void Changed();
     // Throws on any SQLite failure; OpenFile decides whether the failure means a corrupt file.
-    static std::unique_ptr<PersistentStore> Connect(const std::filesystem::path& file);
+    static std::unique_ptr<PersistentStore> Connect(const std::filesystem::path& file, FileLock& lock);
     Statement Prepare(const char* sql) const;
+    void LoadAll();
+
+    // The value read as T, or nothing (with a warning, once per key) when it cannot be one.
+    template <class T>
+    std::optional<T> Read(std::string_view key, std::string_view wanted,
+                          std::optional<T> (*convert)(const StoredValue&)) const;
+    void Set(std::string_view key, StoredValue value);
+    // Writes every change held in memory in one transaction, unless a group is open.
+    void Commit();
+    bool TryCommit(std::string& failure);
+    void Checkpoint();
 
     std::filesystem::path file_;
+    FileLock lock_;
     std::uint64_t version_;
     // Declared before the statements so that it outlives them.
     Database db_;
-    Statement select_;
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
     Statement upsert_;
     Statement delete_;
     Statement deleteAll_;
     Statement checkpoint_;
+
+    std::map<std::string, StoredValue, std::less<>> values_;
+    // Keys changed in memory and not yet committed; a key missing from values_ is to be deleted.
+    std::set<std::string, std::less<>> dirty_;
+    bool clearAll_ = false;
+    int openGroups_ = 0;
+    bool checkpointWanted_ = false;
+    // What memory held when the outermost group began.
+    struct Snapshot {
+        std::map<std::string, StoredValue, std::less<>> values;
+        std::set<std::string, std::less<>> dirty;
+        bool clearAll = false;
+    };
+    Snapshot groupStart_;
+    std::string writeFailure_;
+    mutable std::set<std::string, std::less<>> warned_;
 };
 
 }  // namespace engine

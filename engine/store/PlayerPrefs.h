@@ -26,6 +26,13 @@ public:
         PersistentStore* previous_;
     };
 
+    // Everything saved while one lives is committed together, as one transaction of the bound store
+    // (see PersistentStore::WriteGroup). Code that saves inside another's group simply joins it.
+    class WriteGroup : public PersistentStore::WriteGroup {
+    public:
+        WriteGroup() : PersistentStore::WriteGroup(Store()) {}
+    };
+
     static bool IsBound();
     static PersistentStore& Store();
 

@@ -7,11 +7,13 @@
 #include "engine/app/StateDump.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/EngineComponents.h"
+#include "engine/assets/LoadReport.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
 #include "src/boot/BootScene.h"
 #include "src/boot/Loader.h"
 #include "src/core/CoreTypes.h"
+#include "src/core/GameConfig.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/counter/CounterTypes.h"
 #include "src/game/counter/PlateController.h"
@@ -55,6 +57,17 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     database.componentTypes().Register<Loader>("Loader");
     RegisterTutorialTypes(database);
     RegisterUpgradeTypes(database);
+}
+
+void CheckGameContent(const engine::AssetDatabase& database, const std::filesystem::path& contentDir,
+                      engine::LoadReport& report) {
+    if (!database.Template(kGameSceneTemplate)) {
+        report.Add((contentDir / (std::string(kGameSceneTemplate) + ".json")).generic_string(), "",
+                   std::string("missing: the game starts from the template '") + kGameSceneTemplate + "'");
+    }
+    if (database.FindAll<GameAssets::Scripts::GameConfig>().size() != 1) {
+        report.Add(contentDir.generic_string(), "", "the content needs exactly one GameConfig asset");
+    }
 }
 
 void AddGameScenes(engine::SceneManager& scenes, const engine::AssetDatabase& database, const BootScene& boot,

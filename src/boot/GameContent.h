@@ -2,10 +2,13 @@
 // GameContent: what the executable needs to know of the game — every content type to
 // register before loading, the scenes by index, and the game's part of the state dump.
 
+#include <filesystem>
+
 #include "engine/app/SceneManager.h"
 
 namespace engine {
 class AssetDatabase;
+class LoadReport;
 class StateDump;
 }  // namespace engine
 
@@ -16,6 +19,10 @@ class BootScene;
 inline constexpr const char* kGameSceneTemplate = "scenes/game";
 
 void RegisterGameTypes(engine::AssetDatabase& database);
+// Adds a fault to the report for each thing the game cannot start without (its scene template, its
+// configuration), so that content lacking them stops the game before the save is opened.
+void CheckGameContent(const engine::AssetDatabase& database, const std::filesystem::path& contentDir,
+                      engine::LoadReport& report);
 // Scene 0 is the boot scene, scene 1 the café. prepareGame reads what the café is built
 // from (the content into database); it runs before scene 1 is first built.
 void AddGameScenes(engine::SceneManager& scenes, const engine::AssetDatabase& database, const BootScene& boot,

@@ -26,7 +26,7 @@ engine::Routine Loader::LoadSceneAsync(int sceneId) {
     co_await CreateTemplates();
     while (operation_->Progress() < kReadyProgress) co_await engine::NextFrame();
     const float elapsed = time().CurrentTime() - startTime_;
-    if (elapsed < minimumLoadTime) co_await engine::Wait(minimumLoadTime - elapsed);
+    if (elapsed < minimumLoadTime) co_await engine::Wait{minimumLoadTime - elapsed};
     operation_->allowSceneActivation = true;
     // The activation replaces the boot scene, this loader with it, at the end of a frame.
     while (!operation_->IsDone()) co_await engine::NextFrame();
@@ -37,7 +37,7 @@ engine::Routine Loader::CreateTemplates() {
         if (engine::GameObject* original = templatesToLoad[static_cast<std::size_t>(templateIndex)].Get())
             scene().Instantiate(*original);
         ++templateIndex;
-        co_await engine::Wait(kTemplateInterval);
+        co_await engine::Wait{kTemplateInterval};
     }
 }
 

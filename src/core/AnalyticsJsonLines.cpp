@@ -1,6 +1,10 @@
 #include "src/core/AnalyticsJsonLines.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -30,10 +34,19 @@ void AnalyticsJsonLines::GameFinished(bool success, int score, const std::string
 }
 
 void AnalyticsJsonLines::Append(const std::string& line) {
-    std::ofstream out(file_, std::ios::binary | std::ios::app);
-    out << line << '\n';
-    out.flush();
-    if (!out) engine::Log::Error("analytics: cannot append to " + file_.string() + "; lost " + line);
+    // Never through a symbolic link: the game writes only files it made.
+    const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const std::string text = line + '\n';
+    bool written = fd >= 0;
+    for (std::size_t done = 0; written && done < text.size();) {
+        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        written = wrote > 0;
+        if (written) done += static_cast<std::size_t>(wrote);
+    }
+    const std::string why = std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    if (!written) engine::Log::Error("analytics: cannot append to " + file_.string() + " (" + why + "); lost " + line);
 }
 
 }  // namespace Brimvale

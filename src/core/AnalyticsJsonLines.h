@@ -3,7 +3,8 @@
 // one line of compact JSON, written and flushed at once so a killed game keeps every line:
 //   {"event":"game_started","level":"Level1"}
 //   {"event":"game_finished","success":true,"score":150,"level":"Level1"}
-// A file that cannot be written logs an error per lost report; play goes on.
+// A file that cannot be written, or that is a symbolic link, logs an error per lost report;
+// play goes on.
 
 #include <filesystem>
 #include <string>

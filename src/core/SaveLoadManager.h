@@ -2,7 +2,12 @@
 // SaveLoadManager: the player's progress, two numbers in the save — the gold balance and
 // the level number — read on demand with a default and written at once. It also names
 // every key the game keeps in the save, so they are listed in one place.
+//
+// A saved value that cannot be progress (a NaN or infinite balance, one beyond what an int
+// label can show, a negative level or one with no next level) reads as the default with a
+// warning, and such a value is never written.
 
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,7 +29,14 @@ inline constexpr std::string_view StartFromMainMenu = "StartFromMainMenu";
 
 class SaveLoadManager {
 public:
+    // Balances stay below 2^31 in size, so the whole-gold labels and score always fit an int.
+    static constexpr float kMoneyLimit = 2147483648.0f;
+    // The last level number that still has a next one.
+    static constexpr int kMaxLevel = std::numeric_limits<int>::max() - 1;
+
     static const std::map<SaveLoadType, std::string_view>& SaveFiles();
+    static bool IsMoney(float money);
+    static bool IsLevel(int level);
 
     static void TrySetStartMoney(float amount);
     static void SetMoney(float money);

@@ -14,6 +14,7 @@
 #include "src/ui/LevelGoalText.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/PresentPanel.h"
+#include "src/ui/SaveFailureNotice.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
 #include "src/ui/SettingsPopup.h"
 #include "src/ui/UpgradePanelLocal.h"
@@ -33,6 +34,7 @@ void RegisterUiTypes(engine::AssetDatabase& database) {
     components.Register<UpgradePanelLocal>("UpgradePanelLocal");
     components.Register<LevelGoalText>("LevelGoalText");
     components.Register<ScreenSpaceTextPanel>("ScreenSpaceTextPanel");
+    components.Register<SaveFailureNotice>("SaveFailureNotice");
     components.Register<GoldEarnedText>("GoldEarnedText");
     components.Register<SettingsPopup>("SettingsPopup");
     components.Register<PresentPanel>("PresentPanel");

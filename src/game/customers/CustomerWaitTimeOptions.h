@@ -18,8 +18,9 @@ struct CustomerWaitTimeOptions {
     std::vector<float> tipAmounts{0.0f, 0.1f, 0.2f, 0.3f};
 
     static void Describe(engine::Fields<CustomerWaitTimeOptions>& f) {
-        f("waitTimeTotal", &CustomerWaitTimeOptions::waitTimeTotal);
-        f("tipAmounts", &CustomerWaitTimeOptions::tipAmounts);
+        f("waitTimeTotal", &CustomerWaitTimeOptions::waitTimeTotal, engine::Range::Positive(86400));
+        // Shares of a plate's price.
+        f("tipAmounts", &CustomerWaitTimeOptions::tipAmounts, engine::Range::From(0, 100));
     }
 };
 

@@ -8,9 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/NumberFormat.h"
+#include "engine/store/PlayerPrefs.h"
 #include "src/game/customers/CustomerController.h"
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
+#include "src/game/production/ProductMachine.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/SlotCreator.h"
 #include "src/services/SoundManager.h"
@@ -65,20 +67,22 @@ void Level::CompleteLevel() {
     LevelManager::Require().LevelCompleted();
 }
 
-void Level::CheckMoneyCompleteCondition() {
-    if (!EnabledTimer || earnedGold_ < levelOptions.goldTarget) return;
-    CompleteLevel();
-    AddMoneyToPlayer();
-    EnabledTimer = false;
-}
-
-void Level::CheckLevelCondition() {
-    if (earnedGold_ >= levelOptions.goldTarget)
+void Level::EndLevel(bool won) {
+    const engine::PlayerPrefs::WriteGroup levelEnd;
+    if (won)
         CompleteLevel();
     else
         LevelManager::Require().LevelFailed();
     AddMoneyToPlayer();
 }
+
+void Level::CheckMoneyCompleteCondition() {
+    if (!EnabledTimer || earnedGold_ < levelOptions.goldTarget) return;
+    EndLevel(true);
+    EnabledTimer = false;
+}
+
+void Level::CheckLevelCondition() { EndLevel(earnedGold_ >= levelOptions.goldTarget); }
 
 void Level::AddMoneyToPlayer() {
     if (IsEndGameShowed) return;
@@ -88,8 +92,7 @@ void Level::AddMoneyToPlayer() {
 }
 
 void Level::CheatLevelCompleted() {
-    CompleteLevel();
-    AddMoneyToPlayer();
+    EndLevel(true);
     EnabledTimer = false;
 }
 
@@ -167,6 +170,16 @@ void Level::Validate(engine::ValidationContext& context) const {
     if (!productMachinesController)
         context.Error("/productMachinesController", "a level needs its machine controller");
     if (!GetComponent<LevelComboMechanic>()) context.Error("", "a level needs a LevelComboMechanic on its root");
+    // Each machine makes the products of the level's stage; a stage it has no product for
+    // would stop the level the first time the machine produces.
+    const auto stage = static_cast<std::size_t>(levelOptions.stageIndex);
+    for (const auto* machine : gameObject().GetComponentsInChildren<ProductMachine>(true)) {
+        const ProductMachineOptions* options = machine->ProductMachineOptions;
+        if (options && stage >= options->productOrder.size())
+            context.Error("/levelOptions/stageIndex",
+                          "machine '" + machine->gameObject().Name() + "' (options '" + options->AssetId() +
+                              "') has no product template for stage " + std::to_string(levelOptions.stageIndex));
+    }
 }
 
 }  // namespace Brimvale

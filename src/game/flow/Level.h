@@ -77,6 +77,10 @@ protected:
 private:
     // The end of the level as a win: the board placement is kept, then the manager celebrates.
     void CompleteLevel();
+    // Won or failed, then the earnings credited. Everything the end writes to the save (board,
+    // bonus, next level number, earnings) is committed as one transaction, so a game killed at
+    // any moment keeps either all of it or none.
+    void EndLevel(bool won);
 
     engine::Ref<LevelComboMechanic> levelComboMechanic_;
     engine::Ref<Brimvale::SlotCreator> _slotCreator;

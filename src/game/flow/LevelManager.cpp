@@ -187,8 +187,6 @@ void LevelManager::Validate(engine::ValidationContext& context) const {
     for (std::size_t i = 0; i < levels.size(); ++i)
         if (!levels[i]) context.Error("/levels/" + std::to_string(i), "a level entry must name a level template");
     if (!GetComponent<LevelManagerLocalCanvas>()) context.Error("", "the LevelManager needs a level canvas beside it");
-    if (customerWaitTimeOptions.waitTimeTotal <= 0.0f)
-        context.Error("/customerWaitTimeOptions/waitTimeTotal", "guests need a positive patience");
     if (customerWaitTimeOptions.tipAmounts.size() < CustomerWaitTimeOptions::kTipBands)
         context.Error("/customerWaitTimeOptions/tipAmounts",
                       "the tips need " + std::to_string(CustomerWaitTimeOptions::kTipBands) + " amounts (entry 0 unused)");

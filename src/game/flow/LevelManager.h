@@ -78,7 +78,7 @@ public:
 
     static void Describe(engine::Fields<LevelManager>& f) {
         f("MainCamera", &LevelManager::MainCamera);
-        f("playerStartMoney", &LevelManager::playerStartMoney);
+        f("playerStartMoney", &LevelManager::playerStartMoney, engine::Range::From(0, LevelOptions::kMaxGold));
         f("levels", &LevelManager::levels);
         f("confettiWin", &LevelManager::confettiWin);
         f("customerWaitTimeOptions", &LevelManager::customerWaitTimeOptions);

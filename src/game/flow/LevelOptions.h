@@ -15,14 +15,21 @@ struct LevelOptions {
     float levelCompletedGold = 50.0f;
     int stageIndex = 0;
 
+    // Limits far beyond any level, but within what the timers, labels and the int gold labels hold.
+    static constexpr double kMaxSeconds = 86400.0;
+    static constexpr double kMaxGold = 1e9;
+    static constexpr double kMaxCount = 1000.0;
+
     static void Describe(engine::Fields<LevelOptions>& f) {
-        f("levelTime", &LevelOptions::levelTime);
-        f("totalCustomerAtSameTime", &LevelOptions::totalCustomerAtSameTime);
-        f("goldTarget", &LevelOptions::goldTarget);
-        f("customerSpawnTime", &LevelOptions::customerSpawnTime);
+        using engine::Range;
+        f("levelTime", &LevelOptions::levelTime, Range::Positive(kMaxSeconds));
+        f("totalCustomerAtSameTime", &LevelOptions::totalCustomerAtSameTime, Range::From(1, kMaxCount));
+        f("goldTarget", &LevelOptions::goldTarget, Range::Positive(kMaxGold));
+        f("customerSpawnTime", &LevelOptions::customerSpawnTime, Range::Positive(kMaxSeconds));
         f("skipUpgradePart", &LevelOptions::skipUpgradePart);
-        f("levelCompletedGold", &LevelOptions::levelCompletedGold);
-        f("stageIndex", &LevelOptions::stageIndex);
+        f("levelCompletedGold", &LevelOptions::levelCompletedGold, Range::From(0, kMaxGold));
+        // Which stage's products and pictures the level shows; the level checks its machines have it.
+        f("stageIndex", &LevelOptions::stageIndex, Range::From(0, kMaxCount));
     }
 };
 

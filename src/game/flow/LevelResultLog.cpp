@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "engine/math/NumberFormat.h"
+#include "engine/store/PlayerPrefs.h"
 #include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 
 namespace Brimvale {
 
 std::string LevelResult::Line() const {
-    return engine::Format("level {0}: {1}, earned {2:f0}, target {3:f0}, time left {4:f1} s", levelNumber,
-                          won ? "won" : "failed", earned, target, timeLeft);
+    std::string line = engine::Format("level {0}: {1}, earned {2:f0}, target {3:f0}, time left {4:f1} s", levelNumber,
+                                      won ? "won" : "failed", earned, target, timeLeft);
+    if (!saveFailure.empty()) line += " (progress could not be saved: " + saveFailure + ")";
+    return line;
 }
 
 void LevelResultLog::EndFrame(engine::Scene&) {
@@ -38,7 +41,8 @@ void LevelResultLog::EndFrame(engine::Scene&) {
     if (told_) return;
     told_ = true;
     results_.push_back({levelNumber_, won_, level->EarnedGold(), level->levelOptions.goldTarget,
-                        std::max(0.0f, level->GetRemainTime())});
+                        std::max(0.0f, level->GetRemainTime()),
+                        engine::PlayerPrefs::IsBound() ? engine::PlayerPrefs::Store().WriteFailure() : std::string()});
     OnResult.Raise(results_.back());
 }
 

@@ -6,6 +6,7 @@
 // the level manager's current level at the end of every frame, so it needs nothing wired.
 // Won or failed is what the level manager made of the end (it hears the manager's win),
 // not a judgement of the gold: a level won by the debug key or console is told as won.
+// It asks the bound save, if any, whether the end's progress reached the disk.
 
 #include <string>
 #include <vector>
@@ -25,8 +26,10 @@ struct LevelResult {
     float earned = 0.0f;
     float target = 0.0f;
     float timeLeft = 0.0f;
+    std::string saveFailure{};  // why the end's progress is not on disk; empty when it is
 
-    // "level 1: won, earned 162, target 120, time left 31.5 s"
+    // "level 1: won, earned 162, target 120, time left 31.5 s", followed by
+    // " (progress could not be saved: the disk is full)" when the save failed.
     std::string Line() const;
 };
 

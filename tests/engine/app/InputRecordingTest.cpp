@@ -86,6 +86,39 @@ TEST(InputRecording, BrokenLinesNameTheFileAndLine) {
     EXPECT_EQ(load.inputs.size(), 1u);
 }
 
+// Values that would wrap, overflow a float or be read for ever are faults with file and line.
+TEST(InputRecording, OutOfRangeNumbersAndUnreadableFilesAreFaults) {
+    const std::string text =
+        "{\"frame\":1,\"event\":\"PointerDown\",\"button\":4294967296,\"x\":1,\"y\":1}\n"
+        "{\"frame\":1,\"event\":\"PointerDown\",\"button\":-1,\"x\":1,\"y\":1}\n"
+        "{\"frame\":1,\"event\":\"PointerMove\",\"x\":1e300,\"y\":1}\n"
+        "{\"frame\":1,\"event\":\"PointerMove\",\"x\":1,\"y\":-1e39}\n"
+        "{\"frame\":1,\"event\":\"Touch\",\"finger\":4294967296,\"phase\":\"Began\",\"x\":1,\"y\":1}\n"
+        "{\"frame\":18446744073709551615,\"event\":\"KeyDown\",\"key\":\"W\"}\n"
+        "{\"frame\":1,\"event\":\"KeyDown\",\"key\":" + std::string(100000, '[') + "}\n"
+        "{\"frame\":2,\"event\":\"PointerMove\",\"x\":3.4e38,\"y\":-2}\n";
+    const ReplayLoad load = ParseReplay(text, "hostile.jsonl");
+    const char* expected[] = {"hostile.jsonl:1: \"button\"", "hostile.jsonl:2: \"button\"", "hostile.jsonl:3: \"x\"",
+                              "hostile.jsonl:4: \"y\"", "hostile.jsonl:5: a touch", "hostile.jsonl:6: \"frame\"",
+                              "hostile.jsonl:7: nested deeper than 256 levels at /key"};
+    ASSERT_EQ(load.errors.size(), std::size(expected));
+    for (std::size_t i = 0; i < load.errors.size(); ++i)
+        EXPECT_EQ(load.errors[i].rfind(expected[i], 0), 0u) << load.errors[i];
+    ASSERT_EQ(load.inputs.size(), 1u) << "the largest float is still a position";
+    EXPECT_EQ(load.inputs[0].event->position.x, 3.4e38f);
+
+    const auto big = TempFile("replay-too-big");
+    std::ofstream(big).close();
+    std::filesystem::resize_file(big, kMaxReplayBytes + 1);
+    for (const std::filesystem::path& file : {std::filesystem::path("/dev/zero"), std::filesystem::temp_directory_path(), big}) {
+        SCOPED_TRACE(file.string());
+        const ReplayLoad unreadable = LoadReplay(file);
+        ASSERT_EQ(unreadable.errors.size(), 1u);
+        EXPECT_EQ(unreadable.errors[0].rfind(file.string() + ": ", 0), 0u) << unreadable.errors[0];
+    }
+    std::filesystem::remove(big);
+}
+
 TEST(InputRecording, TapByPathPressesWhereTheObjectShowsAndReleasesNextFrame) {
     Scene scene;
     GameObject& cameraObject = scene.CreateObject("Camera");

@@ -46,7 +46,7 @@ TEST(HapticsSystem, ANewBackendReceivesWhatFollows) {
     RecordingHapticsBackend& fresh = *replacement;
     haptics.SetBackend(std::move(replacement));
     haptics.Play(HapticPreset::Success);
-    EXPECT_EQ(fresh.Events(), (std::vector<HapticEvent>{{HapticPreset::Success, 0.0}}));
+    EXPECT_EQ(fresh.Events(), (std::deque<HapticEvent>{{HapticPreset::Success, 0.0}}));
     EXPECT_THROW(haptics.SetBackend(nullptr), std::invalid_argument);
 }
 

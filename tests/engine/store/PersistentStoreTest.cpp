@@ -24,6 +24,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/PersistentStore.h"
+#include "tests/common/FullDisk.h"
 
 namespace engine {
 namespace {
@@ -74,7 +75,9 @@ void Write(PersistentStore& store, const Sample& sample) {
         sample.value);
 }
 
-// Reads the sample back as every type: its own type gives the value bit for bit, the others the default.
+// Reads the sample back as every type: its own type gives the value bit for bit, a number reads as
+// the other kind of number where it is one (an int as a float, a whole float within int's range as an
+// int), and text and numbers never read as each other.
 void ExpectStored(const PersistentStore& store, const Sample& sample) {
     SCOPED_TRACE(sample.key);
     constexpr int kIntDefault = 777;
@@ -83,11 +86,15 @@ void ExpectStored(const PersistentStore& store, const Sample& sample) {
     EXPECT_TRUE(store.HasKey(sample.key));
 
     const int* asInt = std::get_if<int>(&sample.value);
-    EXPECT_EQ(store.GetInt(sample.key, kIntDefault), asInt != nullptr ? *asInt : kIntDefault);
-
     const float* asFloat = std::get_if<float>(&sample.value);
+    int expectedInt = asInt != nullptr ? *asInt : kIntDefault;
+    if (asFloat != nullptr && std::trunc(*asFloat) == *asFloat && std::abs(*asFloat) < 2e9f)
+        expectedInt = static_cast<int>(*asFloat);
+    EXPECT_EQ(store.GetInt(sample.key, kIntDefault), expectedInt);
+
+    const float expectedFloat = asFloat != nullptr ? *asFloat : asInt != nullptr ? static_cast<float>(*asInt) : kFloatDefault;
     EXPECT_EQ(std::bit_cast<std::uint32_t>(store.GetFloat(sample.key, kFloatDefault)),
-              std::bit_cast<std::uint32_t>(asFloat != nullptr ? *asFloat : kFloatDefault));
+              std::bit_cast<std::uint32_t>(expectedFloat));
 
     const std::string* asString = std::get_if<std::string>(&sample.value);
     EXPECT_EQ(store.GetString(sample.key, stringDefault), asString != nullptr ? *asString : stringDefault);
@@ -166,22 +173,27 @@ TEST_F(PersistentStoreTest, MissingKeysReadAsTheDefaults) {
     EXPECT_EQ(store->FilePath(), File());
 }
 
-TEST_F(PersistentStoreTest, ValuesReadBackExactlyAndOnlyAsTheirOwnType) {
+TEST_F(PersistentStoreTest, ValuesReadBackExactlyAndConvertOnlyBetweenNumbers) {
     auto store = PersistentStore::Open(dir_);
     for (const Sample& sample : Samples()) Write(*store, sample);
     for (const Sample& sample : Samples()) ExpectStored(*store, sample);
 }
 
 TEST_F(PersistentStoreTest, NanStaysNan) {
-    auto store = PersistentStore::Open(dir_);
-    store->SetFloat("speed", std::numeric_limits<float>::quiet_NaN());
-    EXPECT_TRUE(std::isnan(store->GetFloat("speed", 1.0f)));
-    EXPECT_EQ(store->GetInt("speed", 3), 3);
+    {
+        auto store = PersistentStore::Open(dir_);
+        store->SetFloat("speed", std::numeric_limits<float>::quiet_NaN());
+        EXPECT_TRUE(std::isnan(store->GetFloat("speed", 1.0f)));
+    }
+    auto reopened = PersistentStore::Open(dir_);
+    EXPECT_TRUE(std::isnan(reopened->GetFloat("speed", 1.0f)));
+    EXPECT_EQ(reopened->GetInt("speed", 3), 3);
 }
 
 TEST_F(PersistentStoreTest, SettingAKeyReplacesItsValueAndType) {
     auto store = PersistentStore::Open(dir_);
     store->SetInt("slot", 3);
+    EXPECT_EQ(store->GetString("slot", "none"), "none");
     store->SetFloat("slot", 2.5f);
     EXPECT_EQ(store->GetInt("slot", -1), -1);
     EXPECT_EQ(store->GetFloat("slot", -1.0f), 2.5f);
@@ -190,7 +202,6 @@ TEST_F(PersistentStoreTest, SettingAKeyReplacesItsValueAndType) {
     EXPECT_EQ(store->GetString("slot"), "table");
     store->SetInt("slot", 4);
     EXPECT_EQ(store->GetInt("slot"), 4);
-    EXPECT_EQ(store->GetString("slot", "none"), "none");
 }
 
 TEST_F(PersistentStoreTest, DeleteKeyRemovesOnlyThatKeyAndDeleteAllRemovesEverything) {
@@ -279,18 +290,24 @@ TEST_F(PersistentStoreTest, OpenThrowsNamingADirectoryThatCannotBeCreated) {
     EXPECT_THAT(ThrownMessage([&] { PersistentStore::Open(impossible); }), HasSubstr(impossible.string()));
 }
 
-// A file that opens fine but cannot serve as the store is reported, never moved or deleted.
-TEST_F(PersistentStoreTest, HealthyButUnusableFileThrowsAndStaysInPlace) {
+// A file that cannot serve as the store, or that the store did not make, is reported and left as found.
+TEST_F(PersistentStoreTest, UnusableFileOrSymlinkThrowsAndStaysInPlace) {
     struct Case {
         const char* name;
         std::function<void(const fs::path& file)> make;
     };
     const std::vector<Case> cases = {
         {"a directory in its place", [](const fs::path& file) { fs::create_directory(file); }},
-        {"another program's table of the same name",
+        {"a symbolic link that leads nowhere",
+         [](const fs::path& file) { fs::create_symlink(file.parent_path() / "elsewhere.sqlite", file); }},
+        {"a symbolic link to a real store",
          [](const fs::path& file) {
-             ExecRaw(file,
-                     "CREATE TABLE prefs (key TEXT PRIMARY KEY, v); INSERT INTO prefs VALUES ('a', 1);");
+             PersistentStore::OpenFile(file.parent_path() / "real.sqlite")->SetInt("gold", 1);
+             fs::create_symlink(file.parent_path() / "real.sqlite", file);
+         }},
+        {"a log that is a symbolic link",
+         [](const fs::path& file) {
+             fs::create_symlink(file.parent_path() / "elsewhere-wal", fs::path(file.string() + "-wal"));
          }},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -301,9 +318,22 @@ TEST_F(PersistentStoreTest, HealthyButUnusableFileThrowsAndStaysInPlace) {
         cases[i].make(file);
 
         EXPECT_THAT(ThrownMessage([&] { PersistentStore::Open(directory); }), HasSubstr(file.string()));
-        EXPECT_TRUE(fs::exists(file));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file)) || fs::is_symlink(fs::symlink_status(file.string() + "-wal")));
+        EXPECT_FALSE(fs::exists(directory / "elsewhere.sqlite"));
+        EXPECT_FALSE(fs::exists(directory / "elsewhere-wal"));
         EXPECT_TRUE(CorruptFiles(directory).empty());
     }
+}
+
+TEST_F(PersistentStoreTest, ASecondOpeningOfTheSameSaveIsRefusedUntilTheFirstCloses) {
+    auto first = PersistentStore::Open(dir_);
+    first->SetInt("gold", 7);
+    EXPECT_THROW(PersistentStore::Open(dir_), SaveInUse);
+    EXPECT_THAT(ThrownMessage([&] { PersistentStore::Open(dir_); }),
+                HasSubstr("another game is already running on the save folder '" + dir_.string() + "'"));
+    EXPECT_EQ(first->GetInt("gold"), 7);
+    first.reset();
+    EXPECT_EQ(PersistentStore::Open(dir_)->GetInt("gold"), 7);
 }
 
 TEST_F(PersistentStoreTest, DamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
@@ -315,7 +345,29 @@ TEST_F(PersistentStoreTest, DamagedFileIsMovedAsideAndTheGameStartsFromDefaults)
         const char* name;
         std::function<Damage(const fs::path& scratch)> make;
     };
+    // A healthy SQLite file the store did not make, as another program or a hand edit leaves it.
+    auto planted = [](const char* sql) {
+        return [sql](const fs::path& scratch) {
+            {
+                auto store = PersistentStore::Open(scratch);
+                store->SetFloat("MoneySave", 250.0f);
+            }
+            ExecRaw(scratch / "prefs.sqlite", sql);
+            return Damage{ReadBytes(scratch / "prefs.sqlite"), std::nullopt};
+        };
+    };
     const std::vector<Case> cases = {
+        {"a trigger planted in a store",
+         planted("CREATE TRIGGER gold AFTER UPDATE ON prefs BEGIN "
+                 "UPDATE prefs SET value = -123 WHERE key = 'MoneySave'; END;")},
+        {"a view beside the table", planted("CREATE VIEW everything AS SELECT * FROM prefs")},
+        {"an index beside the table", planted("CREATE INDEX byValue ON prefs (value)")},
+        {"another program's table of the same name",
+         [](const fs::path& scratch) {
+             ExecRaw(scratch / "prefs.sqlite",
+                     "CREATE TABLE prefs (key TEXT PRIMARY KEY, v); INSERT INTO prefs VALUES ('a', 1);");
+             return Damage{ReadBytes(scratch / "prefs.sqlite"), std::nullopt};
+         }},
         {"random bytes",
          [](const fs::path&) {
              return Damage{RandomBytes(8192, 1), std::nullopt};
@@ -377,18 +429,136 @@ TEST_F(PersistentStoreTest, DamagedFileIsMovedAsideAndTheGameStartsFromDefaults)
     }
 }
 
-TEST_F(PersistentStoreTest, RunTimeFailuresAreLoggedWithTheKeyAndNeverThrow) {
+// A write that fails is said, kept in memory (reads see it) and written with the next write; the
+// value saved before is never replaced by a default.
+TEST_F(PersistentStoreTest, AFailedWriteIsReportedKeptAndWrittenWithTheNextOne) {
+    testing_support::FullDisk disk;
     auto store = PersistentStore::Open(dir_);
-    store->SetInt("gold", 1);
-    ExecRaw(File(), "DROP TABLE prefs");
+    store->SetFloat("MoneySave", 100.0f);
+    EXPECT_EQ(store->WriteFailure(), "");
 
     LogCapture log;
-    store->SetInt("gold", 5);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "'gold'"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "no such table"));
-    log.Clear();
-    EXPECT_EQ(store->GetString("title", "fallback"), "fallback");
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "'title'"));
+    disk.Fill();
+    store->SetFloat("MoneySave", 350.0f);
+    store->SetInt("LevelSave", 4);
+    EXPECT_EQ(store->WriteFailure(), "the disk is full");
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "said once, not at every write";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, File().string()));
+    EXPECT_EQ(store->GetFloat("MoneySave"), 350.0f);
+    EXPECT_EQ(store->GetInt("LevelSave"), 4);
+    store->Save();
+    EXPECT_EQ(store->WriteFailure(), "the disk is full");
+
+    disk.Free();
+    store->SetInt("SoundStatus", 0);
+    EXPECT_EQ(store->WriteFailure(), "");
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    store.reset();
+    auto reopened = PersistentStore::Open(dir_);
+    EXPECT_EQ(reopened->GetFloat("MoneySave"), 350.0f);
+    EXPECT_EQ(reopened->GetInt("LevelSave"), 4);
+    EXPECT_EQ(reopened->GetInt("SoundStatus", 1), 0);
+}
+
+TEST_F(PersistentStoreTest, ChangesAFullDiskHeldBackAreWrittenOnClose) {
+    testing_support::FullDisk disk;
+    {
+        auto store = PersistentStore::Open(dir_);
+        store->SetInt("LevelSave", 1);
+        disk.Fill();
+        store->SetInt("LevelSave", 2);
+        store->DeleteAll();
+        store->SetInt("LevelSave", 3);
+        disk.Free();
+    }
+    auto reopened = PersistentStore::Open(dir_);
+    EXPECT_EQ(reopened->GetInt("LevelSave"), 3);
+}
+
+// Values written by other programs or older versions: numbers convert where they are numbers of the
+// asked type; anything else reads as the default, with a warning naming the key and the value.
+TEST_F(PersistentStoreTest, OddStoredValuesReadSoundlyOrAsTheDefaultWithAWarning) {
+    { PersistentStore::Open(dir_)->SetInt("made", 1); }
+    ExecRaw(File(),
+            "INSERT INTO prefs VALUES ('int gold', 1, 250), ('text gold', 3, 'lots'), ('huge', 1, 1099511627776),"
+            " ('whole real', 2, 3.0), ('half', 2, 2.5), ('beyond float', 2, 1e300), ('blob', 3, x'00ff'),"
+            " ('null int', 1, NULL), ('number text', 3, 42)");
+    LogCapture log;
+    auto store = PersistentStore::Open(dir_);
+    EXPECT_EQ(store->GetFloat("int gold", -1.0f), 250.0f);
+    EXPECT_EQ(store->GetInt("whole real", -1), 3);
+    EXPECT_EQ(store->GetFloat("half", -1.0f), 2.5f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+
+    struct Rejected {
+        const char* key;
+        std::function<void(const PersistentStore&)> read;
+        const char* said;
+    };
+    const std::vector<Rejected> rejected = {
+        {"text gold", [](const PersistentStore& s) { EXPECT_EQ(s.GetFloat("text gold", 100.0f), 100.0f); }, "text 'lots'"},
+        {"huge", [](const PersistentStore& s) { EXPECT_EQ(s.GetInt("huge", 0), 0); }, "1099511627776"},
+        {"half", [](const PersistentStore& s) { EXPECT_EQ(s.GetInt("half", 9), 9); }, "2.5"},
+        {"beyond float", [](const PersistentStore& s) { EXPECT_EQ(s.GetFloat("beyond float", 1.0f), 1.0f); }, "1e+300"},
+        {"blob", [](const PersistentStore& s) { EXPECT_EQ(s.GetString("blob", "d"), "d"); }, "a blob of 2 bytes"},
+        {"null int", [](const PersistentStore& s) { EXPECT_EQ(s.GetInt("null int", 5), 5); }, "NULL"},
+        {"number text", [](const PersistentStore& s) { EXPECT_EQ(s.GetString("number text", "d"), "d"); }, "42"},
+    };
+    for (const Rejected& value : rejected) {
+        SCOPED_TRACE(value.key);
+        log.Clear();
+        value.read(*store);
+        value.read(*store);
+        ASSERT_EQ(log.Count(LogLevel::Warning), 1) << "warned once per key";
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("'") + value.key + "'"));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, value.said));
+        EXPECT_TRUE(store->HasKey(value.key));
+    }
+}
+
+// Every write of a group reaches the file in one transaction: a process that dies inside the group
+// leaves none of them, one that closes it leaves all.
+TEST_F(PersistentStoreTest, AWriteGroupCommitsAllOrNothing) {
+    { PersistentStore::Open(dir_)->SetFloat("MoneySave", 100.0f); }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = PersistentStore::Open(dir_);
+        PersistentStore::WriteGroup levelEnd(*store);
+        store->SetFloat("MoneySave", 150.0f);
+        {
+            PersistentStore::WriteGroup nested(*store);
+            store->SetInt("LevelSave", 1);
+        }
+        store->Save();
+        _exit(store->HasUnsavedChanges() ? 0 : 3);  // dies before the group ends
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    {
+        auto store = PersistentStore::Open(dir_);
+        EXPECT_EQ(store->GetFloat("MoneySave"), 100.0f);
+        EXPECT_FALSE(store->HasKey("LevelSave"));
+        PersistentStore::WriteGroup levelEnd(*store);
+        store->SetFloat("MoneySave", 150.0f);
+        store->SetInt("LevelSave", 1);
+    }
+    auto store = PersistentStore::Open(dir_);
+    EXPECT_EQ(store->GetFloat("MoneySave"), 150.0f);
+    EXPECT_EQ(store->GetInt("LevelSave"), 1);
+
+    // A group left by an exception keeps none of its writes, not even in memory.
+    EXPECT_THROW(
+        {
+            PersistentStore::WriteGroup levelEnd(*store);
+            store->SetFloat("MoneySave", 999.0f);
+            throw std::runtime_error("the level end failed half way");
+        },
+        std::runtime_error);
+    EXPECT_EQ(store->GetFloat("MoneySave"), 150.0f);
+    EXPECT_FALSE(store->HasUnsavedChanges());
 }
 
 TEST_F(PersistentStoreTest, MovedStoreKeepsWorking) {

@@ -37,13 +37,19 @@ TEST(AnalyticsJsonLines, AppendsOneCompactLinePerReport) {
 
 TEST(AnalyticsJsonLines, AReportThatCannotBeWrittenIsAnError) {
     testing_support::TempStore folder;
-    AnalyticsJsonLines sink(folder.directory() / "missing" / "analytics.jsonl");
-    engine::LogCapture log;
-    sink.GameStarted("Level1");
-    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
-    EXPECT_NE(log.Lines()[0].message.find("{\"event\":\"game_started\",\"level\":\"Level1\"}"),
-              std::string::npos)
-        << "the lost line is named";
+    const auto elsewhere = folder.directory() / "elsewhere.jsonl";
+    std::filesystem::create_symlink(elsewhere, folder.directory() / "linked.jsonl");
+    for (const char* name : {"missing/analytics.jsonl", "linked.jsonl"}) {
+        SCOPED_TRACE(name);
+        AnalyticsJsonLines sink(folder.directory() / name);
+        engine::LogCapture log;
+        sink.GameStarted("Level1");
+        ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_NE(log.Lines()[0].message.find("{\"event\":\"game_started\",\"level\":\"Level1\"}"),
+                  std::string::npos)
+            << "the lost line is named";
+    }
+    EXPECT_FALSE(std::filesystem::exists(elsewhere)) << "never written through a link";
 }
 
 }  // namespace

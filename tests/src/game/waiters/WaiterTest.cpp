@@ -37,7 +37,7 @@ constexpr const char* kLevel = R"({"template": "tests/waiter_level", "objects": 
   {"name": "Level", "components": {
     "Level": {"plateController": "Counter", "powerUpController": "Board", "waiterController": "Waiters",
               "productMachinesController": "Machines", "customerController": "Customers",
-              "levelOptions": {"levelTime": 600, "totalCustomerAtSameTime": 0, "goldTarget": 1000,
+              "levelOptions": {"levelTime": 600, "totalCustomerAtSameTime": 1, "goldTarget": 1000,
                                "customerSpawnTime": 1000, "skipUpgradePart": true, "levelCompletedGold": 0}},
     "LevelComboMechanic": {"comboTime": 8, "comboMultipliers": [1, 1.2, 1.5, 2]}}},
   {"name": "Counter", "components": {"PlateController": {"treskSlot": [

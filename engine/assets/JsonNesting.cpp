@@ -1,0 +1,82 @@
+#include "engine/assets/JsonNesting.h"
+
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+#include "engine/assets/ReadContext.h"
+
+namespace engine {
+namespace {
+
+class NestingWatch : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit NestingWatch(int maxNesting) : maxNesting_(maxNesting) {}
+
+    std::optional<std::string> tooDeep;
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Open(false); }
+    bool start_array(std::size_t) override { return Open(true); }
+    bool key(string_t& name) override {
+        frames_.back().key = name;
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    struct Frame {
+        bool array = false;
+        std::size_t next = 0;  // arrays: the index of the coming element
+        std::string key;       // objects: the key of the coming value
+    };
+
+    bool Value() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().next;
+        return true;
+    }
+    bool Open(bool array) {
+        Value();
+        if (static_cast<int>(frames_.size()) >= maxNesting_) {
+            tooDeep = Pointer();
+            return false;
+        }
+        frames_.push_back({array, 0, {}});
+        return true;
+    }
+    bool Close() {
+        frames_.pop_back();
+        return true;
+    }
+    std::string Pointer() const {
+        std::string pointer;
+        for (const Frame& frame : frames_)
+            pointer += frame.array ? "/" + std::to_string(frame.next - 1) : PointerToken(frame.key);
+        return pointer;
+    }
+
+    int maxNesting_;
+    std::vector<Frame> frames_;
+};
+
+}  // namespace
+
+std::optional<std::string> FindTooDeepNesting(std::string_view text, int maxNesting) {
+    NestingWatch watch(maxNesting);
+    nlohmann::json::sax_parse(text, &watch);
+    return watch.tooDeep;
+}
+
+std::string TooDeepMessage(const std::string& pointer, int maxNesting) {
+    return "nested deeper than " + std::to_string(maxNesting) + " levels at " + (pointer.empty() ? "/" : pointer);
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "src/ui/SaveFailureNotice.h"
+
+#include "engine/store/PlayerPrefs.h"
+#include "src/ui/UiValidation.h"
+
+namespace Brimvale {
+
+std::string SaveFailureNotice::Message(const std::string& failure) {
+    return failure.empty() ? std::string() : kPrefix + failure;
+}
+
+void SaveFailureNotice::Update() {
+    const std::string message =
+        engine::PlayerPrefs::IsBound() ? Message(engine::PlayerPrefs::Store().WriteFailure()) : std::string();
+    if (message == shown_) return;
+    shown_ = message;
+    text->SetText(message);
+    banner->SetActive(!message.empty());
+}
+
+void SaveFailureNotice::Validate(engine::ValidationContext& context) const {
+    RequireElements(context, "the save failure notice", {{"/banner", !banner.IsEmpty()}, {"/text", !text.IsEmpty()}});
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,20 @@
+#pragma once
+// FullDisk: a disk that can fill up under SQLite. Creating one puts a thin VFS in front of the
+// default one (for the rest of the process); files opened from then on write normally until
+// Fill(), and then every write fails as on a full disk (SQLITE_FULL) until Free() or the end of
+// the FullDisk.
+
+namespace testing_support {
+
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    void Fill();
+    void Free();
+};
+
+}  // namespace testing_support
