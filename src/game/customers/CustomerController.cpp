@@ -98,7 +98,7 @@ void CustomerController::SpawnCustomer() {
     Customer& customer = scene().Instantiate(*customerToSpawn, slot->spawnPos->Position(),
                                              engine::IdentityRotation(), &transform());
     if (totalSpawnedCustomer_ == 0 && SaveLoadManager::GetLevel() <= kLastTutorialLevelIndex &&
-        OwningLevel().levelOptions.skipUpgradePart)
+        OwningLevel().levelOptions.tutorialLevel)
         customer.SetTutorialCustomer(true);
     slot->currentCustomer = customer;
     customersList.emplace_back(customer);

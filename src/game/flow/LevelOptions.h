@@ -1,6 +1,7 @@
 #pragma once
 // LevelOptions: the tuning of one level — its length, gold target, how busy it gets, and
-// whether it opens with the upgrade board.
+// whether it opens with the upgrade board, and whether it is the level whose tutorial
+// teaches something new (its first guest then waits without losing patience).
 
 #include "engine/assets/Fields.h"
 
@@ -14,6 +15,7 @@ struct LevelOptions {
     bool skipUpgradePart = false;
     float levelCompletedGold = 50.0f;
     int stageIndex = 0;
+    bool tutorialLevel = false;
 
     static void Describe(engine::Fields<LevelOptions>& f) {
         f("levelTime", &LevelOptions::levelTime);
@@ -23,6 +25,7 @@ struct LevelOptions {
         f("skipUpgradePart", &LevelOptions::skipUpgradePart);
         f("levelCompletedGold", &LevelOptions::levelCompletedGold);
         f("stageIndex", &LevelOptions::stageIndex);
+        f("tutorialLevel", &LevelOptions::tutorialLevel);
     }
 };
 

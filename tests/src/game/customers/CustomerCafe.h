@@ -29,6 +29,7 @@ namespace Brimvale {
 struct CustomerCafeOptions {
     int savedLevel = 8;
     bool skipBoard = true;
+    bool tutorialLevel = false;
     int atOnce = 2;
     float spawnTime = 3.0f;
     float levelTime = 100.0f;
@@ -173,7 +174,8 @@ private:
               "levelOptions": {"levelTime": )") +
                num(o.levelTime) + R"(, "totalCustomerAtSameTime": )" + std::to_string(o.atOnce) +
                R"(, "goldTarget": )" + num(o.goldTarget) + R"(, "customerSpawnTime": )" + num(o.spawnTime) +
-               R"(, "skipUpgradePart": )" + (o.skipBoard ? "true" : "false") + R"(}},
+               R"(, "skipUpgradePart": )" + (o.skipBoard ? "true" : "false") +
+               R"(, "tutorialLevel": )" + (o.tutorialLevel ? "true" : "false") + R"(}},
     "LevelComboMechanic": {"comboTime": 8, "comboMultipliers": [1, 1.5, 2]}}},
   {"name": "Counter", "components": {"PlateController": {}}},
   {"name": "Board", "components": {"PowerUpController": {}}},
