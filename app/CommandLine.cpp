@@ -18,6 +18,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* secondsOption =
         cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
     cli.add_flag("--autoplay", flags.autoplay, "Let the built-in player play");
+    auto* playerOption = cli.add_option("--player", flags.player, "Let the built-in player play as this model")
+                             ->check(CLI::IsMember({"skilled", "casual", "idle"}));
     auto* levelsOption =
         cli.add_option("--levels", levels, "Stop once this many levels have been played to their end")
             ->check(CLI::PositiveNumber);
@@ -45,6 +47,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         std::cerr << "brimvale: " << error.what() << "\n\n" << cli.help();
         return {std::nullopt, 2};
     }
+    if (*playerOption) flags.autoplay = true;
     if (*secondsOption) flags.seconds = seconds;
     if (*levelsOption) flags.levels = levels;
     if (*dumpOption) flags.dumpState = dumpState;

@@ -123,7 +123,8 @@ int Run(const Brimvale::CommandLine& flags) {
     const engine::ScopedConnection printResults = app.scene().System<Brimvale::LevelResultLog>().OnResult.Add(
         [](const Brimvale::LevelResult& result) { std::cout << result.Line() << std::endl; });
     if (flags.levels) app.scene().System<LevelLimit>().Set(*flags.levels, [&app] { app.RequestQuit(); });
-    if (flags.autoplay) app.scene().System<Brimvale::AutoPlayer>().Start(flags.seed);
+    if (flags.autoplay)
+        app.scene().System<Brimvale::AutoPlayer>().Start(flags.seed, *Brimvale::PlayerModel::Named(flags.player));
     std::optional<engine::InputRecorder> recorder;
     if (flags.record) recorder.emplace(app.scene(), *flags.record);
     if (flags.replay) {

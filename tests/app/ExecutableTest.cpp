@@ -15,7 +15,7 @@ using testing_support::RunBrimvale;
 std::filesystem::path TempDir(const std::string& name) { return testing_support::FreshTempDir("exe-" + name); }
 
 TEST(Executable, UnknownFlagPrintsUsageAndExitsTwo) {
-    for (const char* args : {"--nonsense", "--seconds", "--seconds -3", "--seed banana"}) {
+    for (const char* args : {"--nonsense", "--seconds", "--seconds -3", "--seed banana", "--player nobody"}) {
         const auto result = RunBrimvale(args);
         EXPECT_EQ(result.exitCode, 2) << args;
         EXPECT_NE(result.output.find("Usage:"), std::string::npos) << args;

@@ -35,7 +35,8 @@ using engine::Vector3;
 // machines of the level by kind.
 class CafeView {
 public:
-    CafeView(engine::Scene& scene, Level& level) : scene_(scene), plates_(*level.plateController) {
+    CafeView(engine::Scene& scene, Level& level, PlayerHabits& habits)
+        : scene_(scene), plates_(*level.plateController), habits_(habits) {
         for (const engine::Ref<Customer>& guest : plates_.customers)
             if (Customer* waiting = guest.Get())
                 for (CustomerOrderData& order : waiting->orderData)
@@ -45,6 +46,8 @@ public:
     }
 
     std::optional<Vector2> ChooseTap() const {
+        if (habits_.StraysNow())
+            if (auto at = StrayTap()) return at;
         for (ProductionData* lane : plates_.PancakeSlots)
             if (IsFinished(*lane) && WantedAsItIs(*lane) && FreePlateFor(ProductMachineType::Pancake))
                 if (auto at = OnScreen(ProductPoint(*lane->ProductMachineSlot))) return at;
@@ -61,12 +64,26 @@ public:
                     if (auto at = OnScreen(ProductPoint(slot))) return at;
         }
         for (CoinTip* coin : scene_.FindObjectsOfType<CoinTip>())
-            if (coin->IsCountDownActive() && !coin->HasPaid())
+            if (coin->IsCountDownActive() && !coin->HasPaid() && !habits_.Forgets(coin->Id()))
                 if (auto at = OnScreen(CenterOf(coin->gameObject()))) return at;
         return std::nullopt;
     }
 
 private:
+    // A slip of the finger: a finished product that no plate can take now.
+    std::optional<Vector2> StrayTap() const {
+        for (ProductionData* lane : plates_.PancakeSlots)
+            if (IsFinished(*lane) && !(WantedAsItIs(*lane) && FreePlateFor(ProductMachineType::Pancake)))
+                if (auto at = OnScreen(ProductPoint(*lane->ProductMachineSlot))) return at;
+        for (ProductMachine* machine : machines_) {
+            if (IsTopping(*machine) || machine->GetPancakeBaseProducerMultiply()) continue;
+            for (const ProductMachineSlot& slot : machine->slotsList)
+                if (IsReady(slot) && !FreePlateAccepting(*machine))
+                    if (auto at = OnScreen(ProductPoint(slot))) return at;
+        }
+        return std::nullopt;
+    }
+
     static bool IsTopping(const ProductMachine& machine) {
         return machine.Options().priority == ProductMachinePriority::Toppings;
     }
@@ -147,6 +164,7 @@ private:
 
     engine::Scene& scene_;
     PlateController& plates_;
+    PlayerHabits& habits_;
     std::vector<CustomerOrder*> orders_;
     std::vector<ProductMachine*> machines_;
 };
@@ -161,9 +179,10 @@ std::optional<Vector2> ButtonPoint(const engine::Button* button) {
 
 }  // namespace
 
-void AutoPlayer::Start(std::uint32_t seed) {
+void AutoPlayer::Start(std::uint32_t seed, const PlayerModel& model) {
     // Its own stream, apart from the game's: replaying its taps must replay the game.
     random_.Seed(seed ^ 0x5eedcafeu);
+    habits_.Start(model, seed);
     active_ = true;
     noticed_ = false;
     readyAt_ = 0.0f;
@@ -181,15 +200,15 @@ void AutoPlayer::EndFrame(engine::Scene& scene) {
     }
     if (!noticed_) {
         noticed_ = true;
-        readyAt_ = now + random_.Range(kMinReaction, kMaxReaction);
+        readyAt_ = now + random_.Range(Model().minReaction, Model().maxReaction);
         return;
     }
     Tap(scene, *target);
     noticed_ = false;
-    readyAt_ = now + random_.Range(kMinTapGap, kMaxTapGap);
+    readyAt_ = now + random_.Range(Model().minTapGap, Model().maxTapGap);
 }
 
-std::optional<Vector2> AutoPlayer::ChooseTap(engine::Scene& scene) const {
+std::optional<Vector2> AutoPlayer::ChooseTap(engine::Scene& scene) {
     LevelManager* manager = LevelManager::Instance();
     Level* level = manager ? manager->currentLevel.Get() : nullptr;
     if (!level) return std::nullopt;
@@ -197,8 +216,9 @@ std::optional<Vector2> AutoPlayer::ChooseTap(engine::Scene& scene) const {
     if (const auto* lost = scene.FindObjectOfType<LevelFailedLocal>()) return ButtonPoint(lost->restartLevelButton.Get());
     if (manager->State() == LevelManager::LevelStates::UpgradeSelectPhase)
         if (const auto* board = scene.FindObjectOfType<UpgradePanelLocal>()) return ButtonPoint(board->startButton.Get());
-    if (manager->State() != LevelManager::LevelStates::LevelPlaying || !level->EnabledTimer) return std::nullopt;
-    return CafeView(scene, *level).ChooseTap();
+    if (!Model().playsCafe || manager->State() != LevelManager::LevelStates::LevelPlaying || !level->EnabledTimer)
+        return std::nullopt;
+    return CafeView(scene, *level, habits_).ChooseTap();
 }
 
 void AutoPlayer::Tap(engine::Scene& scene, Vector2 screenPoint) {

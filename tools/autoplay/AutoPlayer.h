@@ -17,7 +17,8 @@
 // button after a win, the restart button after a failure.
 //
 // Targets under the interface (the HUD bar) are skipped, as a finger could not reach them.
-// A scene system: scene.System<AutoPlayer>() creates it, Start() switches it on.
+// A scene system: scene.System<AutoPlayer>() creates it, Start() switches it on, playing as
+// the skilled player unless another model is given (PlayerModel.h).
 
 #include <cstdint>
 #include <optional>
@@ -25,18 +26,17 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/math/Math.h"
+#include "tools/autoplay/PlayerModel.h"
 
 namespace Brimvale {
 
 class AutoPlayer : public engine::SceneSystem {
 public:
-    // Seconds a player needs to react to something new, and between two taps.
-    static constexpr float kMinReaction = 0.2f, kMaxReaction = 0.4f;
-    static constexpr float kMinTapGap = 0.3f, kMaxTapGap = 0.55f;
     // With nothing to do it looks over the café again this often.
     static constexpr float kGlance = 0.1f;
 
-    void Start(std::uint32_t seed);
+    void Start(std::uint32_t seed, const PlayerModel& model = PlayerModel::Skilled());
+    const PlayerModel& Model() const { return habits_.Model(); }
     bool Active() const { return active_; }
     int Taps() const { return taps_; }
 
@@ -44,10 +44,11 @@ public:
 
 private:
     // The screen point of the most useful tap now; nothing when there is nothing to do.
-    std::optional<engine::Vector2> ChooseTap(engine::Scene& scene) const;
+    std::optional<engine::Vector2> ChooseTap(engine::Scene& scene);
     void Tap(engine::Scene& scene, engine::Vector2 screenPoint);
 
     engine::Random random_;
+    PlayerHabits habits_;
     bool active_ = false;
     bool noticed_ = false;
     float readyAt_ = 0.0f;
