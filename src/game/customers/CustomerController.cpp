@@ -12,6 +12,7 @@
 #include "src/core/BrimvaleExtensions.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/counter/PlateController.h"
+#include "src/game/production/ProductMachine.h"
 #include "src/game/customers/Customer.h"
 #include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
@@ -123,14 +124,32 @@ void CustomerController::Validate(engine::ValidationContext& context) const {
         if (!slot.orderPos) context.Error(at + "/orderPos", "a seat needs the point its waiter stands at");
         if (!slot.tipPos) context.Error(at + "/tipPos", "a seat needs the point its tip lands on");
     }
+    const Level* level = GetComponentInParent<Level>();
+    std::vector<const IngredientSO*> made;
+    if (level)
+        for (const ProductMachine* machine : level->gameObject().GetComponentsInChildren<ProductMachine>(true))
+            if (machine->ProductMachineOptions) made.push_back(machine->ProductMachineOptions->ingredient);
     for (std::size_t i = 0; i < metaRecipes.size(); ++i) {
         const std::vector<const RecipesSO*>& recipes = metaRecipes[i].recipes;
         if (recipes.empty())
             context.Error("/metaRecipes/" + std::to_string(i) + "/recipes", "an order set needs at least one dish");
-        for (std::size_t j = 0; j < recipes.size(); ++j)
-            if (!recipes[j])
-                context.Error("/metaRecipes/" + std::to_string(i) + "/recipes/" + std::to_string(j),
-                              "a dish may not be null");
+        for (std::size_t j = 0; j < recipes.size(); ++j) {
+            const std::string at = "/metaRecipes/" + std::to_string(i) + "/recipes/" + std::to_string(j);
+            const RecipesSO* recipe = recipes[j];
+            if (!recipe) {
+                context.Error(at, "a dish may not be null");
+                continue;
+            }
+            if (!level) continue;
+            for (const IngredientSO* ingredient : recipe->orderedIngredients)
+                if (std::find(made.begin(), made.end(), ingredient) == made.end())
+                    context.Error(at, "'" + recipe->AssetId() + "' needs '" + (ingredient ? ingredient->AssetId() : "?") +
+                                          "', which no machine of this level makes");
+            const int stage = level->levelOptions.stageIndex;
+            if (stage < 0 || static_cast<std::size_t>(stage) >= recipe->icon.size())
+                context.Error(at, "'" + recipe->AssetId() + "' has no bubble icon for the level's stage " +
+                                      std::to_string(stage));
+        }
     }
 }
 
