@@ -141,7 +141,9 @@ void CustomerController::Validate(engine::ValidationContext& context) const {
                 continue;
             }
             if (!level) continue;
-            for (const IngredientSO* ingredient : recipe->orderedIngredients)
+            // A level without any machine is a dining room on its own (a rig for guests and
+            // waiters); once it has machines, they must be able to make every order.
+            for (const IngredientSO* ingredient : made.empty() ? std::vector<const IngredientSO*>{} : recipe->orderedIngredients)
                 if (std::find(made.begin(), made.end(), ingredient) == made.end())
                     context.Error(at, "'" + recipe->AssetId() + "' needs '" + (ingredient ? ingredient->AssetId() : "?") +
                                           "', which no machine of this level makes");
