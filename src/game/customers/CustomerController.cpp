@@ -69,6 +69,7 @@ void CustomerController::OnDisable() { levelWon_.Disconnect(); }
 
 void CustomerController::Start() {
     if (LevelManager* manager = LevelManager::Instance()) customerWaitTimeOptions = manager->customerWaitTimeOptions;
+    customerWaitTimeOptions.waitTimeTotal *= patienceScale;
 }
 
 void CustomerController::Update() {
@@ -116,6 +117,7 @@ void CustomerController::Validate(engine::ValidationContext& context) const {
     }
     if (slots.empty()) context.Error("/slots", "a level with guests needs at least one seat");
     if (metaRecipes.empty()) context.Error("/metaRecipes", "a level with guests needs at least one order set");
+    if (!(patienceScale > 0.0f)) context.Error("/patienceScale", "guests need some patience: the share must be above 0");
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const CustomerSlot& slot = slots[i];
         const std::string at = "/slots/" + std::to_string(i);

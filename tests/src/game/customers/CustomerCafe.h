@@ -35,6 +35,7 @@ struct CustomerCafeOptions {
     float levelTime = 100.0f;
     float goldTarget = 1000.0f;
     bool shuffle = false;
+    float patienceScale = 1.0f;
     // Order sets as recipe ids, one list per guest.
     std::vector<std::vector<std::string>> orderSets{{"recipes/coffee"}};
     CustomerWaitTimeOptions patience{20.0f, {0.0f, 0.1f, 0.2f, 0.3f}};
@@ -183,7 +184,7 @@ private:
   {"name": "Machines", "components": {"ProductMachinesController": {}}},
   {"name": "Customers", "components": {"CustomerController": {
     "customerToSpawn": {"template": "customers/customer"}, "shuffleMetaList": )" +
-               (o.shuffle ? "true" : "false") + R"(,
+               (o.shuffle ? "true" : "false") + R"(, "patienceScale": )" + num(o.patienceScale) + R"(,
     "slots": [)" + slots + R"(],
     "metaRecipes": [)" + sets + "]}}}" + seats + "\n]}";
     }

@@ -233,5 +233,16 @@ TEST(CustomerSpawning, CopiesThePatienceSettingsOfTheLevelManager) {
     EXPECT_EQ(cafe.controller().customerWaitTimeOptions.tipAmounts, options.patience.tipAmounts);
 }
 
+TEST(CustomerSpawning, ALevelOfQuickServiceGivesItsGuestsAShareOfThePatience) {
+    Options options;
+    options.patience = CustomerWaitTimeOptions{20.0f, {0.0f, 0.5f, 0.6f, 0.7f}};
+    options.patienceScale = 0.75f;
+    CustomerCafe cafe(options);
+    cafe.Play();
+    EXPECT_FLOAT_EQ(cafe.controller().customerWaitTimeOptions.waitTimeTotal, 15.0f);
+    EXPECT_FLOAT_EQ(cafe.Manager().customerWaitTimeOptions.waitTimeTotal, 20.0f) << "the game's own stays";
+    EXPECT_NEAR(cafe.WaitingGuest(0).GetRemainTime(), 15.0f, 0.5f) << "just seated";
+}
+
 }  // namespace
 }  // namespace Brimvale
