@@ -58,7 +58,8 @@ std::string Today() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string contentDir = BRIMVALE_DEFAULT_CONTENT, outDir = ".", modelList = "skilled,casual,idle", prefix = "lab";
+    std::string contentDir = BRIMVALE_DEFAULT_CONTENT, outDir = ".", modelList = "skilled,casual,idle", prefix = "lab",
+                runsFile;
     int seeds = 20, jobsAtOnce = 4, firstLevel = 1, lastLevel = 0;
     std::uint32_t firstSeed = 1;
     CLI::App cli{"Brimvale balancing lab: every level, played by player models over many seeds.", "brimvale-lab"};
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     cli.add_option("--content", contentDir, "Folder of the game's content files")->check(CLI::ExistingDirectory);
     cli.add_option("--out", outDir, "Folder for the CSV and the SVG chart");
     cli.add_option("--name", prefix, "File name of the CSV and SVG, without extension");
+    cli.add_option("--runs", runsFile, "Also write every single run as a line of this CSV file");
     CLI11_PARSE(cli, argc, argv);
 
     std::vector<PlayerModel> models;
@@ -174,6 +176,16 @@ int main(int argc, char** argv) {
     std::ofstream svgOut(svg);
     lab.WriteSvg(svgOut, "Brimvale Café difficulty curve, " + std::to_string(seeds) + " seeds per level and model (" +
                              Today() + ")");
+    if (!runsFile.empty()) {
+        std::ofstream runs(runsFile);
+        runs << "level,model,seed,won,won_after_extra_time,time_left,earned,gold_target,start_gold,board_spent,wall_seconds\n";
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const LabOutcome& o = cells[i].outcome;
+            runs << cells[i].level << ',' << cells[i].model << ',' << jobs[i].seed << ',' << o.won << ',' << o.wonAfterExtra
+                 << ',' << o.timeLeft << ',' << o.earned << ',' << o.target << ',' << o.startGold << ',' << o.boardSpent
+                 << ',' << o.wallSeconds << '\n';
+        }
+    }
     std::printf("wall time %.1f s for %zu runs on %d processes; per run %.2f s on average, %.2f s at most\n", wall,
                 jobs.size(), workers, runSeconds / static_cast<double>(jobs.size()), slowest);
     std::cout << "wrote " << csv.string() << " and " << svg.string() << std::endl;

@@ -27,11 +27,11 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
     text.replace(at, from.size(), to);
 }
 
-// The game's content, then one changed copy of the third level under a name of its own.
+// The game's content, then one changed copy of the every-machine level under a name of its own.
 std::string LoadFaults(const std::function<void(std::string&)>& change) {
     const std::filesystem::path content = std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content";
-    std::string level = Read(content / "levels" / "level_03.json");
-    Replace(level, R"("template": "levels/level_03")", R"("template": "levels/broken")");
+    std::string level = Read(content / "levels" / "level_serving.json");
+    Replace(level, R"("template": "levels/level_serving")", R"("template": "levels/broken")");
     change(level);
     engine::AssetDatabase db;
     RegisterGameTypes(db);
@@ -46,11 +46,11 @@ TEST(LevelContent, AStageWithoutItsProductTemplatesAndIconsIsNamed) {
     const std::string lines = LoadFaults([](std::string& level) {
         Replace(level, R"("stageIndex": 0)", R"("stageIndex": 7)");
     });
-    EXPECT_NE(lines.find("content/levels/broken.json: /objects/19/components/ProductMachine/ProductMachineOptions: "
-                         "the level is of stage 7 but machine options 'machines/coffee' have no product template"),
+    EXPECT_NE(lines.find("/components/ProductMachine/ProductMachineOptions: the level is of stage 7 but machine options 'machines/coffee' have no product template"),
               std::string::npos)
         << lines;
-    EXPECT_NE(lines.find("/components/CustomerController/metaRecipes/0/recipes/0: 'recipes/pancake_honey' has no "
+    EXPECT_NE(lines.find("content/levels/broken.json: /objects/"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("/components/CustomerController/metaRecipes/1/recipes/0: 'recipes/pancake' has no "
                          "bubble icon for the level's stage 7"),
               std::string::npos)
         << lines;
@@ -58,9 +58,9 @@ TEST(LevelContent, AStageWithoutItsProductTemplatesAndIconsIsNamed) {
 
 TEST(LevelContent, AnOrderNoMachineOfTheLevelMakesIsNamed) {
     const std::string lines = LoadFaults([](std::string& level) {
-        Replace(level, R"({"recipes": ["recipes/pancake_chocolate"]},)", R"({"recipes": ["recipes/pancake_strawberry"]},)");
+        Replace(level, R"("ProductMachineOptions": "machines/strawberry")", R"("ProductMachineOptions": "machines/honey")");
     });
-    EXPECT_NE(lines.find("/components/CustomerController/metaRecipes/2/recipes/0: 'recipes/pancake_strawberry' needs "
+    EXPECT_NE(lines.find("/components/CustomerController/metaRecipes/5/recipes/0: 'recipes/pancake_strawberry' needs "
                          "'ingredients/strawberry', which no machine of this level makes"),
               std::string::npos)
         << lines;
