@@ -1,10 +1,58 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 
 namespace Brimvale {
+
+namespace {
+
+// Every flag mistake is told in one line with a pointer to --help, before anything runs.
+ParseResult FlagError(const std::string& message) {
+    std::cerr << "brimvale: " << message << " (see brimvale --help)\n";
+    return {std::nullopt, 2};
+}
+
+// CLI11 says what it checked ("Value 0 not in range 0.000000 to 1.797693e+308"); these say
+// what the flag wants.
+const CLI::Validator kWholeCount(
+    [](const std::string& value) {
+        int count = 0;
+        char rest = 0;
+        if (std::sscanf(value.c_str(), "%d%c", &count, &rest) != 1 || count < 1)
+            return "'" + value + "' is not a whole number of levels, 1 or more";
+        return std::string();
+    },
+    "");
+const CLI::Validator kSeconds(
+    [](const std::string& value) {
+        double seconds = 0;
+        char rest = 0;
+        if (std::sscanf(value.c_str(), "%lf%c", &seconds, &rest) != 1 || !std::isfinite(seconds) || seconds <= 0)
+            return "'" + value + "' is not a number of seconds above 0";
+        return std::string();
+    },
+    "");
+const CLI::Validator kFolderName(
+    [](const std::string& value) {
+        return value.empty() ? std::string("an empty folder name; leave the flag out for the per-user folder")
+                             : std::string();
+    },
+    "");
+// A file written at the end of a run must have somewhere to go, or the run is wasted.
+const CLI::Validator kWritableFile(
+    [](const std::string& value) {
+        if (value.empty()) return std::string("an empty file name");
+        const std::filesystem::path folder = std::filesystem::path(value).parent_path();
+        if (!folder.empty() && !std::filesystem::is_directory(folder))
+            return "the folder '" + folder.string() + "' does not exist";
+        return std::string();
+    },
+    "");
+
+}  // namespace
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     CommandLine flags;
@@ -16,23 +64,26 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     CLI::App cli{"Brimvale Café: run a little café, one level at a time.", "brimvale"};
     cli.add_flag("--headless", flags.headless, "Run without a window: fixed 1/60 s steps, as fast as possible");
     auto* secondsOption =
-        cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
+        cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")->check(kSeconds);
     cli.add_flag("--autoplay", flags.autoplay, "Let the built-in player play");
     auto* playerOption = cli.add_option("--player", flags.player, "Let the built-in player play as this model")
                              ->check(CLI::IsMember({"skilled", "casual", "idle"}));
     auto* levelsOption =
         cli.add_option("--levels", levels, "Stop once this many levels have been played to their end")
-            ->check(CLI::PositiveNumber);
+            ->check(kWholeCount);
     cli.add_option("--seed", flags.seed, "Seed of the random generator, for reproducible runs");
-    cli.add_option("--save-dir", saveDir, "Folder of the save (default: the per-user data folder)");
+    cli.add_option("--save-dir", saveDir, "Folder of the save (default: the per-user data folder)")->check(kFolderName);
     cli.add_option("--content", contentDir, "Folder of the game's content files")->check(CLI::ExistingDirectory);
-    auto* dumpOption = cli.add_option("--dump-state", dumpState, "Write the game state as JSON to FILE at exit");
-    auto* recordOption = cli.add_option("--record", record, "Write the run's input to FILE, one JSON line per event");
+    auto* dumpOption = cli.add_option("--dump-state", dumpState, "Write the game state as JSON to FILE at exit")
+                           ->check(kWritableFile);
+    auto* recordOption = cli.add_option("--record", record, "Write the run's input to FILE, one JSON line per event")
+                             ->check(kWritableFile);
     auto* replayOption =
         cli.add_option("--replay", replay, "Play the input recorded in FILE back")->check(CLI::ExistingFile);
 
     auto* screenshotOption =
-        cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame to FILE at exit (window only)");
+        cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame to FILE at exit (window only)")
+            ->check(kWritableFile);
     cli.add_flag("--fullscreen", flags.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
     cli.add_flag("--fixed-step", flags.fixedStep,
                  "Step the window's game by exactly 1/60 s per frame, so a run and its pictures repeat exactly");
@@ -44,10 +95,16 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         std::cout << cli.help();
         return {std::nullopt, 0};
     } catch (const CLI::ParseError& error) {
-        std::cerr << "brimvale: " << error.what() << "\n\n" << cli.help();
-        return {std::nullopt, 2};
+        return FlagError(error.what());
     }
     if (*playerOption) flags.autoplay = true;
+    // Nobody presses Start in a headless run of its own: a level with the upgrade board
+    // would wait for ever.
+    if (flags.headless && *levelsOption && !flags.autoplay && !*replayOption && !*secondsOption)
+        return FlagError("--levels in a --headless run without --autoplay or --replay never ends, as nobody plays; "
+                         "add --seconds S to stop it");
+    if (flags.headless && *screenshotOption)
+        return FlagError("--screenshot needs a window to draw in; leave out --headless (or use SDL_VIDEODRIVER=offscreen)");
     if (*secondsOption) flags.seconds = seconds;
     if (*levelsOption) flags.levels = levels;
     if (*dumpOption) flags.dumpState = dumpState;
@@ -59,8 +116,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         char x = 0, rest = 0;
         if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 64 ||
             h < 64 || w > 16384 || h > 16384) {
-            std::cerr << "brimvale: --window: '" << window << "' is not a size such as 540x960\n\n" << cli.help();
-            return {std::nullopt, 2};
+            return FlagError("--window: '" + window + "' is not a size such as 540x960");
         }
         flags.windowWidth = w;
         flags.windowHeight = h;

@@ -1,6 +1,7 @@
 #pragma once
-// CommandLine: the brimvale executable's flags. A bad flag is the user's mistake: the
-// usage goes to stderr and the process exits with status 2.
+// CommandLine: the brimvale executable's flags. A bad flag is the user's mistake: one line
+// on stderr says what is wrong and points at --help, and the process exits with status 2
+// before anything runs (no save is opened, no level is played).
 
 #include <cstdint>
 #include <filesystem>

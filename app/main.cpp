@@ -77,6 +77,11 @@ int Run(const Brimvale::CommandLine& flags) {
     Brimvale::RegisterGameTypes(content);
     const engine::LoadReport report = content.LoadDirectory(flags.contentDir);
     if (!report.Ok()) return engine::ReportContentErrors(report, std::cerr);
+    if (flags.replay) {
+        const auto unknown = engine::UnknownTapPaths(replay.inputs, flags.replay->string(), content.Templates());
+        for (const auto& error : unknown) std::cerr << error << '\n';
+        if (!unknown.empty()) return 2;
+    }
     engine::Resources::Binding contentBinding(content);
 
     const auto saveDir = flags.saveDir.empty() ? DefaultSaveDir() : flags.saveDir;
@@ -126,10 +131,13 @@ int Run(const Brimvale::CommandLine& flags) {
     if (flags.autoplay)
         app.scene().System<Brimvale::AutoPlayer>().Start(flags.seed, *Brimvale::PlayerModel::Named(flags.player));
     std::optional<engine::InputRecorder> recorder;
+    engine::ScopedConnection replayFailed;
     if (flags.record) recorder.emplace(app.scene(), *flags.record);
     if (flags.replay) {
         auto& replayer = app.scene().System<engine::InputReplayer>();
         replayer.Load(std::move(replay.inputs), flags.replay->string());
+        // The replayer has logged the file, line and frame.
+        replayFailed = replayer.OnFailed.Add([&app](const std::string&) { app.RequestQuit(2); });
         replayer.Begin(app.scene());
     }
     const int exitCode = app.Run(flags.seconds);

@@ -23,14 +23,15 @@ int IndexOf(const char* const (&names)[N], const std::string& name) {
     return -1;
 }
 
-// Depth-first search for an object whose path below some ancestor matches.
-GameObject* FindByPath(const Scene& scene, const std::string& path) {
+// Depth-first search for an object whose path below some ancestor matches; only objects
+// active in the hierarchy count unless asked otherwise (a template's objects are dormant).
+GameObject* FindByPath(const Scene& scene, const std::string& path, bool activeOnly = true) {
     if (GameObject* exact = scene.Find(path)) return exact;
     std::vector<const Transform*> stack(scene.RootTransforms().rbegin(), scene.RootTransforms().rend());
     while (!stack.empty()) {
         const Transform* t = stack.back();
         stack.pop_back();
-        if (Transform* found = t->Find(path); found && found->gameObject().ActiveInHierarchy())
+        if (Transform* found = t->Find(path); found && (!activeOnly || found->gameObject().ActiveInHierarchy()))
             return &found->gameObject();
         for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it) stack.push_back(*it);
     }
@@ -182,6 +183,16 @@ ReplayLoad LoadReplay(const std::filesystem::path& file) {
     return ParseReplay(text.str(), file.string());
 }
 
+std::vector<std::string> UnknownTapPaths(const std::vector<RecordedInput>& inputs, const std::string& fileName,
+                                         const Scene& templates) {
+    std::vector<std::string> errors;
+    for (const RecordedInput& input : inputs)
+        if (!input.event && !FindByPath(templates, input.tapPath, false))
+            errors.push_back(fileName + ":" + std::to_string(input.line) + ": \"tap\": no object '" + input.tapPath +
+                             "' in the game's content");
+    return errors;
+}
+
 void InputReplayer::Load(std::vector<RecordedInput> inputs, std::string fileName) {
     inputs_ = std::move(inputs);
     fileName_ = std::move(fileName);
@@ -214,7 +225,11 @@ void InputReplayer::Tap(Scene& scene, const RecordedInput& recorded) {
     GameObject* target = FindByPath(scene, recorded.tapPath);
     Camera* camera = Camera::Main(scene);
     if (!target || !camera) {
-        Log::Error(where + (target ? "no camera to tap through" : "no object '" + recorded.tapPath + "' to tap"));
+        const std::string message =
+            where + (target ? "no camera to tap through" : "no object '" + recorded.tapPath + "' to tap") +
+            " at frame " + std::to_string(recorded.frame);
+        Log::Error(message);
+        OnFailed.Raise(message);
         return;
     }
     const Vector3 screen = camera->WorldToScreenPoint(TapPoint(*target));

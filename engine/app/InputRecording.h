@@ -8,7 +8,7 @@
 // A hand-written scenario may also name an object instead of a point; the replay taps it
 // where it shows on screen at that frame (down on that frame, up on the next), so the
 // scenario survives layout changes:
-//   {"frame":120,"tap":"Level/Machines/Coffee"}
+//   {"frame":300,"tap":"Machines/CoffeeMachine/Slot0"}
 // Replaying the lines of a recorded run feeds the same events before the same frames, so
 // with the same seed and content the run ends in the same state.
 
@@ -57,12 +57,20 @@ struct ReplayLoad {
 };
 ReplayLoad LoadReplay(const std::filesystem::path& file);
 ReplayLoad ParseReplay(const std::string& text, const std::string& fileName);
+// The taps whose path names no object anywhere in the content's templates (active or not),
+// which no run can ever reach: one error each, naming the file and line. Checked before a
+// run; a path that exists in content but not on screen at its frame fails at that frame.
+std::vector<std::string> UnknownTapPaths(const std::vector<RecordedInput>& inputs, const std::string& fileName,
+                                         const Scene& templates);
 
 std::string ToJsonLine(std::int64_t frame, const InputEvent& event);
 
 // Feeds a recording into the scene's input, each event just before its frame begins.
 class InputReplayer : public SceneSystem {
 public:
+    // A tap whose object is not there at its frame: the message names the file and line.
+    // The run is broken from there on; the executable ends it with status 2.
+    Event<const std::string&> OnFailed;
     void Load(std::vector<RecordedInput> inputs, std::string fileName);
     // Queues what belongs to the first frame; call once before stepping.
     void Begin(Scene& scene);

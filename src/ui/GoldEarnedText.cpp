@@ -9,12 +9,26 @@ void GoldEarnedText::SetTextAndPos(std::string goldText, engine::Vector3 pos, fl
     text->SetText(std::move(goldText));
     rect->SetScreenPosition({pos.x, pos.y});
     duration = time;
+    KeepBelowHud();
+}
+
+void GoldEarnedText::KeepBelowHud() {
+    engine::RectTransform& r = *rect;
+    const engine::Transform* parent = r.transform().Parent();
+    const auto* panel = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!panel) return;
+    const float scale = r.ScreenScale().y;
+    if (scale <= 0.0f) return;
+    const float ceiling = panel->GetScreenRect().Max().y - topClearance * scale;
+    const float over = r.GetScreenRect().Max().y - ceiling;
+    if (over > 0.0f) r.SetAnchoredPosition(r.AnchoredPosition() - engine::Vector2(0.0f, over / scale));
 }
 
 void GoldEarnedText::Update() {
     const float delta = time().DeltaTime();
     engine::RectTransform& r = *rect;
     r.SetAnchoredPosition(r.AnchoredPosition() + engine::Vector2(0.0f, delta * speed));
+    KeepBelowHud();
     if (duration > 0.0f)
         duration -= delta;
     else

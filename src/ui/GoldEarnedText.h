@@ -2,7 +2,9 @@
 // GoldEarnedText: one floating text — a payment, a collected tip, a refused purchase. It
 // rises at `speed` canvas units per second from where it was placed and removes its own
 // object once its time is up, so it lives `duration` seconds plus at most one frame.
-// Nothing else tracks it. Made from a template by the ScreenSpaceTextPanel.
+// It never rises into the top `topClearance` canvas units of its panel, where the HUD's
+// gold bar and combo label are: a text that reaches that line waits there. Nothing else
+// tracks it. Made from a template by the ScreenSpaceTextPanel.
 
 #include <string>
 
@@ -18,6 +20,7 @@ class GoldEarnedText : public engine::Component {
 public:
     float speed = 100.0f;
     float duration = 0.0f;
+    float topClearance = 0.0f;
     engine::Ref<engine::Text> text;
     engine::Ref<engine::RectTransform> rect;
 
@@ -26,6 +29,7 @@ public:
 
     static void Describe(engine::Fields<GoldEarnedText>& f) {
         f("speed", &GoldEarnedText::speed);
+        f("topClearance", &GoldEarnedText::topClearance);
         f("text", &GoldEarnedText::text);
         f("rect", &GoldEarnedText::rect);
     }
@@ -33,6 +37,9 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    void KeepBelowHud();
 };
 
 }  // namespace Brimvale

@@ -31,6 +31,9 @@ void InGamePanelLocal::OnEnable() {
     LevelComboMechanic& combo = (*manager.currentLevel).GetLevelComboMechanic();
     combo.OnComboStateChanged.Add(this, &InGamePanelLocal::UpdateComboState);
     subscribedCombo_ = combo;
+    // The bar may still show a combo of an attempt that ended while the panel was hidden
+    // (a restart, the next level, a failure): it follows this level's combo from the start.
+    UpdateComboState(combo.GetComboMultiplier().first);
     UpdateGoldUI();
 }
 

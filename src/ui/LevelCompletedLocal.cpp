@@ -5,6 +5,7 @@
 #include "engine/math/NumberFormat.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/LevelManager.h"
+#include "src/game/flow/LevelStars.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/UiValidation.h"
 
@@ -23,8 +24,11 @@ void LevelCompletedLocal::OnEnable() {
     gift.gameObject().SetActive(cycleEnds);
     if (cycleEnds) gift.onClick.Add(this, &LevelCompletedLocal::OpenPresidentPanel);
 
-    levelCompletedGoldText->SetText(
-        engine::Format("+{0}", (*manager.currentLevel).levelOptions.levelCompletedGold));
+    const Level& won = *manager.currentLevel;
+    levelCompletedGoldText->SetText(engine::Format("+{0}", won.levelOptions.levelCompletedGold));
+    const int lit = LevelStars::Of(won);
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        (*stars[i]).SetColor(static_cast<int>(i) < lit ? starEarnedColor : starMissingColor);
 }
 
 void LevelCompletedLocal::OnDisable() {
@@ -47,6 +51,10 @@ void LevelCompletedLocal::Validate(engine::ValidationContext& context) const {
                      {"/nextLevelButton", !nextLevelButton.IsEmpty()},
                      {"/getPresidentButton", !getPresidentButton.IsEmpty()},
                      {"/levelCompletedFillBar", !levelCompletedFillBar.IsEmpty()}});
+    if (stars.size() != static_cast<std::size_t>(LevelStars::kMax))
+        context.Error("/stars", "the level-completed panel shows three stars");
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        if (stars[i].IsEmpty()) context.Error("/stars/" + std::to_string(i), "a star of the panel is missing");
 }
 
 }  // namespace Brimvale

@@ -1,13 +1,17 @@
 #pragma once
-// LevelCompletedLocal: the panel shown 3 s after a win — the reward as "+50", the next
-// button, and the gift cycle: a bar of how far the wins have come towards the next gift
+// LevelCompletedLocal: the panel shown 3 s after a win — the stars the win is worth
+// (LevelStars: earned ones lit, the rest dimmed), the reward as "+50", the next button, and the gift cycle: a bar of how far the wins have come towards the next gift
 // (winCountToGiftPanel wins per gift) and, at the cycle's last win, the button that opens
 // the gift popup. It reads the saved level number, which the win has already advanced.
 // Listeners live while the panel is shown. Needs the LevelManager with a current level.
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
+#include <vector>
+
+#include "engine/math/Math.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/ui/LevelCompletedFillBar.h"
 
@@ -20,6 +24,10 @@ public:
     engine::Ref<engine::Button> nextLevelButton;
     engine::Ref<engine::Button> getPresidentButton;
     engine::Ref<LevelCompletedFillBar> levelCompletedFillBar;
+    // Left to right; the first LevelStars::Of(level) are lit.
+    std::vector<engine::Ref<engine::Image>> stars;
+    engine::Color starEarnedColor{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Color starMissingColor{0.45f, 0.4f, 0.38f, 0.35f};
 
     void OpenPresidentPanel();
 
@@ -30,6 +38,9 @@ public:
         f("nextLevelButton", &P::nextLevelButton);
         f("getPresidentButton", &P::getPresidentButton);
         f("levelCompletedFillBar", &P::levelCompletedFillBar);
+        f("stars", &P::stars);
+        f("starEarnedColor", &P::starEarnedColor);
+        f("starMissingColor", &P::starMissingColor);
     }
     void Validate(engine::ValidationContext& context) const;
 

@@ -1,5 +1,6 @@
 #include "src/ui/LevelFailedLocal.h"
 
+#include "engine/math/NumberFormat.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/ui/UiValidation.h"
@@ -19,9 +20,12 @@ void LevelFailedLocal::OnEnable() {
     restartLevelButton->onClick.Add(&manager, &LevelManager::RestartLevel);
     engine::Button& extra = *extraCustomerButton;
     extra.onClick.Add(this, &LevelFailedLocal::AddExtraCustomer);
-    extra.gameObject().SetActive((*manager.currentLevel).customerController->TotalExtraCustomer() <= 0);
-    extraCustomerText->SetColor(Balance() >= kExtraTimePrice ? extraCustomerEnoughColor
-                                                             : extraCustomerNotEnoughColor);
+    const Level& level = *manager.currentLevel;
+    extra.gameObject().SetActive(level.customerController->TotalExtraCustomer() <= 0);
+    const float balance = Balance();
+    extraCustomerText->SetColor(balance >= kExtraTimePrice ? extraCustomerEnoughColor : extraCustomerNotEnoughColor);
+    earnedText->SetText(engine::Format(kEarnedFormat, level.EarnedGold(), level.levelOptions.goldTarget));
+    balanceText->SetText(engine::Format(kBalanceFormat, balance));
 }
 
 void LevelFailedLocal::OnDisable() {
@@ -39,7 +43,9 @@ void LevelFailedLocal::Validate(engine::ValidationContext& context) const {
     RequireElements(context, "the level-failed panel",
                     {{"/restartLevelButton", !restartLevelButton.IsEmpty()},
                      {"/extraCustomerButton", !extraCustomerButton.IsEmpty()},
-                     {"/extraCustomerText", !extraCustomerText.IsEmpty()}});
+                     {"/extraCustomerText", !extraCustomerText.IsEmpty()},
+                     {"/earnedText", !earnedText.IsEmpty()},
+                     {"/balanceText", !balanceText.IsEmpty()}});
 }
 
 }  // namespace Brimvale

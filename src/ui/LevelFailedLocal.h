@@ -1,8 +1,9 @@
 #pragma once
 // LevelFailedLocal: the panel shown when time runs out short of the target — restart, or
-// buy 60 s more for 100 gold. The purchase goes through only with at least 100 gold saved;
-// otherwise the press does nothing and the price label's not-enough colour is the only
-// hint. The extra-time button is offered while the level's customer spawner has not been
+// buy 60 s more for 100 gold. It tells how far the attempt came ("Earned 180/250") and the
+// saved gold, so the player can see whether the price is within reach. The purchase goes
+// through only with at least 100 gold saved; otherwise the press does nothing and the
+// price label shows in its not-enough colour. The extra-time button is offered while the level's customer spawner has not been
 // given extra customers. Listeners live while the panel is shown. Needs the LevelManager
 // with a current level.
 
@@ -17,10 +18,14 @@ namespace Brimvale {
 class LevelFailedLocal : public engine::Component {
 public:
     static constexpr float kExtraTimePrice = 100.0f;
+    static constexpr const char* kEarnedFormat = "Earned {0:f0}/{1:f0}";
+    static constexpr const char* kBalanceFormat = "Your gold: {0:f0}<sprite=0>";
 
     engine::Ref<engine::Button> restartLevelButton;
     engine::Ref<engine::Button> extraCustomerButton;
     engine::Ref<engine::Text> extraCustomerText;
+    engine::Ref<engine::Text> earnedText;
+    engine::Ref<engine::Text> balanceText;
     engine::Color extraCustomerEnoughColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color extraCustomerNotEnoughColor{1.0f, 0.4f, 0.4f, 1.0f};
 
@@ -31,6 +36,8 @@ public:
         f("restartLevelButton", &P::restartLevelButton);
         f("extraCustomerButton", &P::extraCustomerButton);
         f("extraCustomerText", &P::extraCustomerText);
+        f("earnedText", &P::earnedText);
+        f("balanceText", &P::balanceText);
         f("extraCustomerEnoughColor", &P::extraCustomerEnoughColor);
         f("extraCustomerNotEnoughColor", &P::extraCustomerNotEnoughColor);
     }

@@ -1,6 +1,7 @@
 // The brimvale executable as a user runs it: flags, exit codes, files it writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -14,12 +15,38 @@ using testing_support::RunBrimvale;
 
 std::filesystem::path TempDir(const std::string& name) { return testing_support::FreshTempDir("exe-" + name); }
 
-TEST(Executable, UnknownFlagPrintsUsageAndExitsTwo) {
-    for (const char* args : {"--nonsense", "--seconds", "--seconds -3", "--seed banana", "--player nobody"}) {
-        const auto result = RunBrimvale(args);
-        EXPECT_EQ(result.exitCode, 2) << args;
-        EXPECT_NE(result.output.find("Usage:"), std::string::npos) << args;
+// Every flag mistake: one line that names the flag and points at --help, status 2, and
+// nothing run (no level started, no save made).
+TEST(Executable, EveryFlagErrorIsOneLineWithAHintAndExitsTwoBeforeAnythingRuns) {
+    const auto dir = TempDir("flags");
+    const std::string save = " --save-dir " + (dir / "save").string();
+    const struct {
+        std::string args;
+        const char* names;
+    } cases[] = {
+        {"--nonsense" + save, "--nonsense"},
+        {"--seconds", "--seconds"},
+        {"--seconds -3" + save, "--seconds"},
+        {"--seconds nan" + save, "'nan' is not a number of seconds"},
+        {"--seconds inf" + save, "'inf' is not a number of seconds"},
+        {"--seed banana" + save, "--seed"},
+        {"--player nobody" + save, "--player"},
+        {"--levels 0" + save, "--levels: '0' is not a whole number of levels, 1 or more"},
+        {"--headless --screenshot " + (dir / "shot.png").string() + save, "--screenshot needs a window"},
+        {"--save-dir ''", "--save-dir: an empty folder name"},
+        {"--headless --dump-state " + (dir / "missing" / "state.json").string() + save, "does not exist"},
+        {"--window 5x5" + save, "--window: '5x5'"},
+        {"--headless --levels 1" + save, "add --seconds"},
+    };
+    for (const auto& c : cases) {
+        const auto result = RunBrimvale(c.args);
+        EXPECT_EQ(result.exitCode, 2) << c.args;
+        EXPECT_NE(result.output.find(c.names), std::string::npos) << c.args << "\n" << result.output;
+        EXPECT_NE(result.output.find("(see brimvale --help)"), std::string::npos) << c.args;
+        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << c.args << "\n" << result.output;
+        EXPECT_FALSE(std::filesystem::exists(dir / "save")) << c.args << ": the save was touched";
     }
+    EXPECT_EQ(RunBrimvale("--headless --levels 1 --seconds 1" + save).exitCode, 0) << "an idle check ends by time";
 }
 
 TEST(Executable, HeadlessRunForOneSecondWritesTheStateDumpAndTheSave) {
@@ -72,6 +99,24 @@ TEST(Executable, BadReplayAndBrokenContentExitTwoNamingTheFileAndPlace) {
                               (dir / "bad.jsonl").string());
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.output.find("bad.jsonl:1:"), std::string::npos) << result.output;
+
+    // A tap on a path that names nothing is refused before the run, the save untouched; one
+    // that names an object the run does not show then (level 1 has no griddle) ends the run
+    // at its frame.
+    WriteFile(dir / "nowhere.jsonl", "{\"frame\":120,\"tap\":\"Level/Machines/Coffee\"}\n");
+    result = RunBrimvale("--headless --seconds 5 --save-dir " + (dir / "save0").string() + " --replay " +
+                         (dir / "nowhere.jsonl").string());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("nowhere.jsonl:1: \"tap\": no object 'Level/Machines/Coffee'"), std::string::npos)
+        << result.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "save0"));
+    WriteFile(dir / "absent.jsonl", "{\"frame\":30,\"tap\":\"Machines/PancakeMachine\"}\n");
+    result = RunBrimvale("--headless --seconds 5 --save-dir " + (dir / "save1").string() + " --replay " +
+                         (dir / "absent.jsonl").string() + " --dump-state " + (dir / "absent.json").string());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("absent.jsonl:1: no object 'Machines/PancakeMachine' to tap at frame 30"),
+              std::string::npos)
+        << result.output;
 
     // A copy of the real content with one broken reference.
     const auto content = dir / "content";

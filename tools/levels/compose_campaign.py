@@ -178,7 +178,7 @@ def with_slots(machine_objects, name, count, lanes):
         kept = [o for o in machine_objects if not (o.get("parent") == "Machines/CoffeeMachine" and o["name"].startswith("Slot"))]
         for i, x in enumerate(xs):
             kept.append({"name": f"Slot{i}", "parent": "Machines/CoffeeMachine", "position": [x, 0.04, -0.33], "layer": 9,
-                         "components": {"ProductClicker": {}, "SphereCollider": {"radius": 0.16}}})
+                         "components": {"ProductClicker": {}, "SphereCollider": {"center": [0, 0.18, 0], "radius": 0.22}}})
         component["slotsList"] = [{"clicker": f"Machines/CoffeeMachine/Slot{i}"} for i in range(count)]
         return kept
     if name == "PancakeMachine" and lanes != 3:
@@ -188,7 +188,7 @@ def with_slots(machine_objects, name, count, lanes):
                 and not o["name"].startswith("Spot")]
         for i, x in enumerate(xs):
             kept.append({"name": f"Lane{i}", "parent": "Machines/PancakeMachine", "position": [x, 0.1, 0.05], "layer": 9,
-                         "components": {"ProductClickerPancake": {}, "SphereCollider": {"radius": 0.28}}})
+                         "components": {"ProductClickerPancake": {}, "SphereCollider": {"center": [0, 0.05, 0], "radius": 0.3}}})
             for stage in (0, 1):
                 kept.append({"name": f"Spot{i}", "parent": f"Machines/PancakeMachine/Body/Look{stage}",
                              "position": [x, 0.1, 0.05], "components": mesh("Cylinder", "#474240", [0.52, 0.01, 0.52])})

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <future>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/app/Application.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/sdl/WindowFit.h"
 
 namespace engine {
 
@@ -64,6 +66,27 @@ std::string StartVideo() {
     return {};
 }
 
+// The usable area of the display a new window opens on; nothing for the offscreen and dummy
+// drivers, whose made-up display is never seen, so their pictures keep the asked-for size.
+std::optional<ScreenArea> UsableArea() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) return std::nullopt;
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return std::nullopt;
+    return ScreenArea{bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
+// Puts the window whole inside the usable area, title bar included once the window manager
+// has told its size, and says so once when that took a smaller window than was asked for.
+void FitIntoDisplay(SDL_Window* window, int wantedWidth, int wantedHeight, ScreenArea usable) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const WindowFit fit = WindowFit::Inside(wantedWidth, wantedHeight, usable, top, left, bottom, right);
+    SDL_SetWindowSize(window, fit.window.width, fit.window.height);
+    SDL_SetWindowPosition(window, fit.window.x, fit.window.y);
+    if (fit.shrunk) Log::Info(fit.ShrinkNote(wantedWidth, wantedHeight, usable));
+}
+
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std::string& error) {
@@ -76,8 +99,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    platform->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    const std::optional<ScreenArea> usable = UsableArea();
+    WindowFit placed{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height}};
+    if (usable) placed = WindowFit::Inside(options.width, options.height, *usable);
+    platform->window_ = SDL_CreateWindow(options.title.c_str(), placed.window.x, placed.window.y,
+                                         placed.window.width, placed.window.height, flags);
+    if (platform->window_ && usable) FitIntoDisplay(platform->window_, options.width, options.height, *usable);
     if (!platform->window_) {
         error = "cannot open a " + std::to_string(options.width) + "x" + std::to_string(options.height) +
                 " window with OpenGL ES: " + SdlError();

@@ -40,6 +40,8 @@ public:
     bool EnabledTimer = false;
     float _remainTime = 0.0f;
     float GetRemainTime() const { return _remainTime; }
+    // This attempt failed once and bought more time (LevelStars rates its win lower).
+    bool hadExtraTime = false;
 
     void GoldEarnedFromCustomer(float goldAmount, engine::Transform* customerTransform);
     void GoldEarnedFromTip(float goldAmount);

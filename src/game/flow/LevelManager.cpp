@@ -160,6 +160,7 @@ void LevelManager::LevelFailed() {
 void LevelManager::AddExtraTimeState() {
     Level& level = *currentLevel;
     level._remainTime += kExtraTime;
+    level.hadExtraTime = true;
     level.IsEndGameShowed = false;
     level.EnabledTimer = true;
     LevelManagerLocalCanvas& canvas = GetLevelManagerLocalCanvas();

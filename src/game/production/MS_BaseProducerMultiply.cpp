@@ -55,7 +55,13 @@ void MS_BaseProducerMultiply::TickUpdate() {
 void MS_BaseProducerMultiply::OnClickSent() {
     Brimvale::ProductMachine& machine = *ProductMachine;
     ProductMachineSlot* slot = machine.GetEmptySlot();
-    if (!slot) return;  // every unlocked lane produces or holds a product
+    if (!slot) {
+        // Every unlocked lane produces or holds a product. A finished one is what the tap is
+        // most likely after (it gets its own answer); a griddle of cooking pancakes says no.
+        if (std::ranges::all_of(_productionDataList, [](const auto& lane) { return lane->IsActive; }))
+            machine.RefuseTap();
+        return;
+    }
     TryEnableAnimation();
     for (const auto& lane : _productionDataList) {
         if (lane->ProductMachineSlot != slot) continue;

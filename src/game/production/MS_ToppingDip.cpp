@@ -20,7 +20,10 @@ void MS_ToppingDip::OnClickSent() {
     Brimvale::ProductMachine& machine = *ProductMachine;
     // Choosing the lane already puts the sauce and its price on the pancake, before the flight.
     _data = machine.LevelPlateController().TryAddIngredientToSelectedPancakePlate(machine);
-    if (!_data) return;
+    if (!_data) {  // no pancake waits for this sauce
+        machine.RefuseTap();
+        return;
+    }
     _data->IsDipping = true;
 
     engine::Transform& pancake = _data->ProductMachineSlot->productOrder->transform();

@@ -17,7 +17,10 @@ void MS_ToppingNormal::OnClickSent() {
     PlateController& plates = machine.LevelPlateController();
     // Choosing the lane already puts the ingredient and its price on the pancake.
     _data = plates.TryAddIngredientToSelectedPancakePlate(machine);
-    if (!_data) return;
+    if (!_data) {  // no pancake waits for this topping
+        machine.RefuseTap();
+        return;
+    }
 
     Brimvale::ProductOrder& pancake = *_data->ProductMachineSlot->productOrder;
     Brimvale::ProductOrder& topping = machine.InstantiateProduct(machine.transform().Position());

@@ -7,6 +7,7 @@
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/ProductOrder.h"
 #include "src/game/production/ProductMachine.h"
+#include "src/game/production/RefusedShake.h"
 #include "src/game/tutorials/TutorialManager.h"
 #include "src/services/HapticManager.h"
 #include "src/services/SoundManager.h"
@@ -33,7 +34,10 @@ void ProductClicker::OnClicked() {
     ProductMachine& owner = BoundMachine();
     // On success the machine's ingredient is already on the chosen plate.
     TreskSlot* counterSlot = owner.LevelPlateController().TryAddIngredientToSelectedPlate(owner);
-    if (!counterSlot) return;  // no plate may take it: the product stays for a later tap
+    if (!counterSlot) {  // no plate may take it: the product stays for a later tap, and says so
+        RefusedShake::Shake(boundedSlot->productOrder->gameObject());
+        return;
+    }
     ProductOrder& product = *boundedSlot->productOrder;
     SendTo(product, *counterSlot,
            [ownerRef = engine::Ref<ProductMachine>(&owner), productRef = engine::Ref<ProductOrder>(&product),

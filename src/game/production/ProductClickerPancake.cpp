@@ -8,6 +8,7 @@
 #include "src/game/customers/ProductOrder.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductionData.h"
+#include "src/game/production/RefusedShake.h"
 
 namespace Brimvale {
 
@@ -31,7 +32,10 @@ void ProductClickerPancake::OnClickedPancake() {
     // Only a complete dish leaves the lane: an empty pancake plate and an unreserved order
     // whose recipe is exactly these ingredients, which the plate controller then reserves.
     TreskSlot* counterSlot = owner.LevelPlateController().TryAddGradientsToPlate(lane->AddedIngredients);
-    if (!counterSlot) return;
+    if (!counterSlot) {
+        RefusedShake::Shake(boundedSlot->productOrder->gameObject());
+        return;
+    }
     lane->OnSentToPlate = true;
     SendTo(*boundedSlot->productOrder, *counterSlot,
            [ownerRef = engine::Ref<ProductMachine>(&owner), productRef = boundedSlot->productOrder,

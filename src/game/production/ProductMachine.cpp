@@ -17,17 +17,11 @@
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/ScaleAnimation.h"
+#include "src/game/production/RefusedShake.h"
 #include "src/game/production/TimerController.h"
 #include "src/game/tutorials/TutorialManager.h"
 
 namespace Brimvale {
-
-namespace {
-
-// The slot colliders of a base machine sit half a unit up, where its products stand.
-constexpr engine::Vector3 kBaseSlotColliderCentre{0.0f, 0.5f, 0.0f};
-
-}  // namespace
 
 const ProductMachineOptions& ProductMachine::Options() const {
     if (!ProductMachineOptions)
@@ -104,6 +98,11 @@ void ProductMachine::Start() {
 
 void ProductMachine::Update() { TickUpdateState(); }
 
+void ProductMachine::RefuseTap() {
+    engine::Transform* body = scaleAnimationTransform.Get();
+    RefusedShake::Shake(body ? body->gameObject() : gameObject());
+}
+
 void ProductMachine::InitMachine() {
     SetSlots();
     SetStates();
@@ -115,22 +114,20 @@ void ProductMachine::SetSlots() {
         ProductMachineSlot& slot = slotsList[i];
         const int index = static_cast<int>(i);
         slot.Clicker().SetUpClicker(slot, *this, index);
-        if (index < unlocked) {
+        DisableSlotCollider(slot);
+        if (index < unlocked)
             slot.isUnlocked = true;
-            SetSlotCollider(slot, true);
-        } else {
-            SetSlotCollider(slot, false);
-            if (Options().priority == ProductMachinePriority::Base) PutLockImage(slot);
-        }
+        else if (Options().priority == ProductMachinePriority::Base)
+            PutLockImage(slot);
     }
 }
 
-void ProductMachine::SetSlotCollider(ProductMachineSlot& slot, bool active) {
+void ProductMachine::DisableSlotCollider(ProductMachineSlot& slot) {
     engine::SphereCollider* collider = slot.Clicker().SphereCollider();
     if (!collider) return;
     // An empty slot cannot be tapped: the collider comes on only when a product arrives.
+    // Its centre stays where the level authored it, over the product that will stand there.
     collider->SetEnabled(false);
-    if (active && Options().priority == ProductMachinePriority::Base) collider->center = kBaseSlotColliderCentre;
 }
 
 void ProductMachine::PutLockImage(const ProductMachineSlot& slot) {

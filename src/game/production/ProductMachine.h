@@ -64,6 +64,9 @@ public:
     Brimvale::TimerController& TimerController();
     Brimvale::ScaleAnimation& ScaleAnimation();
     Brimvale::MiniShakeAnim& MiniShakeAnim();
+    // The refused-tap wiggle (RefusedShake) of what is drawn of the machine: its animated
+    // body when it has one, so that its slots and products stay where they are.
+    void RefuseTap();
 
     int CurrentLevelIndex() const { return _currentLevelIndex; }
 
@@ -136,7 +139,7 @@ private:
 
     // The state assets this machine runs, by priority and kind (GetStates).
     void GetStates();
-    void SetSlotCollider(ProductMachineSlot& slot, bool active);
+    void DisableSlotCollider(ProductMachineSlot& slot);
     void PutLockImage(const ProductMachineSlot& slot);
 
     std::optional<ProductMachineOption> _productMachineOption;

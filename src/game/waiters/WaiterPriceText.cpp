@@ -13,10 +13,12 @@ const engine::Vector3 kFacingCamera{-33.0f, 180.0f, 0.0f};
 void WaiterPriceText::SetPrice(float price) {
     priceText->SetText(engine::Format(kPriceFormat, price));
     priceText->transform().SetEulerAnglesWorld(kFacingCamera);
+    if (engine::GameObject* tag = badge.Get()) tag->SetActive(true);
 }
 
 void WaiterPriceText::ClosePriceText() {
     priceText->SetText("");
+    if (engine::GameObject* tag = badge.Get()) tag->SetActive(false);
 }
 
 void WaiterPriceText::Validate(engine::ValidationContext& context) const {

@@ -112,5 +112,33 @@ TEST(InputRecording, TapByPathPressesWhereTheObjectShowsAndReleasesNextFrame) {
     EXPECT_TRUE(input.GetMouseButtonUp(0));
 }
 
+// A path that names nothing in the content can be refused before the run; one that names
+// an object of the content that is not on screen at its frame fails at that frame.
+TEST(InputRecording, TapPathsThatNameNoObjectAreErrorsWithFileAndLine) {
+    Scene templates("Templates", true);
+    GameObject& level = templates.CreateObject("Level");
+    GameObject& machines = templates.CreateObject("Machines", &level.transform());
+    GameObject& coffee = templates.CreateObject("CoffeeMachine", &machines.transform());
+    coffee.SetActive(false);  // dormant objects of a template still count
+    const ReplayLoad load = ParseReplay(
+        "{\"frame\":1,\"tap\":\"Machines/CoffeeMachine\"}\n"
+        "{\"frame\":2,\"tap\":\"Level/Machines/CoffeeMachine\"}\n"
+        "{\"frame\":3,\"tap\":\"Level/Machines/Coffee\"}\n",
+        "s.jsonl");
+    ASSERT_TRUE(load.Ok());
+    EXPECT_EQ(UnknownTapPaths(load.inputs, "s.jsonl", templates),
+              (std::vector<std::string>{"s.jsonl:3: \"tap\": no object 'Level/Machines/Coffee' in the game's content"}));
+
+    Scene scene;  // the run: the machine is not there at frame 1
+    scene.CreateObject("Camera").AddComponent<Camera>();
+    auto& replayer = scene.System<InputReplayer>();
+    std::vector<std::string> failures;
+    const ScopedConnection watch = replayer.OnFailed.Add([&](const std::string& m) { failures.push_back(m); });
+    replayer.Load(load.inputs, "s.jsonl");
+    replayer.Begin(scene);  // feeds frame 1
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "s.jsonl:1: no object 'Machines/CoffeeMachine' to tap at frame 1");
+}
+
 }  // namespace
 }  // namespace engine

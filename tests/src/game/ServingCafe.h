@@ -44,13 +44,16 @@ public:
     // Extra content (test-only recipes) is loaded after the game's own.
     explicit ServingCafe(std::vector<engine::ContentFile> extraContent = {}) : world(std::move(extraContent)) {}
 
-    // Loads the serving level and plays until its machines are set up. `beforePlay` runs
-    // between loading and play, where power-ups change the machines' live options.
-    void Play(const std::function<void(Level&)>& beforePlay = {}) {
+    // Loads the serving level (or another level template, played without its board) and
+    // plays until its machines are set up. `beforePlay` runs between loading and play,
+    // where power-ups change the machines' live options.
+    void Play(const std::function<void(Level&)>& beforePlay = {}, const char* levelId = kLevel) {
         SaveLoadManager::SetLevel(0);
         world.BuildGameScene();
         LevelManager& manager = *LevelManager::Instance();
-        manager.levels = {RequireTemplate<Level>(kLevel)};
+        Level* played = RequireTemplate<Level>(levelId);
+        played->levelOptions.skipUpgradePart = true;
+        manager.levels = {played};
         world.Step(2);  // the scene entry loads the level; its machine registry starts a frame later
         level().customerController->metaRecipes.clear();
         level().waiterController->waiterGo = nullptr;

@@ -108,6 +108,44 @@ TEST_F(InGamePanel, ComboStateShowsAndHidesTheComboBar) {
     EXPECT_FALSE(Shown(*Panel().comboBar));
 }
 
+// A combo that was running when an attempt ended must not greet the next attempt: its first
+// serving pays plainly, so the bar stays hidden until a combo step is reached again.
+TEST_F(InGamePanel, AFreshAttemptStartsWithTheComboBarHidden) {
+    const auto comboRunning = [&] {
+        HoldTheLevel();
+        Combo().IncreaseComboCount();
+        Combo().IncreaseComboCount();  // step 1: the bar shows
+        ASSERT_TRUE(Shown(*Panel().comboBar));
+    };
+    Play();
+    comboRunning();
+    Current()._remainTime = 0.001f;  // the timer runs out short of the target
+    world.Step();
+    ASSERT_TRUE(Shown(*Canvas().levelFailedPanel));
+    Manager().RestartLevel();
+    world.Seconds(1.5f);
+    EXPECT_FALSE(Shown(*Panel().comboBar)) << "after Restart";
+
+    comboRunning();
+    Current().CheatLevelCompleted();
+    world.Seconds(3.5f);
+    Manager().NextLevel();
+    world.Step();
+    if (!Current().levelOptions.skipUpgradePart) Manager().SkipUpgradeSelectedPhase();
+    world.Seconds(1.5f);
+    ASSERT_EQ(Manager().State(), LevelManager::LevelStates::LevelPlaying);
+    EXPECT_FALSE(Shown(*Panel().comboBar)) << "at the start of the next level";
+
+    comboRunning();
+    Current()._remainTime = 0.001f;
+    world.Step();
+    ASSERT_TRUE(Shown(*Canvas().levelFailedPanel));
+    world.Seconds(Combo().comboTime + 0.1f);
+    Manager().AddExtraTimeState();
+    world.Step();
+    EXPECT_FALSE(Shown(*Panel().comboBar)) << "after extra time, once the combo has lapsed";
+}
+
 TEST_F(InGamePanel, SettingsButtonOpensTheSettingsPanel) {
     Play();
     ASSERT_FALSE(Canvas().settingsPanel->ActiveSelf());

@@ -31,6 +31,42 @@ TEST_F(CompletedPanel, AppearsThreeSecondsAfterAWinWithTheReward) {
     EXPECT_EQ(Panel().levelCompletedGoldText->GetText(), "+12.5");
 }
 
+// The stars follow how the level went: lit for a quick win, one only once extra time was
+// bought, however much of it was left.
+TEST_F(CompletedPanel, StarsShowHowTheLevelWent) {
+    const auto litStars = [&] {
+        int lit = 0;
+        for (const auto& star : Panel().stars) lit += (*star).GetColor() == Panel().starEarnedColor ? 1 : 0;
+        return lit;
+    };
+    Play();
+    ASSERT_EQ(Panel().stars.size(), 3u);
+    const float levelTime = Current().levelOptions.levelTime;
+    Current()._remainTime = levelTime * 0.5f;
+    Current().CheatLevelCompleted();
+    world.Seconds(3.1f);
+    ASSERT_TRUE(Shown(Panel()));
+    EXPECT_EQ(litStars(), 3) << "won with half the time left";
+    Current()._remainTime = levelTime * 0.2f;
+    Show(1);
+    EXPECT_EQ(litStars(), 2) << "a fifth of the time left";
+
+    SaveLoadManager::SetLevel(0);  // the same first level again
+    Manager().RestartLevel();
+    world.Seconds(1.5f);
+    Current().levelOptions.goldTarget = 1000.0f;
+    SaveLoadManager::SetMoney(500.0f);
+    Current()._remainTime = 0.001f;
+    world.Step();
+    ASSERT_TRUE(Shown(*Canvas().levelFailedPanel));
+    Manager().AddExtraTimeState();  // 60 s more: plenty left at the win, still one star
+    world.Step();
+    Current().CheatLevelCompleted();
+    world.Seconds(3.1f);
+    ASSERT_TRUE(Shown(Panel()));
+    EXPECT_EQ(litStars(), 1) << "won after extra time";
+}
+
 TEST_F(CompletedPanel, GiftCycleBarGrowsByATenthAndTheGiftButtonEndsTheCycle) {
     Play();
     Panel().winCountToGiftPanel = 10;

@@ -1,6 +1,7 @@
 // The level-failed panel on the real level canvas: restart, and extra time bought for gold.
 #include <gtest/gtest.h>
 
+#include "engine/math/NumberFormat.h"
 #include "src/ui/LevelFailedLocal.h"
 #include "tests/src/ui/HudWorld.h"
 
@@ -36,6 +37,8 @@ TEST_P(ExtraTime, IsBoughtOnlyWithAHundredGold) {
     const float remaining = Current()._remainTime;
     EXPECT_EQ(Panel().extraCustomerText->GetColor(),
               c.bought ? Panel().extraCustomerEnoughColor : Panel().extraCustomerNotEnoughColor);
+    EXPECT_EQ(Panel().earnedText->GetText(), "Earned 0/1000");
+    EXPECT_EQ(Panel().balanceText->GetText(), engine::Format("Your gold: {0:f0}<sprite=0>", c.gold));
     ASSERT_TRUE(Shown(*Panel().extraCustomerButton));
     Tap(*Panel().extraCustomerButton);
     EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(-1.0f), c.left);
@@ -51,6 +54,16 @@ TEST_P(ExtraTime, IsBoughtOnlyWithAHundredGold) {
 INSTANTIATE_TEST_SUITE_P(Balances, ExtraTime,
                          ::testing::Values(Purchase{100.0f, true, 0.0f}, Purchase{250.0f, true, 150.0f},
                                            Purchase{99.5f, false, 99.5f}, Purchase{0.0f, false, 0.0f}));
+
+TEST_F(FailedPanel, TellsTheGoldEarnedAgainstTheTarget) {
+    Play();
+    Current().levelOptions.goldTarget = 250.0f;
+    Current().GoldEarnedFromTip(37.6f);
+    Current()._remainTime = 0.001f;
+    world.Step();
+    ASSERT_TRUE(Shown(Panel()));
+    EXPECT_EQ(Panel().earnedText->GetText(), "Earned 38/250");
+}
 
 TEST_F(FailedPanel, ExtraTimeIsNotOfferedOnceTheLevelWasGivenExtraCustomers) {
     Play();

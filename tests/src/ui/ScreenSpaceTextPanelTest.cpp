@@ -4,6 +4,10 @@
 
 #include "engine/math/NumberFormat.h"
 #include "engine/render/Camera.h"
+#include <algorithm>
+#include <vector>
+
+#include "src/ui/InGamePanelLocal.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
 #include "tests/src/ui/HudWorld.h"
 
@@ -39,6 +43,24 @@ TEST_F(FloatingText, StartsWhereTheCameraSeesTheWorldPosition) {
     coin.transform().SetPosition({-2.0f, 0.5f, 1.0f});
     GoldEarnedText& atObject = Panel().CreateText("coin", coin.transform(), std::nullopt, 1.0f);
     ExpectNear(atObject.rect->ScreenPosition(), Seen({-2.0f, 0.5f, 1.0f}));
+}
+
+// A payment over the farthest table rises towards the HUD: it must stay below the gold bar
+// and the combo label all its life, and so must one that would start above them.
+TEST_F(FloatingText, RisingTextsStayBelowTheHud) {
+    Play();
+    const InGamePanelLocal& hud = *Canvas().inGamePanel;
+    const float hudBottom = std::min(hud.fillImageGold->GetComponent<engine::RectTransform>()->GetScreenRect().y,
+                                     hud.comboBar->GetComponent<engine::RectTransform>()->GetScreenRect().y);
+    const engine::Vector3 farTable{2.25f, 2.6f, 8.65f};
+    std::vector<engine::Ref<GoldEarnedText>> texts{
+        Panel().CreateText("<sprite=0>40", farTable, std::nullopt, 2.0f),
+        Panel().CreateText("<sprite=0>40", farTable, engine::Vector3(0.0f, 3000.0f, 0.0f), 2.0f)};
+    for (int frame = 0; frame < 110; ++frame) {
+        for (const auto& text : texts)
+            EXPECT_LE((*text).rect->GetScreenRect().Max().y, hudBottom + 0.01f) << "frame " << frame;
+        world.Step();
+    }
 }
 
 TEST_F(FloatingText, RisesAndRemovesItselfAfterItsTimeAndOneFrame) {

@@ -138,6 +138,8 @@ TEST_F(Fixture, UnlockedSlotsFollowTheLiveOptionAndOnlyBaseMachinesShowLocks) {
     ProductMachine& pancake = Machine("Pancake");
     ProductMachine& honey = Machine("Honey");
     pancake.currentOption().ApplyUpgradeSlotCount(2);
+    std::vector<engine::Vector3> authoredCentres;
+    for (ProductMachineSlot& slot : pancake.slotsList) authoredCentres.push_back(slot.Clicker().SphereCollider()->center);
     Play();
 
     const std::vector<bool> pancakeUnlocked{true, true, true, false, false};
@@ -147,8 +149,7 @@ TEST_F(Fixture, UnlockedSlotsFollowTheLiveOptionAndOnlyBaseMachinesShowLocks) {
         EXPECT_FALSE(slot.Clicker().SphereCollider()->Enabled()) << "an empty slot cannot be tapped";
         EXPECT_EQ(slot.Clicker().machine.Get(), &pancake);
         EXPECT_EQ(slot.Clicker().SlotIndex(), static_cast<int>(i));
-        EXPECT_EQ(slot.Clicker().SphereCollider()->center,
-                  i < 3 ? engine::Vector3(0.0f, 0.5f, 0.0f) : engine::Vector3(0.0f));
+        EXPECT_EQ(slot.Clicker().SphereCollider()->center, authoredCentres[i]) << "where the level put it";
     }
     ASSERT_EQ(pancake.LockImages().size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {

@@ -90,7 +90,7 @@ TEST(TapInputCoffee, ACoffeeWithNoPlateToTakeItStaysInItsSlot) {
         EXPECT_EQ(cafe.plate(plate).ingredients, cafe.ingredients({"coffee"}));
     for (int plate : {ServingCafe::kPancakePlate0, ServingCafe::kPancakePlate1})
         EXPECT_TRUE(cafe.plate(plate).ingredients.empty());
-    EXPECT_EQ(itemsOnPlates(), 2) << "a refused tap gives no feedback";
+    EXPECT_EQ(itemsOnPlates(), 2) << "nothing more reached a plate";
 
     // A guest who wants two coffees makes [coffee] a valid beginning: the cup may join a plate.
     cafe.Guest({"double_coffee"}, 20.0f);

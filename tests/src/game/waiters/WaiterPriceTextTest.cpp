@@ -43,5 +43,16 @@ TEST_F(PriceLabel, TurnsToFaceTheCameraAndClearsAgain) {
     EXPECT_EQ(label.GetText(), "");
 }
 
+TEST_F(PriceLabel, ItsTagShowsExactlyWhileAPriceDoes) {
+    engine::GameObject& tag = scene.CreateObject("Tag");
+    price.badge = tag;
+    price.ClosePriceText();
+    EXPECT_FALSE(tag.ActiveSelf());
+    price.SetPrice(9.0f);
+    EXPECT_TRUE(tag.ActiveSelf());
+    price.ClosePriceText();
+    EXPECT_FALSE(tag.ActiveSelf());
+}
+
 }  // namespace
 }  // namespace Brimvale
