@@ -89,7 +89,7 @@ void LabReport::PrintTable(std::ostream& out) const {
 
 void LabReport::WriteSvg(std::ostream& out, const std::string& title) const {
     // Two charts stacked: win rate on top, median time left (with its quartile band) below.
-    constexpr double kWidth = 960, kLeft = 70, kRight = 150, kChartHeight = 220, kTop = 50, kGap = 70;
+    constexpr double kWidth = 960, kLeft = 70, kRight = 150, kChartHeight = 220, kTop = 75, kGap = 70;
     int lastLevel = 1;
     double longestTime = 10.0;
     for (const LabRow& r : rows_) {
