@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "src/game/flow/DebugEntries.h"
+
 namespace Brimvale {
 
 namespace {
@@ -88,6 +90,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_flag("--fixed-step", flags.fixedStep,
                  "Step the window's game by exactly 1/60 s per frame, so a run and its pictures repeat exactly");
     auto* windowOption = cli.add_option("--window", window, "Window size as WxH, e.g. 540x960");
+    cli.add_flag("--debug-console", flags.debugConsole, "Open the development console over the game (window only)");
+    std::vector<std::string> entryNames;
+    for (const auto& entry : DebugEntries::All()) entryNames.emplace_back(entry.name);
+    cli.add_option("--debug-entry", flags.debugEntries,
+                   "Run a development-console entry once play has started; repeatable, run in order")
+        ->check(CLI::IsMember(entryNames));
 
     try {
         cli.parse(argc, argv);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Brimvale {
 
@@ -27,6 +28,8 @@ struct CommandLine {
     bool fixedStep = false;  // a window stepping exactly 1/60 s per frame, like --headless
     int windowWidth = 540;
     int windowHeight = 960;
+    bool debugConsole = false;              // the development console open from the start
+    std::vector<std::string> debugEntries;  // console entries to run once play has started
 };
 
 // Returns the parsed flags, or the exit status to leave with (0 after --help, 2 on error).

@@ -1,6 +1,7 @@
-// brimvale: the game's executable. Parses the flags, checks the content (a broken content
-// file stops the game with status 2 before the save is touched), opens the save, then
-// runs the frame loop until the player quits or a limit is reached.
+// brimvale: the game's executable. Parses the flags, opens the window (or the headless
+// platform) and shows the boot screen; behind it the content is checked (a broken content
+// file stops the game with status 2 before the save is touched) and the save opened; then
+// the café plays until the player quits or a limit is reached.
 #include <SDL.h>
 
 #include <iostream>
@@ -19,14 +20,18 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HapticsSystem.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/DebugConsole.h"
 #include "engine/platform/sdl/SdlHapticsBackend.h"
 #include "engine/platform/sdl/SdlMixerAudioBackend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/store/PersistentStore.h"
 #include "engine/store/PlayerPrefs.h"
+#include "src/boot/BootScene.h"
 #include "src/boot/GameContent.h"
 #include "src/core/AnalyticsJsonLines.h"
 #include "src/core/EventManager.h"
+#include "src/game/flow/DebugEntries.h"
+#include "src/game/flow/DebugEntryQueue.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -64,6 +69,54 @@ std::filesystem::path DefaultSaveDir() {
     return path.get();
 }
 
+// What the café scene is built from, read while the boot screen shows: the content (a
+// broken file ends the run with status 2 before the save is opened), then the save and the
+// analytics log, bound for the rest of the run.
+class GameData {
+public:
+    // Thrown out of the frame that reads the content when it is broken; the errors have
+    // been printed.
+    struct Broken {
+        int exitCode;
+    };
+
+    GameData(const Brimvale::CommandLine& flags, const engine::ReplayLoad& replay) : flags_(flags), replay_(replay) {
+        Brimvale::RegisterGameTypes(content_);
+    }
+
+    const engine::AssetDatabase& content() const { return content_; }
+    engine::PersistentStore* store() const { return store_.get(); }
+
+    // initialiseConsole runs when the configuration switches the development console on.
+    void Load(const std::function<void()>& initialiseConsole) {
+        const engine::LoadReport report = content_.LoadDirectory(flags_.contentDir);
+        if (!report.Ok()) throw Broken{engine::ReportContentErrors(report, std::cerr)};
+        // A replay that taps an object the content does not have is broken too.
+        if (flags_.replay) {
+            const auto unknown = engine::UnknownTapPaths(replay_.inputs, flags_.replay->string(), content_.Templates());
+            for (const auto& error : unknown) std::cerr << error << '\n';
+            if (!unknown.empty()) throw Broken{2};
+        }
+        contentBinding_.emplace(content_);
+        const auto saveDir = flags_.saveDir.empty() ? DefaultSaveDir() : flags_.saveDir;
+        store_ = engine::PersistentStore::Open(saveDir);
+        saveBinding_.emplace(*store_);
+        analytics_.emplace(saveDir / "analytics.jsonl");
+        analyticsBinding_.emplace(*analytics_);
+        Brimvale::EventManager::InitDebugConsole(initialiseConsole);
+    }
+
+private:
+    const Brimvale::CommandLine& flags_;
+    const engine::ReplayLoad& replay_;
+    engine::AssetDatabase content_;
+    std::optional<engine::Resources::Binding> contentBinding_;
+    std::unique_ptr<engine::PersistentStore> store_;
+    std::optional<engine::PlayerPrefs::Binding> saveBinding_;
+    std::optional<Brimvale::AnalyticsJsonLines> analytics_;
+    std::optional<Brimvale::AnalyticsSdk::Binding> analyticsBinding_;
+};
+
 int Run(const Brimvale::CommandLine& flags) {
     engine::ReplayLoad replay;
     if (flags.replay) {
@@ -73,24 +126,12 @@ int Run(const Brimvale::CommandLine& flags) {
             return 2;
         }
     }
-    engine::AssetDatabase content;
-    Brimvale::RegisterGameTypes(content);
-    const engine::LoadReport report = content.LoadDirectory(flags.contentDir);
-    if (!report.Ok()) return engine::ReportContentErrors(report, std::cerr);
-    if (flags.replay) {
-        const auto unknown = engine::UnknownTapPaths(replay.inputs, flags.replay->string(), content.Templates());
-        for (const auto& error : unknown) std::cerr << error << '\n';
-        if (!unknown.empty()) return 2;
-    }
-    engine::Resources::Binding contentBinding(content);
-
-    const auto saveDir = flags.saveDir.empty() ? DefaultSaveDir() : flags.saveDir;
-    auto store = engine::PersistentStore::Open(saveDir);
-    engine::PlayerPrefs::Binding saveBinding(*store);
-    Brimvale::AnalyticsJsonLines analytics(saveDir / "analytics.jsonl");
-    Brimvale::AnalyticsSdk::Binding analyticsBinding(analytics);
-    // No in-game console is built into this version; the switch is still honoured.
-    Brimvale::EventManager::InitDebugConsole([] { engine::Log::Info("The debug console is not available in this build"); });
+    // Declared before the application: the scene goes before the content it was copied from.
+    GameData data(flags, replay);
+    // The boot screen's few files are read first, so it can show while the rest is read.
+    Brimvale::BootScene boot;
+    if (const engine::LoadReport report = boot.Load(flags.contentDir); !report.Ok())
+        return engine::ReportContentErrors(report, std::cerr);
 
     std::unique_ptr<engine::Platform> platform;
     engine::SdlPlatform* window = nullptr;
@@ -110,7 +151,9 @@ int Run(const Brimvale::CommandLine& flags) {
         }
         window = sdl.get();
         // A killed or backgrounded game keeps everything: flush the save whenever it pauses.
-        window->onPause = [&store] { store->Save(); };
+        window->onPause = [&data] {
+            if (engine::PersistentStore* store = data.store()) store->Save();
+        };
         platform = std::move(sdl);
     }
     engine::Application app(std::move(platform), flags.seed);
@@ -122,26 +165,51 @@ int Run(const Brimvale::CommandLine& flags) {
             engine::Log::Warning("no sound: " + audioError);
         app.scene().System<engine::HapticsSystem>().SetBackend(std::make_unique<engine::SdlHapticsBackend>());
     }
-    Brimvale::AddGameScenes(app.scenes(), content);
-    app.scenes().LoadScene(app.scene(), 1);
+    // The console over the window: on when the configuration switches it on, or asked for.
+    std::unique_ptr<engine::DebugConsole> console;
+    const auto openConsole = [&console, window, &flags] {
+        if (!window || console) return;
+        std::string error;
+        console = engine::DebugConsole::Create(*window, error);
+        if (!console) {
+            engine::Log::Warning("no debug console: " + error);
+            return;
+        }
+        for (const auto& entry : Brimvale::DebugEntries::All()) console->AddEntry(std::string(entry.name), entry.run);
+        console->SetOpen(flags.debugConsole);
+    };
+    Brimvale::AddGameScenes(app.scenes(), data.content(), boot, [&data, &flags, &openConsole] {
+        data.Load(openConsole);
+        if (flags.debugConsole) openConsole();
+    });
+    // The boot screen comes first; the content is read in the frame after it is shown.
+    app.scenes().LoadScene(app.scene(), 0);
     // Every level's end is one line on stdout, whoever plays.
     const engine::ScopedConnection printResults = app.scene().System<Brimvale::LevelResultLog>().OnResult.Add(
         [](const Brimvale::LevelResult& result) { std::cout << result.Line() << std::endl; });
     if (flags.levels) app.scene().System<LevelLimit>().Set(*flags.levels, [&app] { app.RequestQuit(); });
     if (flags.autoplay)
         app.scene().System<Brimvale::AutoPlayer>().Start(flags.seed, *Brimvale::PlayerModel::Named(flags.player));
+    app.scene().System<Brimvale::DebugEntryQueue>().Queue(flags.debugEntries);
     std::optional<engine::InputRecorder> recorder;
     engine::ScopedConnection replayFailed;
     if (flags.record) recorder.emplace(app.scene(), *flags.record);
     if (flags.replay) {
         auto& replayer = app.scene().System<engine::InputReplayer>();
-        replayer.Load(std::move(replay.inputs), flags.replay->string());
+        // A copy: the content check reads the taps once the boot screen has shown.
+        replayer.Load(replay.inputs, flags.replay->string());
         // The replayer has logged the file, line and frame.
         replayFailed = replayer.OnFailed.Add([&app](const std::string&) { app.RequestQuit(2); });
         replayer.Begin(app.scene());
     }
-    const int exitCode = app.Run(flags.seconds);
-    store->Save();
+    int exitCode = 0;
+    try {
+        exitCode = app.Run(flags.seconds);
+    } catch (const GameData::Broken& broken) {
+        return broken.exitCode;
+    }
+    // A run stopped before the content was read has no save to flush.
+    if (engine::PersistentStore* store = data.store()) store->Save();
 
     if (flags.screenshot) {
         std::string error;

@@ -29,7 +29,7 @@ int Application::Run(std::optional<double> gameSecondsLimit) {
     while (!quit_) {
         // Half a step of slack so that "1 second" is exactly 60 steps despite rounding.
         if (gameSecondsLimit &&
-            scene_.time().CurrentTimePrecise() + static_cast<double>(kFixedStep) / 2 >= *gameSecondsLimit)
+            scene_.time().UnscaledTimePrecise() + static_cast<double>(kFixedStep) / 2 >= *gameSecondsLimit)
             break;
         if (!Frame()) break;
     }

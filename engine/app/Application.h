@@ -2,7 +2,8 @@
 // Application: the frame loop. Each frame it pumps the platform's events, steps the scene
 // by the platform's delta (fixed 1/60 s headless; real time clamped to 0.1 s in a window,
 // so a stall never skips game logic) and presents. It stops when the platform says quit,
-// when the game asks, or when a time limit in game seconds runs out.
+// when the game asks, or when a time limit runs out (in seconds of stepped frame time, so a
+// paused game still reaches it).
 
 #include <cstdint>
 #include <memory>

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -232,10 +233,16 @@ void InputReplayer::Tap(Scene& scene, const RecordedInput& recorded) {
         OnFailed.Raise(message);
         return;
     }
-    const Vector3 screen = camera->WorldToScreenPoint(TapPoint(*target));
     InputEvent down;
     down.kind = InputEvent::PointerDown;
-    down.position = {screen.x, screen.y};
+    // A canvas element is tapped in the middle of its rect on screen; a world object where
+    // the main camera shows it.
+    if (const auto* rect = target->GetComponent<RectTransform>()) {
+        down.position = rect->GetScreenRect().Center();
+    } else {
+        const Vector3 screen = camera->WorldToScreenPoint(TapPoint(*target));
+        down.position = {screen.x, screen.y};
+    }
     scene.System<Input>().Inject(down);
     InputEvent up = down;
     up.kind = InputEvent::PointerUp;

@@ -7,7 +7,7 @@
 //   {"frame":42,"event":"Touch","finger":3,"phase":"Began","x":100,"y":200}
 // A hand-written scenario may also name an object instead of a point; the replay taps it
 // where it shows on screen at that frame (down on that frame, up on the next), so the
-// scenario survives layout changes:
+// scenario survives layout changes (a canvas element is tapped in the middle of its rect):
 //   {"frame":300,"tap":"Machines/CoffeeMachine/Slot0"}
 // Replaying the lines of a recorded run feeds the same events before the same frames, so
 // with the same seed and content the run ends in the same state.

@@ -1,13 +1,14 @@
 #include "engine/app/SceneManager.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Scene.h"
 
 namespace engine {
 
-int SceneManager::AddScene(std::string name, Builder builder) {
-    scenes_.push_back({std::move(name), std::move(builder)});
+int SceneManager::AddScene(std::string name, Builder builder, Preparation prepare) {
+    scenes_.push_back({std::move(name), std::move(builder), std::move(prepare)});
     return static_cast<int>(scenes_.size()) - 1;
 }
 
@@ -17,10 +18,21 @@ const SceneManager::Entry& SceneManager::At(int index) const {
     return scenes_[static_cast<std::size_t>(index)];
 }
 
+SceneManager::Entry& SceneManager::At(int index) {
+    return const_cast<Entry&>(std::as_const(*this).At(index));
+}
+
+void SceneManager::Prepare(Entry& entry) {
+    if (entry.prepared) return;
+    if (entry.prepare) entry.prepare();
+    entry.prepared = true;
+}
+
 const std::string& SceneManager::SceneName(int index) const { return At(index).name; }
 
 void SceneManager::LoadScene(Scene& scene, int index) {
-    const Entry& entry = At(index);
+    Entry& entry = At(index);
+    Prepare(entry);
     scene.Clear();
     active_ = index;
     entry.builder(scene);
@@ -30,20 +42,29 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     At(index);  // validates now, not frames later
     auto operation = std::make_shared<AsyncOperation>();
     operation->sceneIndex_ = index;
+    operation->requestedFrame_ = currentFrame_;
     pending_.push_back(operation);
     return operation;
 }
 
-void SceneManager::EndFrame(Scene& scene) {
-    // Builders run on the main thread, so "loading" is one frame of readiness; activation
-    // then waits for permission, as the boot loader expects of a real background load.
+void SceneManager::PreUpdate(Scene&) {
+    // A load asked for in this very frame waits for the next: the frame that asked is shown
+    // first. Copied, since a preparation may start another load.
     auto pending = pending_;
     for (auto& operation : pending) {
-        if (operation->progress_ < 0.9f) {
-            operation->progress_ = 0.9f;
-            continue;
-        }
-        if (!operation->allowSceneActivation) continue;
+        if (operation->progress_ >= 0.9f || operation->requestedFrame_ == currentFrame_) continue;
+        Prepare(At(operation->sceneIndex_));
+        operation->progress_ = 0.9f;
+    }
+}
+
+void SceneManager::EndFrame(Scene& scene) {
+    // Activation waits for readiness and then for permission, as the boot loader expects of
+    // a real background load.
+    ++currentFrame_;
+    auto pending = pending_;
+    for (auto& operation : pending) {
+        if (operation->progress_ < 0.9f || !operation->allowSceneActivation) continue;
         std::erase(pending_, operation);
         LoadScene(scene, operation->sceneIndex_);
         operation->progress_ = 1.0f;

@@ -3,7 +3,14 @@
 // running scene that is not marked persistent with what the scene's builder creates.
 // An asynchronous load reports progress 0.9 once the scene is ready and, while its
 // activation is held, waits there; once allowed, it activates at the end of that frame.
+//
+// A scene may name a preparation: work that must be done before it can be built (reading
+// the game's content). It runs once, on the main thread. For an asynchronous load it runs
+// at the start of the frame after the one that asked, so whatever that frame drew (a boot
+// screen) is already on screen while the work is done; a synchronous load runs it first.
+// A preparation that fails throws out of the frame that runs it.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +31,7 @@ public:
 private:
     friend class SceneManager;
     int sceneIndex_ = 0;
+    std::int64_t requestedFrame_ = 0;  // the manager's frame count when it was asked for
     float progress_ = 0.0f;
     bool done_ = false;
 };
@@ -31,9 +39,10 @@ private:
 class SceneManager : public SceneSystem {
 public:
     using Builder = std::function<void(Scene&)>;
+    using Preparation = std::function<void()>;
 
     // Index order is build order: the boot scene is 0.
-    int AddScene(std::string name, Builder builder);
+    int AddScene(std::string name, Builder builder, Preparation prepare = {});
     int SceneCount() const { return static_cast<int>(scenes_.size()); }
     int ActiveSceneIndex() const { return active_; }
     const std::string& SceneName(int index) const;
@@ -42,17 +51,23 @@ public:
     void LoadScene(Scene& scene, int index);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
 
+    void PreUpdate(Scene& scene) override;
     void EndFrame(Scene& scene) override;
 
 private:
     struct Entry {
         std::string name;
         Builder builder;
+        Preparation prepare;
+        bool prepared = false;
     };
     const Entry& At(int index) const;
+    Entry& At(int index);
+    void Prepare(Entry& entry);
 
     std::vector<Entry> scenes_;
     std::vector<std::shared_ptr<AsyncOperation>> pending_;
+    std::int64_t currentFrame_ = 0;  // frames ended since the manager was made
     int active_ = -1;
 };
 

@@ -38,7 +38,7 @@ AudioMixerGroup* AudioSystem::FindGroup(std::string_view name) const {
 }
 
 void AudioSystem::PreUpdate(Scene& scene) {
-    backend_->Update(scene.time().DeltaTime());
+    backend_->Update(scene.time().UnscaledDeltaTime());
 }
 
 void AudioSystem::EndFrame(Scene&) {

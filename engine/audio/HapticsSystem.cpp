@@ -15,7 +15,7 @@ void HapticsSystem::SetBackend(std::unique_ptr<HapticsBackend> backend) {
 }
 
 void HapticsSystem::PreUpdate(Scene& scene) {
-    backend_->Update(scene.time().DeltaTime());
+    backend_->Update(scene.time().UnscaledDeltaTime());
 }
 
 }  // namespace engine

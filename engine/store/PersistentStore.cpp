@@ -159,7 +159,17 @@ void PersistentStore::StatementFinalizer::operator()(sqlite3_stmt* statement) co
     sqlite3_finalize(statement);
 }
 
-PersistentStore::PersistentStore(fs::path file) : file_(std::move(file)) {}
+namespace {
+// Versions are handed out from one count, so no two stores ever share one.
+std::uint64_t NextVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
+PersistentStore::PersistentStore(fs::path file) : file_(std::move(file)), version_(NextVersion()) {}
+
+void PersistentStore::Changed() { version_ = NextVersion(); }
 PersistentStore::~PersistentStore() = default;
 PersistentStore::PersistentStore(PersistentStore&&) noexcept = default;
 PersistentStore& PersistentStore::operator=(PersistentStore&&) noexcept = default;
@@ -259,6 +269,7 @@ std::string PersistentStore::GetString(std::string_view key, std::string_view de
 }
 
 void PersistentStore::SetInt(std::string_view key, int value) {
+    Changed();
     StatementUse use(upsert_.get());
     BindText(use.get(), 1, key);
     sqlite3_bind_int(use.get(), 2, static_cast<int>(Kind::Int));
@@ -267,6 +278,7 @@ void PersistentStore::SetInt(std::string_view key, int value) {
 }
 
 void PersistentStore::SetFloat(std::string_view key, float value) {
+    Changed();
     StatementUse use(upsert_.get());
     BindText(use.get(), 1, key);
     sqlite3_bind_int(use.get(), 2, static_cast<int>(Kind::Float));
@@ -276,6 +288,7 @@ void PersistentStore::SetFloat(std::string_view key, float value) {
 }
 
 void PersistentStore::SetString(std::string_view key, std::string_view value) {
+    Changed();
     StatementUse use(upsert_.get());
     BindText(use.get(), 1, key);
     sqlite3_bind_int(use.get(), 2, static_cast<int>(Kind::String));
@@ -289,12 +302,14 @@ bool PersistentStore::HasKey(std::string_view key) const {
 }
 
 void PersistentStore::DeleteKey(std::string_view key) {
+    Changed();
     StatementUse use(delete_.get());
     BindText(use.get(), 1, key);
     StepToEnd(use.get(), "delete", key);
 }
 
 void PersistentStore::DeleteAll() {
+    Changed();
     StatementUse use(deleteAll_.get());
     if (sqlite3_step(use.get()) != SQLITE_DONE) Report(use.get(), "delete all keys");
 }

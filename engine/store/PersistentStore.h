@@ -20,6 +20,7 @@
 //
 // One thread at a time. A moved-from store may only be destroyed or assigned to.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -63,6 +64,10 @@ public:
 
     const std::filesystem::path& FilePath() const { return file_; }
 
+    // Changes with every set or delete through this store and is never the same for two
+    // stores of one process, so a value read once can be kept until its Version() moves.
+    std::uint64_t Version() const { return version_; }
+
 private:
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
@@ -74,11 +79,13 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     explicit PersistentStore(std::filesystem::path file);
+    void Changed();
     // Throws on any SQLite failure; OpenFile decides whether the failure means a corrupt file.
     static std::unique_ptr<PersistentStore> Connect(const std::filesystem::path& file);
     Statement Prepare(const char* sql) const;
 
     std::filesystem::path file_;
+    std::uint64_t version_;
     // Declared before the statements so that it outlives them.
     Database db_;
     Statement select_;

@@ -42,6 +42,11 @@ Tween Tween::SetSpeedBased(bool speedBased) const {
     return *this;
 }
 
+Tween Tween::SetUpdate(bool independentOfTimeScale) const {
+    if (TweenRecord* r = RecordNotStarted("the time it plays on")) r->settings.unscaled = independentOfTimeScale;
+    return *this;
+}
+
 Tween Tween::SetLoops(int count, LoopType type) const {
     if (count < 1 && count != -1) {
         Log::Error("tween loops of " + std::to_string(count) +

@@ -37,6 +37,8 @@ public:
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     // The end value becomes an offset from the value the tween starts from.
     Tween SetRelative(bool relative = true) const;
+    // Plays on unscaled time, so it runs while the game is paused (a menu's own animations).
+    Tween SetUpdate(bool independentOfTimeScale) const;
 
     // When it starts playing, after any delay.
     Tween OnStart(std::function<void()> callback) const;

@@ -40,6 +40,7 @@ struct TweenSettings {
     int loops = 1;            // −1 loops forever
     LoopType loopType = LoopType::Restart;
     bool relative = false;  // the end value is an offset from the start value
+    bool unscaled = false;  // runs on real frame time, through a paused game
     std::function<void()> onStart;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;

@@ -19,12 +19,13 @@ Tween TweenRunner::Add(Scene& scene, std::unique_ptr<TweenDriver> driver, float 
 void TweenRunner::PostUpdate(Scene& scene) {
     const auto frame = scene.time().FrameCount();
     const auto deltaTime = static_cast<double>(scene.time().DeltaTime());
+    const auto unscaledDeltaTime = static_cast<double>(scene.time().UnscaledDeltaTime());
     // Callbacks may add tweens (appended past count, so they wait for the next frame) and
     // end others; records stay where they are until the sweep below.
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenRecord& record = *tweens_[i];
-        if (record.BornFrame() < frame) record.Advance(deltaTime);
+        if (record.BornFrame() < frame) record.Advance(record.settings.unscaled ? unscaledDeltaTime : deltaTime);
     }
     std::erase_if(tweens_, [](const std::unique_ptr<TweenRecord>& r) { return r->HasEnded(); });
 }

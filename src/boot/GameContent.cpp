@@ -1,6 +1,7 @@
 #include "src/boot/GameContent.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/app/SceneManager.h"
 #include "engine/app/StateDump.h"
@@ -8,6 +9,8 @@
 #include "engine/assets/EngineComponents.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
+#include "src/boot/BootScene.h"
+#include "src/boot/Loader.h"
 #include "src/core/CoreTypes.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/counter/CounterTypes.h"
@@ -45,15 +48,21 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     RegisterTapInputTypes(database);
     RegisterProductionTypes(database);
     RegisterWaiterTypes(database);
+    database.componentTypes().Register<Loader>("Loader");
 }
 
-void AddGameScenes(engine::SceneManager& scenes, const engine::AssetDatabase& database) {
-    scenes.AddScene("Boot", [](engine::Scene&) {});
-    scenes.AddScene("Game", [&database](engine::Scene& scene) {
-        engine::GameObject* game = database.Template(kGameSceneTemplate);
-        if (!game) throw std::runtime_error(std::string("the content has no template '") + kGameSceneTemplate + "'");
-        scene.Instantiate(*game);
-    });
+void AddGameScenes(engine::SceneManager& scenes, const engine::AssetDatabase& database, const BootScene& boot,
+                   engine::SceneManager::Preparation prepareGame) {
+    scenes.AddScene("Boot", [&boot](engine::Scene& scene) { boot.Build(scene); });
+    scenes.AddScene(
+        "Game",
+        [&database](engine::Scene& scene) {
+            engine::GameObject* game = database.Template(kGameSceneTemplate);
+            if (!game)
+                throw std::runtime_error(std::string("the content has no template '") + kGameSceneTemplate + "'");
+            scene.Instantiate(*game);
+        },
+        std::move(prepareGame));
 }
 
 namespace {

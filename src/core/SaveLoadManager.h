@@ -18,6 +18,8 @@ inline constexpr std::string_view SoundStatus = "SoundStatus";
 inline constexpr std::string_view HapticStatus = "HapticStatus";
 inline constexpr std::string_view PlacedPowerUps = "PlacedPowerUps";
 inline constexpr std::string_view CompletedTutorials = "CompletedTutorials";
+// The front-end kit's; the café only clears it (the gift popup's scene-bound next handler).
+inline constexpr std::string_view StartFromMainMenu = "StartFromMainMenu";
 }  // namespace SaveKeys
 
 class SaveLoadManager {

@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "src/services/ButtonClick.h"
+#include "src/services/PoolManager.h"
+#include "src/services/PooledObject.h"
 #include "src/services/HapticManager.h"
 #include "src/services/MusicPlayer.h"
 #include "src/services/SoundManager.h"
@@ -18,6 +20,8 @@ void RegisterServicesTypes(engine::AssetDatabase& database) {
     components.Register<SoundMuteButton>("SoundMuteButton");
     components.Register<VibrationButton>("VibrationButton");
     components.Register<ButtonClick>("ButtonClick");
+    components.Register<GameAssets::Scripts::PoolManager>("PoolManager");
+    components.Register<GameAssets::Scripts::PooledObject>("PooledObject");
 }
 
 }  // namespace Brimvale

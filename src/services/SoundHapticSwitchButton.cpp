@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Brimvale {
 
@@ -24,7 +25,10 @@ void SoundHapticSwitchButton::Awake() {
         click_ = button->onClick.Add(this, &SoundHapticSwitchButton::OnClick);
     const bool on = IsOn();
     ShowIcon(on);
-    toggle->SetLocalPosition(RestPosition(on).LocalPosition());
+    if (engine::RectTransform* knob = CanvasKnob())
+        knob->SetAnchoredPosition(RestPosition(on).GetComponent<engine::RectTransform>()->AnchoredPosition());
+    else
+        toggle->SetLocalPosition(RestPosition(on).LocalPosition());
     fillBar->SetFillAmount(on ? 1.0f : 0.0f);
 }
 
@@ -38,13 +42,26 @@ void SoundHapticSwitchButton::UpdateIcon() {
     ShowIcon(on);
     if (slideTween.IsActive()) slideTween.Complete();
     if (fillTween.IsActive()) fillTween.Complete();
-    slideTween = engine::tween::DOMove(*toggle, RestPosition(on).Position(), kSlideSeconds);
-    fillTween = engine::tween::DOFillAmount(*fillBar, on ? 1.0f : 0.0f, kSlideSeconds);
+    // Menu animations: they play while the settings popup holds the café paused.
+    if (engine::RectTransform* knob = CanvasKnob())
+        slideTween = engine::tween::DOAnchorPos(
+            *knob, RestPosition(on).GetComponent<engine::RectTransform>()->AnchoredPosition(), kSlideSeconds);
+    else
+        slideTween = engine::tween::DOMove(*toggle, RestPosition(on).Position(), kSlideSeconds);
+    slideTween.SetUpdate(true);
+    fillTween = engine::tween::DOFillAmount(*fillBar, on ? 1.0f : 0.0f, kSlideSeconds).SetUpdate(true);
 }
 
 void SoundHapticSwitchButton::ShowIcon(bool on) {
     muted->SetActive(!on);
     unmuted->SetActive(on);
+}
+
+engine::RectTransform* SoundHapticSwitchButton::CanvasKnob() const {
+    engine::RectTransform* knob = toggle->GetComponent<engine::RectTransform>();
+    const bool placed = knob && toggleOnPosition->GetComponent<engine::RectTransform>() &&
+                        toggleOffPosition->GetComponent<engine::RectTransform>();
+    return placed ? knob : nullptr;
 }
 
 engine::Transform& SoundHapticSwitchButton::RestPosition(bool on) const {

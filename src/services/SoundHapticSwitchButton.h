@@ -7,7 +7,10 @@
 // When created (Awake) it shows the switch's state at once, without animation, and binds
 // OnClick to the Button on its own object, if there is one. A click flips the switch and
 // animates: the knob moves to the world position of its target rest position and the bar
-// fills, both over 0.1 s; a click while they still run first finishes them at once.
+// fills, both over 0.1 s (on unscaled time: the popup pauses the café); a click while they
+// still run first finishes them at once. On a canvas, where layout ignores the Transform's
+// position, the knob and its rest positions are placed by their RectTransforms and the
+// knob slides between the rest positions' anchored positions.
 // Content must set every reference (checked at load). Needs Tween, Image and Button.
 
 #include "engine/assets/Fields.h"
@@ -17,6 +20,10 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace Brimvale {
 
@@ -59,6 +66,8 @@ protected:
 private:
     void ShowIcon(bool on);
     engine::Transform& RestPosition(bool on) const;
+    // The knob's RectTransform when it and both rest positions are canvas elements.
+    engine::RectTransform* CanvasKnob() const;
 
     engine::ScopedConnection click_;
 };

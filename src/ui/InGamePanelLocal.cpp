@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/SaveLoadManager.h"
@@ -35,6 +37,7 @@ void InGamePanelLocal::OnEnable() {
     // (a restart, the next level, a failure): it follows this level's combo from the start.
     UpdateComboState(combo.GetComboMultiplier().first);
     UpdateGoldUI();
+    shownSeconds_ = -1;  // the timer label is written afresh on the first frame shown
 }
 
 void InGamePanelLocal::OnDisable() {
@@ -52,11 +55,15 @@ void InGamePanelLocal::OnDisable() {
 }
 
 void InGamePanelLocal::Update() {
+    // The back key (Escape, the phone's back button) does what the "II" button does.
+    if (scene().System<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) OpenSettingsPanel();
     _remainTime = (*LevelManager::Require().currentLevel)._remainTime;
     // The timer stops at or a hair below zero; the label never shows a negative time.
     const float shown = std::max(_remainTime, 0.0f);
     const int minutes = static_cast<int>(std::floor(shown / 60.0f));
     const int seconds = static_cast<int>(std::floor(std::fmod(shown, 60.0f)));
+    if (minutes * 60 + seconds == shownSeconds_) return;
+    shownSeconds_ = minutes * 60 + seconds;
     remainTimeText->SetText(engine::Format("{0:00}:{1:00}", minutes, seconds));
 }
 

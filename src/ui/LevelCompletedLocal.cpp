@@ -13,7 +13,7 @@ namespace Brimvale {
 
 void LevelCompletedLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
-    nextLevelButton->onClick.Add(&manager, &LevelManager::NextLevel);
+    clicks_.emplace_back(nextLevelButton->onClick.Add(&manager, &LevelManager::NextLevel));
 
     const int level = SaveLoadManager::GetLevel();
     const int wins = winCountToGiftPanel;
@@ -22,7 +22,7 @@ void LevelCompletedLocal::OnEnable() {
     engine::Button& gift = *getPresidentButton;
     const bool cycleEnds = (level + 1) % wins == 0;
     gift.gameObject().SetActive(cycleEnds);
-    if (cycleEnds) gift.onClick.Add(this, &LevelCompletedLocal::OpenPresidentPanel);
+    if (cycleEnds) clicks_.emplace_back(gift.onClick.Add(this, &LevelCompletedLocal::OpenPresidentPanel));
 
     const Level& won = *manager.currentLevel;
     levelCompletedGoldText->SetText(engine::Format("+{0}", won.levelOptions.levelCompletedGold));
@@ -32,11 +32,9 @@ void LevelCompletedLocal::OnEnable() {
 }
 
 void LevelCompletedLocal::OnDisable() {
-    if (engine::Button* next = nextLevelButton.Get()) next->onClick.RemoveAll();
-    if (engine::Button* gift = getPresidentButton.Get()) {
-        gift->onClick.RemoveAll();
-        gift->gameObject().SetActive(false);
-    }
+    // Only what the panel added: the buttons' click feedback stays with them.
+    clicks_.clear();
+    if (engine::Button* gift = getPresidentButton.Get()) gift->gameObject().SetActive(false);
 }
 
 void LevelCompletedLocal::OpenPresidentPanel() {

@@ -5,6 +5,8 @@
 // the gift popup. It reads the saved level number, which the win has already advanced.
 // Listeners live while the panel is shown. Needs the LevelManager with a current level.
 
+#include <vector>
+
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include <vector>
@@ -47,6 +49,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::vector<engine::ScopedConnection> clicks_;
 };
 
 }  // namespace Brimvale

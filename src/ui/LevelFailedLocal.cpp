@@ -17,9 +17,9 @@ float Balance() {
 
 void LevelFailedLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
-    restartLevelButton->onClick.Add(&manager, &LevelManager::RestartLevel);
+    clicks_.emplace_back(restartLevelButton->onClick.Add(&manager, &LevelManager::RestartLevel));
     engine::Button& extra = *extraCustomerButton;
-    extra.onClick.Add(this, &LevelFailedLocal::AddExtraCustomer);
+    clicks_.emplace_back(extra.onClick.Add(this, &LevelFailedLocal::AddExtraCustomer));
     const Level& level = *manager.currentLevel;
     extra.gameObject().SetActive(level.customerController->TotalExtraCustomer() <= 0);
     const float balance = Balance();
@@ -29,8 +29,8 @@ void LevelFailedLocal::OnEnable() {
 }
 
 void LevelFailedLocal::OnDisable() {
-    if (engine::Button* restart = restartLevelButton.Get()) restart->onClick.RemoveAll();
-    if (engine::Button* extra = extraCustomerButton.Get()) extra->onClick.RemoveAll();
+    // Only what the panel added: the buttons' click feedback stays with them.
+    clicks_.clear();
 }
 
 void LevelFailedLocal::AddExtraCustomer() {

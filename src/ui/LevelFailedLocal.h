@@ -7,6 +7,8 @@
 // given extra customers. Listeners live while the panel is shown. Needs the LevelManager
 // with a current level.
 
+#include <vector>
+
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
@@ -46,6 +48,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::vector<engine::ScopedConnection> clicks_;
 };
 
 }  // namespace Brimvale

@@ -2,13 +2,14 @@
 // LevelManagerLocalCanvas: the level canvas's panels, switched on and off at once by the
 // level lifecycle. Each panel sets itself up when it becomes active and lets go of its
 // listeners when it becomes inactive. The in-game and screen-space panels are held by their
-// components, which other parts of the game call (floating texts, the HUD); the others by
-// their objects.
+// components, which other parts of the game call (floating texts, the HUD, the gift
+// popup's shower); the others by their objects.
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "src/ui/InGamePanelLocal.h"
+#include "src/ui/PresentPanel.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
 
 namespace Brimvale {
@@ -22,7 +23,7 @@ public:
     engine::Ref<ScreenSpaceTextPanel> screenSpaceTextPanel;
     engine::Ref<engine::GameObject> levelCompletePanel;
     engine::Ref<engine::GameObject> levelFailedPanel;
-    engine::Ref<engine::GameObject> giftPanel;
+    engine::Ref<PresentPanel> giftPanel;
     engine::Ref<engine::GameObject> settingsPanel;
 
     LevelManager& levelManager();
@@ -31,7 +32,7 @@ public:
     void EnableDisableInGamePanel(bool enable) { Switch(ObjectOf(inGamePanel), enable); }
     void EnableDisableLevelCompletePanel(bool enable) { Switch(levelCompletePanel.Get(), enable); }
     void EnableDisableLevelFailedPanel(bool enable) { Switch(levelFailedPanel.Get(), enable); }
-    void EnableDisableGiftPanel(bool enable) { Switch(giftPanel.Get(), enable); }
+    void EnableDisableGiftPanel(bool enable) { Switch(ObjectOf(giftPanel), enable); }
     void EnableDisableScreenSpacePanel(bool enable) { Switch(ObjectOf(screenSpaceTextPanel), enable); }
     void EnableDisableSettingsPanel(bool enable) { Switch(settingsPanel.Get(), enable); }
 

@@ -12,6 +12,9 @@
 #include "src/ui/LevelFailedLocal.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
+#include "src/ui/SettingsPopup.h"
+#include "src/ui/PresentPanel.h"
+#include "src/ui/AnimationEventSpawner.h"
 #include "src/ui/LevelGoalText.h"
 #include "src/ui/UpgradePanelLocal.h"
 
@@ -31,6 +34,9 @@ void RegisterUiTypes(engine::AssetDatabase& database) {
     components.Register<LevelGoalText>("LevelGoalText");
     components.Register<ScreenSpaceTextPanel>("ScreenSpaceTextPanel");
     components.Register<GoldEarnedText>("GoldEarnedText");
+    components.Register<SettingsPopup>("SettingsPopup");
+    components.Register<PresentPanel>("PresentPanel");
+    components.Register<AnimationEventSpawner>("AnimationEventSpawner");
     components.Register<AppAssets::Scripts::CurrencyMovementHandler>("CurrencyMovementHandler");
     components.Register<GameAssets::Scripts::UI::CurrencyPopup>("CurrencyPopup");
 }

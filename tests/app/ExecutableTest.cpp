@@ -78,7 +78,8 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 
 TEST(Executable, ReplayedKeyPressWinsTheLevelAndIsRecordedAgain) {
     const auto dir = TempDir("replay");
-    WriteFile(dir / "win.jsonl", "{\"frame\":30,\"event\":\"KeyDown\",\"key\":\"W\"}\n");
+    // Frame 60: past the half-second boot screen, the first level is up.
+    WriteFile(dir / "win.jsonl", "{\"frame\":60,\"event\":\"KeyDown\",\"key\":\"W\"}\n");
     const auto result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save").string() + " --replay " +
                                     (dir / "win.jsonl").string() + " --record " + (dir / "again.jsonl").string() +
                                     " --dump-state " + (dir / "state.json").string());
@@ -89,7 +90,7 @@ TEST(Executable, ReplayedKeyPressWinsTheLevelAndIsRecordedAgain) {
     std::ifstream again(dir / "again.jsonl");
     std::string line;
     std::getline(again, line);
-    EXPECT_EQ(line, R"({"frame":30,"event":"KeyDown","key":"W"})");
+    EXPECT_EQ(line, R"({"frame":60,"event":"KeyDown","key":"W"})");
 }
 
 TEST(Executable, BadReplayAndBrokenContentExitTwoNamingTheFileAndPlace) {
@@ -131,6 +132,60 @@ TEST(Executable, BadReplayAndBrokenContentExitTwoNamingTheFileAndPlace) {
               std::string::npos)
         << result.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "save2")) << "the save is not touched";
+
+    // The boot screen's files are read before the window opens, and checked the same way.
+    std::filesystem::remove(content / "recipes" / "broken.json");
+    WriteFile(content / "boot" / "sound_service.json",
+              R"({"template": "boot/sound_service", "objects": [{"name": "Sound", "components": {"Sounds": {}}}]})");
+    result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save3").string() + " --content " +
+                         content.string());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("sound_service.json: /objects/0/components/Sounds"), std::string::npos)
+        << result.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "save3")) << "the save is not touched";
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST(Executable, DebugEntriesRunInOrderOncePlayHasStarted) {
+    const struct {
+        std::string entries;
+        int level;
+        float money;
+        std::size_t levelStarts;
+        const char* line;  // the level-end line, or null for none
+    } cases[] = {
+        {"--debug-entry LoadLevel", 1, 150.0f, 1, "level 1: won, earned 0,"},
+        {"--debug-entry MaxCurrency", 0, 20100.0f, 1, nullptr},
+        {"--debug-entry Restart", 0, 100.0f, 2, nullptr},
+        {"--debug-entry ResetAllLevels", 0, 100.0f, 2, nullptr},
+        {"--debug-entry MaxCurrency --debug-entry LoadLevel", 1, 20150.0f, 1, "level 1: won,"},
+    };
+    for (const auto& c : cases) {
+        const auto dir = TempDir("entries");
+        const auto result = RunBrimvale("--headless " + c.entries + " --seconds 5 --save-dir " + (dir / "save").string() +
+                                        " --dump-state " + (dir / "state.json").string());
+        ASSERT_EQ(result.exitCode, 0) << c.entries << "\n" << result.output;
+        std::ifstream in(dir / "state.json");
+        const auto state = nlohmann::json::parse(in);
+        EXPECT_EQ(state["save"]["level"], c.level) << c.entries;
+        EXPECT_FLOAT_EQ(state["save"]["money"].get<float>(), c.money) << c.entries;
+        EXPECT_EQ(Occurrences(result.output, "Level Started"), c.levelStarts) << c.entries << "\n" << result.output;
+        if (c.line) {
+            EXPECT_NE(result.output.find(c.line), std::string::npos) << c.entries << "\n" << result.output;
+        }
+    }
+    const auto result = RunBrimvale("--headless --debug-entry Jump --seconds 1");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("--debug-entry"), std::string::npos) << result.output;
 }
 
 }  // namespace

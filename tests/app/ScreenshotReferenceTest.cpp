@@ -1,6 +1,7 @@
-// The picture at the end of the built-in player's first level, drawn in an offscreen window
-// with fixed 1/60 s steps, matches the reference image kept in the repository to within 2
-// per colour channel — so a change that moves, recolours or loses something on screen shows.
+// Pictures of the game drawn in an offscreen window with fixed 1/60 s steps — the end of
+// the built-in player's first level, the boot screen, the gift popup's coin shower — match
+// the reference images kept in the repository to within 2 per colour channel, so a change
+// that moves, recolours or loses something on screen shows.
 // After a change meant to alter the picture, regenerate the reference on purpose:
 //   BRIMVALE_UPDATE_REFERENCE=1 build/debug/tests/brimvale_tests --gtest_filter='ScreenshotReference.*'
 #include <gtest/gtest.h>
@@ -11,15 +12,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "engine/store/PersistentStore.h"
 #include "tests/common/ExecutableRun.h"
 
 namespace {
 
-const std::filesystem::path kReference =
-    std::filesystem::path(BRIMVALE_SOURCE_DIR) / "tests" / "app" / "reference" / "autoplay-level1.png";
+const std::filesystem::path kReferences = std::filesystem::path(BRIMVALE_SOURCE_DIR) / "tests" / "app" / "reference";
 constexpr int kTolerance = 2;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -30,24 +32,24 @@ Surface LoadRgba(const std::filesystem::path& file) {
     return {SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface};
 }
 
-TEST(ScreenshotReference, TheFirstLevelsLastFrameLooksAsItDid) {
-    const auto dir = testing_support::FreshTempDir("reference");
+// Runs the game offscreen with fixed steps and compares its last frame with a reference.
+void ExpectLooksAsItDid(const std::filesystem::path& dir, const std::string& reference, const std::string& args) {
     const auto shot = dir / "shot.png";
+    const auto file = kReferences / reference;
     // The offscreen driver draws the same pixels as a window, without a display.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const auto result = testing_support::RunBrimvale(
-        "--autoplay --levels 1 --seconds 600 --fixed-step --seed 1 --save-dir " + (dir / "save").string() +
-        " --screenshot " + shot.string());
+    const auto result = testing_support::RunBrimvale("--fixed-step --seed 1 --save-dir " + (dir / "save").string() +
+                                                     " --screenshot " + shot.string() + " " + args);
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
     if (std::getenv("BRIMVALE_UPDATE_REFERENCE")) {
-        std::filesystem::copy_file(shot, kReference, std::filesystem::copy_options::overwrite_existing);
-        GTEST_SKIP() << "reference image rewritten: " << kReference;
+        std::filesystem::copy_file(shot, file, std::filesystem::copy_options::overwrite_existing);
+        GTEST_SKIP() << "reference image rewritten: " << file;
     }
-    const Surface actual = LoadRgba(shot), expected = LoadRgba(kReference);
+    const Surface actual = LoadRgba(shot), expected = LoadRgba(file);
     ASSERT_TRUE(actual) << "no screenshot written: " << IMG_GetError();
-    ASSERT_TRUE(expected) << "no reference image at " << kReference;
+    ASSERT_TRUE(expected) << "no reference image at " << file;
     ASSERT_EQ(actual->w, expected->w);
     ASSERT_EQ(actual->h, expected->h);
 
@@ -64,6 +66,32 @@ TEST(ScreenshotReference, TheFirstLevelsLastFrameLooksAsItDid) {
     }
     EXPECT_LE(worst, kTolerance) << differing << " channel values differ by more than " << kTolerance
                                  << "; the new picture is " << shot;
+}
+
+TEST(ScreenshotReference, TheFirstLevelsLastFrameLooksAsItDid) {
+    ExpectLooksAsItDid(testing_support::FreshTempDir("reference"), "autoplay-level1.png",
+                       "--autoplay --levels 1 --seconds 600");
+}
+
+TEST(ScreenshotReference, TheBootScreenLooksAsItDid) {
+    ExpectLooksAsItDid(testing_support::FreshTempDir("reference-boot"), "boot-screen.png", "--seconds 0.3");
+}
+
+// A save at the fourth level, whose win ends a gift cycle (the saved number after it, 4,
+// is one short of the scene's five wins per gift). The W key wins it, the completed
+// panel's gift button opens the popup, and the picture is taken while the coins fly.
+TEST(ScreenshotReference, TheGiftPopupMidShowerLooksAsItDid) {
+    const auto dir = testing_support::FreshTempDir("reference-gift");
+    {
+        auto store = engine::PersistentStore::Open(dir / "save");
+        store->SetInt("LevelSave", 3);
+        store->Save();
+    }
+    const auto replay = dir / "gift.jsonl";
+    std::ofstream(replay) << R"({"frame":60,"event":"KeyDown","key":"W"})" "\n"
+                          << R"({"frame":61,"event":"KeyUp","key":"W"})" "\n"
+                          << R"({"frame":280,"tap":"Managers/Canvas/LevelCompletePanel/Card/GiftButton"})" "\n";
+    ExpectLooksAsItDid(dir, "gift-shower.png", "--seconds 5.3 --replay " + replay.string());
 }
 
 }  // namespace

@@ -23,8 +23,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
+#include "src/boot/BootScene.h"
 #include "src/boot/GameContent.h"
 #include "src/game/flow/LevelManager.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/MS_Timer.h"
 #include "src/game/production/ProductMachine.h"
@@ -72,6 +74,8 @@ public:
         const engine::LoadReport report =
             content_.LoadDirectory(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content");
         for (const auto& line : report.Lines()) ADD_FAILURE() << line;
+        for (const auto& line : boot_.Load(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content").Lines())
+            ADD_FAILURE() << line;
         binding_ = std::make_unique<engine::Resources::Binding>(content_);
     }
     ~WindowedGame() {
@@ -92,7 +96,7 @@ public:
         if (!sdl) return false;
         window_ = sdl.get();
         app_ = std::make_unique<engine::Application>(std::move(sdl));
-        AddGameScenes(app_->scenes(), content_);
+        AddGameScenes(app_->scenes(), content_, boot_);
         app_->scenes().LoadScene(app_->scene(), 1);
         return true;
     }
@@ -143,6 +147,14 @@ public:
     }
 
     void Resize(int width, int height) { SDL_SetWindowSize(window_->Window(), width, height); }
+    SDL_Event Key(Uint32 type, SDL_Keycode key) const {
+        SDL_Event e{};
+        e.type = type;
+        e.key.windowID = SDL_GetWindowID(window_->Window());
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        return e;
+    }
 
     // A mouse button event at a window point, as SDL reports a real one (or, with
     // SDL_TOUCH_MOUSEID, the copy it makes of a finger).
@@ -180,6 +192,7 @@ public:
 private:
     testing_support::TempStore save_;
     engine::AssetDatabase content_;
+    BootScene boot_;
     std::unique_ptr<engine::Resources::Binding> binding_;
     std::unique_ptr<engine::Application> app_;
     engine::SdlPlatform* window_ = nullptr;
@@ -301,6 +314,20 @@ TEST_F(WindowClick, AFingerStartsTheMachineOnceAndTheMouseCopyOfItIsIgnored) {
     EXPECT_EQ(fed[0].phase, engine::TouchPhase::Began);
     EXPECT_EQ(fed[1].kind, engine::InputEvent::Touch);
     EXPECT_EQ(fed[1].phase, engine::TouchPhase::Ended);
+}
+
+TEST_F(WindowClick, EscapeAndThePhonesBackButtonOpenTheSettingsPopup) {
+    OPEN_OR_SKIP(game, 540, 960);
+    ASSERT_TRUE(game.PlayUntilTheLevelPlays());
+    LevelManagerLocalCanvas& canvas = LevelManager::Require().GetLevelManagerLocalCanvas();
+    for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+        canvas.EnableDisableSettingsPanel(false);
+        game.Frames(2);
+        Push(game.Key(SDL_KEYDOWN, key));
+        game.Frames(2);
+        EXPECT_TRUE(canvas.settingsPanel->ActiveSelf()) << SDL_GetKeyName(key);
+        Push(game.Key(SDL_KEYUP, key));
+    }
 }
 
 }  // namespace

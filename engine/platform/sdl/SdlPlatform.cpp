@@ -124,6 +124,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
         return nullptr;
     }
     if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("no vsync on this display; frames are paced by the clock");
+    // The window shows the game's colours at once, before the renderer's shaders are
+    // built and the icons are waited for; the first picture of the game follows.
+    glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(platform->window_);
 
     try {
         platform->renderer_ = std::make_unique<GlRenderer>(*atlas.get());
@@ -175,6 +180,7 @@ void SdlPlatform::RefreshRunnable() {
 void SdlPlatform::ShowLastFrame() {
     if (!renderer_->HasFrame()) return;
     renderer_->Composite(letterbox_, kBarColor);
+    if (overlay) overlay();
     SDL_GL_SwapWindow(window_);
 }
 
@@ -209,6 +215,7 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 bool SdlPlatform::Handle(const SDL_Event& event, Scene& scene) {
+    if (eventFilter && event.type != SDL_QUIT && eventFilter(event)) return true;
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -251,9 +258,10 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
     // Always drained to the end, even after a quit: SDL marks the end of each batch in the
     // queue, and a batch left half read hides the next events for one poll.
     while (SDL_PollEvent(&event)) keepGoing = Handle(event, scene) && keepGoing;
-    // Paused: wait for the window to come back instead of spinning.
-    if (keepGoing && !runnable_ && SDL_WaitEventTimeout(&event, 100)) {
-        keepGoing = Handle(event, scene);
+    // Paused: nap until the window comes back instead of spinning. A nap and a look, not
+    // SDL_WaitEventTimeout, which on several drivers polls every millisecond.
+    if (keepGoing && !runnable_) {
+        SDL_Delay(kPausedNapMs);
         while (SDL_PollEvent(&event)) keepGoing = Handle(event, scene) && keepGoing;
     }
     const PixelRect& viewport = letterbox_.Viewport();
@@ -265,7 +273,10 @@ float SdlPlatform::FrameDelta(const Settings& settings) {
     if (fixedTimeStep_) return Application::kFixedStep;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 now = SDL_GetPerformanceCounter();
-    const int target = settings.TargetFrameRate();
+    // The clock paces every frame, vsync or not: some drivers say they wait for vsync and
+    // do not (SDL's offscreen driver), and with a working vsync at the same rate a frame
+    // that comes on time finds nothing left to wait for.
+    const int target = settings.TargetFrameRate() > 0 ? settings.TargetFrameRate() : kDefaultFrameRate;
     if (target > 0 && lastFrame_ != 0) {
         const double early = 1.0 / target - static_cast<double>(now - lastFrame_) / frequency;
         if (early > 0.0) {
@@ -284,6 +295,7 @@ void SdlPlatform::Present(Scene& scene) {
     const PixelRect& viewport = letterbox_.Viewport();
     renderer_->DrawScene(scene, viewport.width, viewport.height);
     renderer_->Composite(letterbox_, kBarColor);
+    if (overlay) overlay();
     SDL_GL_SwapWindow(window_);
 }
 
@@ -291,6 +303,7 @@ FramePixels SdlPlatform::CaptureWindow() {
     // The back buffer is undefined after a swap, so show the last frame again and read it
     // before swapping.
     renderer_->Composite(letterbox_, kBarColor);
+    if (overlay) overlay();
     return renderer_->ReadWindow(letterbox_);
 }
 

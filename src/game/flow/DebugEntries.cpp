@@ -1,5 +1,7 @@
 #include "src/game/flow/DebugEntries.h"
 
+#include <array>
+
 #include "engine/store/PlayerPrefs.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/LevelManager.h"
@@ -20,6 +22,23 @@ void Restart() { LevelManager::Require().RestartLevel(); }
 
 void LoadLevel() {
     if (Level* level = LevelManager::Require().currentLevel.Get()) level->CheatLevelCompleted();
+}
+
+namespace {
+
+constexpr std::array<Entry, 4> kEntries{{{"MaxCurrency", &MaxCurrency},
+                                         {"ResetAllLevels", &ResetAllLevels},
+                                         {"Restart", &Restart},
+                                         {"LoadLevel", &LoadLevel}}};
+
+}  // namespace
+
+std::span<const Entry> All() { return kEntries; }
+
+const Entry* Find(std::string_view name) {
+    for (const Entry& entry : kEntries)
+        if (entry.name == name) return &entry;
+    return nullptr;
 }
 
 }  // namespace Brimvale::DebugEntries

@@ -15,12 +15,19 @@ std::string LevelResult::Line() const {
 
 void LevelResultLog::EndFrame(engine::Scene&) {
     LevelManager* manager = LevelManager::Instance();
+    if (manager != heard_.Get()) {
+        heard_ = manager;
+        onLevelWon_ = manager ? engine::ScopedConnection(manager->OnLevelWon.Add([this](bool) { won_ = true; }))
+                              : engine::ScopedConnection();
+    }
     Level* level = manager ? manager->currentLevel.Get() : nullptr;
     if (level != watched_.Get()) {
-        // A new attempt: the manager has just read the saved level number for it.
+        // A new attempt: the manager has just read the saved level number for it. A win
+        // heard in this frame belongs to the level that was watched before.
         watched_ = level;
         levelNumber_ = manager ? manager->CurrentLevelIndex() + 1 : 0;
         told_ = false;
+        won_ = false;
     }
     if (!level) return;
     if (!level->IsEndGameShowed) {
@@ -29,8 +36,7 @@ void LevelResultLog::EndFrame(engine::Scene&) {
     }
     if (told_) return;
     told_ = true;
-    const float target = level->levelOptions.goldTarget;
-    results_.push_back({levelNumber_, level->EarnedGold() >= target, level->EarnedGold(), target,
+    results_.push_back({levelNumber_, won_, level->EarnedGold(), level->levelOptions.goldTarget,
                         std::max(0.0f, level->GetRemainTime())});
     OnResult.Raise(results_.back());
 }

@@ -4,6 +4,8 @@
 // (a failed level given extra time ends, and is told, again). The executable prints each
 // result as a line; tests and the built-in player read them. A scene system that watches
 // the level manager's current level at the end of every frame, so it needs nothing wired.
+// Won or failed is what the level manager made of the end (it hears the manager's win),
+// not a judgement of the gold: a level won by the debug key or console is told as won.
 
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 namespace Brimvale {
 
 class Level;
+class LevelManager;
 
 struct LevelResult {
     int levelNumber = 0;  // 1 for the first level of a new save
@@ -36,8 +39,11 @@ public:
 
 private:
     engine::Ref<Level> watched_;
+    engine::Ref<LevelManager> heard_;
+    engine::ScopedConnection onLevelWon_;
     int levelNumber_ = 0;
     bool told_ = false;
+    bool won_ = false;
     std::vector<LevelResult> results_;
 };
 

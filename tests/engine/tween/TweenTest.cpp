@@ -60,6 +60,30 @@ TEST_F(TweenFixture, SpeedBasedTweenLastsDistanceOverSpeed) {
     EXPECT_EQ(Vector3(0.0f, 0.0f, 3.0f), t.LocalPosition());
 }
 
+TEST_F(TweenFixture, APausedGameHoldsScaledTweensAndWaitsWhileUnscaledOnesPlay) {
+    scene.time().SetTimeScale(0.0f);
+    const Tween game = tween::DOLocalMove(t, Vector3(1.0f, 0.0f, 0.0f), 0.5f).OnComplete(Note("game"));
+    GameObject& menu = scene.CreateObject("menu");
+    const Tween ui = tween::DOLocalMove(menu.transform(), Vector3(1.0f, 0.0f, 0.0f), 0.5f)
+                         .SetUpdate(true)
+                         .OnComplete(Note("menu"));
+    int waited = 0;
+    scene.CreateObject("timer").AddComponent<Component>().Invoke(0.25f, [&waited] { ++waited; });
+    Frames(60);
+    EXPECT_EQ(events, (Events{"menu@30"}));
+    EXPECT_EQ(t.LocalPosition(), Vector3(0.0f));
+    EXPECT_EQ(waited, 0) << "game-time waits stand still";
+    EXPECT_FLOAT_EQ(scene.time().CurrentTime(), 0.0f);
+    EXPECT_NEAR(scene.time().UnscaledTimePrecise(), 1.0, 1e-6);
+
+    scene.time().SetTimeScale(1.0f);
+    Frames(30);
+    EXPECT_EQ(events, (Events{"menu@30", "game@90"}));
+    EXPECT_EQ(waited, 1);
+    EXPECT_FALSE(game.IsActive());
+    EXPECT_FALSE(ui.IsActive());
+}
+
 TEST_F(TweenFixture, DelayThenStartWithTheValueOfThatMomentThenComplete) {
     int updates = 0;
     const Tween tw = tween::DOLocalMove(t, Vector3(10.0f, 0.0f, 0.0f), 1.0f)

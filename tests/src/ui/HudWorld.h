@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HapticsSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/RecordingHapticsBackend.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -38,6 +45,21 @@ struct HudWorld : ::testing::Test {
     void HoldTheLevel() {
         Current().levelOptions.goldTarget = 100000.0f;
         Current()._remainTime = 1000.0f;
+    }
+
+    engine::RecordingAudioBackend& Audio() {
+        return static_cast<engine::RecordingAudioBackend&>(world.scene().System<engine::AudioSystem>().Backend());
+    }
+    // Clip names of every play so far, in order.
+    std::vector<std::string> PlayedClips() {
+        std::vector<std::string> names;
+        for (const auto& call : Audio().CallsOf(engine::AudioCall::Kind::Play)) names.push_back(call.clip);
+        return names;
+    }
+    std::size_t Vibrations() {
+        return static_cast<engine::RecordingHapticsBackend&>(world.scene().System<engine::HapticsSystem>().Backend())
+            .Events()
+            .size();
     }
 
     void Tap(const engine::Button& button) {

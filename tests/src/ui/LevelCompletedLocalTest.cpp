@@ -105,9 +105,9 @@ TEST_F(CompletedPanel, GiftButtonOpensTheGiftPanelAndGoesAway) {
     Play();
     Panel().winCountToGiftPanel = 10;
     Show(9);
-    ASSERT_FALSE(Canvas().giftPanel->ActiveSelf());
+    ASSERT_FALSE(Canvas().giftPanel->gameObject().ActiveSelf());
     Tap(*Panel().getPresidentButton);
-    EXPECT_TRUE(Canvas().giftPanel->ActiveSelf());
+    EXPECT_TRUE(Canvas().giftPanel->gameObject().ActiveSelf());
     EXPECT_FALSE(Shown(*Panel().getPresidentButton));
     EXPECT_TRUE(Shown(*Panel().nextLevelButton));
 }

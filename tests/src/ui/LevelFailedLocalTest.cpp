@@ -88,12 +88,14 @@ TEST_F(FailedPanel, RestartLoadsTheSameLevelNumberAfresh) {
 TEST_F(FailedPanel, ButtonsHoldListenersOnlyWhileShown) {
     Play();
     FailWith(300.0f);
+    world.Step();  // the buttons' click feedback starts with their first frame on screen
+    // Beside the panel's own listener each button keeps its click feedback.
     for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Panel().restartLevelButton->onClick.ListenerCount(), 2u);
+        EXPECT_EQ(Panel().extraCustomerButton->onClick.ListenerCount(), 2u);
+        Tap(*Panel().extraCustomerButton);
         EXPECT_EQ(Panel().restartLevelButton->onClick.ListenerCount(), 1u);
         EXPECT_EQ(Panel().extraCustomerButton->onClick.ListenerCount(), 1u);
-        Tap(*Panel().extraCustomerButton);
-        EXPECT_EQ(Panel().restartLevelButton->onClick.ListenerCount(), 0u);
-        EXPECT_EQ(Panel().extraCustomerButton->onClick.ListenerCount(), 0u);
         Current()._remainTime = 0.001f;
         world.Step();
     }

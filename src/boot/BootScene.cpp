@@ -1,0 +1,23 @@
+#include "src/boot/BootScene.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "src/boot/GameContent.h"
+
+namespace Brimvale {
+
+BootScene::BootScene() { RegisterGameTypes(content_); }
+
+engine::LoadReport BootScene::Load(const std::filesystem::path& contentDir) {
+    return content_.LoadDirectory(contentDir / kFolder);
+}
+
+void BootScene::Build(engine::Scene& scene) const {
+    engine::GameObject* boot = content_.Template(kTemplate);
+    if (!boot) throw std::runtime_error(std::string("the content has no template '") + kTemplate + "'");
+    scene.Instantiate(*boot);
+}
+
+}  // namespace Brimvale

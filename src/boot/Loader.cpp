@@ -1,0 +1,51 @@
+#include "src/boot/Loader.h"
+
+#include <algorithm>
+
+#include "engine/app/Settings.h"
+#include "engine/core/Scene.h"
+
+namespace Brimvale {
+
+void Loader::Start() {
+    engine::Settings& settings = scene().System<engine::Settings>();
+    settings.SetTargetFrameRate(60);
+    settings.SetSleepTimeout(engine::Settings::kNeverSleep);
+    LoadScene(kGameSceneIndex);
+}
+
+void Loader::LoadScene(int sceneId) { StartRoutine(LoadSceneAsync(sceneId)); }
+
+engine::Routine Loader::LoadSceneAsync(int sceneId) {
+    const float minimumLoadTime = kMinimumLoadTime;
+    startTime_ = time().CurrentTime();
+    operation_ = scene().System<engine::SceneManager>().LoadSceneAsync(sceneId);
+    operation_->allowSceneActivation = false;
+    co_await CreateTemplates();
+    while (operation_->Progress() < kReadyProgress) co_await engine::NextFrame();
+    const float elapsed = time().CurrentTime() - startTime_;
+    if (elapsed < minimumLoadTime) co_await engine::Wait(minimumLoadTime - elapsed);
+    operation_->allowSceneActivation = true;
+    // The activation replaces the boot scene, this loader with it, at the end of a frame.
+    while (!operation_->IsDone()) co_await engine::NextFrame();
+}
+
+engine::Routine Loader::CreateTemplates() {
+    while (templateIndex < static_cast<int>(templatesToLoad.size())) {
+        if (engine::GameObject* original = templatesToLoad[static_cast<std::size_t>(templateIndex)].Get())
+            scene().Instantiate(*original);
+        ++templateIndex;
+        co_await engine::Wait(kTemplateInterval);
+    }
+}
+
+void Loader::Update() {
+    engine::Image* bar = progressBar.Get();
+    if (!bar || !operation_) return;
+    // The slower of the two: the load's readiness and the minimum time on screen.
+    const float loaded = operation_->Progress() / kReadyProgress;
+    const float shown = (time().CurrentTime() - startTime_) / kMinimumLoadTime;
+    bar->SetFillAmount(std::min(loaded, shown));
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,29 @@
+#include "src/game/flow/DebugEntryQueue.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "src/game/flow/DebugEntries.h"
+#include "src/game/flow/LevelManager.h"
+
+namespace Brimvale {
+
+void DebugEntryQueue::Queue(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (!DebugEntries::Find(name)) throw std::invalid_argument("no debug entry '" + name + "'");
+    queued_.insert(queued_.end(), names.begin(), names.end());
+}
+
+void DebugEntryQueue::EndFrame(engine::Scene&) {
+    if (queued_.empty()) return;
+    const LevelManager* manager = LevelManager::Instance();
+    const Level* level = manager ? manager->currentLevel.Get() : nullptr;
+    if (!level || !level->EnabledTimer) return;
+    const std::vector<std::string> running = std::exchange(queued_, {});
+    for (const std::string& name : running) {
+        engine::Log::Info("debug entry " + name);
+        DebugEntries::Find(name)->run();
+    }
+}
+
+}  // namespace Brimvale

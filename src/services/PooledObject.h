@@ -1,0 +1,29 @@
+#pragma once
+// PooledObject: a pooled copy that can put itself back. Spawn places and shows it and, with
+// a positive lifeTime, returns it to the pool after that many seconds of game time; the
+// timer is dropped if the object is switched off first (so a copy handed out again is not
+// taken back by an old timer). Kill returns it at once. Needs PoolManager.
+
+#include <string>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace GameAssets::Scripts {
+
+class PooledObject : public engine::Component {
+public:
+    float lifeTime = 0.0f;  // 0 or less: no automatic return
+    std::string poolName;
+
+    void Spawn(std::string pool, engine::Vector3 position, engine::Quaternion rotation);
+    void Kill();
+
+    static void Describe(engine::Fields<PooledObject>& f) {
+        f("lifeTime", &PooledObject::lifeTime);
+        f("poolName", &PooledObject::poolName);
+    }
+};
+
+}  // namespace GameAssets::Scripts
