@@ -93,7 +93,11 @@ void InGamePanelLocal::UpdateComboState(bool active) {
 }
 
 void InGamePanelLocal::OpenSettingsPanel() {
-    LevelManager::Require().GetLevelManagerLocalCanvas().EnableDisableSettingsPanel(true);
+    LevelManager& manager = LevelManager::Require();
+    // Only a level in play pauses. After the end (the panel stays up for the 3 s before the
+    // completed panel) a Restart would refund a board the win has already saved.
+    if (!(*manager.currentLevel).EnabledTimer) return;
+    manager.GetLevelManagerLocalCanvas().EnableDisableSettingsPanel(true);
 }
 
 void InGamePanelLocal::Validate(engine::ValidationContext& context) const {

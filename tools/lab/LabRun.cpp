@@ -15,6 +15,8 @@
 #include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
+#include "src/game/tutorials/TutorialManager.h"
+#include "src/game/tutorials/TutorialWrapper.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/ui/LevelFailedLocal.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -24,6 +26,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kStartGold = 100.0f;
+// Gold a player keeps from each second of an earlier level, once the board has had its share.
+// It does not depend on the targets, so a run on levels with unreachable targets (to measure
+// what players earn) starts from the same save as a run on the real ones.
+constexpr float kKeptPerSecond = 3.0f;
 
 engine::GameObject& GameScene(const engine::AssetDatabase& content) {
     engine::GameObject* game = content.Template(kGameSceneTemplate);
@@ -63,7 +69,7 @@ float ArrivalGold(const std::vector<LevelBrief>& levels, int levelIndex) {
     for (int i = 0; i < levelIndex && i < static_cast<int>(levels.size()); ++i) {
         const LevelBrief& level = levels[static_cast<std::size_t>(i)];
         if (level.skipsBoard) gold = kStartGold;
-        gold += level.levelCompletedGold + 0.5f * level.goldTarget;
+        gold += level.levelCompletedGold + kKeptPerSecond * level.levelTime;
     }
     return gold;
 }
@@ -79,6 +85,15 @@ LabOutcome PlayLabRun(const engine::AssetDatabase& content, int levelIndex, cons
     outcome.startGold = ArrivalGold(levels, levelIndex);
     SaveLoadManager::SetLevel(levelIndex);
     SaveLoadManager::SetMoney(outcome.startGold);
+    // Past the first board the player has seen the first-time tutorials and keeps a piece on
+    // the board: a run measures the level's play, not a lesson that holds the clock. The first
+    // two levels are played as a new player meets them.
+    if (levelIndex > 1) {
+        TutorialWrapper seen;
+        for (const TutorialTypeEntry& entry : kTutorialTypes) seen.CompletedTutorials.push_back(entry.type);
+        engine::PlayerPrefs::SetString(TutorialManager::SaveKey, seen.ToJson());
+        engine::PlayerPrefs::SetString(PowerUpController::SaveKey, R"({"PowerUpSaves":[{"powerUpId":0,"level":1,"slotIndex":0}]})");
+    }
 
     {
         engine::Scene scene("Game");
@@ -88,7 +103,7 @@ LabOutcome PlayLabRun(const engine::AssetDatabase& content, int levelIndex, cons
         scene.System<AutoPlayer>().Start(seed, model);
         const LevelBrief& brief = levels.at(static_cast<std::size_t>(levelIndex) % levels.size());
         // The board, the camera flight and the end panels take a few seconds on top of play.
-        const int frameLimit = static_cast<int>((brief.levelTime + LevelManager::kExtraTime + 120.0f) / kFrame);
+        const int frameLimit = static_cast<int>((brief.levelTime + LevelManager::kExtraTime + 600.0f) / kFrame);
         bool boughtExtra = false;
         for (int frame = 0; frame < frameLimit; ++frame) {
             scene.Step(kFrame);
@@ -103,7 +118,16 @@ LabOutcome PlayLabRun(const engine::AssetDatabase& content, int levelIndex, cons
             break;
         }
         const auto& results = log.Results();
-        if (results.empty()) throw std::runtime_error("level " + std::to_string(levelIndex + 1) + " never ended");
+        const Level* level = LevelManager::Require().currentLevel.Get();
+        if (results.empty()) {
+            // A first-time tutorial holds the clock until its tap, which an idle player never
+            // makes: the level never ends, and is not won.
+            if (!level) throw std::runtime_error("level " + std::to_string(levelIndex + 1) + " never started");
+            outcome.timeLeft = std::max(level->GetRemainTime(), 0.0f);
+            outcome.earned = level->EarnedGold();
+            outcome.target = level->levelOptions.goldTarget;
+            outcome.boardSpent = level->powerUpController->MoneySpentOnPowerUps();
+        } else {
         const LevelResult& first = results.front();
         outcome.won = first.won;
         outcome.timeLeft = std::max(first.timeLeft, 0.0f);
@@ -111,8 +135,8 @@ LabOutcome PlayLabRun(const engine::AssetDatabase& content, int levelIndex, cons
         outcome.target = first.target;
         outcome.extraTimeBought = boughtExtra ? 1 : 0;
         outcome.wonAfterExtra = boughtExtra && results.size() >= 2 && results[1].won;
-        if (const Level* level = LevelManager::Require().currentLevel.Get())
-            outcome.boardSpent = level->powerUpController->MoneySpentOnPowerUps();
+        if (level) outcome.boardSpent = level->powerUpController->MoneySpentOnPowerUps();
+        }
     }
     store.reset();
     std::filesystem::remove_all(saveDir);

@@ -1,6 +1,7 @@
 #pragma once
 // LabRun: one game of the balancing lab — one level, one player model, one seed — played
-// headless from a save that stands where a player arriving at that level would stand, until
+// headless from a save that stands where a player arriving at that level would stand (its
+// gold; past the first board every first-time tutorial seen and a piece on the board), until
 // the level's first end. A model that may buy extra time (not the idle one) buys it once,
 // as a player would, when the failed panel offers it and the gold suffices; the outcome
 // keeps both the first end and what the extra minute made of it.
@@ -37,8 +38,8 @@ struct LabOutcome {
 std::vector<LevelBrief> CampaignLevels(const engine::AssetDatabase& content);
 
 // The saved gold of a player arriving at `levelIndex` (0-based): the start money, plus for
-// every earlier level its reward and half its gold target (the other half is taken to have
-// gone on the board). A level that skips the board sets the gold to 100 itself.
+// every earlier level its reward and 3 gold per second of its clock (what is left once the
+// board has had its share). A level that skips the board sets the gold to 100 itself.
 float ArrivalGold(const std::vector<LevelBrief>& levels, int levelIndex);
 
 // Plays the level; the save lives in `saveDir`, which is emptied first.

@@ -47,46 +47,46 @@ CAMPAIGN = [
     # 1 coffee: the one level without the board
     level(100, 430, 1, 2, sets(C, (C, C), C), ["CoffeeMachine"], tutorial=True, reward=50, plates=2),
     # 2 pancakes
-    level(120, 680, 2, 2.5, sets(C, P, (C, P), P, C, (P, C)), BASE, tutorial=True, reward=60),
-    level(120, 640, 2, 2.5, sets(P, C, (P, C), P, (C, C), P), BASE, reward=60),
+    level(120, 780, 2, 2.5, sets(C, P, (C, P), P, C, (P, C)), BASE, tutorial=True, reward=60),
+    level(120, 700, 2, 2.5, sets(P, C, (P, C), P, (C, C), P), BASE, reward=60),
     # 4 honey
-    level(120, 560, 3, 2.5, sets(HON, C, P, (C, HON), HON, (C, P)), BASE + ["HoneyMachine"], tutorial=True),
+    level(120, 550, 3, 2.5, sets(HON, C, P, (C, HON), HON, (C, P)), BASE + ["HoneyMachine"], tutorial=True),
     level(120, 430, 3, 2.5, sets(HON, (C, P), HON, C, (P, HON), P), BASE + ["HoneyMachine"]),
-    # 6 strawberry
-    level(120, 460, 3, 2.5, sets(STR, C, HON, (C, STR), P, STR), BASE + ["HoneyMachine", "StrawberryMachine"],
+    # 6 chocolate dip
+    level(120, 400, 3, 2.5, sets(CHO, C, HON, (C, CHO), P, CHO), BASE + ["HoneyMachine", "ChocolateMachine"],
           tutorial=True),
-    level(120, 450, 3, 2.5, sets(STR, (C, HON), STR, P, (C, STR), HS), BASE + ["HoneyMachine", "StrawberryMachine"]),
-    # 8 blueberry
-    level(120, 440, 3, 2.5, sets(BLU, C, STR, (C, BLU), HON, BLU),
-          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine"], tutorial=True),
-    level(120, 390, 3, 2.4, sets(BLU, (C, HB), STR, HON, (C, BLU), HS),
-          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine"]),
-    # 10 chocolate dip
-    level(120, 420, 3, 2.5, sets(CHO, C, BLU, (C, CHO), STR, CHO),
-          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"], tutorial=True),
-    level(125, 410, 3, 2.4, sets(CHO, (C, CS), HON, BLU, (C, CHO), CS),
-          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"]),
-    # 12 pink dip
-    level(125, 420, 3, 2.5, sets(PNK, C, CHO, (C, PNK), BLU, PB),
+    level(120, 410, 3, 2.5, sets(CHO, (C, HON), CHO, P, (C, CHO), HON), BASE + ["HoneyMachine", "ChocolateMachine"]),
+    # 8 strawberry, on a dipped pancake first
+    level(120, 370, 3, 2.5, sets(CS, C, CHO, (C, STR), HON, CS),
+          BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine"], tutorial=True),
+    level(120, 350, 3, 2.4, sets(STR, (C, HS), CHO, HON, (C, CS), STR),
+          BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine"]),
+    # 10 pink dip
+    level(120, 380, 3, 2.5, sets(PNK, C, CS, (C, PNK), STR, PNK),
+          BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine", "PinkSauceMachine"], tutorial=True),
+    level(125, 380, 3, 2.4, sets(PNK, (C, CS), HON, CHO, (C, PNK), HS),
+          BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine", "PinkSauceMachine"]),
+    # 12 blueberry
+    level(125, 450, 3, 2.5, sets(BLU, C, PB, (C, BLU), CHO, PB),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           tutorial=True),
     # 13: the conservatory, with a fourth seat
-    level(120, 760, 4, 2.5, sets(C, HON, P, (C, STR), BLU, C), BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine"],
+    level(120, 750, 4, 2.5, sets(C, HON, P, (C, STR), BLU, C), BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"],
           stage=1, tutorial=True, reward=80),
-    level(120, 470, 4, 2.4, sets(HON, (C, STR), BLU, C, (P, HON), STR),
-          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine"], stage=1, reward=80),
+    level(120, 480, 4, 2.4, sets(HON, (C, STR), BLU, C, (P, HON), STR),
+          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"], stage=1, reward=80),
     # 15 more slots and lanes: six plates on the pass, four griddle lanes, three cups
-    level(120, 700, 4, 2.3, sets(CHO, (C, HON), STR, (C, C), BLU, CS),
+    level(120, 680, 4, 2.3, sets(CHO, (C, HON), STR, (C, C), BLU, CS),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"], stage=1, tutorial=True,
           reward=80, plates=6, lanes=4, coffee_slots=3),
-    level(120, 470, 4, 2.3, sets(HON, CHO, (C, BLU), STR, (C, CHO), HB),
+    level(120, 480, 4, 2.3, sets(HON, CHO, (C, BLU), STR, (C, CHO), HB),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"], stage=1, reward=80,
           plates=6, lanes=4, coffee_slots=3),
     # 17 two orders per guest
-    level(130, 640, 3, 2.6, sets((C, HON), (P, STR), (C, CHO), (BLU, C), (HON, STR), (C, PNK)),
+    level(130, 650, 3, 2.6, sets((C, HON), (P, STR), (C, CHO), (BLU, C), (HON, STR), (C, PNK)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, tutorial=True, reward=90, plates=6, lanes=4, coffee_slots=3),
-    level(130, 820, 3, 2.5, sets((C, STR), (HON, C), (CHO, BLU), (C, PB), (STR, C), (HS, C)),
+    level(130, 830, 3, 2.5, sets((C, STR), (HON, C), (CHO, BLU), (C, PB), (STR, C), (HS, C)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=90, plates=6, lanes=4, coffee_slots=3),
     # 19 tighter patience
@@ -97,16 +97,16 @@ CAMPAIGN = [
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=90, plates=6, lanes=4, coffee_slots=3, patience=0.8),
     # 21 .. 24: everything at once
-    level(125, 620, 4, 2.2, sets((C, HS), CHO, (C, PB), STR, (HON, BLU), (C, CS)),
+    level(125, 630, 4, 2.2, sets((C, HS), CHO, (C, PB), STR, (HON, BLU), (C, CS)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=100, plates=6, lanes=4, coffee_slots=3, patience=0.8),
-    level(125, 630, 4, 2.2, sets((CS, C), (HB, C), PNK, (C, STR), (CHO, HON), PB),
+    level(125, 610, 4, 2.2, sets((CS, C), (HB, C), PNK, (C, STR), (CHO, HON), PB),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=100, plates=6, lanes=4, coffee_slots=3, patience=0.75),
-    level(125, 720, 4, 2.1, sets((C, PB), (HS, C), (CHO, STR), (C, HB), (PNK, C), (CS, HON)),
+    level(125, 770, 4, 2.1, sets((C, PB), (HS, C), (CHO, STR), (C, HB), (PNK, C), (CS, HON)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=100, plates=6, lanes=4, coffee_slots=3, patience=0.75),
-    level(130, 780, 4, 2.1, sets((CS, C), (PB, HON), (C, HS), (CHO, C), (HB, STR), (C, PNK)),
+    level(130, 760, 4, 2.1, sets((CS, C), (PB, HON), (C, HS), (CHO, C), (HB, STR), (C, PNK)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=120, plates=6, lanes=4, coffee_slots=3, patience=0.75),
 ]
@@ -252,10 +252,11 @@ def decor(objects):
     return subtree(objects, "Decor")
 
 
-def board():
-    if BOARD.exists():
-        return json.loads(BOARD.read_text())["objects"]
-    return [{"name": "Board", "components": {"PowerUpController": {}}}]
+def board(machines):
+    """The upgrade board: offers for the coffee machine and griddle, or, once toppings are in
+    the café, offers for them too."""
+    boards = json.loads(BOARD.read_text())
+    return copy.deepcopy(boards["toppings" if "HoneyMachine" in machines else "basic"])
 
 
 def compose(number, row, serving, first):
@@ -278,7 +279,7 @@ def compose(number, row, serving, first):
                   "OptionsList": [MACHINE_OPTIONS[m] for m in row["machines"]]},
         "LevelComboMechanic": {"comboTime": 8, "comboMultipliers": [1, 1.2, 1.5, 2]}}}]
     objects += counter(row["plates"], "PancakeMachine" in row["machines"])
-    objects += board()
+    objects += board(row["machines"])
     objects += [{"name": "Waiters", "components": {"WaiterController": {
         "waiterGo": {"template": "waiters/waiter"}, "waiterMoveSpeed": 3,
         "waiterSpawnPoints": ["Waiters/Spawn0", "Waiters/Spawn1", "Waiters/Spawn2"]}}},

@@ -9,7 +9,6 @@
 #include "src/game/flow/LevelManager.h"
 #include "src/game/flow/StageScenery.h"
 #include "src/game/tutorials/TutorialManager.h"
-#include "src/game/upgrades/PowerUpController.h"
 
 namespace Brimvale {
 
@@ -23,7 +22,6 @@ void RegisterFlowTypes(engine::AssetDatabase& database) {
     components.Register<StageScenery>("StageScenery");
     components.Register<GameDataManager>("GameDataManager");
     components.Register<TutorialManager>("TutorialManager");
-    components.Register<PowerUpController>("PowerUpController");
 }
 
 }  // namespace Brimvale

@@ -173,6 +173,17 @@ TEST_F(InGamePanel, SettingsButtonOpensTheSettingsPanel) {
     EXPECT_TRUE(Canvas().settingsPanel->ActiveSelf());
 }
 
+TEST_F(InGamePanel, AnEndedLevelOpensNoSettingsSoItsBoardCannotBeRefunded) {
+    Play();
+    Current().CheatLevelCompleted();
+    world.Step();
+    ASSERT_TRUE(Shown(Panel())) << "the panel stays up until the completed panel shows";
+    Tap(*Panel().settingsButton);
+    world.scene().System<engine::Input>().InjectKeyDown(engine::KeyCode::Escape);
+    world.Step();
+    EXPECT_FALSE(Canvas().settingsPanel->ActiveSelf());
+}
+
 TEST_F(InGamePanel, TheBackKeyOpensTheSettingsPanelToo) {
     Play();
     ASSERT_FALSE(Canvas().settingsPanel->ActiveSelf());

@@ -1,16 +1,21 @@
-// The built-in player on the real starter levels: it wins each of them from a new save, the
-// idle model (who only presses the buttons that start a level) fails each, and the save's
-// gold afterwards follows the crediting rules — the gold earned in the attempt, plus the
-// level's reward on a win. The player models' habits are checked on their own.
+// The built-in player on the real starter levels: it wins each of them from a new save, an
+// idle player (who only presses Start on the board) fails each, and the save's gold afterwards follows the crediting rules — the
+// gold earned in the attempt, plus the level's reward on a win. Played on from a new save,
+// it is taught every play tutorial on the way.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <optional>
 
+#include "engine/input/Input.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
+#include "src/ui/UpgradePanelLocal.h"
 #include "tests/common/GameWorld.h"
+#include "tests/common/TutorialsSeen.h"
 #include "tools/autoplay/AutoPlayer.h"
 
 namespace Brimvale {
@@ -24,94 +29,101 @@ struct Attempt {
     float savedGold = 0.0f;
     int savedLevel = 0;
     float levelCompletedGold = 0.0f;
+    float spentOnTheBoard = 0.0f;
+    float goldAtPlay = 0.0f;
     int taps = 0;
 };
 
+// An idle player still presses Start on the upgrade board, or a board level never begins.
+void PressStartOnTheBoard(engine::Scene& scene) {
+    if (LevelManager::Require().State() != LevelManager::LevelStates::UpgradeSelectPhase) return;
+    const auto* board = scene.FindObjectOfType<UpgradePanelLocal>();
+    if (!board || !board->startButton) return;
+    const engine::Vector2 at = board->startButton->GetComponent<engine::RectTransform>()->GetScreenRect().Center();
+    engine::Input& input = scene.System<engine::Input>();
+    input.InjectPointerDown(0, at);
+    input.InjectPointerUp(0, at);
+}
+
 // Plays the saved level `index` of a new save until its first end.
-Attempt PlayLevel(int index, const PlayerModel& model, std::uint32_t seed = 1) {
+Attempt PlayLevel(int index, bool autoplay, std::uint32_t seed = 1) {
     testing_support::GameWorld world;
     SaveLoadManager::SetLevel(index);
+    // A player who stands idle has seen the tutorials and been through the first board
+    // before: a first-time tutorial would hold the clock, or Start, for as long as nobody taps.
+    if (!autoplay) {
+        testing_support::MarkTutorialsSeen();
+        testing_support::MarkFirstBoardDone();
+    }
     world.BuildGameScene();
     engine::Scene& scene = world.scene();
     auto& log = scene.System<LevelResultLog>();
-    scene.System<AutoPlayer>().Start(seed, model);
-    for (int frame = 0; frame < 60 * 400 && log.Results().empty(); ++frame) world.Step();
+    if (autoplay) scene.System<AutoPlayer>().Start(seed);
+    std::optional<float> goldAtPlay;
+    for (int frame = 0; frame < 60 * 400 && log.Results().empty(); ++frame) {
+        if (!autoplay && frame % 60 == 59) PressStartOnTheBoard(scene);
+        world.Step();
+        if (!goldAtPlay && LevelManager::Require().State() == LevelManager::LevelStates::LevelPlaying)
+            goldAtPlay = SaveLoadManager::GetMoney(kStartGold);
+    }
     if (log.Results().empty()) throw std::runtime_error("the level never ended");
     const Level& level = *LevelManager::Require().currentLevel;
     return {log.Results().front(), SaveLoadManager::GetMoney(kStartGold), SaveLoadManager::GetLevel(),
-            level.levelOptions.levelCompletedGold, scene.System<AutoPlayer>().Taps()};
+            level.levelOptions.levelCompletedGold, level.powerUpController->MoneySpentOnPowerUps(), goldAtPlay.value_or(0.0f),
+            autoplay ? scene.System<AutoPlayer>().Taps() : 0};
 }
 
 struct StarterLevel : ::testing::TestWithParam<int> {};
 
 TEST_P(StarterLevel, TheBuiltInPlayerWinsItWithTimeToSpare) {
-    const Attempt attempt = PlayLevel(GetParam(), PlayerModel::Skilled());
+    const Attempt attempt = PlayLevel(GetParam(), true);
     const LevelResult& result = attempt.result;
     EXPECT_TRUE(result.won) << result.Line();
     EXPECT_EQ(result.levelNumber, GetParam() + 1);
     EXPECT_GT(result.timeLeft, 5.0f) << "a good player wins before the bell: " << result.Line();
-    EXPECT_FLOAT_EQ(attempt.savedGold, kStartGold + result.earned + attempt.levelCompletedGold);
+    // What the player had when play began (a first board tops a new player's gold up, and
+    // pieces are bought), plus what the level brought.
+    EXPECT_FLOAT_EQ(attempt.savedGold, attempt.goldAtPlay + result.earned + attempt.levelCompletedGold);
+    EXPECT_GE(attempt.goldAtPlay, kStartGold - attempt.spentOnTheBoard);
     EXPECT_EQ(attempt.savedLevel, GetParam() + 1) << "the win moved the save on";
 }
 
 TEST_P(StarterLevel, AnIdlePlayerFailsItAndKeepsOnlyWhatItEarned) {
-    const Attempt attempt = PlayLevel(GetParam(), PlayerModel::Idle());
+    const Attempt attempt = PlayLevel(GetParam(), false);
     const LevelResult& result = attempt.result;
     EXPECT_FALSE(result.won) << result.Line();
     EXPECT_FLOAT_EQ(result.timeLeft, 0.0f);
     EXPECT_LT(result.earned, result.target);
+    EXPECT_FLOAT_EQ(attempt.spentOnTheBoard, 0.0f) << "an idle player buys nothing";
     EXPECT_FLOAT_EQ(attempt.savedGold, kStartGold + result.earned) << "no reward without a win";
     EXPECT_EQ(attempt.savedLevel, GetParam()) << "a failure keeps the level";
-    EXPECT_LE(attempt.taps, 1) << "at most Start on the board";
 }
 
 INSTANTIATE_TEST_SUITE_P(AutoPlayer, StarterLevel, ::testing::Range(0, kStarterLevels),
                          [](const ::testing::TestParamInfo<int>& level) { return "Level" + std::to_string(level.param + 1); });
 
 TEST(AutoPlayer, TheSameSeedPlaysTheSameGame) {
-    for (const PlayerModel& model : {PlayerModel::Skilled(), PlayerModel::Casual()}) {
-        const Attempt first = PlayLevel(0, model, 7);
-        const Attempt second = PlayLevel(0, model, 7);
-        EXPECT_EQ(first.taps, second.taps) << model.name;
-        EXPECT_EQ(first.result.Line(), second.result.Line()) << model.name;
-    }
+    const Attempt first = PlayLevel(0, true, 7);
+    const Attempt second = PlayLevel(0, true, 7);
+    EXPECT_EQ(first.taps, second.taps);
+    EXPECT_EQ(first.result.Line(), second.result.Line());
 }
 
-TEST(PlayerModel, NamesPickTheModelsAndUnknownNamesNothing) {
-    for (std::string_view name : {"skilled", "casual", "idle"}) {
-        const std::optional<PlayerModel> model = PlayerModel::Named(name);
-        ASSERT_TRUE(model) << name;
-        EXPECT_EQ(model->name, name);
-    }
-    EXPECT_FALSE(PlayerModel::Named("Skilled"));
-    EXPECT_FALSE(PlayerModel::Named(""));
-    const PlayerModel casual = PlayerModel::Casual();
-    EXPECT_FLOAT_EQ(casual.minReaction, 0.6f);
-    EXPECT_FLOAT_EQ(casual.maxReaction, 1.4f);
-    EXPECT_FALSE(PlayerModel::Idle().playsCafe);
-}
-
-TEST(PlayerModel, ACasualPlayerForgetsAboutOneCoinInThreeAndAlwaysTheSameOnes) {
-    PlayerHabits habits;
-    habits.Start(PlayerModel::Casual(), 11);
-    std::vector<bool> first;
-    for (std::uint32_t slot = 1; slot <= 600; ++slot) first.push_back(habits.Forgets({slot, 1}));
-    const auto forgotten = std::count(first.begin(), first.end(), true);
-    EXPECT_NEAR(static_cast<double>(forgotten) / 600.0, 1.0 / 3.0, 0.06);
-    for (std::uint32_t slot = 1; slot <= 600; ++slot)
-        ASSERT_EQ(habits.Forgets({slot, 1}), first[slot - 1]) << "a coin, once judged, stays judged";
-
-    PlayerHabits skilled;
-    skilled.Start(PlayerModel::Skilled(), 11);
-    for (std::uint32_t slot = 1; slot <= 50; ++slot) EXPECT_FALSE(skilled.Forgets({slot, 1}));
-    EXPECT_FALSE(skilled.StraysNow());
-}
-
-TEST(PlayerModel, TheCasualPlayerIsSlowerThanTheSkilledOne) {
-    const Attempt skilled = PlayLevel(0, PlayerModel::Skilled(), 5);
-    const Attempt casual = PlayLevel(0, PlayerModel::Casual(), 5);
-    ASSERT_TRUE(skilled.result.won);
-    EXPECT_LT(casual.result.timeLeft, skilled.result.timeLeft) << casual.result.Line();
+// A new player's first levels: each play tutorial holds the clock until the built-in player
+// taps what its mask highlights, the first board's tutorials until it has dragged the two
+// offered pieces onto cells and merged them as the hand points, and the save ends up
+// listing every scripted tutorial and the first pancake reminder in the order they came.
+TEST(AutoPlayer, AFreshSavePlayedOnThroughTheStarterLevelsIsTaughtEveryTutorial) {
+    testing_support::GameWorld world;
+    world.BuildGameScene();
+    engine::Scene& scene = world.scene();
+    auto& log = scene.System<LevelResultLog>();
+    scene.System<AutoPlayer>().Start(1);
+    constexpr std::size_t kLevels = 8;  // the sauce comes in the sixth, the fruit in the eighth
+    for (int frame = 0; frame < 60 * 2400 && log.Results().size() < kLevels; ++frame) world.Step();
+    ASSERT_EQ(log.Results().size(), kLevels);
+    for (const LevelResult& result : log.Results()) EXPECT_TRUE(result.won) << result.Line();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("CompletedTutorials"), R"({"CompletedTutorials":[10,50,51,20,21,101,30,40]})");
 }
 
 TEST(LevelResult, LineReadsAsTheRunPrintsIt) {

@@ -70,8 +70,8 @@ TEST(LabReport, RowsPerLevelAndModelWithRatesAndQuartiles) {
 TEST(LabRun, ArrivalGoldCountsEveryEarlierLevelFromTheLastBoardlessOne) {
     const std::vector<LevelBrief> levels = {{200, 90, 50, true}, {400, 120, 60, false}, {600, 120, 70, false}};
     EXPECT_FLOAT_EQ(ArrivalGold(levels, 0), 100.0f);
-    EXPECT_FLOAT_EQ(ArrivalGold(levels, 1), 100.0f + 50 + 100);
-    EXPECT_FLOAT_EQ(ArrivalGold(levels, 2), 100.0f + 50 + 100 + 60 + 200);
+    EXPECT_FLOAT_EQ(ArrivalGold(levels, 1), 100.0f + 50 + 270);
+    EXPECT_FLOAT_EQ(ArrivalGold(levels, 2), 100.0f + 50 + 270 + 60 + 360);
 }
 
 std::vector<std::map<std::string, std::string>> ReadCsv(const std::filesystem::path& file) {
