@@ -29,8 +29,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -154,7 +154,8 @@ private:
             };
             for (const auto& object : shipped) {
                 const std::string parent = object.value("parent", "");
-                const bool isSeat = parent == "Customers" && object["name"] == "Seat" + std::to_string(seat % kShippedSeats);
+                const bool isSeat =
+                    parent == "Customers" && object["name"] == "Seat" + std::to_string(seat % kShippedSeats);
                 if (!isSeat && renamed(parent) == parent) continue;
                 nlohmann::ordered_json copy = object;
                 if (isSeat) {
@@ -345,7 +346,8 @@ private:
     // Between loading and play: a level that never ends and fills every seat quickly.
     static void Push(Brimvale::Level& level) {
         const auto seats = static_cast<int>(level.customerController->slots.size());
-        level.levelOptions.customerSpawnTime = kSpawnInterval * SeatedContent::kShippedSeats / static_cast<float>(seats);
+        level.levelOptions.customerSpawnTime =
+            kSpawnInterval * SeatedContent::kShippedSeats / static_cast<float>(seats);
         level.levelOptions.totalCustomerAtSameTime = seats;
         level.levelOptions.goldTarget = 1.0e9f;
         level._remainTime = 1.0e9f;

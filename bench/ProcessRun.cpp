@@ -19,6 +19,8 @@ namespace bench {
 
 namespace {
 
+constexpr const char* kTimeTool = "/usr/bin/time";
+
 double Monotonic() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -44,7 +46,14 @@ RunResult Run(const RunRequest& request) {
     }
     // Another build's executable may be measured with the same benches (before and after).
     const char* exe = std::getenv("BRIMVALE_BENCH_EXE");
-    std::vector<std::string> args{exe ? exe : BRIMVALE_EXE};
+    // A forked child's peak memory counts the pages it shared with this (large) process
+    // before exec, so the game is started through GNU time, a small process whose own
+    // child's peak is the game's alone. Without it the figure is an upper bound.
+    const std::string rssFile = probeDir.Path() + "/peak-rss-kb";
+    const bool timed = std::filesystem::exists(kTimeTool);
+    std::vector<std::string> args;
+    if (timed) args = {kTimeTool, "-f", "%M", "-o", rssFile};
+    args.emplace_back(exe ? exe : BRIMVALE_EXE);
     args.insert(args.end(), request.arguments.begin(), request.arguments.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -69,7 +78,8 @@ RunResult Run(const RunRequest& request) {
     close(out[1]);
     RunResult result;
     char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        result.output.append(buffer, static_cast<std::size_t>(n));
     close(out[0]);
     int status = 0;
     rusage usage{};
@@ -77,8 +87,14 @@ RunResult Run(const RunRequest& request) {
     result.wallSeconds = Monotonic() - started;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    if (std::ifstream rss(rssFile); timed && rss) {
+        double kilobytes = 0.0;
+        if (rss >> kilobytes) result.peakRssMb = kilobytes / 1024.0;
+    }
     std::ifstream probe(probeFile);
     for (double at = 0.0; probe >> at;) result.swapSeconds.push_back(at - started);
     return result;
@@ -101,7 +117,8 @@ void ScratchDir::Clear() const {
 
 double Median(std::vector<double> values) {
     if (values.empty()) return 0.0;
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                     values.end());
     return values[values.size() / 2];
 }
 

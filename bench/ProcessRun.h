@@ -1,8 +1,9 @@
 #pragma once
 // ProcessRun: runs the game's executable as a player would start it and measures the run
 // from outside: wall time from just before the process starts to its exit, the moment of
-// its first drawn frame (when the first-frame probe is preloaded), peak resident memory
-// and CPU time. The benchmarks of whole runs share it.
+// its first drawn frames (when the swap probe is preloaded), peak resident memory (through
+// GNU time, /usr/bin/time, when it is there) and CPU time. The benchmarks of whole runs
+// share it.
 
 #include <map>
 #include <optional>
@@ -26,9 +27,9 @@ struct RunRequest {
     RunRequest(std::vector<std::string> args, std::map<std::string, std::string> env = {}, bool probe = false)
         : arguments(std::move(args)), environment(std::move(env)), probeSwaps(probe) {}
 
-    std::vector<std::string> arguments;          // after the executable's path
+    std::vector<std::string> arguments;              // after the executable's path
     std::map<std::string, std::string> environment;  // added to this process's own
-    bool probeSwaps = false;                     // preload the swap probe (window runs)
+    bool probeSwaps = false;                         // preload the swap probe (window runs)
 };
 
 // Runs BRIMVALE_EXE; stderr goes nowhere. Throws std::runtime_error when it cannot start.

@@ -28,7 +28,9 @@ void PrepareSave(const bench::ScratchDir& save, bool fresh) {
     if (!fresh) bench::Run({{"--headless", "--seconds", "0.016", "--save-dir", save.Path()}});
 }
 
-const char* SaveLabel(bool fresh) { return fresh ? "new save" : "saved game"; }
+const char* SaveLabel(bool fresh) {
+    return fresh ? "new save" : "saved game";
+}
 
 // Arg: 1 for a first start (no save yet), 0 for a returning player's.
 void BM_HeadlessStart(benchmark::State& state) {
@@ -53,7 +55,12 @@ void BM_HeadlessStart(benchmark::State& state) {
     state.counters["median_ms"] = bench::Median(walls) * 1000.0;
     Report(state, walls, peak);
 }
-BENCHMARK(BM_HeadlessStart)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessStart)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(kRuns)
+    ->Unit(benchmark::kMillisecond);
 
 // Args: the driver (0 SDL's offscreen driver, 1 the X display in DISPLAY, skipped without
 // one) and the save (1 for a first start).
@@ -91,7 +98,11 @@ void BM_WindowFirstFrame(benchmark::State& state) {
     state.counters["first_game_frame_ms"] = bench::Median(games) * 1000.0;
     Report(state, walls, peak);
 }
-BENCHMARK(BM_WindowFirstFrame)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFirstFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(kRuns)
+    ->Unit(benchmark::kMillisecond);
 
 // To the café's first frame in a window: the boot screen's half-second minimum, the scene
 // change's two frames, then exit (so the figure overstates a little); the goal is 700 ms.

@@ -64,7 +64,8 @@ void RunFor(benchmark::State& state, engine::Application& app, double seconds) {
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     state.SetIterationTime(wall);
     state.counters["cpu_percent"] = (CpuSeconds() - cpuBefore) / wall * 100.0;
-    state.counters["frames_per_s"] = static_cast<double>(app.scene().time().FrameCount() - framesBefore) / wall;
+    state.counters["frames_per_s"] =
+        static_cast<double>(app.scene().time().FrameCount() - framesBefore) / wall;
 }
 
 void BM_RunningWindowPacing(benchmark::State& state) {

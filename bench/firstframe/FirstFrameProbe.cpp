@@ -22,7 +22,8 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         if (FILE* out = std::fopen(file, "a")) {
-            std::fprintf(out, "%.9f\n", static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
+            std::fprintf(out, "%.9f\n",
+                         static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
             std::fclose(out);
         }
     }

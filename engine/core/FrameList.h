@@ -5,8 +5,9 @@
 // Components are keyed by their creation number. Adding one during the pass puts it where
 // creation order says: after the pass's position it is visited in this pass, before it on
 // the next. Removing one during the pass leaves a hole that later passes skip; holes are
-// swept out by Compact() between frames once they are a quarter of the list. A pass visits only components created before a
-// limit (those that existed when the frame began). Main-thread only, like the scene.
+// swept out by Compact() between frames once they are a quarter of the list. A pass
+// visits only components created before a limit (those that existed when the frame
+// began). Main-thread only, like the scene.
 
 #include <cstddef>
 #include <cstdint>

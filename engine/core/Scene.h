@@ -9,7 +9,7 @@
 //
 // Each pass walks a list of its own (FrameList) that holds only the live components with
 // work in it, so an idle component costs a frame nothing; destroying a tree costs the size
-// of the tree.
+// of the tree (holes left in the lists are swept once they make up a quarter of a list).
 //
 // A dormant scene holds templates: its objects get no lifecycle calls and never update.
 
@@ -82,13 +82,13 @@ public:
     T* FindSystem() const;
 
     const std::vector<Transform*>& RootTransforms() const { return roots_; }
+    std::size_t ObjectCount() const { return liveObjects_; }
 
     // Counts changes that can move, show or hide part of a UI tree: activation, a
     // component going live or dormant, parenting, sibling order, local scale, and what
     // layout components report through NoteLayoutChange. Whoever lays out caches by it.
     std::uint64_t LayoutVersion() const { return layoutVersion_; }
     void NoteLayoutChange() { ++layoutVersion_; }
-    std::size_t ObjectCount() const { return liveObjects_; }
 
     // Removes every object not marked persistent, with the usual destruction calls.
     void Clear();

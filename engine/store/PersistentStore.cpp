@@ -202,6 +202,9 @@ std::unique_ptr<PersistentStore> PersistentStore::OpenFile(const fs::path& file)
 }
 
 std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file) {
+    std::error_code sizeError;
+    const auto existingSize = fs::file_size(file, sizeError);
+    const bool brandNew = sizeError || existingSize == 0;
     std::unique_ptr<PersistentStore> store(new PersistentStore(file));
     sqlite3* db = nullptr;
     const int rc =
@@ -215,7 +218,11 @@ std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file) 
     // passed the checks below that log may belong to a damaged store, so it is left as found.
     SetCheckpointOnClose(db, false);
 
-    // The first statement reads the file header, so a file that is not a database fails here.
+    // A brand-new file holds nothing yet: its switch to WAL (the file's first write) need
+    // not wait for the disk. Were it cut short, the next start would find an empty or
+    // damaged file, move it aside and start from defaults, losing nothing.
+    if (brandNew) Query(db, "PRAGMA synchronous=OFF");
+    // The first statement that reads the file header, so a file that is not a database fails here.
     const std::string mode = Query(db, "PRAGMA journal_mode=WAL");
     if (mode != "wal") {
         Log::Warning(

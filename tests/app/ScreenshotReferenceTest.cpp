@@ -1,9 +1,11 @@
 // Pictures of the game drawn in an offscreen window with fixed 1/60 s steps match the
-// reference images kept in the repository to within 2 per colour channel, so a change that
+// reference images kept in the repository to within 3 per colour channel, so a change that
 // moves, recolours or loses something on screen shows: the end of the built-in player's
 // first level, the boot screen, the gift popup's coin shower, a new player's first coffee
 // under the tutorial's mask (nobody taps it, so it stays), and the first upgrade board's
 // tutorial hand and typed text after the first level was won.
+// Mesa's software renderer rounds a little differently on ARM64 (its 128-bit vector path):
+// 3 is the worst channel seen there, against 2 on x86-64.
 // After a change meant to alter a picture, regenerate the references on purpose:
 //   BRIMVALE_UPDATE_REFERENCE=1 build/debug/tests/brimvale_tests --gtest_filter='ScreenshotReference.*'
 #include <SDL.h>
@@ -26,7 +28,7 @@ namespace {
 
 const std::filesystem::path kReferences =
     std::filesystem::path(BRIMVALE_SOURCE_DIR) / "tests" / "app" / "reference";
-constexpr int kTolerance = 2;
+constexpr int kTolerance = 3;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 

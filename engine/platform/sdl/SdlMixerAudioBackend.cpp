@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -130,22 +131,46 @@ SdlMixerAudioBackend::Chunk& SdlMixerAudioBackend::ChunkFor(const AudioClipPtr& 
         return Convert(*clip, step, rate, format, channels);
     };
     if (onWorker || !clip->IsRendered()) {
-        // A sound wanted now goes ahead of the ones only prepared.
-        const auto priority = onWorker ? WorkQueue::Priority::Normal : WorkQueue::Priority::Urgent;
-        chunk.converting = converter_.Submit<Converted>(convert, priority);
+        // Handed to the worker at the next Update, after the frame that asked has been
+        // shown; a sound wanted now goes ahead of the ones only prepared.
+        chunk.waiting = convert;
+        queued_.push_back({key, onWorker ? WorkQueue::Priority::Normal : WorkQueue::Priority::Urgent});
     } else {
         chunk.converting = std::async(std::launch::deferred, convert).share();
     }
     return chunk;
 }
 
+void SdlMixerAudioBackend::SubmitQueued() {
+    // Urgent jobs each go to the front of the worker's queue: handed over last to first,
+    // they keep the order they were asked for in.
+    for (auto it = queued_.rbegin(); it != queued_.rend(); ++it)
+        if (it->second == WorkQueue::Priority::Urgent) Submit(it->first, it->second);
+    for (const auto& [key, priority] : queued_)
+        if (priority == WorkQueue::Priority::Normal) Submit(key, priority);
+    queued_.clear();
+}
+
+void SdlMixerAudioBackend::Submit(const ChunkKey& key, WorkQueue::Priority priority) {
+    const auto it = chunks_.find(key);
+    // Made already: someone could not wait for it.
+    if (it == chunks_.end() || !it->second.waiting) return;
+    it->second.converting = converter_.Submit<Converted>(std::exchange(it->second.waiting, nullptr), priority);
+}
+
 bool SdlMixerAudioBackend::Finish(Chunk& chunk, Wait wait) {
-    if (!chunk.converting.valid()) return true;
-    if (wait == Wait::No &&
-        chunk.converting.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
-        return false;
-    Converted converted = chunk.converting.get();
-    chunk.converting = {};
+    Converted converted;
+    if (chunk.waiting) {
+        if (wait == Wait::No) return false;
+        converted = std::exchange(chunk.waiting, nullptr)();
+    } else {
+        if (!chunk.converting.valid()) return true;
+        if (wait == Wait::No &&
+            chunk.converting.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+            return false;
+        converted = chunk.converting.get();
+        chunk.converting = {};
+    }
     if (!converted.error.empty()) Log::Error(converted.error);
     chunk.data = std::move(converted.data);
     chunk.chunk = Mix_QuickLoad_RAW(chunk.data.data(), static_cast<Uint32>(chunk.data.size()));
@@ -238,6 +263,7 @@ void SdlMixerAudioBackend::SetPitch(VoiceId voice, float pitch) {
 }
 
 void SdlMixerAudioBackend::Update(float) {
+    SubmitQueued();
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         if (!v.started && VoiceOn(v.channel).load() == it->first) {

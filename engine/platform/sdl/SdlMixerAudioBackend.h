@@ -12,7 +12,9 @@
 // converted on the backend's worker thread (one clip at a time, a clip being played ahead
 // of those only prepared), so the frame that asks for it never waits: its voice
 // holds its channel and reads as playing from the start, and sounds as soon as the chunk
-// is ready (Update starts it). Prepare() starts that work before the first play.
+// is ready (Update starts it). The work is handed over at the next Update, so it never
+// competes with drawing the frame that asked (the game's first, at start-up). Prepare()
+// asks for that work before the first play.
 //
 // Opening: the default sound device, and when none opens (a machine without a sound
 // card), SDL's dummy driver with one warning, so the game runs silently rather than not
@@ -21,6 +23,7 @@
 
 #include <SDL_mixer.h>
 
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -66,9 +69,11 @@ private:
         std::vector<Uint8> data;
         std::string error;
     };
+    using ChunkKey = std::pair<const AudioClip*, int>;  // the clip and the pitch in hundredths
     struct Chunk {
-        AudioClipPtr clip;  // keeps the clip, and so the cache key, alive
-        std::shared_future<Converted> converting;  // valid until the chunk is ready
+        AudioClipPtr clip;                         // keeps the clip, and so the cache key, alive
+        std::function<Converted()> waiting;        // the worker's job, not handed over yet
+        std::shared_future<Converted> converting;  // valid while the worker has it
         std::vector<Uint8> data;
         Mix_Chunk* chunk = nullptr;
     };
@@ -90,8 +95,11 @@ private:
     // rendering (or asked for so), on this thread otherwise.
     Chunk& ChunkFor(const AudioClipPtr& clip, int pitchStep, bool onWorker);
     Chunk& ReadyChunkFor(const AudioClipPtr& clip, float pitch);
-    // Whether the chunk is ready to play, waiting for its worker if asked to.
+    // Whether the chunk is ready to play, waiting for its worker (or making it here) if
+    // asked to.
     bool Finish(Chunk& chunk, Wait wait);
+    void SubmitQueued();
+    void Submit(const ChunkKey& key, WorkQueue::Priority priority);
     bool Start(int channel, VoiceId voice, Chunk& chunk, bool loop);
     const Voice* Playing(VoiceId voice) const;
 
@@ -99,7 +107,8 @@ private:
     int rate_ = 0;
     Uint16 format_ = 0;
     int channels_ = 0;
-    std::map<std::pair<const AudioClip*, int>, Chunk> chunks_;  // by clip and pitch in hundredths
+    std::map<ChunkKey, Chunk> chunks_;
+    std::vector<std::pair<ChunkKey, WorkQueue::Priority>> queued_;  // for the next Update
     std::unordered_map<VoiceId, Voice> voices_;
     VoiceId nextVoice_ = kNoVoice + 1;
     bool warnedBusy_ = false;

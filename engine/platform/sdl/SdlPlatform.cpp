@@ -8,6 +8,10 @@
 #include <optional>
 #include <stdexcept>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Log.h"
@@ -90,8 +94,13 @@ void FitIntoDisplay(SDL_Window* window, int wantedWidth, int wantedHeight, Scree
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std::string& error) {
+#ifdef __EMSCRIPTEN__
+    // The web build has no threads: the icons are drawn first.
+    std::future<const IconAtlas*> atlas = std::async(std::launch::deferred, [] { return &SharedAtlas(); });
+#else
     // The icons are drawn while SDL opens the window: start-up waits for the slower of the two.
     std::future<const IconAtlas*> atlas = std::async(std::launch::async, [] { return &SharedAtlas(); });
+#endif
     error = StartVideo();
     if (!error.empty()) return nullptr;
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options.fixedTimeStep));
@@ -336,5 +345,20 @@ void SdlPlatform::SetFullscreen(bool fullscreen) {
                      SdlError());
     RefreshLetterbox();
 }
+
+#ifdef __EMSCRIPTEN__
+void SdlPlatform::RunFrames(const std::function<bool()>& frame) {
+    // The browser calls back once per animation frame. Simulating an endless loop ends
+    // main's call here without unwinding it, so everything main owns stays alive for the
+    // callbacks to come.
+    static std::function<bool()> pending;
+    pending = frame;
+    emscripten_set_main_loop(
+        [] {
+            if (!pending()) emscripten_cancel_main_loop();
+        },
+        0, true);
+}
+#endif
 
 }  // namespace engine

@@ -71,6 +71,9 @@ public:
     float FrameDelta(const Settings& settings) override;
     void Present(Scene& scene) override;
     bool IsRunnable() const override { return runnable_; }
+#ifdef __EMSCRIPTEN__
+    void RunFrames(const std::function<bool()>& frame) override;
+#endif
     // A PNG of the last presented frame: the game's viewport, without the bars.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
 

@@ -107,7 +107,8 @@ TEST(Synth, ALazyClipHasTheLengthAtOnceAndTheSameSamplesWhenHeard) {
 
     SoundSpec broken = spec;
     broken.notes[1].duration = 0.0f;
-    EXPECT_THROW(SynthesizeLazily(broken, "broken"), std::invalid_argument) << "checked when made, not when heard";
+    EXPECT_THROW(SynthesizeLazily(broken, "broken"), std::invalid_argument)
+        << "checked when made, not when heard";
 }
 
 TEST(Synth, NotesStartAndEndWithoutClicks) {

@@ -72,10 +72,18 @@ TEST(EventSystemRaycast, AKeptLayoutFollowsEveryChangeThatMovesOrHidesAnElement)
         {"not a raycast target", [](Overlap& ui) { ui.front.raycastTarget = false; }},
         {"inactive object", [](Overlap& ui) { ui.front.gameObject().SetActive(false); }},
         {"disabled graphic", [](Overlap& ui) { ui.front.SetEnabled(false); }},
-        {"scaled to zero", [](Overlap& ui) { ui.front.transform().SetLocalScale({0, 0, 1}); }},
+        {"scaled to zero",
+         [](Overlap& ui) {
+             ui.front.transform().SetLocalScale({0, 0, 1});
+         }},
         {"moved away",
-         [](Overlap& ui) { ui.front.GetComponent<RectTransform>()->SetAnchoredPosition({900, 1700}); }},
-        {"shrunk", [](Overlap& ui) { ui.front.GetComponent<RectTransform>()->SetSizeDelta({1, 1}); }},
+         [](Overlap& ui) {
+             ui.front.GetComponent<RectTransform>()->SetAnchoredPosition({900, 1700});
+         }},
+        {"shrunk",
+         [](Overlap& ui) {
+             ui.front.GetComponent<RectTransform>()->SetSizeDelta({1, 1});
+         }},
         {"sent to the back", [](Overlap& ui) { ui.front.transform().SetSiblingIndex(0); }},
         {"destroyed", [](Overlap& ui) { ui.scene.DestroyImmediate(ui.front.gameObject()); }},
         {"moved under a hidden parent",

@@ -92,6 +92,7 @@ std::vector<std::map<std::string, std::string>> ReadCsv(const std::filesystem::p
     return rows;
 }
 
+#ifdef BRIMVALE_LAB
 TEST(Lab, EveryLevelIsWonBySkillOnEverySeedAndLostByIdling) {
     const auto dir = testing_support::FreshTempDir("lab-quick");
     const auto run = testing_support::RunExecutable(
@@ -114,6 +115,7 @@ TEST(Lab, UnknownModelIsABadFlag) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("no player model 'expert'"), std::string::npos) << run.output;
 }
+#endif
 
 }  // namespace
 }  // namespace Brimvale

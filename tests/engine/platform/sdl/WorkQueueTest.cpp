@@ -20,9 +20,20 @@ TEST(WorkQueue, RunsJobsInTurnWithUrgentOnesAheadOfThoseWaiting) {
         gate.wait();
         return 0;
     });
-    auto a = queue.Submit<int>([&order] { order += "a"; return 1; });
-    auto b = queue.Submit<int>([&order] { order += "b"; return 2; });
-    auto now = queue.Submit<int>([&order] { order += "!"; return 3; }, WorkQueue::Priority::Urgent);
+    auto a = queue.Submit<int>([&order] {
+        order += "a";
+        return 1;
+    });
+    auto b = queue.Submit<int>([&order] {
+        order += "b";
+        return 2;
+    });
+    auto now = queue.Submit<int>(
+        [&order] {
+            order += "!";
+            return 3;
+        },
+        WorkQueue::Priority::Urgent);
     release.set_value();
     EXPECT_EQ(a.get() + b.get() + now.get(), 6);
     EXPECT_EQ(order, "!ab");
