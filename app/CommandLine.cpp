@@ -68,6 +68,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* secondsOption =
         cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")->check(kSeconds);
     cli.add_flag("--autoplay", flags.autoplay, "Let the built-in player play");
+    auto* playerOption = cli.add_option("--player", flags.player, "Let the built-in player play as this model")
+                             ->check(CLI::IsMember({"skilled", "casual", "idle"}));
     auto* levelsOption =
         cli.add_option("--levels", levels, "Stop once this many levels have been played to their end")
             ->check(kWholeCount);
@@ -104,6 +106,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& error) {
         return FlagError(error.what());
     }
+    if (*playerOption) flags.autoplay = true;
     // Nobody presses Start in a headless run of its own: a level with the upgrade board
     // would wait for ever.
     if (flags.headless && *levelsOption && !flags.autoplay && !*replayOption && !*secondsOption)

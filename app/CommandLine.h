@@ -14,6 +14,7 @@ namespace Brimvale {
 struct CommandLine {
     bool headless = false;
     bool autoplay = false;
+    std::string player = "skilled";  // the built-in player's model; naming one turns autoplay on
     std::optional<int> levels;  // stop once this many level attempts have ended
     std::optional<double> seconds;
     std::uint32_t seed = 1;

@@ -190,7 +190,8 @@ int Run(const Brimvale::CommandLine& flags) {
     const engine::ScopedConnection printResults = app.scene().System<Brimvale::LevelResultLog>().OnResult.Add(
         [](const Brimvale::LevelResult& result) { std::cout << result.Line() << std::endl; });
     if (flags.levels) app.scene().System<LevelLimit>().Set(*flags.levels, [&app] { app.RequestQuit(); });
-    if (flags.autoplay) app.scene().System<Brimvale::AutoPlayer>().Start(flags.seed);
+    if (flags.autoplay)
+        app.scene().System<Brimvale::AutoPlayer>().Start(flags.seed, *Brimvale::PlayerModel::Named(flags.player));
     app.scene().System<Brimvale::DebugEntryQueue>().Queue(flags.debugEntries);
     std::optional<engine::InputRecorder> recorder;
     engine::ScopedConnection replayFailed;

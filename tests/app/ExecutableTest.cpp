@@ -30,6 +30,7 @@ TEST(Executable, EveryFlagErrorIsOneLineWithAHintAndExitsTwoBeforeAnythingRuns) 
         {"--seconds nan" + save, "'nan' is not a number of seconds"},
         {"--seconds inf" + save, "'inf' is not a number of seconds"},
         {"--seed banana" + save, "--seed"},
+        {"--player nobody" + save, "--player"},
         {"--levels 0" + save, "--levels: '0' is not a whole number of levels, 1 or more"},
         {"--headless --screenshot " + (dir / "shot.png").string() + save, "--screenshot needs a window"},
         {"--save-dir ''", "--save-dir: an empty folder name"},

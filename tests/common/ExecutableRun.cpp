@@ -6,9 +6,12 @@
 
 namespace testing_support {
 
-RunResult RunBrimvale(const std::string& args, Stderr stderrTo) {
-    const std::string command =
-        std::string(BRIMVALE_EXE_RUNNER) + " " + BRIMVALE_EXE + " " + args + (stderrTo == Stderr::Merged ? " 2>&1" : " 2>/dev/null");
+RunResult RunBrimvale(const std::string& args, Stderr stderrTo) { return RunExecutable(BRIMVALE_EXE, args, stderrTo); }
+
+RunResult RunExecutable(const std::string& executable, const std::string& args, Stderr stderrTo) {
+    // Through the build's runner (an emulator for a cross build), as the game's own runs go.
+    const std::string command = std::string(BRIMVALE_EXE_RUNNER) + " " + executable + " " + args +
+                                (stderrTo == Stderr::Merged ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {};
     std::string output;

@@ -37,7 +37,8 @@ using engine::Vector3;
 // machines of the level by kind.
 class CafeView {
 public:
-    CafeView(engine::Scene& scene, Level& level) : scene_(scene), plates_(*level.plateController) {
+    CafeView(engine::Scene& scene, Level& level, PlayerHabits& habits)
+        : scene_(scene), plates_(*level.plateController), habits_(habits) {
         for (const engine::Ref<Customer>& guest : plates_.customers)
             if (Customer* waiting = guest.Get())
                 for (CustomerOrderData& order : waiting->orderData)
@@ -47,6 +48,8 @@ public:
     }
 
     std::optional<Vector2> ChooseTap() const {
+        if (habits_.StraysNow())
+            if (auto at = StrayTap()) return at;
         for (ProductionData* lane : plates_.PancakeSlots)
             if (IsFinished(*lane) && WantedAsItIs(*lane) && FreePlateFor(ProductMachineType::Pancake))
                 if (auto at = OnScreen(ProductPoint(*lane->ProductMachineSlot))) return at;
@@ -63,7 +66,7 @@ public:
                     if (auto at = OnScreen(ProductPoint(slot))) return at;
         }
         for (CoinTip* coin : scene_.FindObjectsOfType<CoinTip>())
-            if (coin->IsCountDownActive() && !coin->HasPaid())
+            if (coin->IsCountDownActive() && !coin->HasPaid() && !habits_.Forgets(coin->Id()))
                 if (auto at = OnScreen(CenterOf(coin->gameObject()))) return at;
         return std::nullopt;
     }
@@ -74,6 +77,20 @@ public:
     }
 
 private:
+    // A slip of the finger: a finished product that no plate can take now.
+    std::optional<Vector2> StrayTap() const {
+        for (ProductionData* lane : plates_.PancakeSlots)
+            if (IsFinished(*lane) && !(WantedAsItIs(*lane) && FreePlateFor(ProductMachineType::Pancake)))
+                if (auto at = OnScreen(ProductPoint(*lane->ProductMachineSlot))) return at;
+        for (ProductMachine* machine : machines_) {
+            if (IsTopping(*machine) || machine->GetPancakeBaseProducerMultiply()) continue;
+            for (const ProductMachineSlot& slot : machine->slotsList)
+                if (IsReady(slot) && !FreePlateAccepting(*machine))
+                    if (auto at = OnScreen(ProductPoint(slot))) return at;
+        }
+        return std::nullopt;
+    }
+
     static bool IsTopping(const ProductMachine& machine) {
         return machine.Options().priority == ProductMachinePriority::Toppings;
     }
@@ -154,6 +171,7 @@ private:
 
     engine::Scene& scene_;
     PlateController& plates_;
+    PlayerHabits& habits_;
     std::vector<CustomerOrder*> orders_;
     std::vector<ProductMachine*> machines_;
 };
@@ -168,9 +186,10 @@ std::optional<Vector2> ButtonPoint(const engine::Button* button) {
 
 }  // namespace
 
-void AutoPlayer::Start(std::uint32_t seed) {
+void AutoPlayer::Start(std::uint32_t seed, const PlayerModel& model) {
     // Its own stream, apart from the game's: replaying its taps must replay the game.
     random_.Seed(seed ^ 0x5eedcafeu);
+    habits_.Start(model, seed);
     active_ = true;
     noticed_ = false;
     readyAt_ = 0.0f;
@@ -180,7 +199,7 @@ void AutoPlayer::EndFrame(engine::Scene& scene) {
     if (!active_) return;
     const float now = scene.time().CurrentTime();
     if (ContinueDrag(scene)) {
-        if (dragFramesLeft_ == 0) readyAt_ = now + random_.Range(kMinTapGap, kMaxTapGap);
+        if (dragFramesLeft_ == 0) readyAt_ = now + random_.Range(Model().minTapGap, Model().maxTapGap);
         return;
     }
     if (now < readyAt_) return;
@@ -192,7 +211,7 @@ void AutoPlayer::EndFrame(engine::Scene& scene) {
     }
     if (!noticed_) {
         noticed_ = true;
-        readyAt_ = now + random_.Range(kMinReaction, kMaxReaction);
+        readyAt_ = now + random_.Range(Model().minReaction, Model().maxReaction);
         return;
     }
     noticed_ = false;
@@ -201,7 +220,7 @@ void AutoPlayer::EndFrame(engine::Scene& scene) {
         return;
     }
     Tap(scene, target->from);
-    readyAt_ = now + random_.Range(kMinTapGap, kMaxTapGap);
+    readyAt_ = now + random_.Range(Model().minTapGap, Model().maxTapGap);
 }
 
 std::optional<BoardGesture> AutoPlayer::ChooseGesture(engine::Scene& scene) {
@@ -217,6 +236,8 @@ std::optional<BoardGesture> AutoPlayer::ChooseGesture(engine::Scene& scene) {
         return tap(ButtonPoint(lost->restartLevelButton.Get()));
     if (manager->State() == LevelManager::LevelStates::UpgradeSelectPhase)
         if (const auto* panel = scene.FindObjectOfType<UpgradePanelLocal>()) {
+            if (!Model().playsCafe) return tap(ButtonPoint(panel->startButton.Get()));
+            if (Model().cheapestPieceOnly) return BoardPlan::CheapestThenStart(scene, *level, *panel);
             if (rerollBoard_ != level->Id()) {
                 rerollBoard_ = level->Id();
                 rerolls_ = 0;
@@ -227,12 +248,13 @@ std::optional<BoardGesture> AutoPlayer::ChooseGesture(engine::Scene& scene) {
             return move;
         }
     // A tutorial may hold the clock while the level goes on; only the level's end stops play.
-    if (manager->State() != LevelManager::LevelStates::LevelPlaying || level->IsEndGameShowed) return std::nullopt;
+    if (!Model().playsCafe || manager->State() != LevelManager::LevelStates::LevelPlaying || level->IsEndGameShowed)
+        return std::nullopt;
     const ScreenSpaceTextPanel* overlay = manager->GetLevelManagerLocalCanvas().screenSpaceTextPanel.Get();
     const TutorialCensorImage* mask = overlay ? overlay->TutorialCensorImageImage.Get() : nullptr;
     if (mask && mask->gameObject().ActiveInHierarchy() && mask->Target())
-        return tap(CafeView(scene, *level).ChooseHighlighted(*mask->Target()));
-    return tap(CafeView(scene, *level).ChooseTap());
+        return tap(CafeView(scene, *level, habits_).ChooseHighlighted(*mask->Target()));
+    return tap(CafeView(scene, *level, habits_).ChooseTap());
 }
 
 void AutoPlayer::StartDrag(engine::Scene& scene, const BoardGesture& drag) {

@@ -19,7 +19,8 @@
 //
 // While a tutorial's mask shows, it taps only what the mask's window highlights.
 // Targets under the interface (the HUD bar) are skipped, as a finger could not reach them.
-// A scene system: scene.System<AutoPlayer>() creates it, Start() switches it on.
+// A scene system: scene.System<AutoPlayer>() creates it, Start() switches it on, playing as
+// the skilled player unless another model is given (PlayerModel.h).
 
 #include <cstdint>
 #include <optional>
@@ -29,20 +30,19 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/math/Math.h"
 #include "tools/autoplay/BoardPlan.h"
+#include "tools/autoplay/PlayerModel.h"
 
 namespace Brimvale {
 
 class AutoPlayer : public engine::SceneSystem {
 public:
-    // Seconds a player needs to react to something new, and between two taps.
-    static constexpr float kMinReaction = 0.2f, kMaxReaction = 0.4f;
-    static constexpr float kMinTapGap = 0.3f, kMaxTapGap = 0.55f;
     // With nothing to do it looks over the café again this often.
     static constexpr float kGlance = 0.1f;
     // Frames a drag takes from press to release, like a quick swipe.
     static constexpr int kDragFrames = 12;
 
-    void Start(std::uint32_t seed);
+    void Start(std::uint32_t seed, const PlayerModel& model = PlayerModel::Skilled());
+    const PlayerModel& Model() const { return habits_.Model(); }
     bool Active() const { return active_; }
     int Taps() const { return taps_; }
 
@@ -57,6 +57,7 @@ private:
     bool ContinueDrag(engine::Scene& scene);
 
     engine::Random random_;
+    PlayerHabits habits_;
     bool active_ = false;
     bool noticed_ = false;
     float readyAt_ = 0.0f;

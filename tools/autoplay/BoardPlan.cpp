@@ -135,6 +135,26 @@ float CheapestPiece() {
 
 }  // namespace
 
+std::optional<BoardGesture> BoardPlan::CheapestThenStart(engine::Scene& scene, Level& level,
+                                                         const UpgradePanelLocal& panel) {
+    // A tutorial's hand is followed like any player would, without rerolls.
+    if (TutorialPointer()) {
+        bool isReroll = false;
+        return Next(scene, level, panel, kMaxRerolls, isReroll);
+    }
+    const Board board(scene, level);
+    const float gold = SaveLoadManager::GetMoney(100.0f);
+    PowerUps* cheapest = nullptr;
+    for (PowerUps* offer : board.offered)
+        if (!cheapest || offer->GetPowerUpCost() < cheapest->GetPowerUpCost()) cheapest = offer;
+    if (cheapest && level.powerUpController->MoneySpentOnPowerUps() <= 0.0f &&
+        cheapest->GetPowerUpCost() <= gold - kReserve)
+        if (Slot* cell = board.FirstEmptyCell())
+            if (auto drag = board.DragOnto(*cheapest, cell->transform().Position())) return drag;
+    if (auto at = ButtonCentre(panel.startButton.Get())) return BoardGesture{*at, *at, false};
+    return std::nullopt;
+}
+
 std::optional<BoardGesture> BoardPlan::Next(engine::Scene& scene, Level& level, const UpgradePanelLocal& panel,
                                             int rerollsSoFar, bool& isReroll) {
     isReroll = false;

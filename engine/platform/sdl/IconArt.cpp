@@ -46,14 +46,19 @@ std::vector<Vector2> HeartPoints() {
     return points;
 }
 
-void Coffee(Raster& r, const RasterCell& cell) {
-    const Color rim = Hex(0x5A3A28);
-    Outlined(r, cell, S::Ellipse({0.47f, 0.15f}, {0.38f, 0.075f}), Hex(0xE6D9C8), Hex(0xFFF8EE), rim);
+// A cup of coffee on its saucer; the cup's and saucer's colours (shade, light) vary by café.
+struct CupColours {
+    std::uint32_t cupShade, cupLight, handleShade, handleLight, saucerShade, saucerLight, rim;
+};
+
+void CoffeeCup(Raster& r, const RasterCell& cell, const CupColours& c) {
+    const Color rim = Hex(c.rim);
+    Outlined(r, cell, S::Ellipse({0.47f, 0.15f}, {0.38f, 0.075f}), Hex(c.saucerShade), Hex(c.saucerLight), rim);
     const IconShape handle = S::Circle({0.74f, 0.44f}, 0.13f).Cut(S::Circle({0.74f, 0.44f}, 0.065f));
-    Outlined(r, cell, handle, Hex(0xEDE2D4), Hex(0xFFF8EE), rim);
+    Outlined(r, cell, handle, Hex(c.handleShade), Hex(c.handleLight), rim);
     const IconShape body = S::RoundedBox({0.19f, 0.18f}, {0.73f, 0.64f}, 0.17f)
                                .Union(S::RoundedBox({0.19f, 0.42f}, {0.73f, 0.64f}, 0.02f));
-    Outlined(r, cell, body, Hex(0xE9DCCB), Hex(0xFFFAF2), rim);
+    Outlined(r, cell, body, Hex(c.cupShade), Hex(c.cupLight), rim);
     r.Fill(cell, S::Ellipse({0.46f, 0.635f}, {0.27f, 0.06f}), Hex(0xFFF8EE));
     r.FillVertical(cell, S::Ellipse({0.46f, 0.635f}, {0.22f, 0.04f}), Hex(0x4A2A1A), Hex(0x7A4A2C));
     // Two wisps of steam above the cup.
@@ -64,6 +69,10 @@ void Coffee(Raster& r, const RasterCell& cell) {
         r.Fill(cell, steam, Hex(0xBFA994, 0.85f));
     }
 }
+
+// The parlour's white china and the conservatory's teal mug on a golden saucer.
+void Coffee(Raster& r, const RasterCell& cell) { CoffeeCup(r, cell, {0xE9DCCB, 0xFFFAF2, 0xEDE2D4, 0xFFF8EE, 0xE6D9C8, 0xFFF8EE, 0x5A3A28}); }
+void CoffeeMug(Raster& r, const RasterCell& cell) { CoffeeCup(r, cell, {0x2F5D62, 0x4F8A8B, 0x2F5D62, 0x4F8A8B, 0xD9AE4A, 0xF1CF74, 0x1F3B3F}); }
 
 void Pancake(Raster& r, const RasterCell& cell) {
     Outlined(r, cell, S::Ellipse({0.5f, 0.2f}, {0.44f, 0.1f}), Hex(0xE3D8CC), Hex(0xFBF6F0), Hex(0xB9A898));
@@ -219,6 +228,7 @@ const std::vector<IconArt::Entry>& IconArt::All() {
         {"heart", 0.0f, Heart},
         {"star", 0.0f, Star},
         {"coffee", 0.0f, Coffee},
+        {"coffee_mug", 0.0f, CoffeeMug},
         {"pancake", 0.0f, Pancake},
         {"honey", 0.0f, Honey},
         {"strawberry", 0.0f, Strawberry},

@@ -12,6 +12,7 @@
 #include "src/core/BrimvaleExtensions.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/counter/PlateController.h"
+#include "src/game/production/ProductMachine.h"
 #include "src/game/customers/Customer.h"
 #include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
@@ -68,6 +69,7 @@ void CustomerController::OnDisable() { levelWon_.Disconnect(); }
 
 void CustomerController::Start() {
     if (LevelManager* manager = LevelManager::Instance()) customerWaitTimeOptions = manager->customerWaitTimeOptions;
+    customerWaitTimeOptions.waitTimeTotal *= patienceScale;
 }
 
 void CustomerController::Update() {
@@ -98,7 +100,7 @@ void CustomerController::SpawnCustomer() {
     Customer& customer = scene().Instantiate(*customerToSpawn, slot->spawnPos->Position(),
                                              engine::IdentityRotation(), &transform());
     if (totalSpawnedCustomer_ == 0 && SaveLoadManager::GetLevel() <= kLastTutorialLevelIndex &&
-        OwningLevel().levelOptions.skipUpgradePart)
+        OwningLevel().levelOptions.tutorialLevel)
         customer.SetTutorialCustomer(true);
     slot->currentCustomer = customer;
     customersList.emplace_back(customer);
@@ -115,6 +117,7 @@ void CustomerController::Validate(engine::ValidationContext& context) const {
     }
     if (slots.empty()) context.Error("/slots", "a level with guests needs at least one seat");
     if (metaRecipes.empty()) context.Error("/metaRecipes", "a level with guests needs at least one order set");
+    if (!(patienceScale > 0.0f)) context.Error("/patienceScale", "guests need some patience: the share must be above 0");
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const CustomerSlot& slot = slots[i];
         const std::string at = "/slots/" + std::to_string(i);
@@ -123,14 +126,34 @@ void CustomerController::Validate(engine::ValidationContext& context) const {
         if (!slot.orderPos) context.Error(at + "/orderPos", "a seat needs the point its waiter stands at");
         if (!slot.tipPos) context.Error(at + "/tipPos", "a seat needs the point its tip lands on");
     }
+    const Level* level = GetComponentInParent<Level>();
+    std::vector<const IngredientSO*> made;
+    if (level)
+        for (const ProductMachine* machine : level->gameObject().GetComponentsInChildren<ProductMachine>(true))
+            if (machine->ProductMachineOptions) made.push_back(machine->ProductMachineOptions->ingredient);
     for (std::size_t i = 0; i < metaRecipes.size(); ++i) {
         const std::vector<const RecipesSO*>& recipes = metaRecipes[i].recipes;
         if (recipes.empty())
             context.Error("/metaRecipes/" + std::to_string(i) + "/recipes", "an order set needs at least one dish");
-        for (std::size_t j = 0; j < recipes.size(); ++j)
-            if (!recipes[j])
-                context.Error("/metaRecipes/" + std::to_string(i) + "/recipes/" + std::to_string(j),
-                              "a dish may not be null");
+        for (std::size_t j = 0; j < recipes.size(); ++j) {
+            const std::string at = "/metaRecipes/" + std::to_string(i) + "/recipes/" + std::to_string(j);
+            const RecipesSO* recipe = recipes[j];
+            if (!recipe) {
+                context.Error(at, "a dish may not be null");
+                continue;
+            }
+            if (!level) continue;
+            // A level without any machine is a dining room on its own (a rig for guests and
+            // waiters); once it has machines, they must be able to make every order.
+            for (const IngredientSO* ingredient : made.empty() ? std::vector<const IngredientSO*>{} : recipe->orderedIngredients)
+                if (std::find(made.begin(), made.end(), ingredient) == made.end())
+                    context.Error(at, "'" + recipe->AssetId() + "' needs '" + (ingredient ? ingredient->AssetId() : "?") +
+                                          "', which no machine of this level makes");
+            const int stage = level->levelOptions.stageIndex;
+            if (stage < 0 || static_cast<std::size_t>(stage) >= recipe->icon.size())
+                context.Error(at, "'" + recipe->AssetId() + "' has no bubble icon for the level's stage " +
+                                      std::to_string(stage));
+        }
     }
 }
 

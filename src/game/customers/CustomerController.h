@@ -48,6 +48,9 @@ public:
     std::vector<MetaCustomerOrder> metaRecipes;
     bool shuffleMetaList = false;
     CustomerWaitTimeOptions customerWaitTimeOptions;
+    // The share of the game's patience this level's guests have: below 1 for the levels
+    // that ask for quicker service.
+    float patienceScale = 1.0f;
 
     // Called by the level manager when play starts: the level's interval and seat limit,
     // spawning on, and the order sets shuffled once when shuffleMetaList is set. The timer
@@ -86,6 +89,7 @@ public:
         f("slots", &CustomerController::slots);
         f("metaRecipes", &CustomerController::metaRecipes);
         f("shuffleMetaList", &CustomerController::shuffleMetaList);
+        f("patienceScale", &CustomerController::patienceScale);
     }
     void Validate(engine::ValidationContext& context) const;
 

@@ -7,6 +7,7 @@
 #include "src/game/flow/Level.h"
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
+#include "src/game/flow/StageScenery.h"
 #include "src/game/tutorials/TutorialManager.h"
 
 namespace Brimvale {
@@ -18,6 +19,7 @@ void RegisterFlowTypes(engine::AssetDatabase& database) {
     components.Register<Level>("Level");
     components.Register<LevelComboMechanic>("LevelComboMechanic");
     components.Register<Cheat>("Cheat");
+    components.Register<StageScenery>("StageScenery");
     components.Register<GameDataManager>("GameDataManager");
     components.Register<TutorialManager>("TutorialManager");
 }

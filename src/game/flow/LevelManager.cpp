@@ -1,5 +1,6 @@
 #include "src/game/flow/LevelManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -77,9 +78,7 @@ void LevelManager::LevelLoaded() {
     if (engine::GameObject* confetti = confettiWin.Get()) confetti->SetActive(false);
     RaiseGameEvent(GameEventType::LevelStart);
 
-    const int count = static_cast<int>(levels.size());
-    const int templateIndex = ((currentLevelIndex_ % count) + count) % count;
-    currentLevel = &scene().Instantiate(*levels[static_cast<std::size_t>(templateIndex)], &transform());
+    currentLevel = &scene().Instantiate(*levels[TemplateIndexFor(currentLevelIndex_)], &transform());
 
     levelState_ = LevelStates::UpgradeSelectPhase;
     currentLevelStageIndex_ = currentLevel->levelOptions.stageIndex;
@@ -96,6 +95,18 @@ void LevelManager::LevelLoaded() {
     canvas.EnableDisableLevelCompletePanel(false);
     canvas.EnableDisableLevelFailedPanel(false);
     Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });
+}
+
+std::size_t LevelManager::TemplateIndexFor(int levelNumber) const {
+    const int count = static_cast<int>(levels.size());
+    if (levelNumber < count) return static_cast<std::size_t>(std::max(levelNumber, 0));
+    // Past the list, play only the board levels again: a board-skipping tutorial met a second
+    // time would set the saved gold back to 100 and forget the board.
+    std::vector<std::size_t> replayable;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (!levels[i]->levelOptions.skipUpgradePart) replayable.push_back(i);
+    if (replayable.empty()) return static_cast<std::size_t>(levelNumber % count);
+    return replayable[static_cast<std::size_t>(levelNumber - count) % replayable.size()];
 }
 
 void LevelManager::UpgradeSelectPhase() {

@@ -61,6 +61,9 @@ public:
     int CurrentLevelStageIndex() const { return currentLevelStageIndex_; }
     int CurrentLevelIndex() const { return currentLevelIndex_; }
     LevelStates State() const { return levelState_; }
+    // The template played at a level number: the list in order, then, once the number has
+    // passed it, round the templates that open with the board. The number itself never wraps.
+    std::size_t TemplateIndexFor(int levelNumber) const;
 
     void InitManager();
     void StartGame();

@@ -1,6 +1,7 @@
 #pragma once
 // LevelOptions: the tuning of one level — its length, gold target, how busy it gets, and
-// whether it opens with the upgrade board.
+// whether it opens with the upgrade board, and whether it is the level whose tutorial
+// teaches something new (its first guest then waits without losing patience).
 
 #include "engine/assets/Fields.h"
 
@@ -14,6 +15,7 @@ struct LevelOptions {
     bool skipUpgradePart = false;
     float levelCompletedGold = 50.0f;
     int stageIndex = 0;
+    bool tutorialLevel = false;
 
     // Limits far beyond any level, but within what the timers, labels and the int gold labels hold.
     static constexpr double kMaxSeconds = 86400.0;
@@ -30,6 +32,7 @@ struct LevelOptions {
         f("levelCompletedGold", &LevelOptions::levelCompletedGold, Range::From(0, kMaxGold));
         // Which stage's products and pictures the level shows; the level checks its machines have it.
         f("stageIndex", &LevelOptions::stageIndex, Range::From(0, kMaxCount));
+        f("tutorialLevel", &LevelOptions::tutorialLevel);
     }
 };
 

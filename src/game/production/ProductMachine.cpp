@@ -217,6 +217,24 @@ MS_BaseProducerMultiply* ProductMachine::GetPancakeBaseProducerMultiply() {
     return dynamic_cast<MS_BaseProducerMultiply*>(states_.copies.front().get());
 }
 
+// What a machine needs from the level it stands in: its look and product for the level's
+// stage, and a pancake machine to top when it is a topping.
+void ProductMachine::ValidateInLevel(const Level& level, engine::ValidationContext& context) const {
+    const int stage = level.levelOptions.stageIndex;
+    const auto has = [stage](std::size_t count) { return stage >= 0 && static_cast<std::size_t>(stage) < count; };
+    const std::string stageText = "stage " + std::to_string(stage);
+    if (!productMachinesByStage.empty() && !(has(productMachinesByStage.size()) && productMachinesByStage[static_cast<std::size_t>(stage)]))
+        context.Error("/productMachinesByStage", "the level is of " + stageText + " but the machine has no variant for it");
+    if (!has(ProductMachineOptions->productOrder.size()) ||
+        !ProductMachineOptions->productOrder[static_cast<std::size_t>(stage)])
+        context.Error("/ProductMachineOptions", "the level is of " + stageText + " but machine options '" +
+                                                    ProductMachineOptions->AssetId() + "' have no product template for it");
+    if (ProductMachineOptions->priority != ProductMachinePriority::Toppings) return;
+    for (const ProductMachine* machine : level.gameObject().GetComponentsInChildren<ProductMachine>(true))
+        if (machine->ProductMachineOptions && machine->ProductMachineOptions->type == ProductMachineType::Pancake) return;
+    context.Error("/ProductMachineOptions", "a topping machine needs a pancake machine in its level");
+}
+
 void ProductMachine::Validate(engine::ValidationContext& context) const {
     if (!ProductMachineOptions) {
         context.Error("/ProductMachineOptions", "a machine needs its options");
@@ -226,6 +244,7 @@ void ProductMachine::Validate(engine::ValidationContext& context) const {
         if (!slotsList[i].clicker) context.Error("/slotsList/" + std::to_string(i) + "/clicker", "a slot needs its tap target");
     if (ProductMachineOptions->overrideCollider && !GetComponent<engine::BoxCollider>())
         context.Error("", "a machine that overrides its collider needs a BoxCollider");
+    if (const Level* level = OwningLevel()) ValidateInLevel(*level, context);
     if (ProductMachineOptions->priority != ProductMachinePriority::Base) return;
     // Base machines pulse while they work; automatic ones also run their timer dial.
     if (!GetComponent<Brimvale::ScaleAnimation>()) context.Error("", "a base machine needs a ScaleAnimation");

@@ -126,6 +126,7 @@ protected:
     void Update() override;
 
 private:
+    void ValidateInLevel(const Level& level, engine::ValidationContext& context) const;
     // The working copies belong to the machine that made them: a copy of the machine (a
     // template instantiated) starts with none.
     struct StateCopies {

@@ -29,11 +29,13 @@ namespace Brimvale {
 struct CustomerCafeOptions {
     int savedLevel = 8;
     bool skipBoard = true;
+    bool tutorialLevel = false;
     int atOnce = 2;
     float spawnTime = 3.0f;
     float levelTime = 100.0f;
     float goldTarget = 1000.0f;
     bool shuffle = false;
+    float patienceScale = 1.0f;
     // Order sets as recipe ids, one list per guest.
     std::vector<std::vector<std::string>> orderSets{{"recipes/coffee"}};
     CustomerWaitTimeOptions patience{20.0f, {0.0f, 0.1f, 0.2f, 0.3f}};
@@ -173,7 +175,8 @@ private:
               "levelOptions": {"levelTime": )") +
                num(o.levelTime) + R"(, "totalCustomerAtSameTime": )" + std::to_string(o.atOnce) +
                R"(, "goldTarget": )" + num(o.goldTarget) + R"(, "customerSpawnTime": )" + num(o.spawnTime) +
-               R"(, "skipUpgradePart": )" + (o.skipBoard ? "true" : "false") + R"(}},
+               R"(, "skipUpgradePart": )" + (o.skipBoard ? "true" : "false") +
+               R"(, "tutorialLevel": )" + (o.tutorialLevel ? "true" : "false") + R"(}},
     "LevelComboMechanic": {"comboTime": 8, "comboMultipliers": [1, 1.5, 2]}}},
   {"name": "Counter", "components": {"PlateController": {}}},
   {"name": "Board", "components": {"PowerUpController": {}}},
@@ -181,7 +184,7 @@ private:
   {"name": "Machines", "components": {"ProductMachinesController": {}}},
   {"name": "Customers", "components": {"CustomerController": {
     "customerToSpawn": {"template": "customers/customer"}, "shuffleMetaList": )" +
-               (o.shuffle ? "true" : "false") + R"(,
+               (o.shuffle ? "true" : "false") + R"(, "patienceScale": )" + num(o.patienceScale) + R"(,
     "slots": [)" + slots + R"(],
     "metaRecipes": [)" + sets + "]}}}" + seats + "\n]}";
     }

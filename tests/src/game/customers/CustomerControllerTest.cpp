@@ -150,18 +150,22 @@ TEST(CustomerSpawning, PausesWhileTheLevelTimeIsUpAndResumesWithExtraTime) {
     EXPECT_EQ(cafe.controller().TotalSpawnedCustomer(), before + 1);
 }
 
-// Only the very first guest of a level that skips the board, among the first eight saved
-// levels, never loses patience.
-TEST(CustomerSpawning, TutorialGuestIsTheFirstOfAnEarlyBoardlessLevel) {
+// Only the very first guest of a tutorial level, among the first eight saved levels, never
+// loses patience; skipping the board does not make a level a tutorial.
+TEST(CustomerSpawning, TutorialGuestIsTheFirstOfAnEarlyTutorialLevel) {
     struct Case {
         int savedLevel;
+        bool tutorial;
         bool skipBoard;
         bool firstIsTutorial;
     };
-    for (const Case c : {Case{0, true, true}, Case{7, true, true}, Case{8, true, false}, Case{0, false, false}}) {
-        SCOPED_TRACE("saved level " + std::to_string(c.savedLevel) + (c.skipBoard ? ", no board" : ", board"));
+    for (const Case c : {Case{0, true, true, true}, Case{7, true, false, true}, Case{8, true, true, false},
+                         Case{0, false, true, false}, Case{3, false, false, false}}) {
+        SCOPED_TRACE("saved level " + std::to_string(c.savedLevel) + (c.tutorial ? ", tutorial" : "") +
+                     (c.skipBoard ? ", no board" : ", board"));
         Options options = WithSeats(2, 0.5f);
         options.savedLevel = c.savedLevel;
+        options.tutorialLevel = c.tutorial;
         options.skipBoard = c.skipBoard;
         CustomerCafe cafe(options);
         cafe.Play();
@@ -227,6 +231,17 @@ TEST(CustomerSpawning, CopiesThePatienceSettingsOfTheLevelManager) {
     cafe.Play();
     EXPECT_FLOAT_EQ(cafe.controller().customerWaitTimeOptions.waitTimeTotal, 12.0f);
     EXPECT_EQ(cafe.controller().customerWaitTimeOptions.tipAmounts, options.patience.tipAmounts);
+}
+
+TEST(CustomerSpawning, ALevelOfQuickServiceGivesItsGuestsAShareOfThePatience) {
+    Options options;
+    options.patience = CustomerWaitTimeOptions{20.0f, {0.0f, 0.5f, 0.6f, 0.7f}};
+    options.patienceScale = 0.75f;
+    CustomerCafe cafe(options);
+    cafe.Play();
+    EXPECT_FLOAT_EQ(cafe.controller().customerWaitTimeOptions.waitTimeTotal, 15.0f);
+    EXPECT_FLOAT_EQ(cafe.Manager().customerWaitTimeOptions.waitTimeTotal, 20.0f) << "the game's own stays";
+    EXPECT_NEAR(cafe.WaitingGuest(0).GetRemainTime(), 15.0f, 0.5f) << "just seated";
 }
 
 }  // namespace

@@ -338,6 +338,7 @@ TEST(Customers, ADeliveryWithoutAReservationReleasesTheOneHeldForTheDish) {
 TEST(Customers, ATutorialGuestNeverLosesPatience) {
     Options options;
     options.savedLevel = 0;
+    options.tutorialLevel = true;
     options.patience.waitTimeTotal = 3.0f;
     CustomerCafe cafe(options);
     cafe.Play();

@@ -67,14 +67,26 @@ TEST_F(LevelFlow, FreshStartSeedsGoldAndPlaysTheFirstLevelWithoutTheBoard) {
     EXPECT_EQ(analytics.reports.front(), (AnalyticsRecorder::Report{false, false, 0, "Level1"}));
 }
 
-TEST_F(LevelFlow, TemplateIsChosenModuloTheListButTheNumberNeverWraps) {
+TEST_F(LevelFlow, PastTheListOnlyBoardLevelsComeAgainAndTheNumberNeverWraps) {
     SaveLoadManager::SetLevel(7);
     world.BuildGameScene();
     LevelManager* manager = LevelManager::Instance();
-    const auto first = manager->levels[0], second = manager->levels[1];
-    manager->levels = {first, second, first};
+    const auto tutorial = manager->levels[0], board = manager->levels[1];
+    ASSERT_TRUE(tutorial->levelOptions.skipUpgradePart);
+    ASSERT_FALSE(board->levelOptions.skipUpgradePart);
+    manager->levels = {tutorial, board, tutorial, board, board};
+    // In the list, its own template; past it, round the board levels 1, 3 and 4.
+    const std::vector<std::pair<int, std::size_t>> cases = {
+        {0, 0}, {2, 2}, {4, 4}, {5, 1}, {6, 3}, {7, 4}, {8, 1}, {1000, 4}};
+    for (const auto& [number, index] : cases) EXPECT_EQ(manager->TemplateIndexFor(number), index) << number;
+    manager->levels = {tutorial};
+    EXPECT_EQ(manager->TemplateIndexFor(3), 0u) << "with no board level at all the list simply repeats";
+
+    manager->levels = {tutorial, board, tutorial};
+    SaveLoadManager::SetMoney(1724.0f);
     world.Step();
-    EXPECT_FALSE(Current().levelOptions.skipUpgradePart) << "index 7 mod 3 = 1: the board level";
+    EXPECT_FALSE(Current().levelOptions.skipUpgradePart) << "level 8 plays the board level";
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 1724.0f) << "the saved gold is never set back";
     EXPECT_EQ(SaveLoadManager::GetLevel(), 7);
     EXPECT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeSelectPhase);
     EXPECT_TRUE(Showing(Canvas().upgradePanel));

@@ -39,7 +39,7 @@ struct WaitersDump : ::testing::Test {
 
 TEST_F(WaitersDump, FollowsAWaiterFromIdleThroughItsClaimToTheHandOver) {
     EXPECT_TRUE(Section().is_null()) << "no level yet";
-    SaveLoadManager::SetLevel(8);  // past the tutorial guests
+    SaveLoadManager::SetLevel(0);  // the first level plays without the board
     world.BuildGameScene();
     world.Step();
     world.Seconds(1.2f);

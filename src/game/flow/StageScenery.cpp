@@ -1,0 +1,32 @@
+#include "src/game/flow/StageScenery.h"
+
+#include <string>
+
+#include "engine/assets/ValidationContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "src/game/flow/LevelManager.h"
+
+namespace Brimvale {
+
+void StageScenery::Update() {
+    const LevelManager* manager = LevelManager::Instance();
+    if (!manager || stages.empty()) return;
+    int stage = manager->CurrentLevelStageIndex();
+    if (stage == shown_) return;
+    if (stage < 0 || static_cast<std::size_t>(stage) >= stages.size()) {
+        engine::Log::Error("the café has no room for stage " + std::to_string(stage) + "; the first room shows");
+        stage = 0;
+    }
+    for (std::size_t i = 0; i < stages.size(); ++i)
+        if (engine::GameObject* room = stages[i].Get()) room->SetActive(static_cast<int>(i) == stage);
+    shown_ = manager->CurrentLevelStageIndex();
+}
+
+void StageScenery::Validate(engine::ValidationContext& context) const {
+    if (stages.empty()) context.Error("/stages", "the café needs a room for at least the first stage");
+    for (std::size_t i = 0; i < stages.size(); ++i)
+        if (!stages[i]) context.Error("/stages/" + std::to_string(i), "a stage needs its room");
+}
+
+}  // namespace Brimvale

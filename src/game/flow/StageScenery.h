@@ -1,0 +1,36 @@
+#pragma once
+// StageScenery: the café room of each visual stage. The room of the current level's stage
+// is shown and the others hidden; it follows the level manager, so a level of another stage
+// brings its own room (walls, floor, palette, decoration) without anything wired to it.
+
+#include <vector>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class ValidationContext;
+}  // namespace engine
+
+namespace Brimvale {
+
+class StageScenery : public engine::Component {
+public:
+    // One room per stage, by stage index.
+    std::vector<engine::Ref<engine::GameObject>> stages;
+
+    int ShownStage() const { return shown_; }
+
+    static void Describe(engine::Fields<StageScenery>& f) { f("stages", &StageScenery::stages); }
+    void Validate(engine::ValidationContext& context) const;
+
+protected:
+    void Update() override;
+
+private:
+    int shown_ = -1;
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,45 @@
+#include "tools/autoplay/PlayerModel.h"
+
+#include <algorithm>
+
+namespace Brimvale {
+
+PlayerModel PlayerModel::Skilled() { return PlayerModel{.name = "skilled"}; }
+
+PlayerModel PlayerModel::Casual() {
+    return PlayerModel{.name = "casual",
+                       .minReaction = 0.6f,
+                       .maxReaction = 1.4f,
+                       .minTapGap = 0.4f,
+                       .maxTapGap = 0.8f,
+                       .strayTapChance = 0.1f,
+                       .forgottenTipShare = 1.0f / 3.0f,
+                       .cheapestPieceOnly = true};
+}
+
+PlayerModel PlayerModel::Idle() { return PlayerModel{.name = "idle", .playsCafe = false}; }
+
+std::optional<PlayerModel> PlayerModel::Named(std::string_view name) {
+    for (PlayerModel model : {Skilled(), Casual(), Idle()})
+        if (model.name == name) return model;
+    return std::nullopt;
+}
+
+void PlayerHabits::Start(const PlayerModel& model, std::uint32_t seed) {
+    model_ = model;
+    random_.Seed(seed ^ 0x51a9b17eu);
+    coinsSeen_.clear();
+}
+
+bool PlayerHabits::StraysNow() { return model_.strayTapChance > 0.0f && random_.Value() < model_.strayTapChance; }
+
+bool PlayerHabits::Forgets(engine::ObjectId coin) {
+    if (model_.forgottenTipShare <= 0.0f) return false;
+    const auto seen = std::find_if(coinsSeen_.begin(), coinsSeen_.end(), [&](const auto& entry) { return entry.first == coin; });
+    if (seen != coinsSeen_.end()) return seen->second;
+    const bool forgets = random_.Value() < model_.forgottenTipShare;
+    coinsSeen_.emplace_back(coin, forgets);
+    return forgets;
+}
+
+}  // namespace Brimvale
