@@ -88,7 +88,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_flag("--fixed-step", flags.fixedStep,
                  "Step the window's game by exactly 1/60 s per frame, so a run and its pictures repeat exactly");
     auto* windowOption = cli.add_option("--window", window, "Window size as WxH, e.g. 540x960");
-    cli.add_flag("--debug-console", flags.debugConsole, "Open the development console over the game (window only)");
+    cli.add_flag("--debug-console", flags.debugConsole,
+                 "Open the development console over the game (window only)");
     std::vector<std::string> entryNames;
     for (const auto& entry : DebugEntries::All()) entryNames.emplace_back(entry.name);
     cli.add_option("--debug-entry", flags.debugEntries,

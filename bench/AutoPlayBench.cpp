@@ -1,44 +1,61 @@
 // The built-in player through the whole executable: a new save played headless through the
 // three starter levels, several minutes of game time, timed on the wall clock from process
-// start to exit. The goal is well under a second in a release build.
+// start to exit. Reported as game seconds per wall second, with start-up included (the
+// whole run) and excluded (less the median time of a run of one frame, measured alongside).
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include "bench/ProcessRun.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
-void BM_AutoplayThreeStarterLevels(benchmark::State& state) {
-    const auto save = std::filesystem::temp_directory_path() / ("brimvale-bench-autoplay-" + std::to_string(::getpid()));
-    int won = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::filesystem::remove_all(save);
-        state.ResumeTiming();
-        const std::string command = std::string(BRIMVALE_EXE) + " --headless --autoplay --levels 3 --seconds 1200 --save-dir " +
-                                    save.string() + " 2>/dev/null";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) {
-            state.SkipWithError("cannot start the game");
-            return;
-        }
-        std::string output;
-        char buffer[1024];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-        const int status = pclose(pipe);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError(("the game failed: " + output).c_str());
-            return;
-        }
-        won = 0;
-        for (std::size_t at = output.find(": won,"); at != std::string::npos; at = output.find(": won,", at + 1)) ++won;
+constexpr double kStepsPerSecond = 60.0;
+
+// Start-up, one frame and exit, headless: what a run costs besides its game time.
+double HeadlessStartSeconds(const bench::ScratchDir& save) {
+    std::vector<double> runs;
+    for (int i = 0; i < 5; ++i) {
+        save.Clear();
+        runs.push_back(bench::Run({{"--headless", "--seconds", "0.016", "--save-dir", save.Path()}}).wallSeconds);
     }
-    std::filesystem::remove_all(save);
-    state.counters["levels won"] = won;
+    return bench::Median(runs);
 }
-BENCHMARK(BM_AutoplayThreeStarterLevels)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_AutoplayThreeStarterLevels(benchmark::State& state) {
+    const bench::ScratchDir save("autoplay");
+    const bench::ScratchDir dump("autoplay-dump");
+    const std::string dumpFile = dump.Path() + "/state.json";
+    const double startup = HeadlessStartSeconds(save);
+    int won = 0;
+    double gameSeconds = 0.0;
+    std::vector<double> walls;
+    for (auto _ : state) {
+        save.Clear();
+        const bench::RunResult run = bench::Run({{"--headless", "--autoplay", "--levels", "3", "--seconds", "1200",
+                                                  "--save-dir", save.Path(), "--dump-state", dumpFile}});
+        state.SetIterationTime(run.wallSeconds);
+        if (run.exitCode != 0) {
+            state.SkipWithError(("the game failed: " + run.output).c_str());
+            return;
+        }
+        walls.push_back(run.wallSeconds);
+        won = 0;
+        for (std::size_t at = run.output.find(": won,"); at != std::string::npos; at = run.output.find(": won,", at + 1))
+            ++won;
+        std::ifstream in(dumpFile);
+        gameSeconds = static_cast<double>(nlohmann::json::parse(in).at("frame").get<long long>()) / kStepsPerSecond;
+    }
+    const double wall = bench::Median(walls);
+    state.counters["levels_won"] = won;
+    state.counters["game_s"] = gameSeconds;
+    state.counters["startup_ms"] = startup * 1000.0;
+    state.counters["x_realtime_with_startup"] = gameSeconds / wall;
+    state.counters["x_realtime_without_startup"] = gameSeconds / std::max(wall - startup, 1e-6);
+}
+BENCHMARK(BM_AutoplayThreeStarterLevels)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace

@@ -17,12 +17,20 @@
 // Two queries that every pointer event pays for are timed on their own in the same busy
 // café, as they weigh most in a frame: the interface hit test under a screen point and a
 // ray cast into the world through a machine.
+//
+// The scaling curve: the same frame in cafés of 4 (the level as it ships), 16, 64 and 256
+// seats. The bench makes the bigger cafés itself, in a copy of the content whose serving
+// level repeats its four seats in rows behind them (never shipped), and brings guests in
+// that much faster so every café fills; Google Benchmark fits the cost against the seats
+// (the BigO line), which must not grow faster than linearly.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,6 +106,76 @@ private:
     std::unique_ptr<engine::PlayerPrefs::Binding> binding_;
 };
 
+// A copy of the game's content whose serving level has `seats` seats (a multiple of the
+// level's four): the four repeated in rows further back, each row one table deeper.
+class SeatedContent {
+public:
+    static constexpr int kShippedSeats = 4;
+    static constexpr float kRowDepth = 2.5f;
+
+    explicit SeatedContent(int seats) : dir_(Source()) {
+        if (seats == kShippedSeats) return;
+        static std::atomic<int> counter{0};
+        dir_ = std::filesystem::temp_directory_path() /
+               ("brimvale-bench-seats-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::copy(Source(), dir_, std::filesystem::copy_options::recursive);
+        owned_ = true;
+        const auto file = dir_ / "levels" / "level_serving.json";
+        nlohmann::ordered_json level = nlohmann::ordered_json::parse(std::ifstream(file));
+        AddSeats(level, seats);
+        std::ofstream(file) << level.dump(1);
+    }
+    ~SeatedContent() {
+        std::error_code ignored;
+        if (owned_) std::filesystem::remove_all(dir_, ignored);
+    }
+    SeatedContent(const SeatedContent&) = delete;
+    SeatedContent& operator=(const SeatedContent&) = delete;
+
+    const std::filesystem::path& Dir() const { return dir_; }
+
+private:
+    static std::filesystem::path Source() { return std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content"; }
+
+    static void AddSeats(nlohmann::ordered_json& level, int seats) {
+        auto& objects = level["objects"];
+        nlohmann::ordered_json* controller = nullptr;
+        for (auto& object : objects)
+            if (object["name"] == "Customers") controller = &object["components"]["CustomerController"];
+        if (!controller) throw std::runtime_error("the serving level has no customer controller");
+        const nlohmann::ordered_json shipped = objects;
+        const nlohmann::ordered_json slots = (*controller)["slots"];
+        for (int seat = kShippedSeats; seat < seats; ++seat) {
+            const std::string from = "Customers/Seat" + std::to_string(seat % kShippedSeats);
+            const std::string to = "Customers/Seat" + std::to_string(seat);
+            const auto renamed = [&](std::string path) {
+                return path.rfind(from, 0) == 0 ? to + path.substr(from.size()) : path;
+            };
+            for (const auto& object : shipped) {
+                const std::string parent = object.value("parent", "");
+                const bool isSeat =
+                    parent == "Customers" && object["name"] == "Seat" + std::to_string(seat % kShippedSeats);
+                if (!isSeat && renamed(parent) == parent) continue;
+                nlohmann::ordered_json copy = object;
+                if (isSeat) {
+                    copy["name"] = "Seat" + std::to_string(seat);
+                    copy["position"] = {0.0f, 0.0f, kRowDepth * static_cast<float>(seat / kShippedSeats)};
+                } else {
+                    copy["parent"] = renamed(parent);
+                }
+                objects.push_back(copy);
+            }
+            nlohmann::ordered_json slot = slots[static_cast<std::size_t>(seat % kShippedSeats)];
+            for (auto& [field, path] : slot.items()) path = renamed(path.get<std::string>());
+            (*controller)["slots"].push_back(slot);
+        }
+    }
+
+    std::filesystem::path dir_;
+    bool owned_ = false;
+};
+
 // Counts the log lines said while it lives, and keeps them off stderr.
 class LogTally {
 public:
@@ -149,10 +227,9 @@ bool IsWorking(const Brimvale::ProductMachine& machine) {
 // The real game, headless, playing the serving level as a busy player would.
 class BusyCafe {
 public:
-    BusyCafe() {
+    explicit BusyCafe(int seats = SeatedContent::kShippedSeats) : seated_(seats) {
         Brimvale::RegisterGameTypes(content_);
-        const engine::LoadReport report =
-            content_.LoadDirectory(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content");
+        const engine::LoadReport report = content_.LoadDirectory(seated_.Dir());
         if (!report.Ok()) {
             std::string lines;
             for (const auto& line : report.Lines()) lines += line + "\n";
@@ -207,8 +284,9 @@ public:
         }
         return false;
     }
+    // Nine seats in ten held: in a big café some guest is always just leaving.
     bool IsBusy(const Look& look) const {
-        return look.seatsHeld == Seats() && look.guestsSeated > 0 && look.machinesWorking >= 2 &&
+        return look.seatsHeld * 10 >= Seats() * 9 && look.guestsSeated > 0 && look.machinesWorking >= 2 &&
                look.waitersWalking > 0;
     }
 
@@ -267,8 +345,10 @@ private:
 
     // Between loading and play: a level that never ends and fills every seat quickly.
     static void Push(Brimvale::Level& level) {
-        level.levelOptions.customerSpawnTime = kSpawnInterval;
-        level.levelOptions.totalCustomerAtSameTime = static_cast<int>(level.customerController->slots.size());
+        const auto seats = static_cast<int>(level.customerController->slots.size());
+        level.levelOptions.customerSpawnTime =
+            kSpawnInterval * SeatedContent::kShippedSeats / static_cast<float>(seats);
+        level.levelOptions.totalCustomerAtSameTime = seats;
         level.levelOptions.goldTarget = 1.0e9f;
         level._remainTime = 1.0e9f;
         level.waiterController->waiterOptions.maxWaiters = kWaiters;
@@ -290,6 +370,7 @@ private:
 
     // Declared in build order; destroyed in reverse, so the scene goes before the content
     // its objects were copied from and the save outlives both.
+    SeatedContent seated_;
     ScratchSave save_;
     engine::AssetDatabase content_;
     std::unique_ptr<engine::Resources::Binding> binding_;
@@ -311,7 +392,7 @@ bool GotBusy(BusyCafe& cafe, benchmark::State& state) {
 }
 
 void BM_BusyCafeFrame(benchmark::State& state) {
-    BusyCafe cafe;
+    BusyCafe cafe(static_cast<int>(state.range(0)));
     if (!GotBusy(cafe, state)) return;
     const int servedBefore = cafe.served;
     const int errorsBefore = cafe.log.errors;
@@ -352,8 +433,9 @@ void BM_BusyCafeFrame(benchmark::State& state) {
     state.counters["served_per_min"] = gameMinutes > 0.0 ? (cafe.served - servedBefore) / gameMinutes : 0.0;
     state.counters["log_errors"] = cafe.log.errors - errorsBefore;
     state.counters["log_warnings"] = cafe.log.warnings - warningsBefore;
+    state.SetComplexityN(cafe.Seats());
 }
-BENCHMARK(BM_BusyCafeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyCafeFrame)->RangeMultiplier(4)->Range(4, 256)->Complexity()->Unit(benchmark::kMicrosecond);
 
 // The interface hit test under a point on the café (nothing of the interface is there, so
 // every graphic is looked at). The event system asks once per frame for all pointers; a

@@ -26,13 +26,14 @@ bool Application::Frame() {
 }
 
 int Application::Run(std::optional<double> gameSecondsLimit) {
-    while (!quit_) {
+    platform_->RunFrames([this, gameSecondsLimit] {
+        if (quit_) return false;
         // Half a step of slack so that "1 second" is exactly 60 steps despite rounding.
         if (gameSecondsLimit &&
             scene_.time().UnscaledTimePrecise() + static_cast<double>(kFixedStep) / 2 >= *gameSecondsLimit)
-            break;
-        if (!Frame()) break;
-    }
+            return false;
+        return Frame();
+    });
     return exitCode_;
 }
 

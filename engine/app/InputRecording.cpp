@@ -45,7 +45,7 @@ GameObject* FindByPath(const Scene& scene, const std::string& path, bool activeO
     return nullptr;
 }
 
-// Where a tap on the object lands: the middle of what can be tapped, else its position.
+// Where a tap on a scene object lands: the middle of what can be tapped, else its position.
 Vector3 TapPoint(const GameObject& object) {
     if (auto* box = object.GetComponent<BoxCollider>()) return box->WorldCenter();
     if (auto* sphere = object.GetComponent<SphereCollider>()) return sphere->WorldCenter();
@@ -121,6 +121,21 @@ ReplayLoad ParseReplay(const std::string& text, const std::string& fileName) {
             continue;
         }
         lastFrame = input.frame;
+        if (json.contains("drag")) {
+            const auto& drag = json["drag"];
+            const auto named = [&](const char* end) {
+                return drag.is_object() && drag.contains(end) && drag[end].is_string() &&
+                       !drag[end].get<std::string>().empty();
+            };
+            if (!named("from") || !named("to")) {
+                fail("\"drag\" must name \"from\" and \"to\" objects by their paths");
+                continue;
+            }
+            input.tapPath = drag["from"].get<std::string>();
+            input.dragTo = drag["to"].get<std::string>();
+            load.inputs.push_back(std::move(input));
+            continue;
+        }
         if (json.contains("tap")) {
             if (!json["tap"].is_string() || json["tap"].get<std::string>().empty()) {
                 fail("\"tap\" must name an object by its path");
@@ -220,11 +235,23 @@ ReplayLoad LoadReplay(const std::filesystem::path& file) {
 std::vector<std::string> UnknownTapPaths(const std::vector<RecordedInput>& inputs, const std::string& fileName,
                                          const Scene& templates) {
     std::vector<std::string> errors;
-    for (const RecordedInput& input : inputs)
-        if (!input.event && !FindByPath(templates, input.tapPath, false))
-            errors.push_back(fileName + ":" + std::to_string(input.line) + ": \"tap\": no object '" + input.tapPath +
+    const auto check = [&](const RecordedInput& input, const char* key, const std::string& path) {
+        if (!FindByPath(templates, path, false))
+            errors.push_back(fileName + ":" + std::to_string(input.line) + ": \"" + key + "\": no object '" + path +
                              "' in the game's content");
+    };
+    for (const RecordedInput& input : inputs) {
+        if (input.event) continue;
+        const bool drag = !input.dragTo.empty();
+        check(input, drag ? "drag" : "tap", input.tapPath);
+        if (drag) check(input, "drag", input.dragTo);
+    }
     return errors;
+}
+
+void InputReplayer::Fail(const std::string& message) {
+    Log::Error(message);
+    OnFailed.Raise(message);
 }
 
 void InputReplayer::Load(std::vector<RecordedInput> inputs, std::string fileName) {
@@ -249,37 +276,62 @@ void InputReplayer::Feed(Scene& scene, std::int64_t frame) {
         const RecordedInput& recorded = inputs_[next_++];
         if (recorded.event)
             input.Inject(*recorded.event);
+        else if (!recorded.dragTo.empty())
+            Drag(scene, recorded);
         else
             Tap(scene, recorded);
     }
 }
 
-void InputReplayer::Tap(Scene& scene, const RecordedInput& recorded) {
+std::optional<Vector2> InputReplayer::ScreenPointOf(Scene& scene, const RecordedInput& recorded,
+                                                    const std::string& path) {
     const std::string where = fileName_ + ":" + std::to_string(recorded.line) + ": ";
-    GameObject* target = FindByPath(scene, recorded.tapPath);
-    Camera* camera = Camera::Main(scene);
-    if (!target || !camera) {
-        const std::string message =
-            where + (target ? "no camera to tap through" : "no object '" + recorded.tapPath + "' to tap") +
-            " at frame " + std::to_string(recorded.frame);
-        Log::Error(message);
-        OnFailed.Raise(message);
-        return;
+    GameObject* target = FindByPath(scene, path);
+    if (!target) {
+        Fail(where + "no object '" + path + "' to tap at frame " + std::to_string(recorded.frame));
+        return std::nullopt;
     }
+    if (const auto* rect = target->GetComponent<RectTransform>()) return rect->GetScreenRect().Center();
+    Camera* camera = Camera::Main(scene);
+    if (!camera) {
+        Fail(where + "no camera to reach '" + path + "' through at frame " + std::to_string(recorded.frame));
+        return std::nullopt;
+    }
+    const Vector3 screen = camera->WorldToScreenPoint(TapPoint(*target));
+    return Vector2(screen.x, screen.y);
+}
+
+void InputReplayer::Tap(Scene& scene, const RecordedInput& recorded) {
+    const std::optional<Vector2> at = ScreenPointOf(scene, recorded, recorded.tapPath);
+    if (!at) return;
     InputEvent down;
     down.kind = InputEvent::PointerDown;
-    // A canvas element is tapped in the middle of its rect on screen; a world object where
-    // the main camera shows it.
-    if (const auto* rect = target->GetComponent<RectTransform>()) {
-        down.position = rect->GetScreenRect().Center();
-    } else {
-        const Vector3 screen = camera->WorldToScreenPoint(TapPoint(*target));
-        down.position = {screen.x, screen.y};
-    }
+    down.position = *at;
     scene.System<Input>().Inject(down);
     InputEvent up = down;
     up.kind = InputEvent::PointerUp;
     pendingUps_.emplace_back(recorded.frame + 1, up);
+}
+
+void InputReplayer::Drag(Scene& scene, const RecordedInput& recorded) {
+    const std::optional<Vector2> from = ScreenPointOf(scene, recorded, recorded.tapPath);
+    std::optional<Vector2> to = ScreenPointOf(scene, recorded, recorded.dragTo);
+    if (!from || !to) return;
+    if (dragRelease) to = dragRelease(scene, *from, *to);
+    Input& input = scene.System<Input>();
+    InputEvent event;
+    event.kind = InputEvent::PointerMove;
+    event.position = *from;
+    input.Inject(event);
+    event.kind = InputEvent::PointerDown;
+    input.Inject(event);
+    for (int step = 1; step <= kDragFrames; ++step) {
+        event.kind = InputEvent::PointerMove;
+        event.position = *from + (*to - *from) * (static_cast<float>(step) / static_cast<float>(kDragFrames));
+        pendingUps_.emplace_back(recorded.frame + step, event);
+    }
+    event.kind = InputEvent::PointerUp;
+    pendingUps_.emplace_back(recorded.frame + kDragFrames, event);
 }
 
 }  // namespace engine

@@ -7,14 +7,19 @@
 //   {"frame":42,"event":"Touch","finger":3,"phase":"Began","x":100,"y":200}
 // A hand-written scenario may also name an object instead of a point; the replay taps it
 // where it shows on screen at that frame (down on that frame, up on the next), so the
-// scenario survives layout changes (a canvas element is tapped in the middle of its rect):
+// scenario survives layout changes:
 //   {"frame":300,"tap":"Machines/CoffeeMachine/Slot0"}
+// An interface element is tapped at the centre of its rectangle on screen. A drag names
+// where it picks up and where it lets go; the pointer goes down at the first, moves there
+// over kDragFrames frames and is released at the second:
+//   {"frame":300,"drag":{"from":"Level/Board/Offers/Place 0","to":"Level/Board/Slot 4"}}
 // Replaying the lines of a recorded run feeds the same events before the same frames, so
 // with the same seed and content the run ends in the same state.
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +27,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/input/Input.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 
@@ -30,7 +36,8 @@ class Scene;
 struct RecordedInput {
     std::int64_t frame = 0;
     std::optional<InputEvent> event;  // empty for a tap by path
-    std::string tapPath;
+    std::string tapPath;              // the tap's object, or where a drag picks up
+    std::string dragTo;               // where a drag lets go; empty for a tap
     int line = 0;                     // where it stood in its file, for messages
 };
 
@@ -71,9 +78,16 @@ std::string ToJsonLine(std::int64_t frame, const InputEvent& event);
 // Feeds a recording into the scene's input, each event just before its frame begins.
 class InputReplayer : public SceneSystem {
 public:
-    // A tap whose object is not there at its frame: the message names the file and line.
-    // The run is broken from there on; the executable ends it with status 2.
+    static constexpr int kDragFrames = 12;
+
+    // A tap or drag whose object is not there at its frame: the message names the file and
+    // line. The run is broken from there on; the executable ends it with status 2.
     Event<const std::string&> OnFailed;
+    // Where the pointer must be released so that what a drag picked up at `from` lands on
+    // what shows at `to` (a game whose dragged things float off the pointer says so here);
+    // unset, the release is at `to` itself.
+    std::function<Vector2(Scene&, Vector2 from, Vector2 to)> dragRelease;
+
     void Load(std::vector<RecordedInput> inputs, std::string fileName);
     // Queues what belongs to the first frame; call once before stepping.
     void Begin(Scene& scene);
@@ -83,6 +97,11 @@ public:
 private:
     void Feed(Scene& scene, std::int64_t frame);
     void Tap(Scene& scene, const RecordedInput& input);
+    void Drag(Scene& scene, const RecordedInput& input);
+    // The screen point of the object at path, or nothing (logged) when it cannot be found.
+    std::optional<Vector2> ScreenPointOf(Scene& scene, const RecordedInput& input, const std::string& path);
+    // Logs the message and tells OnFailed.
+    void Fail(const std::string& message);
 
     std::vector<RecordedInput> inputs_;
     std::string fileName_;

@@ -4,6 +4,7 @@
 // a fixed 1/60 s; the SDL platform opens a window and draws.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -22,6 +23,9 @@ public:
     virtual void Present(Scene& scene) = 0;
     // False while the game should not advance (window in the background).
     virtual bool IsRunnable() const { return true; }
+    // Calls frame until it returns false. A browser page cannot block in a loop: there the
+    // platform hands frame to the page's animation timer, and this does not return.
+    virtual void RunFrames(const std::function<bool()>& frame);
     // Writes the last presented frame; false with a message when there is nothing to write.
     virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
 };

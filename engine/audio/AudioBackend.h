@@ -28,6 +28,9 @@ public:
     virtual bool IsPlaying(VoiceId voice) const = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     virtual void SetPitch(VoiceId voice, float pitch) = 0;
+    // A hint that the clip is about to be played: a backend that converts clips may start
+    // now, off the main thread. Backends that only note plays ignore it.
+    virtual void Prepare(const AudioClipPtr& /*clip*/) {}
     // Once per frame with the frame's delta time, before any component runs. Backends that
     // mix on their own clock may ignore it.
     virtual void Update(float /*deltaTime*/) {}

@@ -56,7 +56,7 @@ public:
     float EffectiveVolume() const;
     float EffectivePitch() const;
 
-    // The clip is not authored here: clips are synthesised at start-up and handed out by code.
+    // The clip is not authored here: clips are made from the audio table and handed out by code.
     static void Describe(Fields<AudioSource>& f) {
         f("loop", &AudioSource::loop);
         f("pitch", &AudioSource::pitch);

@@ -214,14 +214,22 @@ std::optional<std::string> CheckSoundSpec(const SoundSpec& spec) {
     return std::nullopt;
 }
 
-std::shared_ptr<AudioClip> Synthesize(const SoundSpec& spec, std::string name) {
+namespace {
+
+void Check(const SoundSpec& spec, const std::string& name) {
     if (auto problem = CheckSoundSpec(spec))
         throw std::invalid_argument(fmt::format("sound '{}': {}", name, *problem));
+}
 
+std::size_t FramesOf(const SoundSpec& spec) {
     double end = 0.0;
     for (const ToneSpec& tone : spec.notes)
         end = std::max(end, static_cast<double>(tone.start) + static_cast<double>(tone.duration));
-    std::vector<double> mix(SampleIndex(end, spec.sampleRate), 0.0);
+    return SampleIndex(end, spec.sampleRate);
+}
+
+std::vector<float> Render(const SoundSpec& spec) {
+    std::vector<double> mix(FramesOf(spec), 0.0);
     for (std::size_t i = 0; i < spec.notes.size(); ++i) {
         // Each note draws its own noise so that adding a note leaves the others unchanged.
         const std::uint64_t noiseSeed = (static_cast<std::uint64_t>(spec.seed) << 32) | i;
@@ -235,7 +243,20 @@ std::shared_ptr<AudioClip> Synthesize(const SoundSpec& spec, std::string name) {
     std::vector<float> samples(mix.size());
     std::transform(mix.begin(), mix.end(), samples.begin(),
                    [gain](double sample) { return static_cast<float>(sample * gain); });
-    return std::make_shared<AudioClip>(std::move(name), std::move(samples), spec.sampleRate, 1);
+    return samples;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> Synthesize(const SoundSpec& spec, std::string name) {
+    Check(spec, name);
+    return std::make_shared<AudioClip>(std::move(name), Render(spec), spec.sampleRate, 1);
+}
+
+std::shared_ptr<AudioClip> SynthesizeLazily(const SoundSpec& spec, std::string name) {
+    Check(spec, name);
+    return std::make_shared<AudioClip>(std::move(name), FramesOf(spec), spec.sampleRate, 1,
+                                       [spec] { return Render(spec); });
 }
 
 }  // namespace engine

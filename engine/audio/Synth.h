@@ -64,5 +64,8 @@ std::optional<std::string> CheckSoundSpec(const SoundSpec& spec);
 // A mono clip as long as the latest note's end. Throws std::invalid_argument with the
 // sound's name and CheckSoundSpec's message for a description that can't be synthesised.
 std::shared_ptr<AudioClip> Synthesize(const SoundSpec& spec, std::string name);
+// The same clip, checked now and rendered on its first Samples() call (see AudioClip):
+// its length is known at once, its samples cost nothing until someone listens.
+std::shared_ptr<AudioClip> SynthesizeLazily(const SoundSpec& spec, std::string name);
 
 }  // namespace engine

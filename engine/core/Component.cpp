@@ -20,6 +20,16 @@ void Component::SetEnabled(bool enabled) {
     if (owner_) owner_->scene().RefreshComponent(*this);
 }
 
+void Component::SkipUpdates() {
+    updates_ = false;
+    owner_->scene().toUpdate_.Remove(order_);
+}
+
+void Component::SkipLateUpdates() {
+    lateUpdates_ = false;
+    owner_->scene().toLateUpdate_.Remove(order_);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     Scene& s = scene();
     if (!live_) {

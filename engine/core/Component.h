@@ -9,9 +9,14 @@
 //   OnDestroy  once, when it or its object is destroyed
 // Components live in a "dormant" scene (a store of templates) without any of these calls.
 //
+// Only components that override Update or LateUpdate are visited in those passes: the
+// first call of the empty default tells the scene the component has nothing to do there.
+// (An override must therefore not call Component::Update() or Component::LateUpdate().)
+//
 // A component is copied by its copy constructor when its object is instantiated; Refs it
 // holds into the copied tree are rewritten to the copies. Hold other objects as Ref<T>.
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Object.h"
@@ -33,6 +38,8 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
+    // False while a component is being made, before it is added to an object.
+    bool IsAttached() const { return owner_ != nullptr; }
     Transform& transform() const;
     Scene& scene() const;
     const Time& time() const;
@@ -59,8 +66,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { SkipUpdates(); }
+    virtual void LateUpdate() { SkipLateUpdates(); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -69,13 +76,21 @@ private:
     friend class Scene;
     friend class ComponentCast;
 
+    // The defaults' way of saying "nothing to do here": the pass stops visiting it.
+    void SkipUpdates();
+    void SkipLateUpdates();
+
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;  // OnEnable called, OnDisable not yet
     bool started_ = false;
     bool destroyed_ = false;
-    std::size_t sceneIndex_ = 0;  // position in the scene's update list
+    // Until the defaults say otherwise, a component may have work in these passes.
+    bool updates_ = true;
+    bool lateUpdates_ = true;
+    std::size_t sceneIndex_ = 0;  // position in the scene's list of components
+    std::uint64_t order_ = 0;     // creation number in its scene: the order of every pass
     mutable ComponentCast* type_ = nullptr;  // its concrete type's answers, found on first use
 };
 

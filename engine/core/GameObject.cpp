@@ -26,6 +26,7 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    scene_->NoteLayoutChange();
     scene_->RefreshActivation(*this);
 }
 

@@ -79,6 +79,7 @@ private:
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool pendingDestroy_ = false;
+    std::size_t sceneIndex_ = 0;  // its place in the scene's list of objects
     int layer_ = 0;
     std::string tag_ = "Untagged";
 };

@@ -3,6 +3,8 @@
 // tree has been copied the recorded Refs that point into the original tree can be pointed
 // at the copies. Instantiate is its only user.
 
+#include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,8 +13,9 @@
 namespace engine {
 
 struct ObjectIdHash {
+    // Both halves in 64 bits first: shifting a 32-bit size_t (wasm, 32-bit ARM) by 32 is undefined.
     std::size_t operator()(const ObjectId& id) const {
-        return (static_cast<std::size_t>(id.slot) << 32) ^ id.generation;
+        return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(id.slot) << 32) ^ id.generation);
     }
 };
 

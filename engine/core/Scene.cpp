@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "engine/core/RefRemap.h"
 
@@ -13,9 +12,17 @@ std::vector<Scene*>& LoadedScenes() {
     static std::vector<Scene*> scenes;
     return scenes;
 }
+
+// Worth a sweep: a quarter of the list is holes.
+bool ManyHoles(std::size_t holes, std::size_t size) { return holes > 0 && holes * 4 >= size; }
 }  // namespace
 
 const std::vector<Scene*>& Scene::Loaded() { return LoadedScenes(); }
+
+std::size_t Scene::NextSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
 
 Scene::Scene(std::string name, bool dormant) : name_(std::move(name)), dormant_(dormant) {
     if (!dormant_) LoadedScenes().push_back(this);
@@ -32,6 +39,8 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
+    object.sceneIndex_ = objects_.size() - 1;
+    ++liveObjects_;
     if (parent) {
         object.transform().parent_ = parent;
         parent->children_.push_back(&object.transform());
@@ -46,19 +55,39 @@ void Scene::AddRoot(GameObject& object) { roots_.push_back(&object.transform());
 void Scene::RemoveRoot(GameObject& object) { std::erase(roots_, &object.transform()); }
 
 void Scene::SetRootIndex(GameObject& object, std::size_t index) {
+    NoteLayoutChange();
     RemoveRoot(object);
     roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(std::min(index, roots_.size())), &object.transform());
 }
 
 void Scene::RegisterComponent(Component& component) {
     component.sceneIndex_ = components_.size();
+    component.order_ = nextOrder_++;
     components_.push_back(&component);
     if (suppressLifecycle_ == 0) RefreshComponent(component);
 }
 
 void Scene::UnregisterComponent(Component& component) {
-    if (component.sceneIndex_ < components_.size() && components_[component.sceneIndex_] == &component)
+    if (component.sceneIndex_ < components_.size() && components_[component.sceneIndex_] == &component) {
         components_[component.sceneIndex_] = nullptr;
+        ++componentHoles_;
+    }
+}
+
+void Scene::GoLive(Component& c) {
+    c.live_ = true;
+    NoteLayoutChange();
+    if (!c.started_) toStart_.Add(c, c.order_);
+    if (c.updates_) toUpdate_.Add(c, c.order_);
+    if (c.lateUpdates_) toLateUpdate_.Add(c, c.order_);
+}
+
+void Scene::GoDormant(Component& c) {
+    c.live_ = false;
+    NoteLayoutChange();
+    toStart_.Remove(c.order_);
+    toUpdate_.Remove(c.order_);
+    toLateUpdate_.Remove(c.order_);
 }
 
 void Scene::RefreshComponent(Component& c) {
@@ -71,10 +100,10 @@ void Scene::RefreshComponent(Component& c) {
     // Awake may have disabled or destroyed it.
     const bool shouldBeLive = active && c.enabled_ && !c.destroyed_ && c.owner_->ActiveInHierarchy();
     if (shouldBeLive && !c.live_) {
-        c.live_ = true;
+        GoLive(c);
         c.OnEnable();
     } else if (!shouldBeLive && c.live_) {
-        c.live_ = false;
+        GoDormant(c);
         routines_.StopAll(c.Id());
         c.OnDisable();
     }
@@ -175,7 +204,7 @@ void Scene::DestroyComponentNow(Component& c) {
     if (c.destroyed_) return;
     routines_.StopAll(c.Id());
     if (c.live_) {
-        c.live_ = false;
+        GoDormant(c);
         c.OnDisable();
     }
     c.destroyed_ = true;
@@ -198,7 +227,7 @@ void Scene::DestroyNow(GameObject& object) {
         for (auto& c : go->components_) {
             routines_.StopAll(c->Id());
             if (c->live_) {
-                c->live_ = false;
+                GoDormant(*c);
                 c->OnDisable();
             }
         }
@@ -214,8 +243,9 @@ void Scene::DestroyNow(GameObject& object) {
         t.Detach();
     else
         RemoveRoot(object);
-    const std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return doomed.contains(o.get()); });
+    // Each object knows its slot: the list is swept once, between frames.
+    for (GameObject* go : tree) objects_[go->sceneIndex_].reset();
+    liveObjects_ -= tree.size();
 }
 
 void Scene::FlushDestroyed() {
@@ -230,10 +260,20 @@ void Scene::FlushDestroyed() {
     }
 }
 
-void Scene::CompactComponents() {
+void Scene::CompactLists() {
     if (iterating_ > 0) return;
-    std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
+    toStart_.Compact();
+    toUpdate_.Compact();
+    toLateUpdate_.Compact();
+    if (ManyHoles(componentHoles_, components_.size())) {
+        std::erase(components_, nullptr);
+        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
+        componentHoles_ = 0;
+    }
+    if (ManyHoles(objects_.size() - liveObjects_, objects_.size())) {
+        std::erase(objects_, nullptr);
+        for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
+    }
 }
 
 void Scene::Step(float deltaTime) {
@@ -242,28 +282,27 @@ void Scene::Step(float deltaTime) {
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->PreUpdate(*this);
 
     ++iterating_;
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && !c->started_) {
-            c->started_ = true;
-            c->Start();
-        }
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && c->started_) c->Update();
-    }
+    // Only what existed when the frame began takes part in it.
+    const std::uint64_t frameBegan = nextOrder_;
+    toStart_.Pass(frameBegan, [this](Component& c) {
+        if (!c.live_ || c.started_) return;
+        c.started_ = true;
+        toStart_.Remove(c.order_);
+        c.Start();
+    });
+    // Nothing is read from a component after its call: the call may have destroyed it.
+    toUpdate_.Pass(frameBegan, [](Component& c) {
+        if (c.live_ && c.started_) c.Update();
+    });
     routines_.Tick(time_.CurrentTimePrecise(), time_.FrameCount());
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->PostUpdate(*this);
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && c->started_) c->LateUpdate();
-    }
+    toLateUpdate_.Pass(frameBegan, [](Component& c) {
+        if (c.live_ && c.started_) c.LateUpdate();
+    });
     --iterating_;
 
     FlushDestroyed();
-    CompactComponents();
+    CompactLists();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(*this);
 }
 
@@ -284,7 +323,7 @@ void Scene::Clear() {
         if (!root->gameObject().IsPersistent()) doomed.emplace_back(&root->gameObject());
     for (auto& ref : doomed)
         if (GameObject* go = ref.Get()) DestroyNow(*go);
-    CompactComponents();
+    CompactLists();
 }
 
 }  // namespace engine

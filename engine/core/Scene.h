@@ -7,15 +7,18 @@
 // during the frame are removed (OnDisable, OnDestroy, Refs read empty) and systems'
 // EndFrame. Objects created during a frame first update on the next frame.
 //
+// Each pass walks a list of its own (FrameList) that holds only the live components with
+// work in it, so an idle component costs a frame nothing; destroying a tree costs the size
+// of the tree (holes left in the lists are swept once they make up a quarter of a list).
+//
 // A dormant scene holds templates: its objects get no lifecycle calls and never update.
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/FrameList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
@@ -79,7 +82,13 @@ public:
     T* FindSystem() const;
 
     const std::vector<Transform*>& RootTransforms() const { return roots_; }
-    std::size_t ObjectCount() const { return objects_.size(); }
+    std::size_t ObjectCount() const { return liveObjects_; }
+
+    // Counts changes that can move, show or hide part of a UI tree: activation, a
+    // component going live or dormant, parenting, sibling order, local scale, and what
+    // layout components report through NoteLayoutChange. Whoever lays out caches by it.
+    std::uint64_t LayoutVersion() const { return layoutVersion_; }
+    void NoteLayoutChange() { ++layoutVersion_; }
 
     // Removes every object not marked persistent, with the usual destruction calls.
     void Clear();
@@ -98,6 +107,9 @@ private:
     // Brings every component under 'object' in line with its active and enabled state.
     void RefreshActivation(GameObject& object);
     void RefreshComponent(Component& component);
+    // The one place live_ changes: joins or leaves the frame's passes.
+    void GoLive(Component& component);
+    void GoDormant(Component& component);
 
     GameObject& CloneTree(const GameObject& source, Transform* parent, RefRemapScope& scope);
     GameObject& InstantiateImpl(const GameObject& original, Transform* parent, const Vector3* position,
@@ -105,7 +117,16 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void FlushDestroyed();
-    void CompactComponents();
+    void CompactLists();
+
+    // A dense number per system type, handed out on first use, so finding a system is one
+    // vector read and not a hash of its type.
+    static std::size_t NextSystemSlot();
+    template <class T>
+    static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
 
     std::string name_;
     bool dormant_;
@@ -115,10 +136,20 @@ private:
     Random random_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
-    std::unordered_map<std::type_index, SceneSystem*> systemsByType_;
-    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    // By each system type's slot (SystemSlot<T>), null where the scene has none.
+    std::vector<SceneSystem*> systemsBySlot_;
+    // Destroyed entries leave holes, swept out once they are a good part of the list: a
+    // sweep costs the list's length, so it is paid for by that many destructions.
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where destroyed
+    std::size_t liveObjects_ = 0;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;  // creation order; null where destroyed
+    std::size_t componentHoles_ = 0;
+    std::uint64_t nextOrder_ = 0;
+    std::uint64_t layoutVersion_ = 0;
+    FrameList toStart_;
+    FrameList toUpdate_;
+    FrameList toLateUpdate_;
     std::vector<ObjectId> pendingObjects_;
     std::vector<ObjectId> pendingComponents_;
 };
@@ -163,15 +194,17 @@ T& Scene::System() {
     if (T* existing = FindSystem<T>()) return *existing;
     auto system = std::make_unique<T>();
     T& ref = *system;
-    systemsByType_[typeid(T)] = system.get();
+    const std::size_t slot = SystemSlot<T>();
+    if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
+    systemsBySlot_[slot] = system.get();
     systems_.push_back(std::move(system));
     return ref;
 }
 
 template <class T>
 T* Scene::FindSystem() const {
-    auto it = systemsByType_.find(typeid(T));
-    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    const std::size_t slot = SystemSlot<T>();
+    return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot]) : nullptr;
 }
 
 }  // namespace engine

@@ -62,9 +62,16 @@ void Transform::Detach() {
     parent_ = nullptr;
 }
 
+void Transform::SetLocalScale(Vector3 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    scene().NoteLayoutChange();
+}
+
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_) return;
     if (parent && (parent == this || parent->IsChildOf(*this))) return;  // would make a cycle
+    scene().NoteLayoutChange();
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();
     const Vector3 scale = LossyScale();
@@ -102,6 +109,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
         scene().SetRootIndex(gameObject(), index);
         return;
     }
+    scene().NoteLayoutChange();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);

@@ -23,7 +23,7 @@ public:
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) { localRotation_ = glm::normalize(q); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s);
     Vector3 LocalEulerAngles() const { return EulerAngles(localRotation_); }
     void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Euler(degrees); }
 

@@ -258,13 +258,25 @@ PersistentStore::WriteGroup::~WriteGroup() {
         store_.dirty_ = std::move(start.dirty);
         store_.clearAll_ = start.clearAll;
         store_.checkpointWanted_ = false;
+        store_.Changed();
         return;
     }
     store_.Commit();
     if (std::exchange(store_.checkpointWanted_, false)) store_.Checkpoint();
 }
 
-PersistentStore::PersistentStore(fs::path file, FileLock lock) : file_(std::move(file)), lock_(std::move(lock)) {}
+namespace {
+// Versions are handed out from one count, so no two stores ever share one.
+std::uint64_t NextVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
+PersistentStore::PersistentStore(fs::path file, FileLock lock)
+    : file_(std::move(file)), lock_(std::move(lock)), version_(NextVersion()) {}
+
+void PersistentStore::Changed() { version_ = NextVersion(); }
 
 PersistentStore::~PersistentStore() {
     // Quitting is the last chance for changes a failed write left in memory.
@@ -305,6 +317,9 @@ std::unique_ptr<PersistentStore> PersistentStore::OpenFile(const fs::path& file)
 }
 
 std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file, FileLock& lock) {
+    std::error_code sizeError;
+    const auto existingSize = fs::file_size(file, sizeError);
+    const bool brandNew = sizeError || existingSize == 0;
     std::unique_ptr<PersistentStore> store(new PersistentStore(file, FileLock(std::move(lock))));
     // Hands the lock back if this attempt fails, for the attempt after moving a damaged file aside.
     struct LockReturn {
@@ -338,6 +353,10 @@ std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file, 
     const std::string check = Query(db, "PRAGMA quick_check");
     if (check != "ok") throw OpenError(SQLITE_CORRUPT, "quick_check: " + check);
     const bool made = CheckSchema(db);
+    // A brand-new file holds nothing yet: its switch to WAL (the file's first write) need
+    // not wait for the disk. Were it cut short, the next start would find an empty or
+    // damaged file, move it aside and start from defaults, losing nothing.
+    if (brandNew) Query(db, "PRAGMA synchronous=OFF");
     const std::string mode = Query(db, "PRAGMA journal_mode=WAL");
     if (mode != "wal") {
         Log::Warning(
@@ -406,6 +425,7 @@ std::string PersistentStore::GetString(std::string_view key, std::string_view de
 }
 
 void PersistentStore::Set(std::string_view key, StoredValue value) {
+    Changed();
     const auto [at, inserted] = values_.insert_or_assign(std::string(key), std::move(value));
     dirty_.insert(at->first);
     if (const auto warned = warned_.find(key); warned != warned_.end()) warned_.erase(warned);
@@ -422,12 +442,14 @@ void PersistentStore::SetString(std::string_view key, std::string_view value) { 
 bool PersistentStore::HasKey(std::string_view key) const { return values_.contains(key); }
 
 void PersistentStore::DeleteKey(std::string_view key) {
+    Changed();
     if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
     dirty_.insert(std::string(key));
     Commit();
 }
 
 void PersistentStore::DeleteAll() {
+    Changed();
     values_.clear();
     dirty_.clear();
     warned_.clear();

@@ -34,6 +34,7 @@
 //
 // One thread at a time. A moved-from store may only be destroyed or assigned to.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -111,6 +112,10 @@ public:
 
     const std::filesystem::path& FilePath() const { return file_; }
 
+    // Changes with every set or delete through this store and is never the same for two
+    // stores of one process, so a value read once can be kept until its Version() moves.
+    std::uint64_t Version() const { return version_; }
+
 private:
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
@@ -133,6 +138,7 @@ private:
     };
 
     PersistentStore(std::filesystem::path file, FileLock lock);
+    void Changed();
     // Throws on any SQLite failure; OpenFile decides whether the failure means a corrupt file.
     static std::unique_ptr<PersistentStore> Connect(const std::filesystem::path& file, FileLock& lock);
     Statement Prepare(const char* sql) const;
@@ -150,6 +156,7 @@ private:
 
     std::filesystem::path file_;
     FileLock lock_;
+    std::uint64_t version_;
     // Declared before the statements so that it outlives them.
     Database db_;
     Statement begin_;

@@ -43,7 +43,8 @@ Tween Tween::SetSpeedBased(bool speedBased) const {
 }
 
 Tween Tween::SetUpdate(bool independentOfTimeScale) const {
-    if (TweenRecord* r = RecordNotStarted("the time it plays on")) r->settings.unscaled = independentOfTimeScale;
+    if (TweenRecord* r = RecordNotStarted("the time it plays on"))
+        r->settings.unscaled = independentOfTimeScale;
     return *this;
 }
 

@@ -25,7 +25,8 @@ void TweenRunner::PostUpdate(Scene& scene) {
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenRecord& record = *tweens_[i];
-        if (record.BornFrame() < frame) record.Advance(record.settings.unscaled ? unscaledDeltaTime : deltaTime);
+        if (record.BornFrame() < frame)
+            record.Advance(record.settings.unscaled ? unscaledDeltaTime : deltaTime);
     }
     std::erase_if(tweens_, [](const std::unique_ptr<TweenRecord>& r) { return r->HasEnded(); });
 }

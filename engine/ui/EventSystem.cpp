@@ -14,21 +14,40 @@ namespace engine {
 
 namespace {
 
-// The topmost of the targets (listed back to front) under the point; null when none is.
-const UiDrawItem* TopmostAt(const std::vector<UiDrawItem>& targets, Vector2 point) {
-    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-        if (it->screenRect.Contains(point)) return &*it;
+bool IsHitAt(const UiDrawItem& place, Vector2 point) {
+    return place.graphic->raycastTarget && place.screenRect.Contains(point);
+}
+
+// The topmost raycast target of the places (listed back to front) under the point; null
+// when none is.
+const UiDrawItem* TopmostAt(const std::vector<UiDrawItem>& places, Vector2 point) {
+    for (auto it = places.rbegin(); it != places.rend(); ++it)
+        if (IsHitAt(*it, point)) return &*it;
     return nullptr;
 }
 
 }  // namespace
 
 std::vector<UiHit> EventSystem::RaycastAll(Vector2 screenPoint) const {
-    const std::vector<UiDrawItem> targets = UiDrawList::CollectHitTargets(canvases_);
+    const Places places = CurrentPlaces();
     std::vector<UiHit> hits;
-    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-        if (it->screenRect.Contains(screenPoint)) hits.push_back({it->graphic, &it->graphic->gameObject()});
+    for (auto it = places->rbegin(); it != places->rend(); ++it)
+        if (IsHitAt(*it, screenPoint)) hits.push_back({it->graphic, &it->graphic->gameObject()});
     return hits;
+}
+
+const EventSystem::Places& EventSystem::CurrentPlaces() const {
+    std::vector<CanvasState> canvases;
+    canvases.reserve(canvases_.size());
+    for (const Canvas* canvas : canvases_)
+        canvases.push_back({canvas, canvas->sortingOrder, canvas->ScaleFactor(), canvas->Size()});
+    const std::uint64_t version = scene_ ? scene_->LayoutVersion() : 0;
+    if (!places_ || version != placesVersion_ || canvases != placesCanvases_) {
+        places_ = std::make_shared<const std::vector<UiDrawItem>>(UiDrawList::CollectPlaces(canvases_));
+        placesVersion_ = version;
+        placesCanvases_ = std::move(canvases);
+    }
+    return places_;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -77,24 +96,24 @@ void EventSystem::RefreshPointersOver() const {
     overThisFrame_.clear();
     Input& input = scene_->System<Input>();
     input.BeginFrame(overFrame_);
-    frameTargets_ = UiDrawList::CollectHitTargets(canvases_);
-    if (TopmostAt(frameTargets_, input.MousePosition())) overThisFrame_.push_back(kMousePointerId);
+    frameTargets_ = CurrentPlaces();
+    if (TopmostAt(*frameTargets_, input.MousePosition())) overThisFrame_.push_back(kMousePointerId);
     for (const Touch& touch : input.Touches())
-        if (TopmostAt(frameTargets_, touch.position)) overThisFrame_.push_back(touch.fingerId);
+        if (TopmostAt(*frameTargets_, touch.position)) overThisFrame_.push_back(touch.fingerId);
 }
 
 bool EventSystem::IsOverUiThisFrame(Vector2 point) const {
     RefreshPointersOver();
-    return TopmostAt(frameTargets_, point) != nullptr;
+    return frameTargets_ && TopmostAt(*frameTargets_, point) != nullptr;
 }
 
 const std::vector<UiDrawItem>& EventSystem::CurrentPressTargets() {
-    if (pressTargets_ == PressTargets::Frame) return frameTargets_;
+    if (pressTargets_ == PressTargets::Frame) return *frameTargets_;
     if (pressTargets_ == PressTargets::Stale) {
-        ownPressTargets_ = UiDrawList::CollectHitTargets(canvases_);
+        ownPressTargets_ = CurrentPlaces();
         pressTargets_ = PressTargets::Own;
     }
-    return ownPressTargets_;
+    return *ownPressTargets_;
 }
 
 Button* EventSystem::ButtonUnder(const Graphic* topmost) const {

@@ -10,7 +10,9 @@
 // Whether a pointer is over the UI is ray cast once per frame, at the first question or in
 // PreUpdate, whichever comes first, and that answer holds for the whole frame: a button
 // whose click hides its panel still counts as under the pointer for the rest of the frame,
-// so the tap that pressed it does not also reach the world behind. The UI is laid out once
+// so the tap that pressed it does not also reach the world behind. Laying the UI out is
+// kept between frames and redone only when the scene's LayoutVersion, a canvas's sorting
+// order or its scale (the screen size) has changed, so an unchanged UI costs no walk. The UI is laid out once
 // for that ray cast, and every pointer is answered from it; Fingers' overGui is answered
 // from it too, so a finger's landing and its pointer agree about the UI. RaycastAll, in
 // contrast, looks at the UI as it is at the call.
@@ -28,6 +30,7 @@
 //     Canceled touch releases without a click.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -82,6 +85,18 @@ private:
     // was laid out for it; a list of their own once a click may have changed the UI.
     enum class PressTargets { Stale, Frame, Own };
 
+    using Places = std::shared_ptr<const std::vector<UiDrawItem>>;
+    // What decides the layout besides the scene's LayoutVersion.
+    struct CanvasState {
+        const Canvas* canvas;
+        int sortingOrder;
+        float scaleFactor;
+        Vector2 size;
+        bool operator==(const CanvasState&) const = default;
+    };
+
+    // Every graphic's place as the UI is now (raycastTarget is read by the hit tests).
+    const Places& CurrentPlaces() const;
     void RefreshPointersOver() const;
     bool IsOverUiThisFrame(Vector2 point) const;
     void Process(int pointerId, Vector2 position, bool down, Release release);
@@ -93,10 +108,13 @@ private:
     std::vector<Press> presses_;
     mutable std::vector<int> overThisFrame_;
     mutable std::int64_t overFrame_ = -1;
-    // The hit targets the frame's pointer answers were cast against; only their rects are
-    // read after the frame's PreUpdate.
-    mutable std::vector<UiDrawItem> frameTargets_;
-    std::vector<UiDrawItem> ownPressTargets_;
+    // The places the frame's pointer answers were cast against; only their rects are read
+    // after the frame's PreUpdate. A newer layout never changes a list handed out.
+    mutable Places frameTargets_;
+    Places ownPressTargets_;
+    mutable Places places_;
+    mutable std::uint64_t placesVersion_ = 0;
+    mutable std::vector<CanvasState> placesCanvases_;
     PressTargets pressTargets_ = PressTargets::Stale;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
 
@@ -14,6 +15,10 @@ float ScaleFactorOf(const Transform& t) {
 }
 
 }  // namespace
+
+void RectTransform::Moved() {
+    if (IsAttached()) scene().NoteLayoutChange();
+}
 
 Canvas* RectTransform::GetCanvas() const {
     return GetComponentInParent<Canvas>();

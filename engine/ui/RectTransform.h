@@ -29,19 +29,35 @@ class Canvas;
 class RectTransform : public Component {
 public:
     Vector2 AnchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
+    void SetAnchorMin(Vector2 anchor) {
+        anchorMin_ = anchor;
+        Moved();
+    }
     Vector2 AnchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
+    void SetAnchorMax(Vector2 anchor) {
+        anchorMax_ = anchor;
+        Moved();
+    }
     void SetAnchors(Vector2 min, Vector2 max) {
         anchorMin_ = min;
         anchorMax_ = max;
+        Moved();
     }
     Vector2 Pivot() const { return pivot_; }
-    void SetPivot(Vector2 pivot) { pivot_ = pivot; }
+    void SetPivot(Vector2 pivot) {
+        pivot_ = pivot;
+        Moved();
+    }
     Vector2 AnchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
+    void SetAnchoredPosition(Vector2 position) {
+        anchoredPosition_ = position;
+        Moved();
+    }
     Vector2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 sizeDelta) { sizeDelta_ = sizeDelta; }
+    void SetSizeDelta(Vector2 sizeDelta) {
+        sizeDelta_ = sizeDelta;
+        Moved();
+    }
 
     // The nearest Canvas up the tree, the object's own included; null when there is none.
     Canvas* GetCanvas() const;
@@ -80,6 +96,9 @@ public:
     }
 
 private:
+    // Tells the scene's layout caches the element may have moved.
+    void Moved();
+
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};

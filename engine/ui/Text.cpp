@@ -8,6 +8,8 @@
 namespace engine {
 
 void Text::SetText(std::string text) {
+    // The same words keep their layout.
+    if (text == text_) return;
     text_ = std::move(text);
     laidOut_ = false;
 }

@@ -41,11 +41,14 @@ std::vector<const Canvas*> InDrawingOrder(const std::vector<Canvas*>& canvases) 
     return result;
 }
 
+enum class Listing { Draw, Places, HitTargets };
+
 // Walks each canvas once from its root, laying every element out from its parent's frame.
-// For hit tests it lists only raycast targets and leaves colours and tints alone.
+// For places and hit tests it leaves colours and tints alone; hit tests list only raycast
+// targets.
 class Collector {
 public:
-    explicit Collector(bool hitTargetsOnly) : hitTargetsOnly_(hitTargetsOnly) {}
+    explicit Collector(Listing listing) : listing_(listing) {}
 
     void Add(const Canvas& canvas) {
         canvas_ = &canvas;
@@ -62,16 +65,17 @@ public:
 private:
     void Visit(const GameObject& object, const UiFrame& frame) {
         for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (!graphic->IsActiveAndEnabled() || (hitTargetsOnly_ && !graphic->raycastTarget)) continue;
+            if (!graphic->IsActiveAndEnabled() || (listing_ == Listing::HitTargets && !graphic->raycastTarget))
+                continue;
             UiDrawItem item;
             item.graphic = graphic;
             item.canvas = canvas_;
             item.screenRect = UiLayout::ToScreen(frame.RectInCanvas(), scaleFactor_);
             item.screenScale = frame.scale * scaleFactor_;
-            if (!hitTargetsOnly_) item.color = graphic->GetColor();
+            if (listing_ == Listing::Draw) item.color = graphic->GetColor();
             items_.push_back(item);
         }
-        if (!hitTargetsOnly_)
+        if (listing_ == Listing::Draw)
             for (const Button* button : object.GetComponents<Button>())
                 if (button->IsActiveAndEnabled())
                     if (const Graphic* target = button->TargetGraphic())
@@ -84,15 +88,15 @@ private:
         }
     }
 
-    const bool hitTargetsOnly_;
+    const Listing listing_;
     const Canvas* canvas_ = nullptr;
     float scaleFactor_ = 1.0f;  // the canvas's, which every element below it shares
     std::vector<UiDrawItem> items_;
     std::unordered_map<const Graphic*, Color> tints_;
 };
 
-std::vector<UiDrawItem> CollectFrom(const std::vector<Canvas*>& canvases, bool hitTargetsOnly) {
-    Collector collector(hitTargetsOnly);
+std::vector<UiDrawItem> CollectFrom(const std::vector<Canvas*>& canvases, Listing listing) {
+    Collector collector(listing);
     for (const Canvas* canvas : InDrawingOrder(canvases)) collector.Add(*canvas);
     return collector.Finish();
 }
@@ -100,11 +104,15 @@ std::vector<UiDrawItem> CollectFrom(const std::vector<Canvas*>& canvases, bool h
 }  // namespace
 
 std::vector<UiDrawItem> UiDrawList::Collect(const std::vector<Canvas*>& canvases) {
-    return CollectFrom(canvases, false);
+    return CollectFrom(canvases, Listing::Draw);
 }
 
 std::vector<UiDrawItem> UiDrawList::CollectHitTargets(const std::vector<Canvas*>& canvases) {
-    return CollectFrom(canvases, true);
+    return CollectFrom(canvases, Listing::HitTargets);
+}
+
+std::vector<UiDrawItem> UiDrawList::CollectPlaces(const std::vector<Canvas*>& canvases) {
+    return CollectFrom(canvases, Listing::Places);
 }
 
 }  // namespace engine

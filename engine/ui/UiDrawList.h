@@ -33,6 +33,9 @@ public:
     // The same list with only the graphics that catch pointer ray casts (raycastTarget);
     // their colour is left as the default, as hit tests never look at it.
     static std::vector<UiDrawItem> CollectHitTargets(const std::vector<Canvas*>& canvases);
+    // Every graphic's place, colours left as the default: what hit tests need, whatever
+    // raycastTarget later says (a cache of it stays right when that flag changes).
+    static std::vector<UiDrawItem> CollectPlaces(const std::vector<Canvas*>& canvases);
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 
 namespace Brimvale {
 
-BootScene::BootScene() { RegisterGameTypes(content_); }
+BootScene::BootScene() {
+    RegisterGameTypes(content_);
+}
 
 engine::LoadReport BootScene::Load(const std::filesystem::path& contentDir) {
     return content_.LoadDirectory(contentDir / kFolder);

@@ -28,6 +28,10 @@
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/production/ProductionTypes.h"
 #include "src/game/production/TapInputTypes.h"
+#include "src/game/tutorials/TutorialTypes.h"
+#include "src/game/tutorials/TutorialsDump.h"
+#include "src/game/upgrades/BoardDump.h"
+#include "src/game/upgrades/UpgradeTypes.h"
 #include "src/game/waiters/WaiterTypes.h"
 #include "src/game/waiters/WaitersDump.h"
 #include "src/services/CameraTypes.h"
@@ -51,6 +55,8 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     RegisterProductionTypes(database);
     RegisterWaiterTypes(database);
     database.componentTypes().Register<Loader>("Loader");
+    RegisterTutorialTypes(database);
+    RegisterUpgradeTypes(database);
 }
 
 void CheckGameContent(const engine::AssetDatabase& database, const std::filesystem::path& contentDir,
@@ -72,7 +78,8 @@ void AddGameScenes(engine::SceneManager& scenes, const engine::AssetDatabase& da
         [&database](engine::Scene& scene) {
             engine::GameObject* game = database.Template(kGameSceneTemplate);
             if (!game)
-                throw std::runtime_error(std::string("the content has no template '") + kGameSceneTemplate + "'");
+                throw std::runtime_error(std::string("the content has no template '") + kGameSceneTemplate +
+                                         "'");
             scene.Instantiate(*game);
         },
         std::move(prepareGame));
@@ -191,6 +198,7 @@ void AddGameStateSections(engine::StateDump& dump) {
             level["goldTarget"] = current->levelOptions.goldTarget;
             level["timerRunning"] = current->EnabledTimer;
             level["ended"] = current->IsEndGameShowed;
+            level["moneySpentOnPowerUps"] = current->powerUpController->MoneySpentOnPowerUps();
         }
         return level;
     });
@@ -199,6 +207,8 @@ void AddGameStateSections(engine::StateDump& dump) {
     dump.AddSection("customers", CustomersSection);
     dump.AddSection("waiters", WaitersSection);
     dump.AddSection("hud", HudSection);
+    dump.AddSection("tutorials", TutorialsSection);
+    dump.AddSection("board", BoardSection);
 }
 
 }  // namespace Brimvale

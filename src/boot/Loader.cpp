@@ -14,7 +14,9 @@ void Loader::Start() {
     LoadScene(kGameSceneIndex);
 }
 
-void Loader::LoadScene(int sceneId) { StartRoutine(LoadSceneAsync(sceneId)); }
+void Loader::LoadScene(int sceneId) {
+    StartRoutine(LoadSceneAsync(sceneId));
+}
 
 engine::Routine Loader::LoadSceneAsync(int sceneId) {
     const float minimumLoadTime = kMinimumLoadTime;

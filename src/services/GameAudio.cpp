@@ -3,7 +3,7 @@
 namespace GameAssets::Scripts {
 
 const engine::AudioClipPtr& GameAudio::Clip() const {
-    if (!clip_) clip_ = engine::Synthesize(synth, name);
+    if (!clip_) clip_ = engine::SynthesizeLazily(synth, name);
     return clip_;
 }
 

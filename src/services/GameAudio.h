@@ -1,8 +1,9 @@
 #pragma once
 // GameAudio: one entry of the audio table (MusicPlayer) — a sound's name, the synth
 // parameters it is made from, whether it loops and how loud it plays. No sound ships as a
-// file: the clip is synthesised from `synth` the first time it is asked for and kept, so a
-// sound is made once per run and every copy of the entry taken after that shares it.
+// file: the clip is made from `synth` the first time it is asked for and kept, so a sound is
+// made once per run and every copy of the entry taken after that shares it. Its samples are
+// rendered only when something listens (the window's mixer), never in a headless run.
 //
 // This header also gives the engine's synth parameters their content form, since the audio
 // table is the one place that reads them:

@@ -1,13 +1,16 @@
 #include "src/services/HapticManager.h"
 
 #include "engine/audio/HapticsSystem.h"
+#include "engine/store/CachedPref.h"
 #include "engine/store/PlayerPrefs.h"
 #include "src/core/SaveLoadManager.h"
 
 namespace GameAssets::Scripts {
 
 bool HapticManager::HapticEnabled() {
-    return engine::PlayerPrefs::GetInt(Brimvale::SaveKeys::HapticStatus, 1) == 1;
+    // Asked on every tap: read from the save only when the save has changed.
+    static engine::CachedPref status(std::string(Brimvale::SaveKeys::HapticStatus), 1);
+    return status.Get() == 1;
 }
 
 void HapticManager::UpdateHaptic(bool b) {

@@ -63,7 +63,8 @@ void PoolManager::Validate(engine::ValidationContext& context) const {
     for (std::size_t i = 0; i < pools.size(); ++i) {
         const std::string pointer = "/pools/" + std::to_string(i);
         if (pools[i].Name.empty()) context.Error(pointer + "/Name", "a pool needs a name");
-        if (pools[i].Template.IsEmpty()) context.Error(pointer + "/Template", "a pool needs a template to copy");
+        if (pools[i].Template.IsEmpty())
+            context.Error(pointer + "/Template", "a pool needs a template to copy");
     }
     if (defaultPoolAmount < 1) context.Error("/defaultPoolAmount", "must be at least 1");
 }

@@ -42,7 +42,8 @@ public:
     std::map<std::string, PoolData, std::less<>> poolMap;
 
     // Null for a pool name the manager does not know. parent null: the manager's object.
-    engine::GameObject* GetFromPool(std::string_view name, engine::Vector3 position, engine::Transform* parent);
+    engine::GameObject* GetFromPool(std::string_view name, engine::Vector3 position,
+                                    engine::Transform* parent);
     void ReturnToPool(engine::GameObject& obj, float delay);
 
     static void Describe(engine::Fields<PoolManager>& f) {
@@ -56,8 +57,8 @@ protected:
 
 private:
     engine::GameObject& MakeCopy(const engine::GameObject& original);
-    engine::GameObject& Prepare(engine::GameObject& obj, engine::Vector3 position, engine::Quaternion rotation,
-                                engine::Transform* parent);
+    engine::GameObject& Prepare(engine::GameObject& obj, engine::Vector3 position,
+                                engine::Quaternion rotation, engine::Transform* parent);
     void Park(engine::GameObject& obj);
 };
 

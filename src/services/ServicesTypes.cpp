@@ -2,12 +2,13 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "src/services/ButtonClick.h"
-#include "src/services/PoolManager.h"
-#include "src/services/PooledObject.h"
 #include "src/services/HapticManager.h"
 #include "src/services/MusicPlayer.h"
+#include "src/services/PoolManager.h"
+#include "src/services/PooledObject.h"
 #include "src/services/SoundManager.h"
 #include "src/services/SoundMuteButton.h"
+#include "src/services/TimedDestroy.h"
 #include "src/services/VibrationButton.h"
 
 namespace Brimvale {
@@ -22,6 +23,7 @@ void RegisterServicesTypes(engine::AssetDatabase& database) {
     components.Register<ButtonClick>("ButtonClick");
     components.Register<GameAssets::Scripts::PoolManager>("PoolManager");
     components.Register<GameAssets::Scripts::PooledObject>("PooledObject");
+    components.Register<TimedDestroy>("TimedDestroy");
 }
 
 }  // namespace Brimvale

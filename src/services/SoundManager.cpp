@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/store/CachedPref.h"
 #include "engine/store/PlayerPrefs.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/services/MusicPlayer.h"
@@ -14,7 +16,9 @@ using GameAssets::Scripts::GameAudio;
 using GameAssets::Scripts::MusicPlayer;
 
 bool SoundManager::SoundEnabled() {
-    return engine::PlayerPrefs::GetInt(SaveKeys::SoundStatus, 1) == 1;
+    // Asked on every sound: read from the save only when the save has changed.
+    static engine::CachedPref status(std::string(SaveKeys::SoundStatus), 1);
+    return status.Get() == 1;
 }
 
 void SoundManager::SetSoundEnabled(bool on) {
@@ -31,6 +35,9 @@ void SoundManager::Start() {
     for (int i = 0; i < kInitialFreePlayers; ++i) AddPlayer();
     // A missing table has been reported by the singleton; the service then plays nothing.
     if (const MusicPlayer* table = MusicPlayer::Instance()) {
+        // A mixer can make every clip ready in the background while the first frames run.
+        engine::AudioBackend& backend = scene().System<engine::AudioSystem>().Backend();
+        for (const GameAudio& entry : table->soundList) backend.Prepare(entry.Clip());
         for (const GameAudio& entry : table->soundList) {
             engine::AudioSource& player = AddPlayer();
             player.clip = entry.Clip();

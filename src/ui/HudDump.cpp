@@ -10,9 +10,7 @@
 #include "src/ui/LevelManagerLocalCanvas.h"
 
 namespace Brimvale {
-namespace {
 
-// The path below the scene's root object, as content names objects ("Managers/Canvas/…").
 std::string PathOf(const engine::GameObject& object) {
     std::string path = object.Name();
     for (const engine::Transform* parent = object.transform().Parent(); parent && parent->Parent();
@@ -20,6 +18,8 @@ std::string PathOf(const engine::GameObject& object) {
         path = parent->gameObject().Name() + "/" + path;
     return path;
 }
+
+namespace {
 
 const engine::GameObject* ObjectOf(const engine::Ref<engine::GameObject>& panel) {
     return panel.Get();

@@ -8,14 +8,19 @@
 // apart by " [2]", " [3]", … in the order they are drawn. A panel not wired reads null; the section is null without a
 // level manager and its canvas.
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace Brimvale {
 
 nlohmann::json HudSection(engine::Scene& scene);
+// The path below the scene's root object, as content names objects ("Managers/Canvas/…").
+std::string PathOf(const engine::GameObject& object);
 
 }  // namespace Brimvale

@@ -37,6 +37,7 @@ void InGamePanelLocal::OnEnable() {
     // (a restart, the next level, a failure): it follows this level's combo from the start.
     UpdateComboState(combo.GetComboMultiplier().first);
     UpdateGoldUI();
+    shownSeconds_ = -1;  // the timer label is written afresh on the first frame shown
 }
 
 void InGamePanelLocal::OnDisable() {
@@ -61,6 +62,8 @@ void InGamePanelLocal::Update() {
     const float shown = std::max(_remainTime, 0.0f);
     const int minutes = static_cast<int>(std::floor(shown / 60.0f));
     const int seconds = static_cast<int>(std::floor(std::fmod(shown, 60.0f)));
+    if (minutes * 60 + seconds == shownSeconds_) return;
+    shownSeconds_ = minutes * 60 + seconds;
     remainTimeText->SetText(engine::Format("{0:00}:{1:00}", minutes, seconds));
 }
 
@@ -90,7 +93,11 @@ void InGamePanelLocal::UpdateComboState(bool active) {
 }
 
 void InGamePanelLocal::OpenSettingsPanel() {
-    LevelManager::Require().GetLevelManagerLocalCanvas().EnableDisableSettingsPanel(true);
+    LevelManager& manager = LevelManager::Require();
+    // Only a level in play pauses. After the end (the panel stays up for the 3 s before the
+    // completed panel) a Restart would refund a board the win has already saved.
+    if (!(*manager.currentLevel).EnabledTimer) return;
+    manager.GetLevelManagerLocalCanvas().EnableDisableSettingsPanel(true);
 }
 
 void InGamePanelLocal::Validate(engine::ValidationContext& context) const {

@@ -1,9 +1,11 @@
 #pragma once
 // InGamePanelLocal: the heads-up display while a level plays — level number, time left as
 // "mm:ss", the gold earned over the target with a progress bar, the combo bar and the
-// settings button, which the back key (Escape, the phone's back button) also presses. It listens to the level manager's gold events, the current level's combo
-// and its button only while it is shown, so showing it again (failure, then extra time)
-// never doubles a listener. Needs the LevelManager with a current level.
+// settings button, which the back key (Escape, the phone's back button) also presses; it
+// opens the settings popup only while the level is in play (its timer runs). It listens to
+// the level manager's gold events, the current level's combo and its button only while it
+// is shown, so showing it again (failure, then extra time) never doubles a listener. Needs
+// the LevelManager with a current level.
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
@@ -55,6 +57,8 @@ private:
     // each listener must come off the event it went on.
     engine::Ref<LevelManager> subscribedManager_;
     engine::Ref<LevelComboMechanic> subscribedCombo_;
+    // The whole seconds the timer label shows, so it is formatted only when they change.
+    int shownSeconds_ = -1;
 };
 
 }  // namespace Brimvale

@@ -24,7 +24,9 @@ namespace {
 
 using engine::Vector2;
 
-engine::RectTransform& Rect(engine::GameObject& object) { return *object.GetComponent<engine::RectTransform>(); }
+engine::RectTransform& Rect(engine::GameObject& object) {
+    return *object.GetComponent<engine::RectTransform>();
+}
 engine::RectTransform& Rect(engine::Transform& transform) {
     return *transform.GetComponent<engine::RectTransform>();
 }
@@ -36,7 +38,9 @@ engine::Tween Eased(engine::Tween tween, const engine::AnimationCurve& curve) {
 
 // Screen pixels per canvas unit where the element is drawn (its own scale left out: a coin
 // growing in from zero still travels at full speed).
-float CanvasScale(const engine::RectTransform& rect) { return rect.CanvasToScreen({1.0f, 1.0f}).x; }
+float CanvasScale(const engine::RectTransform& rect) {
+    return rect.CanvasToScreen({1.0f, 1.0f}).x;
+}
 
 // Moves a canvas element to a screen point at a speed given in canvas units per second.
 engine::Tween MoveOnScreen(engine::Scene& scene, engine::RectTransform& rect, Vector2 target, float speed) {
@@ -68,7 +72,9 @@ void PresentPanel::Describe(engine::Fields<PresentPanel>& f) {
     f("currencyText", &P::currencyText);
 }
 
-void PresentPanel::Awake() { coinReward = static_cast<int>(coinGiftAmount); }
+void PresentPanel::Awake() {
+    coinReward = static_cast<int>(coinGiftAmount);
+}
 
 void PresentPanel::OnEnable() {
     // Set up on every showing, not once: a later gift cycle must not find the last gift's
@@ -83,7 +89,9 @@ void PresentPanel::OnEnable() {
     }
 }
 
-void PresentPanel::OnDisable() { collect_.Disconnect(); }
+void PresentPanel::OnDisable() {
+    collect_.Disconnect();
+}
 
 engine::GameObject& PresentPanel::TakeCoin() {
     const engine::Vector3 box = boxCenter->Position();
@@ -171,8 +179,9 @@ void PresentPanel::Validate(engine::ValidationContext& context) const {
                      {"/currencyText", !currencyText.IsEmpty()}});
     if (numberOfObjects < 0) context.Error("/numberOfObjects", "cannot be negative");
     if (scatterRadiusMin > scatterRadiusMax) context.Error("/scatterRadiusMin", "is above scatterRadiusMax");
-    for (const auto& [pointer, speed] : {std::pair{"/scatterSpeed", scatterSpeed}, std::pair{"/scaleSpeed", scaleSpeed},
-                                         std::pair{"/moveSpeed", moveSpeed}})
+    for (const auto& [pointer, speed] :
+         {std::pair{"/scatterSpeed", scatterSpeed}, std::pair{"/scaleSpeed", scaleSpeed},
+          std::pair{"/moveSpeed", moveSpeed}})
         if (!(speed > 0.0f)) context.Error(pointer, "must be above 0");
 }
 

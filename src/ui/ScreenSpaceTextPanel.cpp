@@ -22,7 +22,11 @@ GoldEarnedText& ScreenSpaceTextPanel::CreateText(std::string text, engine::Vecto
 }
 
 void ScreenSpaceTextPanel::Validate(engine::ValidationContext& context) const {
-    RequireElements(context, "the screen-space text panel", {{"/goldEarnedText", !goldEarnedText.IsEmpty()}});
+    RequireElements(context, "the screen-space text panel",
+                    {{"/goldEarnedText", !goldEarnedText.IsEmpty()},
+                     {"/TutorialCensorImageImage", !TutorialCensorImageImage.IsEmpty()},
+                     {"/TutorialImageMoving", !TutorialImageMoving.IsEmpty()},
+                     {"/TutorialTextInfo", !TutorialTextInfo.IsEmpty()}});
 }
 
 }  // namespace Brimvale

@@ -2,8 +2,9 @@
 // ScreenSpaceTextPanel: the level canvas's layer for floating texts (a payment over a
 // customer, "+tip" over a coin, "Not enough gold" over a board piece). It turns a world
 // position into a screen point through the LevelManager's MainCamera and places a fresh copy
-// of the floating-text template there, as its own child. The tutorials' overlays join this
-// panel too. Needs the LevelManager and its camera.
+// of the floating-text template there, as its own child. The tutorials' mask, pointer and
+// text box live on this panel too, over the floating texts. Needs the LevelManager and its
+// camera.
 
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "src/game/tutorials/TutorialCensorImage.h"
+#include "src/game/tutorials/TutorialImageMoving.h"
+#include "src/game/tutorials/TutorialTextInfo.h"
 #include "src/ui/GoldEarnedText.h"
 
 namespace Brimvale {
@@ -18,6 +22,9 @@ namespace Brimvale {
 class ScreenSpaceTextPanel : public engine::Component {
 public:
     engine::Ref<GoldEarnedText> goldEarnedText;
+    engine::Ref<Brimvale::TutorialCensorImage> TutorialCensorImageImage;
+    engine::Ref<Brimvale::TutorialImageMoving> TutorialImageMoving;
+    engine::Ref<Brimvale::TutorialTextInfo> TutorialTextInfo;
 
     // The text at the world position of pos (or at pos itself), moved by offset in screen
     // units when one is given, for time seconds. Returns the new text.
@@ -28,6 +35,9 @@ public:
 
     static void Describe(engine::Fields<ScreenSpaceTextPanel>& f) {
         f("goldEarnedText", &ScreenSpaceTextPanel::goldEarnedText);
+        f("TutorialCensorImageImage", &ScreenSpaceTextPanel::TutorialCensorImageImage);
+        f("TutorialImageMoving", &ScreenSpaceTextPanel::TutorialImageMoving);
+        f("TutorialTextInfo", &ScreenSpaceTextPanel::TutorialTextInfo);
     }
     void Validate(engine::ValidationContext& context) const;
 };

@@ -24,7 +24,8 @@ void SettingsPopup::OnDisable() {
 
 void SettingsPopup::Update() {
     // The key press that opened the popup is not also the one that closes it.
-    if (time().FrameCount() != openedFrame_ && scene().System<engine::Input>().GetKeyDown(engine::KeyCode::Escape))
+    if (time().FrameCount() != openedFrame_ &&
+        scene().System<engine::Input>().GetKeyDown(engine::KeyCode::Escape))
         ContinueClicked();
 }
 
@@ -41,13 +42,18 @@ void SettingsPopup::ContinueClicked() {
     GiveButtonFeedback((*continueButton).transform(), [this] { Close(); });
 }
 
-void SettingsPopup::Close() { gameObject().SetActive(false); }
+void SettingsPopup::Close() {
+    gameObject().SetActive(false);
+}
 
 void SettingsPopup::Validate(engine::ValidationContext& context) const {
-    RequireElements(context, "the settings popup",
-                    {{"/restartButton", !restartButton.IsEmpty()}, {"/continueButton", !continueButton.IsEmpty()}});
-    for (const auto& [pointer, object] : {std::pair{"/restartButton", restartButton}, std::pair{"/continueButton", continueButton}})
-        if (const engine::GameObject* button = object.Get(); button && !button->GetComponent<engine::Button>())
+    RequireElements(
+        context, "the settings popup",
+        {{"/restartButton", !restartButton.IsEmpty()}, {"/continueButton", !continueButton.IsEmpty()}});
+    for (const auto& [pointer, object] :
+         {std::pair{"/restartButton", restartButton}, std::pair{"/continueButton", continueButton}})
+        if (const engine::GameObject* button = object.Get();
+            button && !button->GetComponent<engine::Button>())
             context.Error(pointer, "needs a Button on its object");
 }
 

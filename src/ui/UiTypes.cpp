@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "src/game/flow/ComboBar.h"
+#include "src/ui/AnimationEventSpawner.h"
 #include "src/ui/CurrencyMovementHandler.h"
 #include "src/ui/CurrencyPopup.h"
 #include "src/ui/CurrencySO.h"
@@ -10,13 +11,12 @@
 #include "src/ui/LevelCompletedFillBar.h"
 #include "src/ui/LevelCompletedLocal.h"
 #include "src/ui/LevelFailedLocal.h"
+#include "src/ui/LevelGoalText.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
+#include "src/ui/PresentPanel.h"
 #include "src/ui/SaveFailureNotice.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
 #include "src/ui/SettingsPopup.h"
-#include "src/ui/PresentPanel.h"
-#include "src/ui/AnimationEventSpawner.h"
-#include "src/ui/LevelGoalText.h"
 #include "src/ui/UpgradePanelLocal.h"
 
 namespace Brimvale {

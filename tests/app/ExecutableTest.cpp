@@ -134,8 +134,9 @@ TEST(Executable, BadReplayAndBrokenContentExitTwoNamingTheFileAndPlace) {
 
     // The boot screen's files are read before the window opens, and checked the same way.
     std::filesystem::remove(content / "recipes" / "broken.json");
-    WriteFile(content / "boot" / "sound_service.json",
-              R"({"template": "boot/sound_service", "objects": [{"name": "Sound", "components": {"Sounds": {}}}]})");
+    WriteFile(
+        content / "boot" / "sound_service.json",
+        R"({"template": "boot/sound_service", "objects": [{"name": "Sound", "components": {"Sounds": {}}}]})");
     result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save3").string() + " --content " +
                          content.string());
     EXPECT_EQ(result.exitCode, 2);
@@ -170,14 +171,16 @@ TEST(Executable, DebugEntriesRunInOrderOncePlayHasStarted) {
     };
     for (const auto& c : cases) {
         const auto dir = TempDir("entries");
-        const auto result = RunBrimvale("--headless " + c.entries + " --seconds 5 --save-dir " + (dir / "save").string() +
-                                        " --dump-state " + (dir / "state.json").string());
+        const auto result =
+            RunBrimvale("--headless " + c.entries + " --seconds 5 --save-dir " + (dir / "save").string() +
+                        " --dump-state " + (dir / "state.json").string());
         ASSERT_EQ(result.exitCode, 0) << c.entries << "\n" << result.output;
         std::ifstream in(dir / "state.json");
         const auto state = nlohmann::json::parse(in);
         EXPECT_EQ(state["save"]["level"], c.level) << c.entries;
         EXPECT_FLOAT_EQ(state["save"]["money"].get<float>(), c.money) << c.entries;
-        EXPECT_EQ(Occurrences(result.output, "Level Started"), c.levelStarts) << c.entries << "\n" << result.output;
+        EXPECT_EQ(Occurrences(result.output, "Level Started"), c.levelStarts) << c.entries << "\n"
+                                                                              << result.output;
         if (c.line) {
             EXPECT_NE(result.output.find(c.line), std::string::npos) << c.entries << "\n" << result.output;
         }

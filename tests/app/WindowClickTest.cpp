@@ -1,7 +1,8 @@
 // The game in a real window, played with SDL's own input events: a click or a finger at the
 // window pixel where a machine shows travels through the platform's event pump, the
 // letterbox, the scene's Input and the café's tap casting, and starts the machine — in a
-// window of any shape, and never twice for a finger that SDL also reports as a mouse.
+// window of any shape, and never twice for a finger that SDL also reports as a mouse. On the
+// upgrade board, a mouse or finger drag in the window carries an offered piece onto a cell.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -25,13 +26,17 @@
 #include "engine/render/Camera.h"
 #include "src/boot/BootScene.h"
 #include "src/boot/GameContent.h"
+#include "src/core/SaveLoadManager.h"
 #include "src/game/flow/LevelManager.h"
-#include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/MS_Timer.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/tutorials/TutorialManager.h"
+#include "src/game/upgrades/PowerUpController.h"
+#include "src/game/upgrades/PowerUps.h"
+#include "src/game/upgrades/SlotCreator.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
 #include "tests/common/TempStore.h"
 
 namespace Brimvale {
@@ -169,6 +174,21 @@ public:
         e.button.x = static_cast<Sint32>(std::lround(at.x));
         e.button.y = static_cast<Sint32>(std::lround(at.y));
         return e;
+    }
+    // The mouse moving to a window point with the left button held.
+    SDL_Event MouseMotion(engine::Vector2 at) const {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(window_->Window());
+        e.motion.state = SDL_BUTTON_LMASK;
+        e.motion.x = static_cast<Sint32>(std::lround(at.x));
+        e.motion.y = static_cast<Sint32>(std::lround(at.y));
+        return e;
+    }
+    // The window point where a world point shows.
+    engine::Vector2 WindowPointOf(engine::Vector3 world) {
+        const engine::Camera* camera = engine::Camera::Main(app_->scene());
+        return window_->ViewportToWindow(engine::Vector2(camera->WorldToScreenPoint(world)));
     }
     // A finger event at a window point, in the 0..1 fractions of the window SDL uses.
     SDL_Event Finger(Uint32 type, engine::Vector2 at) const {
@@ -327,6 +347,48 @@ TEST_F(WindowClick, EscapeAndThePhonesBackButtonOpenTheSettingsPopup) {
         game.Frames(2);
         EXPECT_TRUE(canvas.settingsPanel->ActiveSelf()) << SDL_GetKeyName(key);
         Push(game.Key(SDL_KEYUP, key));
+    }
+}
+
+}  // namespace
+}  // namespace Brimvale
+
+namespace Brimvale {
+namespace {
+
+TEST_F(WindowClick, AMouseOrFingerDragInTheWindowCarriesAnOfferedPieceOntoACell) {
+    for (const bool finger : {false, true}) {
+        SCOPED_TRACE(finger ? "finger" : "mouse");
+        WindowedGame game;
+        SaveLoadManager::SetLevel(1);  // the first level with the board
+        SaveLoadManager::SetMoney(500.0f);
+        if (!game.Open(540, 960, error_)) GTEST_SKIP() << "no offscreen GL ES window here: " << error_;
+        game.Frames(3);
+        Level& level = *LevelManager::Require().currentLevel;
+        ASSERT_EQ(LevelManager::Require().State(), LevelManager::LevelStates::UpgradeSelectPhase);
+        PowerUps& piece = *level.powerUpController->powerUpPositions.at(0).boundedPowerUp;
+        Slot& cell = level.SlotCreator().GetSlotByIndex(4);
+        const float price = piece.GetPowerUpCost();
+
+        const engine::Camera& camera = *engine::Camera::Main(game.scene());
+        const engine::Vector2 from = game.WindowPointOf(piece.AnchorPosition());
+        const engine::Vector2 release = game.window().ViewportToWindow(
+            piece.PointerForAnchorAt(engine::Vector2(camera.WorldToScreenPoint(cell.transform().Position()))));
+        Push(finger ? game.Finger(SDL_FINGERDOWN, from) : game.Mouse(SDL_MOUSEBUTTONDOWN, from));
+        ASSERT_TRUE(game.Frame());
+        for (int step = 1; step <= 8; ++step) {
+            const engine::Vector2 at = from + (release - from) * (static_cast<float>(step) / 8.0f);
+            Push(finger ? game.Finger(SDL_FINGERMOTION, at) : game.MouseMotion(at));
+            ASSERT_TRUE(game.Frame());
+        }
+        EXPECT_GT(piece.transform().Position().y, 1.5f) << "the piece is lifted while dragged";
+        Push(finger ? game.Finger(SDL_FINGERUP, release) : game.Mouse(SDL_MOUSEBUTTONUP, release));
+        game.Frames(2);
+
+        EXPECT_EQ(cell.CurrentItem(), &piece) << "the drop landed elsewhere";
+        EXPECT_TRUE(piece.onTheField);
+        EXPECT_EQ(piece.slotIndex, 4);
+        EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(-1.0f), 500.0f - price);
     }
 }
 

@@ -33,7 +33,9 @@ void BootedGame::Step(int frames) {
     for (int i = 0; i < frames; ++i) app_->Frame();
 }
 
-void BootedGame::Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+void BootedGame::Seconds(float seconds) {
+    Step(static_cast<int>(seconds * 60.0f + 0.5f));
+}
 
 bool BootedGame::PlayUntilTheLevelPlays() {
     for (int frame = 0; frame < 300; ++frame) {

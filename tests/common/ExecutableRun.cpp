@@ -8,7 +8,7 @@ namespace testing_support {
 
 RunResult RunBrimvale(const std::string& args, Stderr stderrTo) {
     const std::string command =
-        std::string(BRIMVALE_EXE) + " " + args + (stderrTo == Stderr::Merged ? " 2>&1" : " 2>/dev/null");
+        std::string(BRIMVALE_EXE_RUNNER) + " " + BRIMVALE_EXE + " " + args + (stderrTo == Stderr::Merged ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {};
     std::string output;

@@ -21,8 +21,10 @@
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/production/ProductionData.h"
+#include "src/game/tutorials/TutorialCensorImage.h"
 #include "src/ui/LevelCompletedLocal.h"
 #include "src/ui/LevelFailedLocal.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/UpgradePanelLocal.h"
 
 namespace Brimvale {
@@ -64,6 +66,11 @@ public:
             if (coin->IsCountDownActive() && !coin->HasPaid())
                 if (auto at = OnScreen(CenterOf(coin->gameObject()))) return at;
         return std::nullopt;
+    }
+
+    // A tutorial's mask asks for one tap: the thing in its window.
+    std::optional<Vector2> ChooseHighlighted(const engine::Transform& highlighted) const {
+        return OnScreen(CenterOf(highlighted.gameObject()));
     }
 
 private:
@@ -172,8 +179,12 @@ void AutoPlayer::Start(std::uint32_t seed) {
 void AutoPlayer::EndFrame(engine::Scene& scene) {
     if (!active_) return;
     const float now = scene.time().CurrentTime();
+    if (ContinueDrag(scene)) {
+        if (dragFramesLeft_ == 0) readyAt_ = now + random_.Range(kMinTapGap, kMaxTapGap);
+        return;
+    }
     if (now < readyAt_) return;
-    const std::optional<Vector2> target = ChooseTap(scene);
+    const std::optional<BoardGesture> target = ChooseGesture(scene);
     if (!target) {
         noticed_ = false;
         readyAt_ = now + kGlance;
@@ -184,21 +195,65 @@ void AutoPlayer::EndFrame(engine::Scene& scene) {
         readyAt_ = now + random_.Range(kMinReaction, kMaxReaction);
         return;
     }
-    Tap(scene, *target);
     noticed_ = false;
+    if (target->drag) {
+        StartDrag(scene, *target);
+        return;
+    }
+    Tap(scene, target->from);
     readyAt_ = now + random_.Range(kMinTapGap, kMaxTapGap);
 }
 
-std::optional<Vector2> AutoPlayer::ChooseTap(engine::Scene& scene) const {
+std::optional<BoardGesture> AutoPlayer::ChooseGesture(engine::Scene& scene) {
+    const auto tap = [](std::optional<Vector2> at) -> std::optional<BoardGesture> {
+        if (!at) return std::nullopt;
+        return BoardGesture{*at, *at, false};
+    };
     LevelManager* manager = LevelManager::Instance();
     Level* level = manager ? manager->currentLevel.Get() : nullptr;
     if (!level) return std::nullopt;
-    if (const auto* won = scene.FindObjectOfType<LevelCompletedLocal>()) return ButtonPoint(won->nextLevelButton.Get());
-    if (const auto* lost = scene.FindObjectOfType<LevelFailedLocal>()) return ButtonPoint(lost->restartLevelButton.Get());
+    if (const auto* won = scene.FindObjectOfType<LevelCompletedLocal>()) return tap(ButtonPoint(won->nextLevelButton.Get()));
+    if (const auto* lost = scene.FindObjectOfType<LevelFailedLocal>())
+        return tap(ButtonPoint(lost->restartLevelButton.Get()));
     if (manager->State() == LevelManager::LevelStates::UpgradeSelectPhase)
-        if (const auto* board = scene.FindObjectOfType<UpgradePanelLocal>()) return ButtonPoint(board->startButton.Get());
-    if (manager->State() != LevelManager::LevelStates::LevelPlaying || !level->EnabledTimer) return std::nullopt;
-    return CafeView(scene, *level).ChooseTap();
+        if (const auto* panel = scene.FindObjectOfType<UpgradePanelLocal>()) {
+            if (rerollBoard_ != level->Id()) {
+                rerollBoard_ = level->Id();
+                rerolls_ = 0;
+            }
+            bool isReroll = false;
+            const std::optional<BoardGesture> move = BoardPlan::Next(scene, *level, *panel, rerolls_, isReroll);
+            if (move && isReroll) ++rerolls_;
+            return move;
+        }
+    // A tutorial may hold the clock while the level goes on; only the level's end stops play.
+    if (manager->State() != LevelManager::LevelStates::LevelPlaying || level->IsEndGameShowed) return std::nullopt;
+    const ScreenSpaceTextPanel* overlay = manager->GetLevelManagerLocalCanvas().screenSpaceTextPanel.Get();
+    const TutorialCensorImage* mask = overlay ? overlay->TutorialCensorImageImage.Get() : nullptr;
+    if (mask && mask->gameObject().ActiveInHierarchy() && mask->Target())
+        return tap(CafeView(scene, *level).ChooseHighlighted(*mask->Target()));
+    return tap(CafeView(scene, *level).ChooseTap());
+}
+
+void AutoPlayer::StartDrag(engine::Scene& scene, const BoardGesture& drag) {
+    engine::Input& input = scene.System<engine::Input>();
+    input.InjectPointerMove(drag.from);
+    input.InjectPointerDown(0, drag.from);
+    drag_ = drag;
+    dragFramesLeft_ = kDragFrames;
+}
+
+bool AutoPlayer::ContinueDrag(engine::Scene& scene) {
+    if (dragFramesLeft_ <= 0) return false;
+    --dragFramesLeft_;
+    engine::Input& input = scene.System<engine::Input>();
+    const float done = 1.0f - static_cast<float>(dragFramesLeft_) / static_cast<float>(kDragFrames);
+    input.InjectPointerMove(drag_.from + (drag_.to - drag_.from) * done);
+    if (dragFramesLeft_ == 0) {
+        input.InjectPointerUp(0, drag_.to);
+        ++taps_;
+    }
+    return true;
 }
 
 void AutoPlayer::Tap(engine::Scene& scene, Vector2 screenPoint) {

@@ -13,18 +13,22 @@
 // What it taps, most useful first: a finished pancake that is exactly an open order; a
 // topping or sauce that a pancake on the griddle may take; the griddle, while fewer
 // pancakes are on their way than orders want; a finished product that a free plate accepts;
-// a tip coin on a table. Between levels: the start button of the upgrade panel, the next
-// button after a win, the restart button after a failure.
+// a tip coin on a table. On the upgrade board it drags pieces and presses Reroll and Start
+// as BoardPlan decides, a drag spread over kDragFrames frames of pointer movement. Between
+// levels: the next button after a win, the restart button after a failure.
 //
+// While a tutorial's mask shows, it taps only what the mask's window highlights.
 // Targets under the interface (the HUD bar) are skipped, as a finger could not reach them.
 // A scene system: scene.System<AutoPlayer>() creates it, Start() switches it on.
 
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/math/Math.h"
+#include "tools/autoplay/BoardPlan.h"
 
 namespace Brimvale {
 
@@ -35,6 +39,8 @@ public:
     static constexpr float kMinTapGap = 0.3f, kMaxTapGap = 0.55f;
     // With nothing to do it looks over the café again this often.
     static constexpr float kGlance = 0.1f;
+    // Frames a drag takes from press to release, like a quick swipe.
+    static constexpr int kDragFrames = 12;
 
     void Start(std::uint32_t seed);
     bool Active() const { return active_; }
@@ -43,15 +49,24 @@ public:
     void EndFrame(engine::Scene& scene) override;
 
 private:
-    // The screen point of the most useful tap now; nothing when there is nothing to do.
-    std::optional<engine::Vector2> ChooseTap(engine::Scene& scene) const;
+    // The most useful gesture now; nothing when there is nothing to do.
+    std::optional<BoardGesture> ChooseGesture(engine::Scene& scene);
     void Tap(engine::Scene& scene, engine::Vector2 screenPoint);
+    void StartDrag(engine::Scene& scene, const BoardGesture& drag);
+    // Moves the pointer on along the drag under way; true while one is.
+    bool ContinueDrag(engine::Scene& scene);
 
     engine::Random random_;
     bool active_ = false;
     bool noticed_ = false;
     float readyAt_ = 0.0f;
     int taps_ = 0;
+    // The drag under way: where it goes and how many frames of it are left.
+    BoardGesture drag_;
+    int dragFramesLeft_ = 0;
+    // Rerolls on the board of this level attempt (the level object's id).
+    engine::ObjectId rerollBoard_{};
+    int rerolls_ = 0;
 };
 
 }  // namespace Brimvale

@@ -1,14 +1,31 @@
 #include "engine/platform/sdl/DebugConsole.h"
 
+#include <utility>
+
+#if BRIMVALE_DEBUG_CONSOLE
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
-#include <utility>
-
 #include "engine/platform/sdl/SdlPlatform.h"
+#endif
 
 namespace engine {
+
+#if !BRIMVALE_DEBUG_CONSOLE
+
+// A build without Dear ImGui (the web page) has no console; the entries stay reachable
+// through --debug-entry.
+std::unique_ptr<DebugConsole> DebugConsole::Create(SdlPlatform&, std::string& error) {
+    error = "this build has no development console";
+    return nullptr;
+}
+
+DebugConsole::~DebugConsole() = default;
+
+void DebugConsole::Draw() {}
+
+#else
 
 std::unique_ptr<DebugConsole> DebugConsole::Create(SdlPlatform& platform, std::string& error) {
     if (ImGui::GetCurrentContext()) {
@@ -50,6 +67,8 @@ DebugConsole::~DebugConsole() {
     ImGui::DestroyContext();
 }
 
+#endif
+
 void DebugConsole::AddEntry(std::string name, std::function<void()> run) {
     entries_.push_back({std::move(name), std::move(run)});
 }
@@ -59,6 +78,7 @@ void DebugConsole::Run(const std::string& name) const {
         if (entry.name == name && entry.run) entry.run();
 }
 
+#if BRIMVALE_DEBUG_CONSOLE
 void DebugConsole::Draw() {
     if (!open_) return;
     ImGui_ImplOpenGL3_NewFrame();
@@ -80,5 +100,6 @@ void DebugConsole::Draw() {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
+#endif
 
 }  // namespace engine

@@ -200,6 +200,13 @@ void White(Raster& r, const RasterCell& cell) {
     r.Clear(cell, Hex(0xFFFFFF));
 }
 
+// Opaque to the very edge of the cell with a soft round hole in the middle: the tutorial
+// mask's window, continued outwards by plain rectangles of the same colour.
+void Spotlight(Raster& r, const RasterCell& cell) {
+    const IconShape ring = S::RoundedBox({-0.5f, -0.5f}, {1.5f, 1.5f}, 0.0f).Cut(S::Circle({0.5f, 0.5f}, 0.36f));
+    r.Fill(cell, ring, Hex(0xFFFFFF), 0.16f * static_cast<float>(cell.size));
+}
+
 void Puff(Raster& r, const RasterCell& cell) {
     r.Fill(cell, S::Circle({0.5f, 0.5f}, 0.3f), Hex(0xFFFFFF), 0.2f * static_cast<float>(cell.size));
 }
@@ -227,6 +234,7 @@ const std::vector<IconArt::Entry>& IconArt::All() {
         {"bubble", 0.0f, Bubble},
         {"white", 0.0f, White},
         {"puff", 0.0f, Puff},
+        {"spotlight", 0.0f, Spotlight},
     };
     return entries;
 }

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -86,49 +88,107 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     gOpen = false;
 }
 
-SdlMixerAudioBackend::Chunk& SdlMixerAudioBackend::ChunkFor(const AudioClipPtr& clip, float pitch) {
-    const int step = PitchStep(pitch);
+SdlMixerAudioBackend::Converted SdlMixerAudioBackend::Convert(const AudioClip& clip, int step, int rate,
+                                                               Uint16 format, int channels) {
+    Converted out;
+    const int sourceRate = std::max(1, static_cast<int>(std::lround(clip.SampleRate() * step / 100.0)));
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip.Channels()), sourceRate,
+                                                 format, static_cast<Uint8>(channels), rate);
+    if (!stream) {
+        out.error = "sound '" + clip.Name() + "' cannot be converted for the mixer: " + SDL_GetError();
+        return out;
+    }
+    const std::vector<float>& samples = clip.Samples();
+    SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float)));
+    // The resampler keeps its last stretch back even when flushed: feed it a tenth of a
+    // second of silence and cut the result to the clip's true length below.
+    const std::vector<float> silence(static_cast<std::size_t>(sourceRate / 10 * clip.Channels()), 0.0f);
+    SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size() * sizeof(float)));
+    SDL_AudioStreamFlush(stream);
+    // The resampler hands out what it holds in pieces: read until it has nothing left.
+    for (int available = SDL_AudioStreamAvailable(stream); available > 0;
+         available = SDL_AudioStreamAvailable(stream)) {
+        const std::size_t at = out.data.size();
+        out.data.resize(at + static_cast<std::size_t>(available));
+        const int got = SDL_AudioStreamGet(stream, out.data.data() + at, available);
+        out.data.resize(at + static_cast<std::size_t>(std::max(got, 0)));
+        if (got <= 0) break;
+    }
+    SDL_FreeAudioStream(stream);
+    const std::size_t bytesPerFrame = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+    const auto frames =
+        static_cast<std::size_t>(std::llround(static_cast<double>(clip.FrameCount()) * rate / sourceRate));
+    out.data.resize(std::min(out.data.size(), frames * bytesPerFrame));
+    return out;
+}
+
+SdlMixerAudioBackend::Chunk& SdlMixerAudioBackend::ChunkFor(const AudioClipPtr& clip, int step, bool onWorker) {
     const auto key = std::make_pair(clip.get(), step);
     if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
-
-    // Played `step / 100` times faster is the same as recorded at that much higher a rate.
-    const int sourceRate = std::max(1, static_cast<int>(std::lround(clip->SampleRate() * step / 100.0)));
-    Chunk chunk;
+    Chunk& chunk = chunks_[key];
     chunk.clip = clip;
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip->Channels()),
-                                                 sourceRate, format_, static_cast<Uint8>(channels_), rate_);
-    if (stream) {
-        const std::vector<float>& samples = clip->Samples();
-        SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float)));
-        // The resampler keeps its last stretch back even when flushed: feed it a tenth of a
-        // second of silence and cut the result to the clip's true length below.
-        const std::vector<float> silence(static_cast<std::size_t>(sourceRate / 10 * clip->Channels()), 0.0f);
-        SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size() * sizeof(float)));
-        SDL_AudioStreamFlush(stream);
-        // The resampler hands out what it holds in pieces: read until it has nothing left.
-        for (int available = SDL_AudioStreamAvailable(stream); available > 0;
-             available = SDL_AudioStreamAvailable(stream)) {
-            const std::size_t at = chunk.data.size();
-            chunk.data.resize(at + static_cast<std::size_t>(available));
-            const int got = SDL_AudioStreamGet(stream, chunk.data.data() + at, available);
-            chunk.data.resize(at + static_cast<std::size_t>(std::max(got, 0)));
-            if (got <= 0) break;
-        }
-        SDL_FreeAudioStream(stream);
-        const std::size_t bytesPerFrame =
-            static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format_) / 8 * channels_);
-        const auto frames = static_cast<std::size_t>(
-            std::llround(static_cast<double>(clip->FrameCount()) * rate_ / sourceRate));
-        chunk.data.resize(std::min(chunk.data.size(), frames * bytesPerFrame));
+    const auto convert = [clip, step, rate = rate_, format = format_, channels = channels_] {
+        return Convert(*clip, step, rate, format, channels);
+    };
+    if (onWorker || !clip->IsRendered()) {
+        // Handed to the worker at the next Update, after the frame that asked has been
+        // shown; a sound wanted now goes ahead of the ones only prepared.
+        chunk.waiting = convert;
+        queued_.push_back({key, onWorker ? WorkQueue::Priority::Normal : WorkQueue::Priority::Urgent});
     } else {
-        Log::Error("sound '" + clip->Name() + "' cannot be converted for the mixer: " + SDL_GetError());
+        chunk.converting = std::async(std::launch::deferred, convert).share();
     }
+    return chunk;
+}
+
+void SdlMixerAudioBackend::SubmitQueued() {
+    // Urgent jobs each go to the front of the worker's queue: handed over last to first,
+    // they keep the order they were asked for in.
+    for (auto it = queued_.rbegin(); it != queued_.rend(); ++it)
+        if (it->second == WorkQueue::Priority::Urgent) Submit(it->first, it->second);
+    for (const auto& [key, priority] : queued_)
+        if (priority == WorkQueue::Priority::Normal) Submit(key, priority);
+    queued_.clear();
+}
+
+void SdlMixerAudioBackend::Submit(const ChunkKey& key, WorkQueue::Priority priority) {
+    const auto it = chunks_.find(key);
+    // Made already: someone could not wait for it.
+    if (it == chunks_.end() || !it->second.waiting) return;
+    it->second.converting = converter_.Submit<Converted>(std::exchange(it->second.waiting, nullptr), priority);
+}
+
+bool SdlMixerAudioBackend::Finish(Chunk& chunk, Wait wait) {
+    Converted converted;
+    if (chunk.waiting) {
+        if (wait == Wait::No) return false;
+        converted = std::exchange(chunk.waiting, nullptr)();
+    } else {
+        if (!chunk.converting.valid()) return true;
+        if (wait == Wait::No &&
+            chunk.converting.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+            return false;
+        converted = chunk.converting.get();
+        chunk.converting = {};
+    }
+    if (!converted.error.empty()) Log::Error(converted.error);
+    chunk.data = std::move(converted.data);
     chunk.chunk = Mix_QuickLoad_RAW(chunk.data.data(), static_cast<Uint32>(chunk.data.size()));
-    return chunks_.emplace(key, std::move(chunk)).first->second;
+    return true;
+}
+
+SdlMixerAudioBackend::Chunk& SdlMixerAudioBackend::ReadyChunkFor(const AudioClipPtr& clip, float pitch) {
+    Chunk& chunk = ChunkFor(clip, PitchStep(pitch), false);
+    Finish(chunk, Wait::Yes);
+    return chunk;
+}
+
+void SdlMixerAudioBackend::Prepare(const AudioClipPtr& clip) {
+    if (clip) ChunkFor(clip, PitchStep(1.0f), true);
 }
 
 double SdlMixerAudioBackend::PlaybackSeconds(const AudioClipPtr& clip, float pitch) {
-    const Chunk& chunk = ChunkFor(clip, pitch);
+    const Chunk& chunk = ReadyChunkFor(clip, pitch);
     const int bytesPerFrame = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
     return static_cast<double>(chunk.data.size()) / bytesPerFrame / rate_;
 }
@@ -145,7 +205,8 @@ bool SdlMixerAudioBackend::Start(int channel, VoiceId voice, Chunk& chunk, bool 
 
 VoiceId SdlMixerAudioBackend::Play(const AudioClipPtr& clip, float volume, float pitch, bool loop) {
     const VoiceId voice = nextVoice_++;
-    Chunk& chunk = ChunkFor(clip, pitch);
+    const int step = PitchStep(pitch);
+    Chunk& chunk = ChunkFor(clip, step, false);
     int channel = -1;
     for (int c = 0; c < kChannels && channel < 0; ++c)
         if (VoiceOn(c).load() == kNoVoice && !Mix_Playing(c)) channel = c;
@@ -156,7 +217,13 @@ VoiceId SdlMixerAudioBackend::Play(const AudioClipPtr& clip, float volume, float
         return voice;
     }
     Mix_Volume(channel, MixVolume(volume));
-    if (Start(channel, voice, chunk, loop)) voices_[voice] = {channel, clip, loop};
+    if (!Finish(chunk, Wait::No)) {
+        // The channel is this voice's while its chunk is made.
+        VoiceOn(channel).store(voice);
+        voices_[voice] = {channel, clip, loop, step, false};
+    } else if (Start(channel, voice, chunk, loop)) {
+        voices_[voice] = {channel, clip, loop, step, true};
+    }
     return voice;
 }
 
@@ -167,7 +234,12 @@ const SdlMixerAudioBackend::Voice* SdlMixerAudioBackend::Playing(VoiceId voice) 
 }
 
 void SdlMixerAudioBackend::Stop(VoiceId voice) {
-    if (const Voice* v = Playing(voice)) Mix_HaltChannel(v->channel);
+    if (const Voice* v = Playing(voice)) {
+        if (v->started)
+            Mix_HaltChannel(v->channel);
+        else
+            VoiceOn(v->channel).store(kNoVoice);
+    }
     voices_.erase(voice);
 }
 
@@ -180,15 +252,32 @@ void SdlMixerAudioBackend::SetVolume(VoiceId voice, float volume) {
 }
 
 void SdlMixerAudioBackend::SetPitch(VoiceId voice, float pitch) {
-    const Voice* v = Playing(voice);
-    if (!v || !v->loop) return;
-    const int channel = v->channel;
-    Chunk& chunk = ChunkFor(v->clip, pitch);
-    Mix_HaltChannel(channel);
-    if (!Start(channel, voice, chunk, true)) voices_.erase(voice);
+    auto it = voices_.find(voice);
+    if (!Playing(voice) || !it->second.loop) return;
+    Voice& v = it->second;
+    v.pitchStep = PitchStep(pitch);
+    if (!v.started) return;  // starts at the new pitch once its chunk is ready
+    Chunk& chunk = ReadyChunkFor(v.clip, pitch);
+    Mix_HaltChannel(v.channel);
+    if (!Start(v.channel, voice, chunk, true)) voices_.erase(voice);
 }
 
 void SdlMixerAudioBackend::Update(float) {
+    SubmitQueued();
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        Voice& v = it->second;
+        if (!v.started && VoiceOn(v.channel).load() == it->first) {
+            Chunk& chunk = ChunkFor(v.clip, v.pitchStep, true);
+            if (Finish(chunk, Wait::No)) {
+                v.started = true;
+                if (!Start(v.channel, it->first, chunk, v.loop)) {
+                    it = voices_.erase(it);
+                    continue;
+                }
+            }
+        }
+        ++it;
+    }
     std::erase_if(voices_,
                   [](const auto& entry) { return VoiceOn(entry.second.channel).load() != entry.first; });
 }

@@ -8,6 +8,10 @@
 #include <optional>
 #include <stdexcept>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Log.h"
@@ -90,8 +94,13 @@ void FitIntoDisplay(SDL_Window* window, int wantedWidth, int wantedHeight, Scree
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std::string& error) {
+#ifdef __EMSCRIPTEN__
+    // The web build has no threads: the icons are drawn first.
+    std::future<const IconAtlas*> atlas = std::async(std::launch::deferred, [] { return &SharedAtlas(); });
+#else
     // The icons are drawn while SDL opens the window: start-up waits for the slower of the two.
     std::future<const IconAtlas*> atlas = std::async(std::launch::async, [] { return &SharedAtlas(); });
+#endif
     error = StartVideo();
     if (!error.empty()) return nullptr;
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options.fixedTimeStep));
@@ -124,6 +133,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
         return nullptr;
     }
     if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("no vsync on this display; frames are paced by the clock");
+    // The window shows the game's colours at once, before the renderer's shaders are
+    // built and the icons are waited for; the first picture of the game follows.
+    glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(platform->window_);
 
     try {
         platform->renderer_ = std::make_unique<GlRenderer>(*atlas.get());
@@ -253,9 +267,10 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
     // Always drained to the end, even after a quit: SDL marks the end of each batch in the
     // queue, and a batch left half read hides the next events for one poll.
     while (SDL_PollEvent(&event)) keepGoing = Handle(event, scene) && keepGoing;
-    // Paused: wait for the window to come back instead of spinning.
-    if (keepGoing && !runnable_ && SDL_WaitEventTimeout(&event, 100)) {
-        keepGoing = Handle(event, scene);
+    // Paused: nap until the window comes back instead of spinning. A nap and a look, not
+    // SDL_WaitEventTimeout, which on several drivers polls every millisecond.
+    if (keepGoing && !runnable_) {
+        SDL_Delay(kPausedNapMs);
         while (SDL_PollEvent(&event)) keepGoing = Handle(event, scene) && keepGoing;
     }
     const PixelRect& viewport = letterbox_.Viewport();
@@ -267,7 +282,10 @@ float SdlPlatform::FrameDelta(const Settings& settings) {
     if (fixedTimeStep_) return Application::kFixedStep;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 now = SDL_GetPerformanceCounter();
-    const int target = settings.TargetFrameRate();
+    // The clock paces every frame, vsync or not: some drivers say they wait for vsync and
+    // do not (SDL's offscreen driver), and with a working vsync at the same rate a frame
+    // that comes on time finds nothing left to wait for.
+    const int target = settings.TargetFrameRate() > 0 ? settings.TargetFrameRate() : kDefaultFrameRate;
     if (target > 0 && lastFrame_ != 0) {
         const double early = 1.0 / target - static_cast<double>(now - lastFrame_) / frequency;
         if (early > 0.0) {
@@ -327,5 +345,20 @@ void SdlPlatform::SetFullscreen(bool fullscreen) {
                      SdlError());
     RefreshLetterbox();
 }
+
+#ifdef __EMSCRIPTEN__
+void SdlPlatform::RunFrames(const std::function<bool()>& frame) {
+    // The browser calls back once per animation frame. Simulating an endless loop ends
+    // main's call here without unwinding it, so everything main owns stays alive for the
+    // callbacks to come.
+    static std::function<bool()> pending;
+    pending = frame;
+    emscripten_set_main_loop(
+        [] {
+            if (!pending()) emscripten_cancel_main_loop();
+        },
+        0, true);
+}
+#endif
 
 }  // namespace engine

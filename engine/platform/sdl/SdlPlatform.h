@@ -12,8 +12,13 @@
 // each time it pauses and when the user quits, so the game can flush its save then.
 //
 // Frame time is real time (SDL's performance counter; the Application clamps it) unless
-// the options ask for fixed steps. Vsync is asked for and is not required; with
-// Settings::TargetFrameRate() > 0 an early frame also sleeps until its time.
+// the options ask for fixed steps. Vsync is asked for and is not required: an early frame
+// sleeps until its time at Settings::TargetFrameRate(), or kDefaultFrameRate when the game
+// sets none, so a window never spins. While paused nothing is drawn or stepped and the
+// loop sleeps between looks at the event queue.
+//
+// Start-up: the window is cleared to the bar colour and shown as soon as its GL context
+// exists, before the renderer compiles its shaders; the game's first picture follows.
 //
 // SDL's video and the GL driver, once started, stay up until the process ends, so later
 // windows open fast and the driver's memory is never lost to an unload. Needs SDL2
@@ -50,6 +55,10 @@ class SdlPlatform : public Platform {
 public:
     // A soft mocha that frames the café without competing with it.
     static constexpr Color kBarColor{0.227f, 0.180f, 0.161f, 1.0f};
+    static constexpr int kDefaultFrameRate = 60;
+    // How long a paused window sleeps between looks at its events: short enough that
+    // coming back feels immediate.
+    static constexpr int kPausedNapMs = 50;
 
     // Null with a message in error when there is no display, no GL ES 3 context or the
     // renderer cannot start (a missing font); the message says what to do about it.
@@ -62,6 +71,9 @@ public:
     float FrameDelta(const Settings& settings) override;
     void Present(Scene& scene) override;
     bool IsRunnable() const override { return runnable_; }
+#ifdef __EMSCRIPTEN__
+    void RunFrames(const std::function<bool()>& frame) override;
+#endif
     // A PNG of the last presented frame: the game's viewport, without the bars.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
 

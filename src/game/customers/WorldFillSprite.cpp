@@ -9,7 +9,8 @@ namespace Brimvale {
 
 void WorldFillSprite::SetFillAmount(float amount) {
     fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
-    if (auto* renderer = GetComponent<engine::SpriteRenderer>()) renderer->size = fullSize * fillAmount_;
+    if (!renderer_.ref) renderer_.ref = GetComponent<engine::SpriteRenderer>();
+    if (engine::SpriteRenderer* renderer = renderer_.ref.Get()) renderer->size = fullSize * fillAmount_;
 }
 
 }  // namespace Brimvale

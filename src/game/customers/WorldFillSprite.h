@@ -6,7 +6,9 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Brimvale {
 
@@ -23,7 +25,17 @@ public:
     }
 
 private:
+    // The SpriteRenderer beside it, found on the first fill that needs it and kept (a copy
+    // finds its own), as guests drain their hearts every frame.
+    struct Renderer {
+        Renderer() = default;
+        Renderer(const Renderer&) {}
+        Renderer& operator=(const Renderer&) { return *this; }
+        engine::Ref<engine::SpriteRenderer> ref;
+    };
+
     float fillAmount_ = 1.0f;
+    Renderer renderer_;
 };
 
 }  // namespace Brimvale

@@ -33,7 +33,9 @@ constexpr std::array<Entry, 4> kEntries{{{"MaxCurrency", &MaxCurrency},
 
 }  // namespace
 
-std::span<const Entry> All() { return kEntries; }
+std::span<const Entry> All() {
+    return kEntries;
+}
 
 const Entry* Find(std::string_view name) {
     for (const Entry& entry : kEntries)

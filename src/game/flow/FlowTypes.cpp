@@ -8,7 +8,6 @@
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/tutorials/TutorialManager.h"
-#include "src/game/upgrades/PowerUpController.h"
 
 namespace Brimvale {
 
@@ -21,7 +20,6 @@ void RegisterFlowTypes(engine::AssetDatabase& database) {
     components.Register<Cheat>("Cheat");
     components.Register<GameDataManager>("GameDataManager");
     components.Register<TutorialManager>("TutorialManager");
-    components.Register<PowerUpController>("PowerUpController");
 }
 
 }  // namespace Brimvale

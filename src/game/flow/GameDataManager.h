@@ -1,8 +1,9 @@
 #pragma once
 // GameDataManager: the scene's registry of shared data — the state lists that machines
 // copy at set-up, and the templates of small objects that several parts of the game create
-// (tip coins, lock pictures, merge effects, flying coins, lane dials). The first registry of
-// a scene is the one; a second removes itself.
+// (tip coins, lock pictures, merge effects, flying coins, lane dials), and every power-up
+// definition of the board. The first registry of a scene is the one; a second removes
+// itself.
 
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "src/game/production/MachineStateBaseSO.h"
 #include "src/game/production/MiniTimer.h"
+#include "src/game/upgrades/PowerUpSO.h"
 
 namespace Brimvale {
 
@@ -29,6 +31,10 @@ public:
     engine::Ref<engine::GameObject> tipGameObject;
     engine::Ref<engine::GameObject> uiCoin;
     engine::Ref<MiniTimer> miniTimer;
+    std::vector<const PowerUpSO*> powerUpSos;  // every board power-up; ids unique
+
+    // The first definition with this id, or null.
+    const PowerUpSO* GetPowerUpById(int id) const;
 
     static void Describe(engine::Fields<GameDataManager>& f) {
         using G = GameDataManager;
@@ -40,6 +46,7 @@ public:
         f("tipGameObject", &G::tipGameObject);
         f("uiCoin", &G::uiCoin);
         f("miniTimer", &G::miniTimer);
+        f("powerUpSos", &G::powerUpSos);
     }
     void Validate(engine::ValidationContext& context) const;
 

@@ -14,6 +14,7 @@
 #include "src/game/flow/LevelManager.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/upgrades/PowerUpController.h"
+#include "src/game/upgrades/SlotCreator.h"
 #include "src/services/SoundManager.h"
 
 namespace Brimvale {
@@ -22,6 +23,12 @@ LevelComboMechanic& Level::GetLevelComboMechanic() {
     if (!levelComboMechanic_) levelComboMechanic_ = GetComponent<LevelComboMechanic>();
     if (!levelComboMechanic_) throw std::logic_error("level '" + gameObject().Name() + "' has no combo counter");
     return *levelComboMechanic_;
+}
+
+SlotCreator& Level::SlotCreator() {
+    if (!_slotCreator) _slotCreator = GetComponentInChildren<Brimvale::SlotCreator>(true);
+    if (!_slotCreator) throw std::logic_error("level '" + gameObject().Name() + "' has no upgrade board");
+    return *_slotCreator;
 }
 
 void Level::Start() {

@@ -22,6 +22,7 @@
 namespace Brimvale {
 
 class LevelComboMechanic;
+class SlotCreator;
 
 class Level : public engine::Component {
 public:
@@ -34,6 +35,8 @@ public:
     std::vector<const ProductMachineOptions*> OptionsList;
 
     LevelComboMechanic& GetLevelComboMechanic();
+    // The level's upgrade board, searched among its children (hidden ones too) on first use.
+    Brimvale::SlotCreator& SlotCreator();
 
     float EarnedGold() const { return earnedGold_; }
     bool IsEndGameShowed = false;
@@ -80,6 +83,7 @@ private:
     void EndLevel(bool won);
 
     engine::Ref<LevelComboMechanic> levelComboMechanic_;
+    engine::Ref<Brimvale::SlotCreator> _slotCreator;
     float earnedGold_ = 0.0f;
     float creditedGold_ = 0.0f;
 };

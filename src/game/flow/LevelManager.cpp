@@ -10,6 +10,7 @@
 #include "src/game/customers/CustomerController.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/tutorials/TutorialManager.h"
+#include "src/game/upgrades/LevelUpgradeIcons.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/waiters/WaiterController.h"
 #include "src/services/CameraController.h"
@@ -49,6 +50,12 @@ LevelManagerLocalCanvas& LevelManager::GetLevelManagerLocalCanvas() {
     if (!levelCanvas_) levelCanvas_ = GetComponent<LevelManagerLocalCanvas>();
     if (!levelCanvas_) throw std::logic_error("the LevelManager's object has no level canvas");
     return *levelCanvas_;
+}
+
+LevelUpgradeIcons& LevelManager::GetLevelUpgradeIcons() {
+    if (!_levelUpgradeIcons) _levelUpgradeIcons = GetComponent<LevelUpgradeIcons>();
+    if (!_levelUpgradeIcons) throw std::logic_error("the LevelManager's object has no LevelUpgradeIcons");
+    return *_levelUpgradeIcons;
 }
 
 void LevelManager::InitManager() {

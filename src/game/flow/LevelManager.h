@@ -21,6 +21,7 @@
 namespace Brimvale {
 
 class LevelManagerLocalCanvas;
+class LevelUpgradeIcons;
 
 class LevelManager : public SceneSingleton<LevelManager> {
 public:
@@ -55,6 +56,8 @@ public:
     CustomerWaitTimeOptions customerWaitTimeOptions;
 
     LevelManagerLocalCanvas& GetLevelManagerLocalCanvas();
+    // The look of each power-up type on a board piece, beside the manager.
+    LevelUpgradeIcons& GetLevelUpgradeIcons();
     int CurrentLevelStageIndex() const { return currentLevelStageIndex_; }
     int CurrentLevelIndex() const { return currentLevelIndex_; }
     LevelStates State() const { return levelState_; }
@@ -84,6 +87,7 @@ public:
 
 private:
     engine::Ref<LevelManagerLocalCanvas> levelCanvas_;
+    engine::Ref<LevelUpgradeIcons> _levelUpgradeIcons;
     int currentLevelIndex_ = 0;
     int currentLevelStageIndex_ = 0;
     LevelStates levelState_ = LevelStates::Idle;

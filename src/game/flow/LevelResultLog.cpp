@@ -20,8 +20,9 @@ void LevelResultLog::EndFrame(engine::Scene&) {
     LevelManager* manager = LevelManager::Instance();
     if (manager != heard_.Get()) {
         heard_ = manager;
-        onLevelWon_ = manager ? engine::ScopedConnection(manager->OnLevelWon.Add([this](bool) { won_ = true; }))
-                              : engine::ScopedConnection();
+        onLevelWon_ = manager
+                          ? engine::ScopedConnection(manager->OnLevelWon.Add([this](bool) { won_ = true; }))
+                          : engine::ScopedConnection();
     }
     Level* level = manager ? manager->currentLevel.Get() : nullptr;
     if (level != watched_.Get()) {

@@ -11,5 +11,7 @@ inline constexpr int kMachine = 8;
 inline constexpr int kProduct = 9;
 // Tip coins left by served guests.
 inline constexpr int kTip = 10;
+// Cells of the upgrade board: a dropped piece lands on the cell under its anchor.
+inline constexpr int kBoardSlot = 11;
 
 }  // namespace Brimvale::GameLayers

@@ -1,8 +1,47 @@
 #include "src/game/tutorials/TutorialManager.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/store/PlayerPrefs.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/game/tutorials/TT_DippingTutorial.h"
+#include "src/game/tutorials/TT_FirstCoffeeClick.h"
+#include "src/game/tutorials/TT_FirstMergeTutorial.h"
+#include "src/game/tutorials/TT_FirstPancakeClickTutorial.h"
+#include "src/game/tutorials/TT_FirstPancakeProductClick.h"
+#include "src/game/tutorials/TT_FirstUpgradeTutorial.h"
+#include "src/game/tutorials/TT_ToppingTutorial.h"
+#include "src/game/tutorials/TutorialCensorImage.h"
+#include "src/game/tutorials/TutorialImageMoving.h"
+#include "src/game/tutorials/TutorialTextInfo.h"
+#include "src/game/tutorials/TutorialWrapper.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
 
 namespace Brimvale {
+
+TutorialManager::TutorialManager() { BuildRegistry(); }
+
+TutorialManager::TutorialManager(const TutorialManager& other)
+    : engine::Component(other), disableTutorial(other.disableTutorial) {
+    BuildRegistry();
+}
+
+TutorialManager::~TutorialManager() = default;
+
+void TutorialManager::BuildRegistry() {
+    auto add = [this]<class T>() { tutorialDict_.emplace_back(T::kType, std::make_unique<T>(*this)); };
+    add.operator()<TT_FirstCoffeeClick>();
+    add.operator()<TT_FirstPancakeClickTutorial>();
+    add.operator()<TT_FirstPancakeProductClick>();
+    add.operator()<TT_DippingTutorial>();
+    add.operator()<TT_ToppingTutorial>();
+    add.operator()<TT_FirstUpgradeTutorial>();
+    add.operator()<TT_FirstMergeTutorial>();
+}
 
 void TutorialManager::Awake() {
     if (TutorialManager* existing = instance_.Get(); existing && existing != this) {
@@ -12,6 +51,60 @@ void TutorialManager::Awake() {
     instance_ = this;
 }
 
-void TutorialManager::InitManager() {}
+void TutorialManager::InitManager() {
+    Load();
+    if (disableTutorial) return;
+    // Added before any tutorial's own listeners, so a phase's first tutorial shows on a clean screen.
+    phaseListeners_.clear();
+    phaseListeners_.emplace_back(OnGameSceneStarted.Add(this, &TutorialManager::ClearPresentation));
+    phaseListeners_.emplace_back(OnUpgradeSceneStarted.Add(this, &TutorialManager::ClearPresentation));
+    if (LevelManager* levels = LevelManager::Instance())
+        phaseListeners_.emplace_back(levels->OnLevelWon.Add([this](bool) { ClearPresentation(); }));
+    for (const auto& [type, tutorial] : tutorialDict_)
+        if (CanTutorialActivate(type)) tutorial->SetListener();
+}
+
+void TutorialManager::ClearPresentation() {
+    LevelManager* levels = LevelManager::Instance();
+    if (!levels) return;
+    const ScreenSpaceTextPanel* panel = levels->GetLevelManagerLocalCanvas().screenSpaceTextPanel.Get();
+    if (!panel) return;
+    if (TutorialCensorImage* mask = panel->TutorialCensorImageImage.Get()) mask->EnableDisable(false);
+    if (TutorialImageMoving* pointer = panel->TutorialImageMoving.Get()) pointer->EnableDisable(false);
+    if (TutorialTextInfo* text = panel->TutorialTextInfo.Get()) text->EnableDisable(false);
+}
+
+void TutorialManager::Load() {
+    if (!engine::PlayerPrefs::HasKey(SaveKey)) return;
+    std::vector<std::string> problems;
+    const TutorialWrapper saved = TutorialWrapper::FromJson(engine::PlayerPrefs::GetString(SaveKey), problems);
+    for (const std::string& problem : problems)
+        engine::Log::Warning("save key \"" + std::string(SaveKey) + "\": " + problem + "; skipped");
+    for (TutorialType type : saved.CompletedTutorials)
+        if (!IsTutorialCompleted(type)) _completedTutorials.push_back(type);
+}
+
+void TutorialManager::Save() {
+    engine::PlayerPrefs::SetString(SaveKey, TutorialWrapper{_completedTutorials}.ToJson());
+    engine::PlayerPrefs::Save();
+}
+
+void TutorialManager::TutorialCompleted(TutorialType type) {
+    if (IsTutorialCompleted(type)) return;
+    _completedTutorials.push_back(type);
+    Save();
+}
+
+bool TutorialManager::IsTutorialCompleted(TutorialType type) const {
+    return std::ranges::find(_completedTutorials, type) != _completedTutorials.end();
+}
+
+bool TutorialManager::CanTutorialActivate(TutorialType type) const { return GetTutorialByType(type).CanActivate(); }
+
+TreskTutorialBase& TutorialManager::GetTutorialByType(TutorialType type) const {
+    for (const auto& [key, tutorial] : tutorialDict_)
+        if (key == type) return *tutorial;
+    throw std::logic_error("no scripted tutorial of kind " + std::string(TutorialTypeName(type)));
+}
 
 }  // namespace Brimvale

@@ -1,12 +1,26 @@
 #pragma once
-// TutorialManager: the hub through which gameplay announces the moments that tutorials and
-// hints wait for (a guest sat down, a machine was tapped, a product was made, a phase
-// began). Gameplay only raises these events; tutorials and reminders listen. One manager
-// per game: a second one destroys its own object when it is created.
+// TutorialManager: the first-time tutorials of the game. It is the hub through which
+// gameplay announces the moments that tutorials and hints wait for (a guest sat down, a
+// machine was tapped, a product was made, a phase began): gameplay only raises these
+// events; tutorials and reminders listen. It owns the registry of scripted tutorials and
+// the list of completed tutorial kinds, kept in the save under "CompletedTutorials" and
+// written at once whenever one completes. One manager per game: a second one destroys its
+// own object when it is created.
+//
+// At scene start (InitManager, before the level lifecycle) it loads the list and arms every
+// registered tutorial that can activate, in registry order, unless disableTutorial is set;
+// the list is loaded either way, so the pancake reminders still see it.
 
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "src/game/production/ProductMachineType.h"
+#include "src/game/tutorials/TreskTutorialBase.h"
+#include "src/game/tutorials/TutorialType.h"
 
 namespace Brimvale {
 
@@ -14,10 +28,17 @@ class ProductMachine;
 
 class TutorialManager : public engine::Component {
 public:
+    static constexpr std::string_view SaveKey = "CompletedTutorials";
+
+    TutorialManager();
+    // A copy (the scene built from its template) has its own fresh registry.
+    TutorialManager(const TutorialManager& other);
+    TutorialManager& operator=(const TutorialManager&) = delete;
+    ~TutorialManager() override;
+
     static TutorialManager* Instance() { return instance_.Get(); }
 
-    // Scene entry: the tutorial registry starts here before the level manager does.
-    void InitManager();
+    bool disableTutorial = false;
 
     engine::Event<> OnCustomerCame;
     engine::Event<ProductMachineType> OnGradientProduced;
@@ -30,11 +51,38 @@ public:
     engine::Event<> OnGameSceneStarted;
     engine::Event<> OnUpgradeSceneStarted;
 
+    void InitManager();
+    // Appends the saved list; a damaged value is reported and what it holds that is
+    // known is kept (see TutorialWrapper). The save itself is left as it is.
+    void Load();
+    void Save();
+    void TutorialCompleted(TutorialType type);
+    bool IsTutorialCompleted(TutorialType type) const;
+    // Only for registered kinds; anything else is a programming error and throws.
+    bool CanTutorialActivate(TutorialType type) const;
+    TreskTutorialBase& GetTutorialByType(TutorialType type) const;
+
+    const std::vector<TutorialType>& CompletedTutorials() const { return _completedTutorials; }
+    using Registry = std::vector<std::pair<TutorialType, std::unique_ptr<TreskTutorialBase>>>;
+    const Registry& TutorialDict() const { return tutorialDict_; }
+
+    static void Describe(engine::Fields<TutorialManager>& f) {
+        f("disableTutorial", &TutorialManager::disableTutorial);
+    }
+
 protected:
     void Awake() override;
 
 private:
+    void BuildRegistry();
+    // A new phase or a win: what a tutorial showed in the level before goes away (the
+    // tutorial itself stays armed).
+    void ClearPresentation();
+
     static inline engine::Ref<TutorialManager> instance_;
+    std::vector<TutorialType> _completedTutorials;
+    Registry tutorialDict_;
+    std::vector<engine::ScopedConnection> phaseListeners_;
 };
 
 }  // namespace Brimvale

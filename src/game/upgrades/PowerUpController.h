@@ -1,52 +1,102 @@
 #pragma once
-// PowerUpController: the level's upgrade board. This first version keeps the board empty:
-// it offers nothing, applies nothing and spends nothing, but it owns the board's save key,
-// the prices of the offers a run can create and the phase calls the level lifecycle and the
-// upgrade panel make, so the board can grow in behind them.
+// PowerUpController: the economy of a level's upgrade phase. Each level run has a fresh
+// one. At the phase start (InitController) it rebuilds the board saved after the last won
+// level at no charge, puts the scripted offers of unmet checkers at the front of the queue
+// and makes the first offer. Every further offer (the Reroll button) replaces the pieces
+// still offered and costs the next of powerUpCreateCosts (the last price holds for every
+// later one); a piece dropped from the offer row onto the board is bought at its price.
+// It keeps the pieces on the board, in the order of their first placement, and the
+// highest piece of each definition, whose effects it applies when play begins. A won
+// level saves the board under "PlacedPowerUps"; a failed one saves nothing.
+//
+// Every payment goes through the level manager (MoneyAmountChanged with a negative
+// amount); OnPowerUpStateChanged follows every offer and every purchase.
+//
+// A saved board is outside input: a value that does not parse, or a record naming an
+// unknown definition, a cell off the board, a cell already taken or a level out of range,
+// is logged as a warning and skipped (the rest is built); the value is left as it is until
+// the next win writes the board anew.
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "src/game/upgrades/PowerUpRecords.h"
 
 namespace Brimvale {
 
+class PowerUps;
+class PowerUpSO;
+
 class PowerUpController : public engine::Component {
 public:
-    // Price of the first, second, ... offer created in a run; the last price holds for
-    // every later one. A level that names no prices asks 100 for each.
-    std::vector<float> powerUpCreateCosts{100.0f};
+    static constexpr const char* SaveKey = "PlacedPowerUps";
+    // Past this a saved level is taken for a damaged record: it would need 2^29 level-1
+    // pieces to merge.
+    static constexpr int kMaxSavedLevel = 30;
+    // Offer places filled while the first upgrade tutorial can activate.
+    static constexpr std::size_t kTutorialOfferPlaces = 2;
 
-    // Builds the board from the saved placement (resetSave: start from an empty board).
+    std::vector<PowerUpPlacements> powerUpPositions;
+    std::vector<PowerUpOrder> metaPowerUps;
+    std::vector<PowerUpChecker> powerUpCheckers;
+    std::vector<float> powerUpCreateCosts{100.0f};
+    engine::Ref<engine::GameObject> powerUpApplyEffectTemplate;
+    std::vector<engine::Ref<PowerUps>> readyToPlacePowerUps;
+    std::vector<engine::Ref<PowerUps>> placedPowerUps;
+    engine::Ref<PowerUps> powerUpGo;
+    engine::Ref<engine::Transform> powerUpParent;
+    std::vector<PowerUpSave> powerUpSaves;
+
+    // The phase start: the saved board (resetSave: deleted first), the checkers, an offer.
     void InitController(bool resetSave);
-    // The price of the next offer this run would create.
-    float GetCreateCost() const;
-    // Replaces the offered pieces with a new offer, paid at GetCreateCost().
     void CreatePowerUps();
-    // Lets the strongest placed pieces change the level's machines and waiters.
+    float GetCreateCost() const;
+    bool IsEnoughMoneyToCreatePowerUp() const;
+    void DeleteWaitingPowerUps();
+    PowerUpOrder GetNextPowerUpOrder();
+    // Buys an offered piece that has just been dropped on the board; a board piece moved or
+    // merged is not in the offer and costs nothing. `level` is not used.
+    void DeleteFromReadyToPlaceList(PowerUps& piece, int level);
+    PowerUpPlacements* GetPlacementByPowerUp(const PowerUps& piece);
+    void AddPlacedList(PowerUps& piece);
+    void AddAndCalculateHighest(PowerUps& piece);
+    void RemovePlacedList(const PowerUps& piece);
+    std::vector<PowerUps*> GetHighestPowerUps() const;
     void ApplyEffect();
-    // Stores the placement; called when a level is won.
+    void ShufflePowerUps();
     void SavePowerUps();
     void DeleteSave();
-    void ShufflePowerUps();
+    void LoadPowerUps();
+    void AddLoadedPowerUps();
+    void CheckAndAddPowerUps();
+    bool CheckPowerUp(int powerUpId, int level) const;
 
-    // Gold spent on offers and pieces in this attempt (refunded by a settings restart).
     float MoneySpentOnPowerUps() const { return moneySpentOnPowerUps_; }
-    bool IsBoardOpen() const { return boardOpen_; }
-    bool EffectsApplied() const { return effectsApplied_; }
+    // Offers created in this run; the next one's price is chosen by it.
+    int CreateButtonIndex() const { return createButtonIndex_; }
+    // Position in the queue of the next offer.
+    int CountIndex() const { return countIndex_; }
 
-    static void Describe(engine::Fields<PowerUpController>& f) {
-        f("powerUpCreateCosts", &PowerUpController::powerUpCreateCosts);
-    }
+    // Out of line: the level's header includes this one, and the piece is only declared here.
+    static void Describe(engine::Fields<PowerUpController>& f);
     void Validate(engine::ValidationContext& context) const;
 
 private:
-    // Offers created in this run (none while the board offers no pieces); it picks the
-    // price of the next one.
-    std::size_t createButtonIndex_ = 0;
+    // How many offer places the next offer fills.
+    int OfferPlaceCount() const;
+    // Why a saved record cannot be built on this board; empty when it can.
+    std::string SaveRecordProblem(const PowerUpSave& record, const std::vector<bool>& taken) const;
+    void Pay(float price);
+
+    // The highest piece per definition, in the order the definitions first reached the board.
+    std::vector<std::pair<const PowerUpSO*, engine::Ref<PowerUps>>> _highestPowerUpList;
+    int countIndex_ = 0;
+    int createButtonIndex_ = 0;
     float moneySpentOnPowerUps_ = 0.0f;
-    bool boardOpen_ = false;
-    bool effectsApplied_ = false;
 };
 
 }  // namespace Brimvale

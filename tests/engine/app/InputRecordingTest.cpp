@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "tests/engine/ui/UiTestScene.h"
 
 namespace engine {
 namespace {
@@ -171,6 +172,67 @@ TEST(InputRecording, TapPathsThatNameNoObjectAreErrorsWithFileAndLine) {
     replayer.Begin(scene);  // feeds frame 1
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0], "s.jsonl:1: no object 'Machines/CoffeeMachine' to tap at frame 1");
+}
+
+TEST(InputRecording, ADragLineNeedsBothEnds) {
+    const std::string text =
+        "{\"frame\":1,\"drag\":{\"from\":\"A\",\"to\":\"B\"}}\n"
+        "{\"frame\":2,\"drag\":{\"from\":\"A\"}}\n"
+        "{\"frame\":2,\"drag\":\"A\"}\n"
+        "{\"frame\":2,\"drag\":{\"from\":\"\",\"to\":\"B\"}}\n";
+    const ReplayLoad load = ParseReplay(text, "d.jsonl");
+    ASSERT_EQ(load.errors.size(), 3u);
+    for (std::size_t i = 0; i < load.errors.size(); ++i)
+        EXPECT_EQ(load.errors[i].rfind("d.jsonl:" + std::to_string(i + 2) + ": \"drag\"", 0), 0u) << load.errors[i];
+    ASSERT_EQ(load.inputs.size(), 1u);
+    EXPECT_EQ(load.inputs[0].tapPath, "A");
+    EXPECT_EQ(load.inputs[0].dragTo, "B");
+}
+
+TEST(InputRecording, DragByPathPressesAtOneObjectMovesAndReleasesWhereTheGameSays) {
+    test::UiTestScene ui(540, 960);
+    Scene& scene = ui.scene;
+    ui.Panel("From", 100, 100, 80, 80);
+    ui.Panel("To", 300, 600, 80, 80);
+    const Vector2 from = scene.Find("Canvas/From")->GetComponent<RectTransform>()->GetScreenRect().Center();
+    const Vector2 to = scene.Find("Canvas/To")->GetComponent<RectTransform>()->GetScreenRect().Center();
+    auto& replayer = scene.System<InputReplayer>();
+    const Vector2 lift(0.0f, -30.0f);  // this game's dragged things float above the pointer
+    replayer.dragRelease = [&](Scene&, Vector2 start, Vector2 end) {
+        EXPECT_EQ(start, from);
+        return end + lift;
+    };
+    replayer.Load(ParseReplay("{\"frame\":2,\"drag\":{\"from\":\"Canvas/From\",\"to\":\"Canvas/To\"}}\n", "s.jsonl").inputs,
+                  "s.jsonl");
+    replayer.Begin(scene);
+    ui.Step();
+    ui.Step();
+    const Input& input = scene.System<Input>();
+    ASSERT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_EQ(input.MousePosition(), from);
+    for (int frame = 1; frame < InputReplayer::kDragFrames; ++frame) {
+        ui.Step();
+        EXPECT_TRUE(input.GetMouseButton(0)) << frame;
+    }
+    ui.Step();
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
+    EXPECT_NEAR(glm::distance(input.MousePosition(), to + lift), 0.0f, 1e-3f);
+    EXPECT_TRUE(replayer.Finished());
+}
+
+TEST(InputRecording, TapByPathOnAnInterfaceElementPressesItsCentre) {
+    test::UiTestScene ui(540, 960);
+    ui.Panel("Button", 200, 40, 400, 120);
+    auto& replayer = ui.scene.System<InputReplayer>();
+    replayer.Load(ParseReplay("{\"frame\":2,\"tap\":\"Canvas/Button\"}\n", "s.jsonl").inputs, "s.jsonl");
+    replayer.Begin(ui.scene);
+    ui.Step();
+    ui.Step();
+    const Input& input = ui.scene.System<Input>();
+    ASSERT_TRUE(input.GetMouseButtonDown(0));
+    // The canvas is 1080 x 1920 units on a 540 x 960 screen: half a pixel per unit.
+    EXPECT_NEAR(input.MousePosition().x, (200 + 200) * 0.5f, 0.01f);
+    EXPECT_NEAR(input.MousePosition().y, (40 + 60) * 0.5f, 0.01f);
 }
 
 }  // namespace

@@ -92,6 +92,25 @@ TEST(Synth, SameDescriptionSameSamples) {
     EXPECT_NE(first->Samples(), Synthesize(spec, "a")->Samples()) << "the seed drives the noise";
 }
 
+TEST(Synth, ALazyClipHasTheLengthAtOnceAndTheSameSamplesWhenHeard) {
+    ToneSpec late = Note(Waveform::Saw, 0.25f, 0.3f);
+    late.endFrequency = 220.0f;
+    SoundSpec spec{{Note(Waveform::Noise, 0.0f, 0.2f), late}};
+    spec.seed = 3;
+    const auto lazy = SynthesizeLazily(spec, "later");
+    const auto eager = Synthesize(spec, "later");
+    EXPECT_FALSE(lazy->IsRendered());
+    EXPECT_EQ(lazy->FrameCount(), eager->FrameCount());
+    EXPECT_EQ(lazy->SampleRate(), eager->SampleRate());
+    EXPECT_FALSE(lazy->IsRendered()) << "knowing the length renders nothing";
+    EXPECT_EQ(lazy->Samples(), eager->Samples());
+
+    SoundSpec broken = spec;
+    broken.notes[1].duration = 0.0f;
+    EXPECT_THROW(SynthesizeLazily(broken, "broken"), std::invalid_argument)
+        << "checked when made, not when heard";
+}
+
 TEST(Synth, NotesStartAndEndWithoutClicks) {
     for (Waveform w : kAllWaveforms) {
         ToneSpec note = Note(w, 0.0f, 0.25f, 1.0f);

@@ -138,5 +138,109 @@ TEST(Lifecycle, DestroyingAChildWithItsParent) {
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
+// Components with nothing to do in a pass drop out of it; the others keep creation order
+// among themselves, however often they are switched off and on.
+class LateOnly : public Component {
+public:
+    explicit LateOnly(Calls& calls) : calls_(&calls) {}
+
+protected:
+    void Start() override { calls_->push_back("late.Start"); }
+    void LateUpdate() override { calls_->push_back("late.LateUpdate"); }
+
+private:
+    Calls* calls_;
+};
+
+TEST(Lifecycle, PassesKeepCreationOrderAcrossTogglesAndSkipWhatHasNothingToDo) {
+    Calls calls;
+    Scene scene;
+    auto& a = scene.CreateObject("a").AddComponent<Probe>(&calls, "a");
+    scene.CreateObject("late").AddComponent<LateOnly>(calls);
+    auto& b = scene.CreateObject("b").AddComponent<Probe>(&calls, "b");
+    scene.Step(kFrame);
+    calls.clear();
+
+    a.SetEnabled(false);
+    b.gameObject().SetActive(false);
+    b.gameObject().SetActive(true);
+    a.SetEnabled(true);
+    calls.clear();
+    scene.Step(kFrame);
+    EXPECT_EQ(calls, (Calls{"a.Update", "b.Update", "a.LateUpdate", "late.LateUpdate", "b.LateUpdate"}))
+        << "switched back on, the first-made still goes first";
+}
+
+TEST(Lifecycle, SwitchedOnDuringAPassItIsVisitedOnlyIfThePassHasNotPassedIt) {
+    Calls calls;
+    Scene scene;
+    auto& early = scene.CreateObject("early").AddComponent<Probe>(&calls, "early");
+    auto& middle = scene.CreateObject("middle").AddComponent<Probe>(&calls, "middle");
+    auto& late = scene.CreateObject("late").AddComponent<Probe>(&calls, "late");
+    scene.Step(kFrame);
+    early.SetEnabled(false);
+    late.SetEnabled(false);
+    calls.clear();
+
+    middle.onUpdate = [&] {
+        early.SetEnabled(true);
+        late.SetEnabled(true);
+    };
+    scene.Step(kFrame);
+    EXPECT_EQ(calls, (Calls{"middle.Update", "early.OnEnable", "late.OnEnable", "late.Update", "early.LateUpdate",
+                            "middle.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST(Lifecycle, StartRunsOnceHoweverOftenItIsSwitchedBeforeItsFirstFrame) {
+    Calls calls;
+    Scene scene;
+    auto& probe = scene.CreateObject("p").AddComponent<Probe>(&calls);
+    probe.SetEnabled(false);
+    probe.SetEnabled(true);
+    probe.SetEnabled(false);
+    scene.Step(kFrame);
+    probe.SetEnabled(true);
+    calls.clear();
+    scene.Step(kFrame);
+    scene.Step(kFrame);
+    EXPECT_EQ(calls, (Calls{"p.Start", "p.Update", "p.LateUpdate", "p.Update", "p.LateUpdate"}));
+}
+
+TEST(Lifecycle, DestroyedNowDuringAPassIsNeitherVisitedNorTouched) {
+    Calls calls;
+    Scene scene;
+    auto& killer = scene.CreateObject("killer").AddComponent<Probe>(&calls, "killer");
+    auto& victim = scene.CreateObject("victim").AddComponent<Probe>(&calls, "victim");
+    auto& self = scene.CreateObject("self").AddComponent<Probe>(&calls, "self");
+    scene.Step(kFrame);
+    calls.clear();
+    killer.onUpdate = [&] { scene.DestroyImmediate(victim.gameObject()); };
+    self.onUpdate = [&] { scene.DestroyImmediate(self.gameObject()); };
+    scene.Step(kFrame);
+    EXPECT_EQ(calls, (Calls{"killer.Update", "victim.OnDisable", "victim.OnDestroy", "self.Update", "self.OnDisable",
+                            "self.OnDestroy", "killer.LateUpdate"}));
+    EXPECT_EQ(scene.ObjectCount(), 1u);
+}
+
+TEST(Lifecycle, DestroyingSomeKeepsTheRestInCreationOrder) {
+    Calls calls;
+    Scene scene;
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 6; ++i)
+        probes.push_back(&scene.CreateObject("p" + std::to_string(i)).AddComponent<Probe>(&calls, std::to_string(i)));
+    scene.Step(kFrame);
+    scene.Destroy(probes[1]->gameObject());
+    scene.Destroy(probes[4]->gameObject());
+    scene.Step(kFrame);
+    EXPECT_EQ(scene.ObjectCount(), 4u);
+    std::vector<Probe*> found = scene.FindObjectsOfType<Probe>();
+    EXPECT_EQ(found, (std::vector<Probe*>{probes[0], probes[2], probes[3], probes[5]}));
+    scene.CreateObject("p6").AddComponent<Probe>(&calls, "6");
+    calls.clear();
+    scene.Step(kFrame);
+    EXPECT_EQ(calls, (Calls{"6.Start", "0.Update", "2.Update", "3.Update", "5.Update", "6.Update", "0.LateUpdate",
+                            "2.LateUpdate", "3.LateUpdate", "5.LateUpdate", "6.LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace engine

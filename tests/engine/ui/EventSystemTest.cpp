@@ -61,6 +61,49 @@ TEST(EventSystemRaycast, SkipsWhatCannotBeHit) {
     }
 }
 
+// The layout is kept between questions; each change that can move or hide an element is
+// seen by the next question, whether a frame has passed or not.
+TEST(EventSystemRaycast, AKeptLayoutFollowsEveryChangeThatMovesOrHidesAnElement) {
+    struct Case {
+        const char* what;
+        void (*change)(Overlap&);
+    };
+    const Case cases[] = {
+        {"not a raycast target", [](Overlap& ui) { ui.front.raycastTarget = false; }},
+        {"inactive object", [](Overlap& ui) { ui.front.gameObject().SetActive(false); }},
+        {"disabled graphic", [](Overlap& ui) { ui.front.SetEnabled(false); }},
+        {"scaled to zero",
+         [](Overlap& ui) {
+             ui.front.transform().SetLocalScale({0, 0, 1});
+         }},
+        {"moved away",
+         [](Overlap& ui) {
+             ui.front.GetComponent<RectTransform>()->SetAnchoredPosition({900, 1700});
+         }},
+        {"shrunk",
+         [](Overlap& ui) {
+             ui.front.GetComponent<RectTransform>()->SetSizeDelta({1, 1});
+         }},
+        {"sent to the back", [](Overlap& ui) { ui.front.transform().SetSiblingIndex(0); }},
+        {"destroyed", [](Overlap& ui) { ui.scene.DestroyImmediate(ui.front.gameObject()); }},
+        {"moved under a hidden parent",
+         [](Overlap& ui) {
+             GameObject& hidden = ui.scene.CreateObject("hidden");
+             hidden.SetActive(false);
+             ui.front.transform().SetParent(&hidden.transform());
+         }},
+        {"screen resized", [](Overlap& ui) { ui.scene.System<Screen>().SetSize(5400, 9600); }},
+    };
+    for (const Case& c : cases) {
+        Overlap ui;
+        ui.Step();
+        ASSERT_EQ(HitNames(ui.events().RaycastAll(ui.centre)).front(), "front") << c.what;
+        c.change(ui);
+        const std::vector<std::string> hits = HitNames(ui.events().RaycastAll(ui.centre));
+        EXPECT_TRUE(hits.empty() || hits.front() != "front") << c.what;
+    }
+}
+
 TEST(EventSystemRaycast, InactiveParentHidesItsWholeSubtree) {
     UiTestScene ui;
     Image& panel = ui.Panel("panel", 0, 0, 500, 500);
@@ -84,6 +127,10 @@ TEST(EventSystemRaycast, HigherSortingOrderIsOnTopWhateverTheHierarchy) {
     popup.SetEnabled(false);
     EXPECT_EQ(HitNames(ui.events().RaycastAll({50, 50})),
               (std::vector<std::string>{"hud panel", "base panel"}));
+    hud.sortingOrder = -1;
+    EXPECT_EQ(HitNames(ui.events().RaycastAll({50, 50})),
+              (std::vector<std::string>{"base panel", "hud panel"}))
+        << "a new sorting order is seen at once";
 }
 
 TEST(EventSystemRaycast, SiblingOrderDecidesWhatIsOnTop) {

@@ -27,7 +27,10 @@ TEST(SceneSingleton, IsFoundOnFirstRequestAndInitialisedOnce) {
 TEST(SceneSingleton, SearchesAgainOnceItsObjectIsGone) {
     engine::Scene scene;
     engine::GameObject& first = scene.CreateObject("First");
-    ASSERT_EQ(Counted::Instance(), &first.AddComponent<Counted>());
+    // Two statements: within one ASSERT_EQ the order of its arguments is unspecified, and
+    // Instance() searched before the component existed (as aarch64's g++ orders it) finds nothing.
+    auto& firstCounted = first.AddComponent<Counted>();
+    ASSERT_EQ(Counted::Instance(), &firstCounted);
     auto& second = scene.CreateObject("Second").AddComponent<Counted>();
     EXPECT_EQ(Counted::Instance()->gameObject().Name(), "First") << "the stored instance wins while it lives";
     EXPECT_EQ(second.initializeCalls, 0);

@@ -64,6 +64,27 @@ TEST(MusicPlayerContent, HasEverySoundTheGamePlaysAndEachOneRenders) {
         << "the level has its own tune";
 }
 
+// The clips the game hands out are made when first heard, not at start-up: every one of them
+// is, sample for sample, the clip its synth parameters make at once.
+TEST(MusicPlayerContent, EveryClipIsMadeWhenHeardAndSoundsAsItsParametersDescribe) {
+    engine::AssetDatabase db;
+    Brimvale::RegisterServicesTypes(db);
+    ASSERT_TRUE(db.LoadDirectory(BRIMVALE_SOURCE_DIR "/content/audio").Ok());
+    engine::Resources::Binding binding(db);
+    const MusicPlayer* table = MusicPlayer::Instance();
+    ASSERT_NE(table, nullptr);
+    for (const GameAudio& entry : table->soundList) {
+        SCOPED_TRACE(entry.name);
+        const engine::AudioClipPtr& clip = entry.Clip();
+        const auto fresh = engine::Synthesize(entry.synth, entry.name);
+        EXPECT_FALSE(clip->IsRendered()) << "nothing has listened yet";
+        EXPECT_EQ(clip->FrameCount(), fresh->FrameCount());
+        EXPECT_EQ(clip->SampleRate(), fresh->SampleRate());
+        EXPECT_EQ(clip->Channels(), fresh->Channels());
+        EXPECT_EQ(clip->Samples(), fresh->Samples());
+    }
+}
+
 TEST(MusicPlayerContent, ABrokenEntryIsReportedWithItsFileAndPointer) {
     using Brimvale::testing_audio::AudioTable;
     using Brimvale::testing_audio::Entry;

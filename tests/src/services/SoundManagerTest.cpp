@@ -54,6 +54,11 @@ TEST_F(SoundManagerTest, StartAddsFivePlayersThenOnePerEntryAndPlaysTheBackgroun
     EXPECT_TRUE(service.audioSourcePool[0]->IsPlaying());
     EXPECT_EQ(service.PlayingPoolSourcesCount(), 1);
     EXPECT_TRUE(service.gameObject().IsPersistent());
+    // Headless nobody listens: the clips played and the ones waiting are never rendered.
+    for (const auto& player : service.audioSourcePool)
+        if (player->clip) {
+            EXPECT_FALSE(player->clip->IsRendered()) << player->clip->Name();
+        }
 }
 
 TEST_F(SoundManagerTest, MusicAtStartFollowsTheSavedSwitch) {

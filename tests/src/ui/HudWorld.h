@@ -20,6 +20,7 @@
 #include "src/game/flow/LevelManager.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "tests/common/GameWorld.h"
+#include "tests/common/TutorialsSeen.h"
 
 namespace Brimvale::hud_test {
 
@@ -32,9 +33,12 @@ struct HudWorld : ::testing::Test {
     LevelManagerLocalCanvas& Canvas() { return Manager().GetLevelManagerLocalCanvas(); }
 
     // Builds the scene at the saved level and plays until the level's timer runs, through
-    // the board and the camera flight when the level has them.
+    // the board and the camera flight when the level has them, as a player who has seen
+    // the tutorials (one would hold the clock) and won a first board.
     void Play(int savedLevel = 0) {
         SaveLoadManager::SetLevel(savedLevel);
+        testing_support::MarkTutorialsSeen();
+        testing_support::MarkFirstBoardDone();
         world.BuildGameScene();
         world.Step();
         if (!Current().levelOptions.skipUpgradePart) Manager().SkipUpgradeSelectedPhase();
@@ -48,7 +52,8 @@ struct HudWorld : ::testing::Test {
     }
 
     engine::RecordingAudioBackend& Audio() {
-        return static_cast<engine::RecordingAudioBackend&>(world.scene().System<engine::AudioSystem>().Backend());
+        return static_cast<engine::RecordingAudioBackend&>(
+            world.scene().System<engine::AudioSystem>().Backend());
     }
     // Clip names of every play so far, in order.
     std::vector<std::string> PlayedClips() {
@@ -57,7 +62,8 @@ struct HudWorld : ::testing::Test {
         return names;
     }
     std::size_t Vibrations() {
-        return static_cast<engine::RecordingHapticsBackend&>(world.scene().System<engine::HapticsSystem>().Backend())
+        return static_cast<engine::RecordingHapticsBackend&>(
+                   world.scene().System<engine::HapticsSystem>().Backend())
             .Events()
             .size();
     }

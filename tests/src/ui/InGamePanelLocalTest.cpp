@@ -37,6 +37,26 @@ TEST_F(InGamePanel, TimerShowsWholeMinutesAndSecondsWithTwoDigitsEach) {
     }
 }
 
+// The label is written only when the whole seconds change; shown again, the panel writes
+// it afresh even though the time has not moved.
+TEST_F(InGamePanel, TheTimerIsWrittenWhenItsSecondsChangeAndWhenThePanelIsShownAgain) {
+    Play();
+    Current().EnabledTimer = false;
+    Current()._remainTime = 42.2f;
+    world.Step();
+    Panel().remainTimeText->SetText("--:--");
+    Current()._remainTime = 42.7f;
+    world.Step();
+    EXPECT_EQ(Panel().remainTimeText->GetText(), "--:--") << "still 42 whole seconds: nothing to write";
+    Panel().gameObject().SetActive(false);
+    Panel().gameObject().SetActive(true);
+    world.Step();
+    EXPECT_EQ(Panel().remainTimeText->GetText(), "00:42");
+    Current()._remainTime = 41.9f;
+    world.Step();
+    EXPECT_EQ(Panel().remainTimeText->GetText(), "00:41");
+}
+
 TEST_F(InGamePanel, GoldShowsWholeNumbersOverTheTargetAndFillsTheBar) {
     Play();
     Current().EnabledTimer = false;  // gold alone never ends a level whose timer is off
@@ -151,6 +171,17 @@ TEST_F(InGamePanel, SettingsButtonOpensTheSettingsPanel) {
     ASSERT_FALSE(Canvas().settingsPanel->ActiveSelf());
     Tap(*Panel().settingsButton);
     EXPECT_TRUE(Canvas().settingsPanel->ActiveSelf());
+}
+
+TEST_F(InGamePanel, AnEndedLevelOpensNoSettingsSoItsBoardCannotBeRefunded) {
+    Play();
+    Current().CheatLevelCompleted();
+    world.Step();
+    ASSERT_TRUE(Shown(Panel())) << "the panel stays up until the completed panel shows";
+    Tap(*Panel().settingsButton);
+    world.scene().System<engine::Input>().InjectKeyDown(engine::KeyCode::Escape);
+    world.Step();
+    EXPECT_FALSE(Canvas().settingsPanel->ActiveSelf());
 }
 
 TEST_F(InGamePanel, TheBackKeyOpensTheSettingsPanelToo) {

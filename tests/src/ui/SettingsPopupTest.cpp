@@ -21,7 +21,12 @@ struct SettingsPopupTest : HudWorld {
         return *object->GetComponent<engine::Button>();
     }
     engine::Button& Switch(const char* row) {
-        return *Popup().gameObject().transform().Find(std::string("Card/") + row + "/Switch")->gameObject().GetComponent<engine::Button>();
+        return *Popup()
+                    .gameObject()
+                    .transform()
+                    .Find(std::string("Card/") + row + "/Switch")
+                    ->gameObject()
+                    .GetComponent<engine::Button>();
     }
     void Open() {
         Tap(*Canvas().inGamePanel->settingsButton);
@@ -96,7 +101,9 @@ TEST_F(SettingsPopupTest, SoundOffStopsEverythingAndOnPlaysTheBackgroundMusic) {
     world.Seconds(0.15f);
     const engine::Transform& row = *Switch("SoundRow").transform().Parent();
     const auto anchored = [&row](const char* path) {
-        return row.Find(std::string("Switch/") + path)->GetComponent<engine::RectTransform>()->AnchoredPosition();
+        return row.Find(std::string("Switch/") + path)
+            ->GetComponent<engine::RectTransform>()
+            ->AnchoredPosition();
     };
     EXPECT_EQ(anchored("Knob"), anchored("OffPosition"));
     EXPECT_FALSE(row.Find("On")->gameObject().ActiveSelf());

@@ -10,7 +10,9 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/EngineComponents.h"
 #include "src/ui/UiTypes.h"
+#include "src/game/upgrades/PowerUps.h"
 #include "src/ui/UpgradePanelLocal.h"
+#include "tests/common/TutorialsSeen.h"
 #include "tests/src/ui/HudWorld.h"
 
 namespace Brimvale::hud_test {
@@ -24,8 +26,10 @@ struct UpgradePanel : HudWorld {
 
     // Loads a level with the board and stops in its upgrade phase, with this much gold saved.
     void OpenBoard(float gold = 100.0f) {
-        SaveLoadManager::SetLevel(0);
+        // Past the first boards, where a new player's board tutorial hides the buttons.
+        SaveLoadManager::SetLevel(3);
         SaveLoadManager::SetMoney(gold);
+        testing_support::MarkTutorialsSeen();
         world.BuildGameScene();
         engine::GameObject* level = world.content().Template(kBoardLevel);
         if (!level || !level->GetComponent<Level>()) throw std::runtime_error("no board level template");
@@ -69,7 +73,8 @@ TEST_F(UpgradePanel, GoldShowsAsAWholeNumber) {
 
 TEST_F(UpgradePanel, CreateButtonShowsThePriceInTheColourOfWhetherTheGoldCoversIt) {
     OpenBoard();
-    ASSERT_FLOAT_EQ(Board().GetCreateCost(), 100.0f) << "the level names no prices: 100 each";
+    ASSERT_FLOAT_EQ(Board().GetCreateCost(), 50.0f) << "the phase start made the free offer; a reroll costs 50";
+    Board().powerUpCreateCosts = {0.0f, 100.0f};
     const struct {
         float gold;
         bool enough;
@@ -87,24 +92,28 @@ TEST_F(UpgradePanel, CreateButtonShowsThePriceInTheColourOfWhetherTheGoldCoversI
 
 TEST_F(UpgradePanel, PriceIsTheBoardsNextCreationCostInGeneralFormat) {
     OpenBoard(30.0f);
-    Board().powerUpCreateCosts = {12.5f, 50.0f, 100.0f};
+    Board().powerUpCreateCosts = {0.0f, 12.5f, 100.0f};
     Manager().OnPowerUpStateChanged.Raise();
     EXPECT_EQ(Panel().rerollMoneyButtonText->GetText(), "12.5");
     EXPECT_EQ(Panel().rerollMoneyButtonText->GetColor(), Panel().enoughMoneyColor);
 }
 
-TEST_F(UpgradePanel, TheCreateButtonStaysHiddenWhileTheBoardOffersNothing) {
-    OpenBoard(500.0f);
-    EXPECT_FALSE(Shown(*Panel().createButton));
-    // Even when shown, a press takes no gold: there is nothing to offer.
-    Panel().createButton->gameObject().SetActive(true);
-    int boardChanges = 0;
-    const engine::ScopedConnection counting = Manager().OnPowerUpStateChanged.Add([&] { ++boardChanges; });
+TEST_F(UpgradePanel, RerollReplacesTheOfferAndTheGoldAndPriceFollowAtOnce) {
+    OpenBoard(120.0f);
+    const std::vector<engine::Ref<PowerUps>> first = Board().readyToPlacePowerUps;
+    ASSERT_EQ(first.size(), 3u);
     Tap(*Panel().createButton);
-    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(-1.0f), 500.0f);
-    EXPECT_FLOAT_EQ(Board().MoneySpentOnPowerUps(), 0.0f);
-    EXPECT_EQ(boardChanges, 0);
-    EXPECT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeSelectPhase);
+    world.Step();
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(-1.0f), 70.0f);
+    EXPECT_EQ(Panel().upgradeMoneyText->GetText(), "70");
+    EXPECT_EQ(Panel().rerollMoneyButtonText->GetText(), "100") << "the third creation and every later one";
+    EXPECT_EQ(Panel().rerollMoneyButtonText->GetColor(), Panel().notEnoughMoneyColor);
+    for (const engine::Ref<PowerUps>& piece : first) EXPECT_FALSE(piece) << "the old offer is gone";
+    EXPECT_EQ(Board().readyToPlacePowerUps.size(), 3u);
+    Tap(*Panel().createButton);  // 70 gold cannot pay 100: nothing happens
+    world.Step();
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(-1.0f), 70.0f);
+    EXPECT_FLOAT_EQ(Board().MoneySpentOnPowerUps(), 50.0f);
 }
 
 TEST_F(UpgradePanel, StartButtonLeavesTheBoardAndPlayAfterTheCameraFlight) {
@@ -113,7 +122,6 @@ TEST_F(UpgradePanel, StartButtonLeavesTheBoardAndPlayAfterTheCameraFlight) {
     Tap(*Panel().startButton);
     EXPECT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeToGameplayPhase);
     EXPECT_FALSE(Shown(Panel()));
-    EXPECT_TRUE(Board().EffectsApplied());
     EXPECT_FALSE(Current().EnabledTimer) << "play waits for the camera";
     world.Seconds(1.1f);
     EXPECT_EQ(Manager().State(), LevelManager::LevelStates::LevelPlaying);

@@ -1,9 +1,13 @@
 // The built-in player on the real starter levels: it wins each of them from a new save, an
 // idle player (who only presses Start on the board) fails each, and the save's gold afterwards follows the crediting rules — the
-// gold earned in the attempt, plus the level's reward on a win.
+// gold earned in the attempt, plus the level's reward on a win. Played on from a new save,
+// it is taught every play tutorial on the way.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/input/Input.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/Level.h"
@@ -11,6 +15,7 @@
 #include "src/game/flow/LevelResultLog.h"
 #include "src/ui/UpgradePanelLocal.h"
 #include "tests/common/GameWorld.h"
+#include "tests/common/TutorialsSeen.h"
 #include "tools/autoplay/AutoPlayer.h"
 
 namespace Brimvale {
@@ -24,6 +29,8 @@ struct Attempt {
     float savedGold = 0.0f;
     int savedLevel = 0;
     float levelCompletedGold = 0.0f;
+    float spentOnTheBoard = 0.0f;
+    float goldAtPlay = 0.0f;
     int taps = 0;
 };
 
@@ -42,18 +49,28 @@ void PressStartOnTheBoard(engine::Scene& scene) {
 Attempt PlayLevel(int index, bool autoplay, std::uint32_t seed = 1) {
     testing_support::GameWorld world;
     SaveLoadManager::SetLevel(index);
+    // A player who stands idle has seen the tutorials and been through the first board
+    // before: a first-time tutorial would hold the clock, or Start, for as long as nobody taps.
+    if (!autoplay) {
+        testing_support::MarkTutorialsSeen();
+        testing_support::MarkFirstBoardDone();
+    }
     world.BuildGameScene();
     engine::Scene& scene = world.scene();
     auto& log = scene.System<LevelResultLog>();
     if (autoplay) scene.System<AutoPlayer>().Start(seed);
+    std::optional<float> goldAtPlay;
     for (int frame = 0; frame < 60 * 400 && log.Results().empty(); ++frame) {
         if (!autoplay && frame % 60 == 59) PressStartOnTheBoard(scene);
         world.Step();
+        if (!goldAtPlay && LevelManager::Require().State() == LevelManager::LevelStates::LevelPlaying)
+            goldAtPlay = SaveLoadManager::GetMoney(kStartGold);
     }
     if (log.Results().empty()) throw std::runtime_error("the level never ended");
     const Level& level = *LevelManager::Require().currentLevel;
     return {log.Results().front(), SaveLoadManager::GetMoney(kStartGold), SaveLoadManager::GetLevel(),
-            level.levelOptions.levelCompletedGold, autoplay ? scene.System<AutoPlayer>().Taps() : 0};
+            level.levelOptions.levelCompletedGold, level.powerUpController->MoneySpentOnPowerUps(), goldAtPlay.value_or(0.0f),
+            autoplay ? scene.System<AutoPlayer>().Taps() : 0};
 }
 
 struct StarterLevel : ::testing::TestWithParam<int> {};
@@ -64,7 +81,10 @@ TEST_P(StarterLevel, TheBuiltInPlayerWinsItWithTimeToSpare) {
     EXPECT_TRUE(result.won) << result.Line();
     EXPECT_EQ(result.levelNumber, GetParam() + 1);
     EXPECT_GT(result.timeLeft, 5.0f) << "a good player wins before the bell: " << result.Line();
-    EXPECT_FLOAT_EQ(attempt.savedGold, kStartGold + result.earned + attempt.levelCompletedGold);
+    // What the player had when play began (a first board tops a new player's gold up, and
+    // pieces are bought), plus what the level brought.
+    EXPECT_FLOAT_EQ(attempt.savedGold, attempt.goldAtPlay + result.earned + attempt.levelCompletedGold);
+    EXPECT_GE(attempt.goldAtPlay, kStartGold - attempt.spentOnTheBoard);
     EXPECT_EQ(attempt.savedLevel, GetParam() + 1) << "the win moved the save on";
 }
 
@@ -74,6 +94,7 @@ TEST_P(StarterLevel, AnIdlePlayerFailsItAndKeepsOnlyWhatItEarned) {
     EXPECT_FALSE(result.won) << result.Line();
     EXPECT_FLOAT_EQ(result.timeLeft, 0.0f);
     EXPECT_LT(result.earned, result.target);
+    EXPECT_FLOAT_EQ(attempt.spentOnTheBoard, 0.0f) << "an idle player buys nothing";
     EXPECT_FLOAT_EQ(attempt.savedGold, kStartGold + result.earned) << "no reward without a win";
     EXPECT_EQ(attempt.savedLevel, GetParam()) << "a failure keeps the level";
 }
@@ -86,6 +107,23 @@ TEST(AutoPlayer, TheSameSeedPlaysTheSameGame) {
     const Attempt second = PlayLevel(0, true, 7);
     EXPECT_EQ(first.taps, second.taps);
     EXPECT_EQ(first.result.Line(), second.result.Line());
+}
+
+// A new player's first levels: each play tutorial holds the clock until the built-in player
+// taps what its mask highlights, the first board's tutorials until it has dragged the two
+// offered pieces onto cells and merged them as the hand points, and the save ends up
+// listing every scripted tutorial and the first pancake reminder in the order they came.
+TEST(AutoPlayer, AFreshSavePlayedOnThroughTheStarterLevelsIsTaughtEveryTutorial) {
+    testing_support::GameWorld world;
+    world.BuildGameScene();
+    engine::Scene& scene = world.scene();
+    auto& log = scene.System<LevelResultLog>();
+    scene.System<AutoPlayer>().Start(1);
+    constexpr std::size_t kLevels = 4;  // the last one brings the fruit toppings
+    for (int frame = 0; frame < 60 * 1200 && log.Results().size() < kLevels; ++frame) world.Step();
+    ASSERT_EQ(log.Results().size(), kLevels);
+    for (const LevelResult& result : log.Results()) EXPECT_TRUE(result.won) << result.Line();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("CompletedTutorials"), R"({"CompletedTutorials":[10,50,51,20,21,101,30,40]})");
 }
 
 TEST(LevelResult, LineReadsAsTheRunPrintsIt) {

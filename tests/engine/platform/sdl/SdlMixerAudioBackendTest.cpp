@@ -86,6 +86,37 @@ TEST_F(SdlMixerAudioBackendTest, WithEveryChannelBusyANewSoundIsDroppedWithOneWa
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
+// A clip made on first use is made off the caller's thread, after the frame that asked:
+// its voice plays at once as far as the game can tell, sounds once the worker is done,
+// and ends by itself.
+TEST_F(SdlMixerAudioBackendTest, AClipNotYetRenderedPlaysOnceTheWorkerHasMadeIt) {
+    const AudioClipPtr tone = Tone("tone", 0.05);
+    const auto lazy = std::make_shared<AudioClip>("lazy", tone->FrameCount(), tone->SampleRate(), 1,
+                                                  [tone] { return tone->Samples(); });
+    const VoiceId voice = backend_->Play(lazy, 0.8f, 1.0f, false);
+    EXPECT_TRUE(backend_->IsPlaying(voice));
+    SDL_Delay(20);
+    EXPECT_FALSE(lazy->IsRendered()) << "handed to the worker only at the next Update, after the frame";
+    for (int i = 0; i < 300 && !lazy->IsRendered(); ++i) {
+        backend_->Update(0.0f);
+        SDL_Delay(10);
+    }
+    EXPECT_TRUE(lazy->IsRendered());
+    for (int i = 0; i < 300 && backend_->IsPlaying(voice); ++i) {
+        backend_->Update(0.0f);
+        SDL_Delay(10);
+    }
+    EXPECT_FALSE(backend_->IsPlaying(voice));
+    EXPECT_NEAR(backend_->PlaybackSeconds(lazy, 1.0f), 0.05, 0.01);
+    EXPECT_EQ(backend_->CachedChunks(), 1u) << "the chunk the worker made is the one kept";
+
+    const VoiceId stopped = backend_->Play(
+        std::make_shared<AudioClip>("never heard", 100, 22050, 1, [] { return std::vector<float>(100); }),
+        0.5f, 1.0f, true);
+    backend_->Stop(stopped);
+    EXPECT_FALSE(backend_->IsPlaying(stopped)) << "stopped before it ever sounded";
+}
+
 TEST_F(SdlMixerAudioBackendTest, OnlyOneMixerOpensAtATime) {
     std::string error;
     EXPECT_EQ(SdlMixerAudioBackend::Create(error), nullptr);

@@ -24,5 +24,26 @@ TEST(WorldFillSprite, ClampsTheAmountAndDrawsTheSpriteAtThatShareOfItsSize) {
     }
 }
 
+// The renderer is found once and kept: a copy fills its own, and a renderer added after
+// the first fill (none was there then) is still found.
+TEST(WorldFillSprite, ACopyFillsItsOwnRendererAndALateRendererIsFound) {
+    engine::Scene scene;
+    engine::GameObject& heart = scene.CreateObject("Heart");
+    auto& renderer = heart.AddComponent<engine::SpriteRenderer>();
+    auto& fill = heart.AddComponent<WorldFillSprite>();
+    fill.SetFillAmount(0.5f);
+    auto& copy = scene.Instantiate(fill);
+    copy.SetFillAmount(0.25f);
+    EXPECT_FLOAT_EQ(renderer.size.x, 0.5f);
+    EXPECT_FLOAT_EQ(copy.GetComponent<engine::SpriteRenderer>()->size.x, 0.25f);
+
+    engine::GameObject& bare = scene.CreateObject("Bare");
+    auto& late = bare.AddComponent<WorldFillSprite>();
+    late.SetFillAmount(0.5f);
+    auto& added = bare.AddComponent<engine::SpriteRenderer>();
+    late.SetFillAmount(0.75f);
+    EXPECT_FLOAT_EQ(added.size.x, 0.75f);
+}
+
 }  // namespace
 }  // namespace Brimvale

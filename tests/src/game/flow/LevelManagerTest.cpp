@@ -10,6 +10,7 @@
 #include "src/game/flow/LevelManager.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "tests/common/GameWorld.h"
+#include "tests/common/TutorialsSeen.h"
 
 namespace Brimvale {
 namespace {
@@ -84,10 +85,9 @@ TEST_F(LevelFlow, TemplateIsChosenModuloTheListButTheNumberNeverWraps) {
 
 TEST_F(LevelFlow, BoardLevelFliesTheCameraThenPlays) {
     Start(1);
-    EXPECT_TRUE(Current().powerUpController->IsBoardOpen());
+    EXPECT_FALSE(Current().powerUpController->readyToPlacePowerUps.empty()) << "the phase start makes an offer";
     Manager().SkipUpgradeSelectedPhase();
     EXPECT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeToGameplayPhase);
-    EXPECT_TRUE(Current().powerUpController->EffectsApplied());
     world.Step(63);  // 1.05 s
     EXPECT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeToGameplayPhase);
     world.Step(2);  // the flight's end action runs the frame after it lands
@@ -185,6 +185,7 @@ TEST_F(LevelFlow, RestartsReplaceTheLevelAndReportAFailureEachTime) {
 }
 
 TEST_F(LevelFlow, SettingsRestartRefundsTheBoardSpendingAndFailedPanelRestartDoesNot) {
+    testing_support::MarkFirstBoardDone();  // a new player's first board would top the gold up
     Start(1);
     SaveLoadManager::SetMoney(40.0f);
     Manager().RestartButtonClicked();

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "src/game/tutorials/TutorialManager.h"
+#include "src/game/tutorials/PancakeReminder.h"
+#include "src/game/tutorials/PancakeReminderMultiAllow.h"
+#include "tests/src/game/tutorials/TutorialWorld.h"
 
-namespace Brimvale {
+namespace Brimvale::tutorial_test {
 namespace {
+
+using T = TutorialType;
 
 TEST(TutorialManager, SecondManagerRemovesItselfAndEventsReachTheFirst) {
     engine::Scene scene;
@@ -23,5 +28,67 @@ TEST(TutorialManager, SecondManagerRemovesItselfAndEventsReachTheFirst) {
     EXPECT_EQ(secondCalls, 0);
 }
 
+using Manager = TutorialWorld;
+
+TEST_F(Manager, WithNoSavedListEveryTutorialIsArmedAtSceneStart) {
+    Load({"levels/level_01"});
+    EXPECT_TRUE(Tutorials().CompletedTutorials().empty());
+    // The merge tutorial is armed with the first upgrade tutorial and starts listening when
+    // that one completes.
+    for (const auto& [type, tutorial] : Tutorials().TutorialDict())
+        EXPECT_EQ(tutorial->Armed(), type != T::FirstUpgradeMerge) << TutorialTypeName(type);
+    EXPECT_EQ(Stored(), "(none)") << "nothing is written before a tutorial completes";
+}
+
+TEST_F(Manager, ASavedKindIsNotArmedAndACompletionIsStoredOnceInOrder) {
+    Seen({T::FirstPancakeClick});
+    Load({"levels/level_01"});
+    EXPECT_FALSE(Armed(T::FirstPancakeClick));
+    EXPECT_TRUE(Armed(T::FirstCoffeeClick));
+    Tutorials().TutorialCompleted(T::FirstCoffeeClick);
+    Tutorials().TutorialCompleted(T::FirstCoffeeClick);
+    EXPECT_EQ(Stored(), R"({"CompletedTutorials":[20,10]})");
+    EXPECT_TRUE(Tutorials().IsTutorialCompleted(T::FirstCoffeeClick));
+    EXPECT_FALSE(Tutorials().CanTutorialActivate(T::FirstCoffeeClick));
+    EXPECT_TRUE(Tutorials().CanTutorialActivate(T::FirstDippingClick));
+    EXPECT_THROW(Tutorials().GetTutorialByType(T::DynamicPancakeReminderSingle), std::logic_error);
+}
+
+TEST_F(Manager, SwitchedOffItArmsNothingButStillLoadsTheListForTheReminders) {
+    Seen({T::FirstCoffeeClick, T::DynamicPancakeReminderSingle});
+    world.BuildGameScene();
+    TutorialManager::Instance()->disableTutorial = true;
+    world.Step();
+    for (const auto& [type, tutorial] : Tutorials().TutorialDict()) EXPECT_FALSE(tutorial->Armed()) << TutorialTypeName(type);
+    EXPECT_EQ(Tutorials().CompletedTutorials(), (std::vector{T::FirstCoffeeClick, T::DynamicPancakeReminderSingle}));
+    world.Seconds(1.0f);
+    EXPECT_FALSE(world.scene().FindObjectOfType<PancakeReminder>()) << "the done single reminder switched itself off";
+    EXPECT_TRUE(world.scene().FindObjectOfType<DynamicTutorial::PancakeReminderMultiAllow>());
+}
+
+TEST_F(Manager, ADamagedSavedListIsReportedKeptWhereKnownAndRewrittenOnlyAtTheNextCompletion) {
+    const std::string damaged = R"({"CompletedTutorials":[10,999,10,"x"]})";
+    engine::PlayerPrefs::SetString(TutorialManager::SaveKey, damaged);
+    engine::LogCapture log;
+    Load({"levels/level_01"});
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"CompletedTutorials\": /CompletedTutorials/1: 999 is no tutorial"));
+    EXPECT_EQ(Tutorials().CompletedTutorials(), std::vector{T::FirstCoffeeClick});
+    EXPECT_FALSE(Armed(T::FirstCoffeeClick));
+    EXPECT_TRUE(Armed(T::FirstPancakeClick));
+    EXPECT_EQ(Stored(), damaged) << "left as it was until something completes";
+    Tutorials().TutorialCompleted(T::FirstPancakeClick);
+    EXPECT_EQ(Stored(), R"({"CompletedTutorials":[10,20]})");
+}
+
+TEST_F(Manager, AValueThatIsNoListAtAllArmsEverything) {
+    engine::PlayerPrefs::SetString(TutorialManager::SaveKey, "garbage");
+    engine::LogCapture log;
+    Load({"levels/level_01"});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not JSON"));
+    EXPECT_TRUE(Tutorials().CompletedTutorials().empty());
+    EXPECT_TRUE(Armed(T::FirstCoffeeClick));
+}
+
 }  // namespace
-}  // namespace Brimvale
+}  // namespace Brimvale::tutorial_test

@@ -1,0 +1,42 @@
+#include "engine/platform/sdl/WorkQueue.h"
+
+namespace engine {
+
+WorkQueue::WorkQueue() : thread_([this] { Run(); }) {}
+
+WorkQueue::~WorkQueue() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void WorkQueue::Push(std::function<void()> job, Priority priority) {
+    {
+        std::lock_guard lock(mutex_);
+        if (priority == Priority::Urgent)
+            jobs_.push_front(std::move(job));
+        else
+            jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void WorkQueue::Run() {
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+    }
+}
+
+}  // namespace engine

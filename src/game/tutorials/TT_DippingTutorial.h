@@ -1,0 +1,26 @@
+#pragma once
+// TT_DippingTutorial: the first sauce. In a level with a chocolate or pink sauce machine,
+// when a pancake is made or a guest sits down, the clock stops and the mask goes on the
+// sauce machine (chocolate first) that a pancake in the making may be dipped in for a
+// waiting guest; the first dip there completes it.
+
+#include "src/game/tutorials/TT_ToppingChoiceTutorial.h"
+
+namespace Brimvale {
+
+class TT_DippingTutorial final : public TT_ToppingChoiceTutorial {
+public:
+    static constexpr TutorialType kType = TutorialType::FirstDippingClick;
+
+    explicit TT_DippingTutorial(TutorialManager& manager)
+        : TT_ToppingChoiceTutorial(manager, ProductMachineType::ChocolateSauce, ProductMachineType::PinkSauce) {}
+    TutorialType GetTutorialType() const override { return kType; }
+
+protected:
+    void ListenForStart(std::vector<engine::ScopedConnection>& into) override;
+    int FormerCustomerLimit(const Level& level) const override;
+    bool StopsTimerAtPlayStart() const override { return false; }
+    engine::Vector3 MaskOffset(ProductMachineType) const override { return {0.0f, 1.0f, 0.0f}; }
+};
+
+}  // namespace Brimvale

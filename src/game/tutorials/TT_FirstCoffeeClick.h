@@ -1,0 +1,18 @@
+#pragma once
+// TT_FirstCoffeeClick: the first finished coffee is masked and waits, with the clock
+// stopped, until the player taps it onto a plate.
+
+#include "src/game/tutorials/TT_ProductTapTutorial.h"
+
+namespace Brimvale {
+
+class TT_FirstCoffeeClick final : public TT_ProductTapTutorial {
+public:
+    static constexpr TutorialType kType = TutorialType::FirstCoffeeClick;
+
+    explicit TT_FirstCoffeeClick(TutorialManager& manager)
+        : TT_ProductTapTutorial(manager, ProductMachineType::CoffeeMachine, {0.0f, 1.0f, 0.0f}) {}
+    TutorialType GetTutorialType() const override { return kType; }
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,31 @@
+#include "src/game/tutorials/TT_FirstPancakeClickTutorial.h"
+
+#include "src/game/flow/Level.h"
+#include "src/game/production/ProductMachine.h"
+#include "src/game/tutorials/TutorialCensorImage.h"
+#include "src/game/tutorials/TutorialManager.h"
+
+namespace Brimvale {
+
+void TT_FirstPancakeClickTutorial::SetListener() {
+    GetTutorialImage();
+    Listen(manager().OnGradientStarted.Add([this](ProductMachineType type) {
+        if (type == ProductMachineType::Pancake) Completed();
+    }));
+    Listen(manager().OnGameSceneStarted.Add(this, &TT_FirstPancakeClickTutorial::SetTutorial));
+}
+
+void TT_FirstPancakeClickTutorial::SetTutorial() {
+    Level* level = RunningLevel();
+    ProductMachine* griddle = level ? level->productMachinesController->GetMachineByType(ProductMachineType::Pancake) : nullptr;
+    if (!griddle) return;
+    StopTimer();
+    _tutorialCensorImage->Move(griddle->transform(), {0.0f, 0.2f, 0.0f}, 1.5f);
+}
+
+void TT_FirstPancakeClickTutorial::Completed() {
+    Finish();
+    RestartTimer();
+}
+
+}  // namespace Brimvale

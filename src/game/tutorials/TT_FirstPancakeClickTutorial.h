@@ -1,0 +1,22 @@
+#pragma once
+// TT_FirstPancakeClickTutorial: when play starts in a level with a pancake machine, the
+// clock stops and the mask (half as big again) goes on the machine until the player taps
+// it and a pancake starts. A level without one shows nothing and leaves it armed.
+
+#include "src/game/tutorials/TreskTutorialBase.h"
+
+namespace Brimvale {
+
+class TT_FirstPancakeClickTutorial final : public TreskTutorialBase {
+public:
+    static constexpr TutorialType kType = TutorialType::FirstPancakeClick;
+
+    explicit TT_FirstPancakeClickTutorial(TutorialManager& manager) : TreskTutorialBase(manager) {}
+
+    void SetListener() override;
+    void SetTutorial() override;
+    void Completed() override;
+    TutorialType GetTutorialType() const override { return kType; }
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,34 @@
+#include "src/game/tutorials/TT_ProductTapTutorial.h"
+
+#include "src/game/flow/Level.h"
+#include "src/game/production/ProductClicker.h"
+#include "src/game/production/ProductMachine.h"
+#include "src/game/tutorials/TutorialCensorImage.h"
+#include "src/game/tutorials/TutorialManager.h"
+
+namespace Brimvale {
+
+void TT_ProductTapTutorial::SetListener() {
+    GetTutorialImage();
+    Listen(manager().OnGradientProduced.Add([this](ProductMachineType type) {
+        if (type == machine_) SetTutorial();
+    }));
+    Listen(manager().OnProductOrderClicked.Add([this](ProductMachineType type) {
+        if (type == machine_) Completed();
+    }));
+}
+
+void TT_ProductTapTutorial::SetTutorial() {
+    Level* level = RunningLevel();
+    ProductMachine* machine = level ? level->productMachinesController->GetMachineByType(machine_) : nullptr;
+    if (!machine || machine->slotsList.empty()) return;
+    _tutorialCensorImage->Move(machine->slotsList.front().Clicker().transform(), offset_, 1.0f);
+    StopTimer();
+}
+
+void TT_ProductTapTutorial::Completed() {
+    Finish();
+    RestartTimer();
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,29 @@
+#pragma once
+// TT_ProductTapTutorial: the shape of the tutorials that teach taking a finished product.
+// When the machine of its kind finishes a product, the level timer stops and the mask goes
+// on the machine's first slot's tap target (raised by offset); tapping a finished product
+// of that machine completes it. Each further product before that shows it again.
+// TT_FirstCoffeeClick and TT_FirstPancakeProductClick are this shape with their machine.
+
+#include "engine/math/Math.h"
+#include "src/game/production/ProductMachineType.h"
+#include "src/game/tutorials/TreskTutorialBase.h"
+
+namespace Brimvale {
+
+class TT_ProductTapTutorial : public TreskTutorialBase {
+public:
+    void SetListener() override;
+    void SetTutorial() override;
+    void Completed() override;
+
+protected:
+    TT_ProductTapTutorial(TutorialManager& manager, ProductMachineType machine, engine::Vector3 offset)
+        : TreskTutorialBase(manager), machine_(machine), offset_(offset) {}
+
+private:
+    ProductMachineType machine_;
+    engine::Vector3 offset_;
+};
+
+}  // namespace Brimvale

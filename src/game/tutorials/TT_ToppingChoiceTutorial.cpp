@@ -1,0 +1,63 @@
+#include "src/game/tutorials/TT_ToppingChoiceTutorial.h"
+
+#include "src/game/counter/PlateController.h"
+#include "src/game/customers/CustomerController.h"
+#include "src/game/flow/Level.h"
+#include "src/game/production/ProductMachine.h"
+#include "src/game/tutorials/TutorialCensorImage.h"
+#include "src/game/tutorials/TutorialManager.h"
+
+namespace Brimvale {
+
+void TT_ToppingChoiceTutorial::SetListener() {
+    GetTutorialImage();
+    Listen(manager().OnGameSceneStarted.Add(this, &TT_ToppingChoiceTutorial::PlayStarted));
+}
+
+void TT_ToppingChoiceTutorial::PlayStarted() {
+    Level* level = RunningLevel();
+    if (!level) return;
+    const ProductMachinesController& machines = *level->productMachinesController;
+    if (!machines.GetMachineByType(type1) && !machines.GetMachineByType(type2)) return;
+    startListeners_.clear();
+    ListenForStart(startListeners_);
+    CustomerController& customers = *level->customerController;
+    _maxCustomerAmount = FormerCustomerLimit(*level);
+    customers.SetTotalCustomerAtTheSameTime(1);
+    limitedCustomers_ = customers;
+    if (StopsTimerAtPlayStart()) StopTimer();
+}
+
+void TT_ToppingChoiceTutorial::SetTutorial() {
+    if (_selectedType != ProductMachineType::None) return;
+    Level* level = RunningLevel();
+    if (!level) return;
+    PlateController& plates = *level->plateController;
+    ProductMachine* chosen = nullptr;
+    for (ProductMachineType type : {type1, type2}) {
+        ProductMachine* machine = level->productMachinesController->GetMachineByType(type);
+        if (machine && plates.CanAddIngToPancake(*machine)) {
+            chosen = machine;
+            _selectedType = type;
+            break;
+        }
+    }
+    if (!chosen) return;
+    _tutorialCensorImage->Move(chosen->transform(), MaskOffset(_selectedType), 1.0f);
+    Listen(manager().OnGradientProduced.Add(this, &TT_ToppingChoiceTutorial::CheckCompleted));
+    if (!StopsTimerAtPlayStart()) StopTimer();
+}
+
+void TT_ToppingChoiceTutorial::CheckCompleted(ProductMachineType type) {
+    if (type == _selectedType) Completed();
+}
+
+void TT_ToppingChoiceTutorial::Completed() {
+    startListeners_.clear();
+    Finish();
+    if (CustomerController* customers = limitedCustomers_.Get()) customers->SetTotalCustomerAtTheSameTime(_maxCustomerAmount);
+    limitedCustomers_ = nullptr;
+    RestartTimer();
+}
+
+}  // namespace Brimvale

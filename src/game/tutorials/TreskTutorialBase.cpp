@@ -1,0 +1,58 @@
+#include "src/game/tutorials/TreskTutorialBase.h"
+
+#include "src/game/flow/Level.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/game/tutorials/TutorialCensorImage.h"
+#include "src/game/tutorials/TutorialImageMoving.h"
+#include "src/game/tutorials/TutorialManager.h"
+#include "src/game/tutorials/TutorialTextInfo.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
+
+namespace Brimvale {
+
+bool TreskTutorialBase::CanActivate() const { return !manager_.IsTutorialCompleted(GetTutorialType()); }
+
+void TreskTutorialBase::GetTutorialImage() {
+    ScreenSpaceTextPanel& panel = *LevelManager::Require().GetLevelManagerLocalCanvas().screenSpaceTextPanel;
+    _tutorialCensorImage = panel.TutorialCensorImageImage;
+    _tutorialImageMoving = panel.TutorialImageMoving;
+    _tutorialTextInfo = panel.TutorialTextInfo;
+}
+
+bool TreskTutorialBase::HoldsTimerOf(const Level* level) const { return level && stoppedLevel_.Get() == level; }
+
+Level* TreskTutorialBase::RunningLevel() {
+    LevelManager* levels = LevelManager::Instance();
+    if (!levels || levels->State() != LevelManager::LevelStates::LevelPlaying) return nullptr;
+    return levels->currentLevel.Get();
+}
+
+void TreskTutorialBase::StopTimer() {
+    Level* level = RunningLevel();
+    if (!level || level->IsEndGameShowed) return;
+    level->EnabledTimer = false;
+    stoppedLevel_ = level;
+}
+
+void TreskTutorialBase::RestartTimer() {
+    Level* level = stoppedLevel_.Get();
+    stoppedLevel_ = nullptr;
+    if (!level || level != RunningLevel() || level->IsEndGameShowed) return;
+    for (const auto& [type, other] : manager_.TutorialDict())
+        if (other->HoldsTimerOf(level)) return;
+    level->EnabledTimer = true;
+}
+
+void TreskTutorialBase::HidePresentation() {
+    if (TutorialCensorImage* mask = _tutorialCensorImage.Get()) mask->EnableDisable(false);
+    if (TutorialImageMoving* pointer = _tutorialImageMoving.Get()) pointer->EnableDisable(false);
+    if (TutorialTextInfo* text = _tutorialTextInfo.Get()) text->EnableDisable(false);
+}
+
+void TreskTutorialBase::Finish() {
+    StopListening();
+    HidePresentation();
+    manager_.TutorialCompleted(GetTutorialType());
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,77 @@
+#pragma once
+// TreskTutorialBase: one scripted first-time tutorial. The TutorialManager owns one of each
+// in its registry and arms those that can activate when the scene starts:
+//   armed (SetListener: subscribed to its start and end events on the manager)
+//     → shown (SetTutorial, on a start event; again on a further one)
+//     → completed (Completed, on an end event: listeners gone, presentation hidden, its
+//       type stored at once).
+// A tutorial still armed when its level ends stays armed for the next one. The mask,
+// pointer and text box are shared by every tutorial and live on the level canvas.
+//
+// Play tutorials stop the running level's timer while they wait; they start it again on
+// completion only in the level whose timer they stopped, only while that level is still
+// being played and only when no other tutorial still holds it, so a late completion never
+// revives a level that has ended and one tutorial's end does not cut another's short.
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "src/game/tutorials/TutorialType.h"
+
+namespace Brimvale {
+
+class Level;
+class TutorialCensorImage;
+class TutorialImageMoving;
+class TutorialManager;
+class TutorialTextInfo;
+
+class TreskTutorialBase {
+public:
+    explicit TreskTutorialBase(TutorialManager& manager) : manager_(manager) {}
+    virtual ~TreskTutorialBase() = default;
+    TreskTutorialBase(const TreskTutorialBase&) = delete;
+    TreskTutorialBase& operator=(const TreskTutorialBase&) = delete;
+
+    virtual void SetListener() = 0;
+    virtual void SetTutorial() = 0;
+    virtual void Completed() = 0;
+    virtual TutorialType GetTutorialType() const = 0;
+    // Not yet listed as completed.
+    virtual bool CanActivate() const;
+
+    // Takes the shared mask, pointer and text box from the level canvas.
+    void GetTutorialImage();
+
+    // Listening to any event: armed and not completed.
+    bool Armed() const { return !listeners_.empty(); }
+    // Whether this tutorial stopped that level's timer and has not given it back.
+    bool HoldsTimerOf(const Level* level) const;
+
+protected:
+    TutorialManager& manager() const { return manager_; }
+    // The level being played, or null between levels.
+    static Level* RunningLevel();
+
+    void Listen(engine::Connection connection) { listeners_.emplace_back(std::move(connection)); }
+    void StopListening() { listeners_.clear(); }
+
+    void StopTimer();
+    void RestartTimer();
+    // Hides the mask, pointer and text box that are there.
+    void HidePresentation();
+    // Completion's common part: stop listening, hide, store the type.
+    void Finish();
+
+    engine::Ref<TutorialCensorImage> _tutorialCensorImage;
+    engine::Ref<TutorialImageMoving> _tutorialImageMoving;
+    engine::Ref<TutorialTextInfo> _tutorialTextInfo;
+
+private:
+    TutorialManager& manager_;
+    std::vector<engine::ScopedConnection> listeners_;
+    engine::Ref<Level> stoppedLevel_;
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,33 @@
+#include "src/game/tutorials/TutorialCensorImage.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/ui/UiValidation.h"
+
+namespace Brimvale {
+
+void TutorialCensorImage::EnableDisable(bool flag) {
+    gameObject().SetActive(flag);
+    transform().SetLocalScale(engine::Vector3(1.0f));
+    if (!flag) target_ = nullptr;
+}
+
+void TutorialCensorImage::Move(engine::Vector3 pos, engine::Vector3 offset, float scaleOffset) {
+    target_ = nullptr;
+    EnableDisable(true);
+    transform().SetLocalScale(transform().LocalScale() * scaleOffset);
+    const engine::Vector3 screen = LevelManager::Require().MainCamera->WorldToScreenPoint(pos + offset);
+    RectTransform->SetScreenPosition({screen.x, screen.y});
+}
+
+void TutorialCensorImage::Move(engine::Transform& target, engine::Vector3 offset, float scaleOffset) {
+    Move(target.Position(), offset, scaleOffset);
+    target_ = target;
+}
+
+void TutorialCensorImage::Validate(engine::ValidationContext& context) const {
+    RequireElements(context, "the tutorial mask", {{"/RectTransform", !RectTransform.IsEmpty()}});
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,59 @@
+#pragma once
+// TutorialImageMoving: the tutorials' pointer (a hand), showing a drag. It waits at the
+// start point, glides to the end point, waits there, jumps back and repeats until hidden:
+//   WaitLittle (waitTime) → Moving (1/moveSpeed s) → Waiting (waitTime) → WaitLittle ...
+// The two points are screen points worked out once when it starts, so a later camera move
+// does not re-aim it. Lives on the level canvas's screen-space text panel and never catches
+// taps.
+
+#include <array>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Brimvale {
+
+class TutorialImageMoving : public engine::Component {
+public:
+    enum class State : int { Idle = 0, WaitLittle = 1, Moving = 2, Waiting = 3 };
+
+    engine::Ref<engine::RectTransform> rectTransform;
+    float moveSpeed = 1.0f;
+    float waitTime = 0.5f;
+
+    // Shows or hides the pointer; hidden, it stands still (Idle).
+    void EnableDisable(bool flag);
+    // Shows it at the screen point of firstPos, about to glide to that of secondPos.
+    void StartMoving(engine::Vector3 firstPos, engine::Vector3 secondPos);
+
+    State CurrentState() const { return _state; }
+    engine::Vector3 FirstPoint() const { return firsPostSelected; }
+    engine::Vector3 SecondPoint() const { return secondPostSelected; }
+
+    static void Describe(engine::Fields<TutorialImageMoving>& f) {
+        f("rectTransform", &TutorialImageMoving::rectTransform);
+        f("moveSpeed", &TutorialImageMoving::moveSpeed);
+        f("waitTime", &TutorialImageMoving::waitTime);
+    }
+    void Validate(engine::ValidationContext& context) const;
+
+protected:
+    void Update() override;
+
+private:
+    void PlaceAt(engine::Vector3 screenPoint);
+
+    float _currentWaitTime = 0.0f;
+    engine::Vector3 firsPostSelected{0.0f};
+    engine::Vector3 secondPostSelected{0.0f};
+    State _state = State::Idle;
+};
+
+constexpr std::array<engine::EnumName<TutorialImageMoving::State>, 4> EnumNames(TutorialImageMoving::State) {
+    using S = TutorialImageMoving::State;
+    return {{{S::Idle, "Idle"}, {S::WaitLittle, "WaitLittle"}, {S::Moving, "Moving"}, {S::Waiting, "Waiting"}}};
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,51 @@
+#pragma once
+// TutorialTextInfo: the tutorials' text box. Shown, it scales in from nothing over 0.3 s
+// and then types its text out one character every charInterval seconds (an inline sprite
+// such as "<sprite=0>" counts as one character; tags count as none). Hidden, it stops
+// typing and empties its label. Lives on the level canvas's screen-space text panel and
+// never catches taps.
+
+#include <string>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Brimvale {
+
+class TutorialTextInfo : public engine::Component {
+public:
+    static constexpr float kScaleInTime = 0.3f;
+
+    engine::Ref<engine::RectTransform> rectTransform;
+    engine::Ref<engine::Text> textRef;
+    std::string fullText;
+    float charInterval = 0.03f;
+    // Not authored: content has no reader for eases.
+    engine::Ease easeType = engine::Ease::OutBack;
+
+    void EnableDisable(bool flag);
+    // Shows the box, scales it in, then types text.
+    void StartText(std::string text);
+
+    bool Typing() const { return typing_; }
+
+    static void Describe(engine::Fields<TutorialTextInfo>& f) {
+        f("rectTransform", &TutorialTextInfo::rectTransform);
+        f("textRef", &TutorialTextInfo::textRef);
+        f("charInterval", &TutorialTextInfo::charInterval);
+    }
+    void Validate(engine::ValidationContext& context) const;
+
+private:
+    void StartTyping();
+    engine::Routine TypeText();
+
+    engine::RoutineHandle routine;
+    bool typing_ = false;
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,23 @@
+#include "src/game/tutorials/TutorialTypes.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "src/game/tutorials/PancakeReminder.h"
+#include "src/game/tutorials/PancakeReminderMultiAllow.h"
+#include "src/game/tutorials/TutorialCensorImage.h"
+#include "src/game/tutorials/TutorialImageMoving.h"
+#include "src/game/tutorials/TutorialPanel.h"
+#include "src/game/tutorials/TutorialTextInfo.h"
+
+namespace Brimvale {
+
+void RegisterTutorialTypes(engine::AssetDatabase& database) {
+    engine::ComponentTypes& components = database.componentTypes();
+    components.Register<TutorialCensorImage>("TutorialCensorImage");
+    components.Register<TutorialImageMoving>("TutorialImageMoving");
+    components.Register<TutorialTextInfo>("TutorialTextInfo");
+    components.Register<TutorialPanel>("TutorialPanel");
+    components.Register<PancakeReminder>("PancakeReminder");
+    components.Register<DynamicTutorial::PancakeReminderMultiAllow>("PancakeReminderMultiAllow");
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,13 @@
+#pragma once
+// TutorialTypes: registers the tutorials' scene components — the mask, the pointer, the text
+// box, the tutorial overlay and the pancake reminders — under the names content uses.
+
+namespace engine {
+class AssetDatabase;
+}
+
+namespace Brimvale {
+
+void RegisterTutorialTypes(engine::AssetDatabase& database);
+
+}  // namespace Brimvale

@@ -1,0 +1,52 @@
+#include "src/game/tutorials/TutorialWrapper.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+namespace Brimvale {
+
+std::string TutorialWrapper::ToJson() const {
+    nlohmann::json values = nlohmann::json::array();
+    for (TutorialType type : CompletedTutorials) values.push_back(static_cast<std::int32_t>(type));
+    return nlohmann::json{{"CompletedTutorials", std::move(values)}}.dump();
+}
+
+TutorialWrapper TutorialWrapper::FromJson(std::string_view text, std::vector<std::string>& problems) {
+    TutorialWrapper wrapper;
+    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) {
+        problems.push_back("not JSON");
+        return wrapper;
+    }
+    if (!parsed.is_object() || !parsed.contains("CompletedTutorials")) {
+        problems.push_back("no /CompletedTutorials member");
+        return wrapper;
+    }
+    const nlohmann::json& list = parsed["CompletedTutorials"];
+    if (!list.is_array()) {
+        problems.push_back("/CompletedTutorials is not an array");
+        return wrapper;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const nlohmann::json& entry = list[i];
+        const std::string where = "/CompletedTutorials/" + std::to_string(i);
+        if (!entry.is_number_integer()) {
+            problems.push_back(where + ": " + entry.dump() + " is not a whole number");
+            continue;
+        }
+        const std::optional<TutorialType> type = TutorialTypeFromValue(entry.get<std::int64_t>());
+        if (!type) {
+            problems.push_back(where + ": " + entry.dump() + " is no tutorial");
+            continue;
+        }
+        if (std::ranges::find(wrapper.CompletedTutorials, *type) != wrapper.CompletedTutorials.end()) {
+            problems.push_back(where + ": " + entry.dump() + " is listed twice");
+            continue;
+        }
+        wrapper.CompletedTutorials.push_back(*type);
+    }
+    return wrapper;
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,120 @@
+#include "src/game/upgrades/InputHandler.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "src/game/upgrades/Draggable.h"
+#include "src/game/upgrades/PowerUps.h"
+#include "src/game/upgrades/Slot.h"
+
+namespace Brimvale {
+
+void InputHandler::OnEnable() {
+    engine::Fingers& fingers = scene().System<engine::Fingers>();
+    listeners_.emplace_back(fingers.OnFingerDown.Add(this, &InputHandler::HandleFingerDown));
+    listeners_.emplace_back(fingers.OnFingerUpdate.Add(this, &InputHandler::HandleFingerUpdate));
+    listeners_.emplace_back(fingers.OnFingerUp.Add(this, &InputHandler::HandleFingerUp));
+    listeners_.emplace_back(fingers.OnFingerTap.Add(this, &InputHandler::HandleFingerTap));
+}
+
+void InputHandler::OnDisable() { listeners_.clear(); }
+
+Draggable* InputHandler::PieceUnder(const engine::Scene& scene, engine::Vector2 screenPosition) {
+    const engine::Camera* camera = engine::Camera::Main(scene);
+    if (!camera) return nullptr;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(scene, camera->ScreenPointToRay(screenPosition), kPickDistance,
+                                  engine::LayerMask::All(), hit))
+        return nullptr;
+    return hit.collider->GetComponent<PowerUps>();
+}
+
+void InputHandler::HandleFingerDown(const engine::Finger& finger) {
+    if (const engine::EventSystem* events = scene().FindSystem<engine::EventSystem>();
+        events && events->IsPointerOverGameObject(finger.index))
+        return;
+    Draggable* piece = PieceUnder(scene(), finger.screenPosition);
+    if (!piece) return;
+    draggingItem_ = piece;
+    draggingStarted_ = false;
+    fingerDownScreenPos_ = finger.screenPosition;
+}
+
+void InputHandler::HandleFingerUpdate(const engine::Finger& finger) {
+    Draggable* item = draggingItem_.Get();
+    if (!item) return;
+    if (!draggingStarted_ && glm::distance(fingerDownScreenPos_, finger.screenPosition) >= dragThreshold) {
+        draggingStarted_ = true;
+        item->OnDragStart(fingerDownScreenPos_);
+    }
+    if (!draggingStarted_) return;
+    const engine::Vector2 delta = finger.ScreenDelta();
+    item->OnDragging(finger.screenPosition, {delta.x, delta.y, 0.0f});
+    ShowDropTarget(*item);
+}
+
+void InputHandler::ShowDropTarget(const Draggable& item) {
+    std::vector<engine::Ref<Slot>> under;
+    Slot* cell = IsMoveOnTheBoard(item, under) ? under.front().Get() : nullptr;
+    if (cell == dropTarget_.Get()) return;
+    ClearDropTarget();
+    if (!cell) return;
+    dropTarget_ = cell;
+    const Draggable* onCell = cell->CurrentItem();
+    const auto* dragged = dynamic_cast<const PowerUps*>(&item);
+    const auto* there = dynamic_cast<const PowerUps*>(onCell);
+    if (!onCell)
+        cell->ReadyHighlight(true);
+    else if (dragged && there && there != dragged && there->CanMerge(*dragged, dragged->currentLevel))
+        cell->MergeHighlight(true);
+}
+
+void InputHandler::ClearDropTarget() {
+    if (Slot* cell = dropTarget_.Get()) {
+        cell->ReadyHighlight(false);
+        cell->MergeHighlight(false);
+    }
+    dropTarget_ = nullptr;
+}
+
+void InputHandler::HandleFingerUp(const engine::Finger&) { ReleaseItem(); }
+
+void InputHandler::ReleaseItem() {
+    ClearDropTarget();
+    if (Draggable* item = draggingItem_.Get(); item && draggingStarted_) {
+        std::vector<engine::Ref<Slot>> slotsToFill;
+        if (IsMoveOnTheBoard(*item, slotsToFill))
+            item->OnDragEnd(slotsToFill);
+        else
+            item->ResetDrag();
+    }
+    draggingItem_ = nullptr;
+}
+
+bool InputHandler::IsMoveOnTheBoard(const Draggable& draggable, std::vector<engine::Ref<Slot>>& slotsToFill) const {
+    slotsToFill.clear();
+    const engine::Camera* camera = engine::Camera::Main(scene());
+    if (!camera || draggable.GridMarkers().empty() || !draggable.GridMarkers().front()) return false;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(draggable.AnchorPosition());
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(scene(), camera->ScreenPointToRay(engine::Vector2(screen)), kBoardDistance, slotLayer,
+                                  hit))
+        return false;
+    Slot* cell = hit.collider->GetComponent<Slot>();
+    if (!cell) return false;
+    slotsToFill.emplace_back(cell);
+    return true;
+}
+
+engine::Vector2 InputHandler::DragRelease(engine::Scene& scene, engine::Vector2 from, engine::Vector2 to) {
+    const Draggable* piece = PieceUnder(scene, from);
+    return piece ? piece->PointerForAnchorAt(to) : to;
+}
+
+void InputHandler::HandleFingerTap(const engine::Finger& finger) {
+    if (PieceUnder(scene(), finger.screenPosition)) engine::Log::Info("FingerTap");
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,71 @@
+#pragma once
+// InputHandler: turns the finger tracker's events into drags of board pieces. A finger
+// that lands on a piece arms it; once the finger has travelled dragThreshold pixels the
+// drag starts and the piece follows; when the finger lifts, the piece drops onto the cell
+// under its first grid marker, or goes back when there is none. A finger that lands over
+// the interface never picks a piece up, and one that lifts before the threshold changes
+// nothing. One piece at a time: a second finger landing on a piece takes over the item.
+// While a piece is dragged, the cell it would land on lights up: green when it is free,
+// gold when the piece would merge with the one there.
+// A scene singleton; listens only while enabled. Needs the scene's Fingers and main Camera.
+
+#include <vector>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Event.h"
+#include "engine/input/Fingers.h"
+#include "engine/physics/LayerMask.h"
+#include "src/core/SceneSingleton.h"
+#include "src/game/production/GameLayers.h"
+#include "src/game/upgrades/Draggable.h"
+
+namespace Brimvale {
+
+class Slot;
+
+class InputHandler : public SceneSingleton<InputHandler> {
+public:
+    static constexpr float kPickDistance = 25.0f;
+    static constexpr float kBoardDistance = 100.0f;
+
+    float dragThreshold = 10.0f;
+    engine::LayerMask slotLayer = engine::LayerMask::Of(GameLayers::kBoardSlot);
+
+    Draggable* DraggingItem() const { return draggingItem_.Get(); }
+    bool DraggingStarted() const { return draggingStarted_; }
+
+    void HandleFingerDown(const engine::Finger& finger);
+    void HandleFingerUpdate(const engine::Finger& finger);
+    void HandleFingerUp(const engine::Finger& finger);
+    void HandleFingerTap(const engine::Finger& finger);
+    // Where a drag that picks up the piece showing at `from` must let go for the piece to
+    // land on what shows at `to`: a lifted piece floats off the pointer. `to` itself when no
+    // piece shows at `from`. For scripted drags (replays).
+    static engine::Vector2 DragRelease(engine::Scene& scene, engine::Vector2 from, engine::Vector2 to);
+    void ReleaseItem();
+    // The cell under the item's first marker, as a one-cell list; false when there is none.
+    bool IsMoveOnTheBoard(const Draggable& draggable, std::vector<engine::Ref<Slot>>& slotsToFill) const;
+
+    static void Describe(engine::Fields<InputHandler>& f) {
+        f("dragThreshold", &InputHandler::dragThreshold);
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // Lights the cell the dragged item would land on now, and puts out the one before.
+    void ShowDropTarget(const Draggable& item);
+    void ClearDropTarget();
+    // The piece whose collider the ray through the screen point meets first, if any.
+    static Draggable* PieceUnder(const engine::Scene& scene, engine::Vector2 screenPosition);
+
+    engine::Ref<Draggable> draggingItem_;
+    engine::Ref<Slot> dropTarget_;
+    bool draggingStarted_ = false;
+    engine::Vector2 fingerDownScreenPos_{0.0f};
+    std::vector<engine::ScopedConnection> listeners_;
+};
+
+}  // namespace Brimvale

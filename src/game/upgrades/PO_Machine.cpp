@@ -1,0 +1,56 @@
+#include "src/game/upgrades/PO_Machine.h"
+
+#include <stdexcept>
+
+#include "engine/math/NumberFormat.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/game/production/ProductMachine.h"
+#include "src/game/production/ProductMachinesController.h"
+#include "src/game/upgrades/LevelUpgradeIcons.h"
+#include "src/game/upgrades/PowerUps.h"
+
+namespace Brimvale {
+
+void PO_Machine::ApplyEffect(PowerUps& powerUp) const {
+    Level& level = *LevelManager::Require().currentLevel;
+    _currentSelectedProductMachine = level.productMachinesController->GetMachineByType(machineType);
+    const ProductMachine* machine = _currentSelectedProductMachine.Get();
+    if (!machine) return;
+    FlyEffect(powerUp, machine->transform().Position(), nullptr);
+    ApplyControllerEffect(powerUp.currentLevel);
+}
+
+void PO_Machine::ApplyControllerEffect(int level) const {
+    ProductMachine* machine = _currentSelectedProductMachine.Get();
+    if (!machine) return;
+    const float amount = levelData[RowOf(level)].effectAmount;
+    ProductMachineOption& option = machine->currentOption();
+    switch (powerUpType) {
+        case MachinePowerUpType::Speed: option.ApplyUpgradeProduceTime(amount); break;
+        case MachinePowerUpType::MoneyIncrease: option.ApplyUpgradePrice(amount); break;
+        case MachinePowerUpType::SlotIncrease: option.ApplyUpgradeSlotCount(WholeAmount(level)); break;
+        case MachinePowerUpType::None: break;
+    }
+}
+
+std::string PO_Machine::GetPowerUpName(int row) const {
+    const float amount = levelData.at(static_cast<std::size_t>(row)).effectAmount;
+    switch (powerUpType) {
+        case MachinePowerUpType::None: return {};
+        case MachinePowerUpType::Speed:
+        case MachinePowerUpType::MoneyIncrease: return engine::Format("x{0}", amount);
+        case MachinePowerUpType::SlotIncrease: return engine::Format("+{0}", amount);
+    }
+    throw std::out_of_range("machine power-up type " + std::to_string(static_cast<int>(powerUpType)));
+}
+
+void PO_Machine::SetPowerUpUI(PowerUps& powerUps) const {
+    DressPiece(powerUps, GetPowerUpName(static_cast<int>(RowOf(powerUps.currentLevel))),
+               LevelManager::Require().GetLevelUpgradeIcons().GetSpriteByPowerUp(powerUpType));
+}
+
+bool PO_Machine::CanSpawn(const std::vector<engine::Ref<PowerUps>>& placedPOs) const {
+    return powerUpType != MachinePowerUpType::SlotIncrease || BelowSpawnCap(placedPOs);
+}
+
+}  // namespace Brimvale

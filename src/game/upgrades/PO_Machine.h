@@ -1,0 +1,41 @@
+#pragma once
+// PO_Machine: a power-up for one machine of the level — faster production (Speed), higher
+// prices (MoneyIncrease) or more slots (SlotIncrease). Applying it finds the level's
+// machine of machineType, sends the effect object flying there and changes the machine's
+// live option at once; a level without that machine is left alone.
+
+#include "engine/core/Ref.h"
+#include "src/game/production/ProductMachineOptions.h"
+#include "src/game/upgrades/PowerUpSO.h"
+#include "src/game/upgrades/PowerUpType.h"
+
+namespace Brimvale {
+
+class ProductMachine;
+
+class PO_Machine : public PowerUpSO {
+public:
+    ProductMachineType machineType = ProductMachineType::None;
+    MachinePowerUpType powerUpType = MachinePowerUpType::None;
+    // The machine the last ApplyEffect found: run-time bookkeeping, not authored, and the
+    // only thing about a definition that play changes.
+    mutable engine::Ref<ProductMachine> _currentSelectedProductMachine;
+
+    void ApplyEffect(PowerUps& powerUp) const override;
+    void SetPowerUpUI(PowerUps& powerUps) const override;
+    bool CanSpawn(const std::vector<engine::Ref<PowerUps>>& placedPOs) const override;
+
+    // Changes the selected machine's live option with the amount of the level's row.
+    void ApplyControllerEffect(int level) const;
+    // "x1.5", "+1", or empty for None; row counted from 0. Throws std::out_of_range for a
+    // type outside the enumeration.
+    std::string GetPowerUpName(int row) const;
+
+    static void Describe(engine::Fields<PO_Machine>& f) {
+        PowerUpSO::Describe(f);
+        f("machineType", &PO_Machine::machineType);
+        f("powerUpType", &PO_Machine::powerUpType);
+    }
+};
+
+}  // namespace Brimvale

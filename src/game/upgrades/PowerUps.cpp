@@ -1,0 +1,133 @@
+#include "src/game/upgrades/PowerUps.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "src/core/BrimvaleExtensions.h"
+#include "src/core/SaveLoadManager.h"
+#include "src/game/flow/GameDataManager.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/game/tutorials/TutorialManager.h"
+#include "src/game/upgrades/PowerUpController.h"
+#include "src/game/upgrades/PowerUpSO.h"
+#include "src/game/upgrades/Slot.h"
+#include "src/game/upgrades/SlotCreator.h"
+#include "src/services/HapticManager.h"
+#include "src/services/SoundManager.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
+#include "src/ui/ScreenSpaceTextPanel.h"
+
+namespace Brimvale {
+namespace {
+
+using GameAssets::Scripts::HapticManager;
+using GameAssets::Scripts::HapticType;
+
+Level& CurrentLevel() { return *LevelManager::Require().currentLevel; }
+PowerUpController& Board() { return *CurrentLevel().powerUpController; }
+
+void PlayMergedSound() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("PowerUpMerged", 1.0f);
+}
+
+}  // namespace
+
+void PowerUps::Start() { BrimvaleExtensions::SetRotToCamera(transform()); }
+
+float PowerUps::GetPowerUpCost() const {
+    const auto& rows = currentPowerUpSO->levelData;
+    return rows.at(static_cast<std::size_t>(std::max(currentLevel - 1, 0))).cost;
+}
+
+bool PowerUps::IsEnoughMoney() const {
+    return onTheField || SaveLoadManager::GetMoney(100.0f) >= GetPowerUpCost();
+}
+
+bool PowerUps::CanMerge(const PowerUps& other, int level) const {
+    return other.currentPowerUpSO == currentPowerUpSO && level == currentLevel;
+}
+
+void PowerUps::OnTheField() {
+    Board().AddPlacedList(*this);
+    onTheField = true;
+}
+
+void PowerUps::Merge() {
+    ++currentLevel;
+    currentPowerUpSO->SetPowerUpUI(*this);
+    onTheField = true;
+    PlayMergedSound();
+    if (const GameDataManager* data = GameDataManager::Instance(); data && data->mergeParticle)
+        scene().Instantiate(*data->mergeParticle, transform().Position() + engine::Vector3(0.0f, 1.0f, 0.0f),
+                            engine::IdentityRotation(), &CurrentLevel().transform());
+    OnTheField();
+}
+
+void PowerUps::SetPowerUp(const PowerUpSO* definition, int level, bool placed, bool fromMerge) {
+    currentPowerUpSO = definition;
+    currentLevel = level;
+    definition->SetPowerUpUI(*this);
+    onTheField = placed;
+    if (placed && !fromMerge) OnTheField();
+}
+
+void PowerUps::CreatePowerUpOnLoad(const std::vector<engine::Ref<Slot>>& filledSlots) {
+    if (Slot* previous = connectedSlot.Get()) previous->SetCurrentItem(nullptr);
+    Slot& target = *filledSlots.front();
+    target.SetCurrentItem(this);
+    slotIndex = CurrentLevel().SlotCreator().GetIndexBySlot(&target);
+    OnTheField();
+    Draggable::OnDragEnd(filledSlots);
+}
+
+void PowerUps::OnDragEnd(const std::vector<engine::Ref<Slot>>& filledSlots) {
+    if (!onTheField && !IsEnoughMoney()) {
+        LevelManager::Require().GetLevelManagerLocalCanvas().screenSpaceTextPanel->CreateText(
+            kNotEnoughGold, transform(), std::nullopt, 1.0f);
+        ResetDrag();
+        return;
+    }
+    if (filledSlots.empty() || !filledSlots.front()) {
+        ResetDrag();
+        return;
+    }
+    Slot& target = *filledSlots.front();
+    Draggable* onCell = target.CurrentItem();
+    if (!onCell) {
+        Place(target, filledSlots);
+        return;
+    }
+    auto* piece = dynamic_cast<PowerUps*>(onCell);
+    if (piece && piece != this && piece->CanMerge(*this, currentLevel)) {
+        MergeInto(*piece);
+        return;
+    }
+    ResetDrag();
+}
+
+void PowerUps::Place(Slot& target, const std::vector<engine::Ref<Slot>>& filledSlots) {
+    if (Slot* previous = connectedSlot.Get()) previous->SetCurrentItem(nullptr);
+    target.SetCurrentItem(this);
+    OnTheField();
+    Draggable::OnDragEnd(filledSlots);
+    slotIndex = CurrentLevel().SlotCreator().GetIndexBySlot(&target);
+    if (HapticManager* haptics = HapticManager::Instance()) haptics->HapticFeedback(HapticType::Light);
+    Board().DeleteFromReadyToPlaceList(*this, currentLevel);
+    if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->OnUpgradePlaced.Raise();
+    PlayMergedSound();
+}
+
+void PowerUps::MergeInto(PowerUps& onCell) {
+    if (Slot* previous = connectedSlot.Get()) previous->SetCurrentItem(nullptr);
+    PowerUpController& board = Board();
+    board.DeleteFromReadyToPlaceList(*this, currentLevel);
+    scene().Destroy(gameObject());
+    board.RemovePlacedList(*this);
+    onCell.Merge();
+    if (TutorialManager* tutorials = TutorialManager::Instance()) {
+        tutorials->OnUpgradeMerged.Raise();
+        tutorials->OnUpgradePlaced.Raise();
+    }
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,68 @@
+#pragma once
+// PowerUps: a piece of the upgrade board — a Draggable that knows its definition and its
+// level and, when dropped on a cell, decides what the drop means:
+//   - an offered piece the player cannot afford: "Not enough gold", and it goes back;
+//   - an empty cell: the piece is placed (and bought, if it was offered);
+//   - a cell holding a piece of the same definition and level: the two merge into one
+//     piece of the next level on that cell (an offered piece is bought first);
+//   - anything else (its own cell, another definition, another level): it goes back.
+// A piece is offered (onTheField false) until its first successful drop; from then on it
+// is on the board, registered with the board controller.
+
+#include <string>
+
+#include "engine/assets/Fields.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "src/game/upgrades/Draggable.h"
+
+namespace Brimvale {
+
+class PowerUpSO;
+
+class PowerUps : public Draggable {
+public:
+    static constexpr const char* kNotEnoughGold = "Not enough gold";
+
+    engine::Ref<engine::SpriteRenderer> effectObjectImage;
+    engine::Ref<engine::SpriteRenderer> effectTypeImage;
+    engine::Ref<engine::SpriteRenderer> outlineImage;
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::Text> effectText;
+    const PowerUpSO* currentPowerUpSO = nullptr;
+    int currentLevel = 1;
+    bool onTheField = false;
+    int slotIndex = 0;
+
+    // The price of an offered piece of this level.
+    float GetPowerUpCost() const;
+    // A board piece is always affordable; an offered one when the stored gold covers it.
+    bool IsEnoughMoney() const;
+    // other may merge into this piece: same definition, and level equals this piece's.
+    bool CanMerge(const PowerUps& other, int level) const;
+    void OnTheField();
+    void Merge();
+    void SetPowerUp(const PowerUpSO* definition, int level, bool placed, bool fromMerge);
+    // Puts a piece read from the save onto its cell, free of charge.
+    void CreatePowerUpOnLoad(const std::vector<engine::Ref<Slot>>& filledSlots);
+
+    void OnDragEnd(const std::vector<engine::Ref<Slot>>& filledSlots) override;
+
+    static void Describe(engine::Fields<PowerUps>& f) {
+        Draggable::Describe(f);
+        f("effectObjectImage", &PowerUps::effectObjectImage);
+        f("effectTypeImage", &PowerUps::effectTypeImage);
+        f("outlineImage", &PowerUps::outlineImage);
+        f("levelText", &PowerUps::levelText);
+        f("effectText", &PowerUps::effectText);
+    }
+
+protected:
+    void Start() override;
+
+private:
+    void Place(Slot& target, const std::vector<engine::Ref<Slot>>& filledSlots);
+    void MergeInto(PowerUps& onCell);
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,50 @@
+#pragma once
+// Slot: one cell of the upgrade board. It knows the item standing on it (currentItem: the
+// cell is empty for a drop exactly when there is none) and whether that item is there now
+// (isFull goes false while the item is being dragged away, and true again if it comes back).
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "src/game/upgrades/Draggable.h"
+#include "src/game/upgrades/Vector2Int.h"
+
+namespace Brimvale {
+
+
+class Slot : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> mergeHighlight;
+    engine::Ref<engine::GameObject> readyHighlight;
+    Vector2Int gridIndex;  // authored for designers; the board goes by the cell's list index
+
+    Draggable* CurrentItem() const { return currentItem_.Get(); }
+    void SetCurrentItem(Draggable* item) { currentItem_ = item; }
+    bool IsFull() const { return isFull_; }
+    void SetIsFull(bool full) { isFull_ = full; }
+
+    // The item stands here: full, current, and a child of the cell.
+    void SetItem(Draggable& item);
+    // As SetItem, leaving the item's parent alone.
+    void SetBuilding(Draggable& item);
+    void RemoveItem();
+    // Hides the item standing here and empties the cell.
+    void Clear();
+    void MergeHighlight(bool b);
+    void ReadyHighlight(bool b);
+
+    static void Describe(engine::Fields<Slot>& f) {
+        f("mergeHighlight", &Slot::mergeHighlight);
+        f("readyHighlight", &Slot::readyHighlight);
+        f("gridIndex", &Slot::gridIndex);
+    }
+
+protected:
+    void Start() override;
+
+private:
+    engine::Ref<Draggable> currentItem_;
+    bool isFull_ = false;
+};
+
+}  // namespace Brimvale

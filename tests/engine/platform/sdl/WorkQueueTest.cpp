@@ -1,0 +1,63 @@
+// The background queue: jobs in turn, urgent ones first, and nothing waited for at the end.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+
+#include "engine/platform/sdl/WorkQueue.h"
+
+namespace engine {
+namespace {
+
+TEST(WorkQueue, RunsJobsInTurnWithUrgentOnesAheadOfThoseWaiting) {
+    WorkQueue queue;
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    std::string order;
+    // Holds the thread, so the next three are all waiting when they are given.
+    auto blocker = queue.Submit<int>([gate] {
+        gate.wait();
+        return 0;
+    });
+    auto a = queue.Submit<int>([&order] {
+        order += "a";
+        return 1;
+    });
+    auto b = queue.Submit<int>([&order] {
+        order += "b";
+        return 2;
+    });
+    auto now = queue.Submit<int>(
+        [&order] {
+            order += "!";
+            return 3;
+        },
+        WorkQueue::Priority::Urgent);
+    release.set_value();
+    EXPECT_EQ(a.get() + b.get() + now.get(), 6);
+    EXPECT_EQ(order, "!ab");
+}
+
+TEST(WorkQueue, GoingAwayFinishesTheRunningJobAndDropsTheWaitingOnes) {
+    std::atomic<int> ran{0};
+    std::shared_future<int> waiting;
+    std::shared_future<int> running;
+    {
+        WorkQueue queue;
+        std::promise<void> started;
+        running = queue.Submit<int>([&] {
+            started.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return ++ran;
+        });
+        waiting = queue.Submit<int>([&] { return ++ran; });
+        started.get_future().wait();
+    }
+    EXPECT_EQ(running.get(), 1);
+    EXPECT_THROW(waiting.get(), std::future_error);
+    EXPECT_EQ(ran, 1);
+}
+
+}  // namespace
+}  // namespace engine

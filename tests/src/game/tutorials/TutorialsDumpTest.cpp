@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "src/game/tutorials/TutorialTextInfo.h"
+#include "src/game/tutorials/TutorialsDump.h"
+#include "tests/src/game/tutorials/TutorialWorld.h"
+
+namespace Brimvale::tutorial_test {
+namespace {
+
+using Dump = TutorialWorld;
+
+TEST_F(Dump, TellsTheListsWhatIsShownAndEachReminder) {
+    Seen({TutorialType::FirstPancakeClick});
+    Play({"levels/level_01"});
+    ASSERT_TRUE(Until([&] { return MaskShown(); }));
+    Overlay().TutorialTextInfo->StartText("Tap it");
+    world.Seconds(0.35f);
+    const nlohmann::json section = TutorialsSection(world.scene());
+    EXPECT_EQ(section["completed"], nlohmann::json::parse(R"(["FirstPancakeClick"])"));
+    EXPECT_EQ(section["armed"], nlohmann::json::parse(R"(["FirstCoffeeClick","FirstPancakeProductClick",
+                                                            "FirstDippingClick","FirstToppingsClick","FirstUpgrade"])"));
+    EXPECT_EQ(section["mask"]["target"], "Managers/Level/Machines/CoffeeMachine/Slot0");
+    const engine::Rect rect = Mask().RectTransform->GetScreenRect();
+    EXPECT_EQ(section["mask"]["screenRect"], (nlohmann::json{rect.x, rect.y, rect.width, rect.height}));
+    EXPECT_TRUE(section["pointer"].is_null());
+    EXPECT_EQ(section["text"]["text"], "Tap it");
+    EXPECT_EQ(section["text"]["characters"], 6);
+    EXPECT_GE(section["text"]["visibleCharacters"].get<int>(), 1);
+    ASSERT_EQ(section["reminders"].size(), 2u);
+    EXPECT_EQ(section["reminders"][0]["type"], "DynamicPancakeReminderSingle");
+    EXPECT_EQ(section["reminders"][0]["state"], "Idle");
+    EXPECT_EQ(section["reminders"][0]["showedAmount"], 0);
+    EXPECT_EQ(section["reminders"][1]["type"], "DynamicPancakeReminderMulti");
+}
+
+}  // namespace
+}  // namespace Brimvale::tutorial_test

@@ -1,0 +1,194 @@
+#include "tools/autoplay/BoardPlan.h"
+
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "src/core/SaveLoadManager.h"
+#include "src/game/flow/GameDataManager.h"
+#include "src/game/flow/Level.h"
+#include "src/game/flow/LevelManager.h"
+#include "src/game/production/ProductMachinesController.h"
+#include "src/game/tutorials/TT_FirstUpgradeTutorial.h"
+#include "src/game/tutorials/TutorialImageMoving.h"
+#include "src/game/upgrades/PO_Machine.h"
+#include "src/game/upgrades/PO_Waiter.h"
+#include "src/game/upgrades/PowerUpController.h"
+#include "src/game/upgrades/PowerUps.h"
+#include "src/game/upgrades/SlotCreator.h"
+#include "src/game/waiters/Waiter.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
+#include "src/ui/UpgradePanelLocal.h"
+
+namespace Brimvale {
+namespace {
+
+using engine::Vector2;
+
+std::optional<Vector2> OnScreen(engine::Scene& scene, engine::Vector3 world) {
+    const engine::Camera* camera = engine::Camera::Main(scene);
+    if (!camera) return std::nullopt;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    const Vector2 point{screen.x, screen.y};
+    if (screen.z <= 0.0f || point.x < 0.0f || point.y < 0.0f || point.x >= static_cast<float>(camera->PixelWidth()) ||
+        point.y >= static_cast<float>(camera->PixelHeight()))
+        return std::nullopt;
+    if (!scene.System<engine::EventSystem>().RaycastAll(point).empty()) return std::nullopt;
+    return point;
+}
+
+std::optional<Vector2> ButtonCentre(const engine::Button* button) {
+    if (!button || !button->interactable || !button->gameObject().ActiveInHierarchy()) return std::nullopt;
+    const auto* rect = button->GetComponent<engine::RectTransform>();
+    if (!rect) return std::nullopt;
+    return rect->GetScreenRect().Center();
+}
+
+// A piece that changes something in this level: one of its machines, or its waiters.
+bool Helps(const PowerUps& piece, Level& level) {
+    if (const auto* machine = dynamic_cast<const PO_Machine*>(piece.currentPowerUpSO))
+        return machine->powerUpType != MachinePowerUpType::None &&
+               level.productMachinesController->GetMachineByType(machine->machineType) != nullptr;
+    if (const auto* waiter = dynamic_cast<const PO_Waiter*>(piece.currentPowerUpSO))
+        return waiter->waiterPowerUpType != WaiterPowerUpType::None && level.waiterController->waiterGo;
+    return false;
+}
+
+bool Equal(const PowerUps& a, const PowerUps& b) {
+    return a.currentPowerUpSO == b.currentPowerUpSO && a.currentLevel == b.currentLevel;
+}
+
+struct Board {
+    engine::Scene& scene;
+    Level& level;
+    std::vector<PowerUps*> placed;
+    std::vector<PowerUps*> offered;
+
+    Board(engine::Scene& s, Level& l) : scene(s), level(l) {
+        for (const engine::Ref<PowerUps>& piece : level.powerUpController->placedPowerUps)
+            if (piece && piece->gameObject().ActiveInHierarchy()) placed.push_back(piece.Get());
+        for (const engine::Ref<PowerUps>& piece : level.powerUpController->readyToPlacePowerUps)
+            if (piece && piece->gameObject().ActiveInHierarchy()) offered.push_back(piece.Get());
+    }
+
+    // A drag that drops `piece` with its anchor over `target`, if both show on screen.
+    std::optional<BoardGesture> DragOnto(const PowerUps& piece, engine::Vector3 target) const {
+        const auto from = OnScreen(scene, piece.AnchorPosition());
+        const auto to = OnScreen(scene, target);
+        if (!from || !to) return std::nullopt;
+        return BoardGesture{*from, piece.PointerForAnchorAt(*to), true};
+    }
+    Slot* FirstEmptyCell() const {
+        for (const engine::Ref<Slot>& cell : level.SlotCreator().slots)
+            if (cell && !cell->CurrentItem()) return cell.Get();
+        return nullptr;
+    }
+};
+
+// The tutorial's hand, while it shows a drag on the board.
+const TutorialImageMoving* TutorialPointer() {
+    const LevelManager* levels = LevelManager::Instance();
+    const auto* canvas = levels ? levels->GetComponent<LevelManagerLocalCanvas>() : nullptr;
+    const ScreenSpaceTextPanel* overlay = canvas ? canvas->screenSpaceTextPanel.Get() : nullptr;
+    const TutorialImageMoving* pointer = overlay ? overlay->TutorialImageMoving.Get() : nullptr;
+    if (!pointer || !pointer->gameObject().ActiveInHierarchy() ||
+        pointer->CurrentState() == TutorialImageMoving::State::Idle)
+        return nullptr;
+    return pointer;
+}
+
+// Of these world points, the one whose place on screen is where the hand points (the hand
+// points a little below what it means, as the tutorial aims it), if any is close.
+template <class Thing, class PositionOf>
+Thing* PointedAt(engine::Scene& scene, const std::vector<Thing*>& things, PositionOf positionOf, engine::Vector3 hand) {
+    constexpr float kNear = 40.0f;
+    const engine::Camera* camera = engine::Camera::Main(scene);
+    if (!camera) return nullptr;
+    Thing* nearest = nullptr;
+    float best = kNear;
+    for (Thing* thing : things) {
+        const engine::Vector3 at = camera->WorldToScreenPoint(positionOf(*thing) + TT_FirstUpgradeTutorial::kPointerOffset);
+        const float distance = glm::distance(Vector2(at), Vector2(hand));
+        if (distance < best) {
+            best = distance;
+            nearest = thing;
+        }
+    }
+    return nearest;
+}
+
+// The least a level-1 piece of any definition costs.
+float CheapestPiece() {
+    float cheapest = 0.0f;
+    bool any = false;
+    if (const GameDataManager* data = GameDataManager::Instance())
+        for (const PowerUpSO* definition : data->powerUpSos)
+            if (definition && !definition->levelData.empty() && (!any || definition->levelData[0].cost < cheapest)) {
+                cheapest = definition->levelData[0].cost;
+                any = true;
+            }
+    return cheapest;
+}
+
+}  // namespace
+
+std::optional<BoardGesture> BoardPlan::Next(engine::Scene& scene, Level& level, const UpgradePanelLocal& panel,
+                                            int rerollsSoFar, bool& isReroll) {
+    isReroll = false;
+    const Board board(scene, level);
+    // A tutorial's hand shows the move to make: the piece at its start onto the cell at its end.
+    if (const TutorialImageMoving* hand = TutorialPointer()) {
+        std::vector<PowerUps*> pieces = board.offered;
+        pieces.insert(pieces.end(), board.placed.begin(), board.placed.end());
+        std::vector<Slot*> cells;
+        for (const engine::Ref<Slot>& cell : level.SlotCreator().slots)
+            if (cell) cells.push_back(cell.Get());
+        const auto position = [](const engine::Component& thing) { return thing.transform().Position(); };
+        PowerUps* piece = PointedAt(scene, pieces, position, hand->FirstPoint());
+        Slot* cell = PointedAt(scene, cells, position, hand->SecondPoint());
+        if (piece && cell)
+            if (auto drag = board.DragOnto(*piece, cell->transform().Position())) return drag;
+    }
+    const float gold = SaveLoadManager::GetMoney(100.0f);
+    const auto affordable = [&](const PowerUps& piece) { return piece.GetPowerUpCost() <= gold - kReserve; };
+
+    for (std::size_t i = 0; i < board.placed.size(); ++i)
+        for (std::size_t j = i + 1; j < board.placed.size(); ++j)
+            if (Equal(*board.placed[i], *board.placed[j]))
+                if (auto drag = board.DragOnto(*board.placed[j], board.placed[i]->AnchorPosition())) return drag;
+
+    for (PowerUps* offer : board.offered) {
+        if (!affordable(*offer) || !Helps(*offer, level)) continue;
+        for (PowerUps* onBoard : board.placed)
+            if (Equal(*offer, *onBoard))
+                if (auto drag = board.DragOnto(*offer, onBoard->AnchorPosition())) return drag;
+    }
+
+    float cheapest = -1.0f;
+    for (PowerUps* offer : board.offered) {
+        if (!Helps(*offer, level)) continue;
+        if (cheapest < 0.0f || offer->GetPowerUpCost() < cheapest) cheapest = offer->GetPowerUpCost();
+        if (!affordable(*offer)) continue;
+        if (Slot* cell = board.FirstEmptyCell())
+            if (auto drag = board.DragOnto(*offer, cell->transform().Position())) return drag;
+    }
+
+    // Worth a reroll when nothing offered can be bought and a fresh offer still could be.
+    const float reroll = level.powerUpController->GetCreateCost();
+    const bool nothingToBuy = cheapest < 0.0f || cheapest > gold - kReserve;
+    const float piecePrice = cheapest < 0.0f ? CheapestPiece() : cheapest;
+    if (nothingToBuy && rerollsSoFar < kMaxRerolls && board.FirstEmptyCell() &&
+        gold - reroll - kReserve >= piecePrice)
+        if (auto at = ButtonCentre(panel.createButton.Get())) {
+            isReroll = true;
+            return BoardGesture{*at, *at, false};
+        }
+
+    if (auto at = ButtonCentre(panel.startButton.Get())) return BoardGesture{*at, *at, false};
+    return std::nullopt;
+}
+
+}  // namespace Brimvale
