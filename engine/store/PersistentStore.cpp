@@ -258,6 +258,7 @@ PersistentStore::WriteGroup::~WriteGroup() {
         store_.dirty_ = std::move(start.dirty);
         store_.clearAll_ = start.clearAll;
         store_.checkpointWanted_ = false;
+        store_.Changed();
         return;
     }
     store_.Commit();
@@ -316,6 +317,9 @@ std::unique_ptr<PersistentStore> PersistentStore::OpenFile(const fs::path& file)
 }
 
 std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file, FileLock& lock) {
+    std::error_code sizeError;
+    const auto existingSize = fs::file_size(file, sizeError);
+    const bool brandNew = sizeError || existingSize == 0;
     std::unique_ptr<PersistentStore> store(new PersistentStore(file, FileLock(std::move(lock))));
     // Hands the lock back if this attempt fails, for the attempt after moving a damaged file aside.
     struct LockReturn {
@@ -349,6 +353,10 @@ std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file, 
     const std::string check = Query(db, "PRAGMA quick_check");
     if (check != "ok") throw OpenError(SQLITE_CORRUPT, "quick_check: " + check);
     const bool made = CheckSchema(db);
+    // A brand-new file holds nothing yet: its switch to WAL (the file's first write) need
+    // not wait for the disk. Were it cut short, the next start would find an empty or
+    // damaged file, move it aside and start from defaults, losing nothing.
+    if (brandNew) Query(db, "PRAGMA synchronous=OFF");
     const std::string mode = Query(db, "PRAGMA journal_mode=WAL");
     if (mode != "wal") {
         Log::Warning(
