@@ -118,7 +118,13 @@ const playing = await waitFor('level 1', async () => {
 }, 90);
 check(playing, 'the page reaches level 1 and plays it');
 if (!playing) finish(1);
-await sleep(1000);
+// The reference pictures the level with 97.23 s left on its clock, which the desktop build
+// reaches after the half-second boot screen with
+//   brimvale --fixed-step --seed 1 --seconds 3.5 --screenshot web-level1-start.png
+// (offscreen, 540x960): take the picture at the same moment of the level, whatever the page's
+// loading took.
+const reached = await waitFor('the pictured moment', async () => (await state()).level.remainTime <= 97.25, 30);
+check(reached, 'level 1\'s clock runs down to the moment the desktop picture shows');
 const shot = await send('Page.captureScreenshot', { format: 'png' });
 writeFileSync(shotFile, Buffer.from(shot.data, 'base64'));
 console.log(`picture: ${shotFile}`);
