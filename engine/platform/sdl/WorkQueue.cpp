@@ -2,6 +2,16 @@
 
 namespace engine {
 
+#ifdef __EMSCRIPTEN__
+
+WorkQueue::WorkQueue() = default;
+
+WorkQueue::~WorkQueue() = default;
+
+void WorkQueue::Push(std::function<void()> job, Priority) { job(); }
+
+#else
+
 WorkQueue::WorkQueue() : thread_([this] { Run(); }) {}
 
 WorkQueue::~WorkQueue() {
@@ -38,5 +48,7 @@ void WorkQueue::Run() {
         job();
     }
 }
+
+#endif
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // one at a time keeps memory and the first frames' CPU to themselves). When the queue goes
 // it lets the running job finish and drops the waiting ones (their futures then hold a
 // broken promise), so closing never waits for work nobody will use.
+// The web build has no threads: there a job runs as it is handed over, on the caller's.
 
 #include <condition_variable>
 #include <deque>
@@ -30,6 +31,7 @@ public:
 
 private:
     void Push(std::function<void()> job, Priority priority);
+#ifndef __EMSCRIPTEN__
     void Run();
 
     std::mutex mutex_;
@@ -37,6 +39,7 @@ private:
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
     std::thread thread_;  // last: starts once everything above exists
+#endif
 };
 
 template <class R>

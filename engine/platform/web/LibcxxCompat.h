@@ -93,6 +93,10 @@ constexpr auto find_if(Range&& range, Predicate predicate) {
     return std::find_if(ranges::begin(range), ranges::end(range), std::ref(predicate));
 }
 template <class Range, class Predicate>
+constexpr bool all_of(Range&& range, Predicate predicate) {
+    return std::all_of(ranges::begin(range), ranges::end(range), std::ref(predicate));
+}
+template <class Range, class Predicate>
 constexpr bool any_of(Range&& range, Predicate predicate) {
     return std::any_of(ranges::begin(range), ranges::end(range), std::ref(predicate));
 }

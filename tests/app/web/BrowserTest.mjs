@@ -2,7 +2,8 @@
 // protocol, opens the page as a 540x960 phone with touch, and
 //  - the page reaches level 1 and draws it: a 9x16 grid of mean brightness matches the
 //    desktop build's picture of the same moment (tests/app/reference/web-level1-start.png),
-//  - a touch on the finished coffee puts it on a plate,
+//  - a touch on the finished coffee, under the first-coffee tutorial's mask, puts it on a
+//    plate and completes that tutorial,
 //  - a won level's gold and number are still there after a reload (IDBFS save).
 // Needs no npm package: Node 20's WebSocket (--experimental-websocket), http and zlib.
 //   node --experimental-websocket tests/app/web/BrowserTest.mjs build/web/app [reference.png]
@@ -117,7 +118,13 @@ const playing = await waitFor('level 1', async () => {
 }, 90);
 check(playing, 'the page reaches level 1 and plays it');
 if (!playing) finish(1);
-await sleep(1000);
+// The reference pictures the level with 97.23 s left on its clock, which the desktop build
+// reaches after the half-second boot screen with
+//   brimvale --fixed-step --seed 1 --seconds 3.5 --screenshot web-level1-start.png
+// (offscreen, 540x960): take the picture at the same moment of the level, whatever the page's
+// loading took.
+const reached = await waitFor('the pictured moment', async () => (await state()).level.remainTime <= 97.25, 30);
+check(reached, 'level 1\'s clock runs down to the moment the desktop picture shows');
 const shot = await send('Page.captureScreenshot', { format: 'png' });
 writeFileSync(shotFile, Buffer.from(shot.data, 'base64'));
 console.log(`picture: ${shotFile}`);
@@ -134,13 +141,15 @@ if (reference && existsSync(reference)) {
 
 // 2. A touch on the finished coffee puts it on a plate.
 const slot = 'Game/Managers/Level/Machines/CoffeeMachine/Slot0';
-// Once a guest waits for it and the machine has finished placing it.
+// Once a guest waits for it and the machine has finished placing it: a new player's first
+// coffee is then highlighted by the tutorial's mask, which holds the clock until it is tapped.
+const masksTheCoffee = (s) => s.tutorials?.mask?.target?.endsWith('Machines/CoffeeMachine/Slot0');
 const ready = await waitFor('a coffee', async () => {
   const s = await state();
   return s.customers.guests.some((g) => g.state === 'WaitingOrder') && s.machines[0].slots[0].occupied &&
-    s.machines[0].state !== 'MS_CreateProduct';
+    s.machines[0].state !== 'MS_CreateProduct' && masksTheCoffee(s);
 }, 40);
-check(ready, 'a guest waits and the coffee machine has brewed a coffee');
+check(ready, 'a guest waits, the coffee machine has brewed a coffee and the tutorial highlights it');
 const point = JSON.parse(await evaluate(`UTF8ToString(Module.ccall('brimvale_screen_point', 'number', ['string'], ['${slot}']))`));
 const at = { x: canvas.x + (point.x / point.width) * canvas.width, y: canvas.y + (1 - point.y / point.height) * canvas.height };
 await send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y, id: 1 }] });
@@ -148,6 +157,11 @@ await sleep(50);
 await send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 const plated = await waitFor('a plate', async () => (await state()).plates.some((p) => p.ingredients.length > 0), 10);
 check(plated, `a touch at (${at.x.toFixed(0)}, ${at.y.toFixed(0)}) puts the coffee on a plate`);
+const released = await waitFor('the tutorial done', async () => {
+  const s = await state();
+  return !masksTheCoffee(s) && s.tutorials.completed.includes('FirstCoffeeClick');
+}, 10);
+check(released, 'the touch completes the first-coffee tutorial and its mask goes');
 
 // 3. A won level's gold and number survive a reload.
 const before = (await state()).save;
