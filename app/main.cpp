@@ -47,21 +47,21 @@ public:
     static constexpr float kLinger = Brimvale::LevelManager::kCompletedPanelDelay + 0.15f;
 
     void Set(int levels, std::function<void()> quit) {
-        levels_ = levels;
-        quit_ = std::move(quit);
+        _levels = levels;
+        _quit = std::move(quit);
     }
     void EndFrame(engine::Scene& scene) override {
         const auto& results = scene.System<Brimvale::LevelResultLog>().Results();
-        if (levels_ <= 0 || static_cast<int>(results.size()) < levels_) return;
+        if (_levels <= 0 || static_cast<int>(results.size()) < _levels) return;
         const float now = scene.time().CurrentTime();
-        if (!reachedAt_) reachedAt_ = now;
-        if (now >= *reachedAt_ + kLinger && quit_) std::exchange(quit_, nullptr)();
+        if (!_reachedAt) _reachedAt = now;
+        if (now >= *_reachedAt + kLinger && _quit) std::exchange(_quit, nullptr)();
     }
 
 private:
-    int levels_ = 0;
-    std::optional<float> reachedAt_;
-    std::function<void()> quit_;
+    int _levels = 0;
+    std::optional<float> _reachedAt;
+    std::function<void()> _quit;
 };
 
 std::filesystem::path DefaultSaveDir() {
@@ -81,42 +81,42 @@ public:
         int exitCode;
     };
 
-    GameData(const Brimvale::CommandLine& flags, const engine::ReplayLoad& replay) : flags_(flags), replay_(replay) {
-        Brimvale::RegisterGameTypes(content_);
+    GameData(const Brimvale::CommandLine& flags, const engine::ReplayLoad& replay) : _flags(flags), _replay(replay) {
+        Brimvale::RegisterGameTypes(_content);
     }
 
-    const engine::AssetDatabase& content() const { return content_; }
-    engine::PersistentStore* store() const { return store_.get(); }
+    const engine::AssetDatabase& content() const { return _content; }
+    engine::PersistentStore* store() const { return _store.get(); }
 
     // initialiseConsole runs when the configuration switches the development console on.
     void Load(const std::function<void()>& initialiseConsole) {
-        engine::LoadReport report = content_.LoadDirectory(flags_.contentDir);
-        if (report.Ok()) Brimvale::CheckGameContent(content_, flags_.contentDir, report);
+        engine::LoadReport report = _content.LoadDirectory(_flags.contentDir);
+        if (report.Ok()) Brimvale::CheckGameContent(_content, _flags.contentDir, report);
         if (!report.Ok()) throw Broken{engine::ReportContentErrors(report, std::cerr)};
         // A replay that taps an object the content does not have is broken too.
-        if (flags_.replay) {
-            const auto unknown = engine::UnknownTapPaths(replay_.inputs, flags_.replay->string(), content_.Templates());
+        if (_flags.replay) {
+            const auto unknown = engine::UnknownTapPaths(_replay.inputs, _flags.replay->string(), _content.Templates());
             for (const auto& error : unknown) std::cerr << error << '\n';
             if (!unknown.empty()) throw Broken{2};
         }
-        contentBinding_.emplace(content_);
-        const auto saveDir = flags_.saveDir.empty() ? DefaultSaveDir() : flags_.saveDir;
-        store_ = engine::PersistentStore::Open(saveDir);
-        saveBinding_.emplace(*store_);
-        analytics_.emplace(saveDir / "analytics.jsonl");
-        analyticsBinding_.emplace(*analytics_);
+        _contentBinding.emplace(_content);
+        const auto saveDir = _flags.saveDir.empty() ? DefaultSaveDir() : _flags.saveDir;
+        _store = engine::PersistentStore::Open(saveDir);
+        _saveBinding.emplace(*_store);
+        _analytics.emplace(saveDir / "analytics.jsonl");
+        _analyticsBinding.emplace(*_analytics);
         Brimvale::EventManager::InitDebugConsole(initialiseConsole);
     }
 
 private:
-    const Brimvale::CommandLine& flags_;
-    const engine::ReplayLoad& replay_;
-    engine::AssetDatabase content_;
-    std::optional<engine::Resources::Binding> contentBinding_;
-    std::unique_ptr<engine::PersistentStore> store_;
-    std::optional<engine::PlayerPrefs::Binding> saveBinding_;
-    std::optional<Brimvale::AnalyticsJsonLines> analytics_;
-    std::optional<Brimvale::AnalyticsSdk::Binding> analyticsBinding_;
+    const Brimvale::CommandLine& _flags;
+    const engine::ReplayLoad& _replay;
+    engine::AssetDatabase _content;
+    std::optional<engine::Resources::Binding> _contentBinding;
+    std::unique_ptr<engine::PersistentStore> _store;
+    std::optional<engine::PlayerPrefs::Binding> _saveBinding;
+    std::optional<Brimvale::AnalyticsJsonLines> _analytics;
+    std::optional<Brimvale::AnalyticsSdk::Binding> _analyticsBinding;
 };
 
 int Run(const Brimvale::CommandLine& flags) {

@@ -33,49 +33,49 @@ constexpr float kFrame = 1.0f / 60.0f;
 class OpenBoard {
 public:
     explicit OpenBoard(const std::string& savedBoard) {
-        dir_ = std::filesystem::temp_directory_path() / ("brimvale-board-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        store_ = engine::PersistentStore::Open(dir_);
-        prefs_ = std::make_unique<engine::PlayerPrefs::Binding>(*store_);
+        _dir = std::filesystem::temp_directory_path() / ("brimvale-board-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_dir);
+        _store = engine::PersistentStore::Open(_dir);
+        _prefs = std::make_unique<engine::PlayerPrefs::Binding>(*_store);
         engine::Log::SetEchoToStderr(false);
-        Brimvale::RegisterGameTypes(content_);
-        if (!content_.LoadDirectory(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content").Ok())
+        Brimvale::RegisterGameTypes(_content);
+        if (!_content.LoadDirectory(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content").Ok())
             throw std::runtime_error("the game content does not load");
-        resources_ = std::make_unique<engine::Resources::Binding>(content_);
+        _resources = std::make_unique<engine::Resources::Binding>(_content);
         Brimvale::SaveLoadManager::SetLevel(1);
         Brimvale::SaveLoadManager::SetMoney(100000.0f);
         if (!savedBoard.empty()) engine::PlayerPrefs::SetString(Brimvale::PowerUpController::SaveKey, savedBoard);
-        scene_ = std::make_unique<engine::Scene>("Game");
-        scene_->Instantiate(*content_.Template(Brimvale::kGameSceneTemplate));
+        _scene = std::make_unique<engine::Scene>("Game");
+        _scene->Instantiate(*_content.Template(Brimvale::kGameSceneTemplate));
         Step(3);
         if (Brimvale::LevelManager::Require().State() != Brimvale::LevelManager::LevelStates::UpgradeSelectPhase)
             throw std::runtime_error("the board level did not open its board");
     }
     ~OpenBoard() {
-        scene_.reset();
-        resources_.reset();
-        prefs_.reset();
-        store_.reset();
+        _scene.reset();
+        _resources.reset();
+        _prefs.reset();
+        _store.reset();
         engine::Log::SetEchoToStderr(true);
         std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
+        std::filesystem::remove_all(_dir, ignored);
     }
     OpenBoard(const OpenBoard&) = delete;
     OpenBoard& operator=(const OpenBoard&) = delete;
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) scene_->Step(kFrame);
+        for (int i = 0; i < frames; ++i) _scene->Step(kFrame);
     }
-    engine::Scene& scene() { return *scene_; }
+    engine::Scene& scene() { return *_scene; }
     Brimvale::Level& level() { return *Brimvale::LevelManager::Require().currentLevel; }
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::PersistentStore> store_;
-    std::unique_ptr<engine::PlayerPrefs::Binding> prefs_;
-    engine::AssetDatabase content_;
-    std::unique_ptr<engine::Resources::Binding> resources_;
-    std::unique_ptr<engine::Scene> scene_;
+    std::filesystem::path _dir;
+    std::unique_ptr<engine::PersistentStore> _store;
+    std::unique_ptr<engine::PlayerPrefs::Binding> _prefs;
+    engine::AssetDatabase _content;
+    std::unique_ptr<engine::Resources::Binding> _resources;
+    std::unique_ptr<engine::Scene> _scene;
 };
 
 std::string FullBoard() {

@@ -85,25 +85,25 @@ class ScratchSave {
 public:
     ScratchSave() {
         static std::atomic<int> counter{0};
-        dir_ = std::filesystem::temp_directory_path() /
+        _dir = std::filesystem::temp_directory_path() /
                ("brimvale-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dir_);
-        store_ = engine::PersistentStore::Open(dir_);
-        binding_ = std::make_unique<engine::PlayerPrefs::Binding>(*store_);
+        std::filesystem::remove_all(_dir);
+        _store = engine::PersistentStore::Open(_dir);
+        _binding = std::make_unique<engine::PlayerPrefs::Binding>(*_store);
     }
     ~ScratchSave() {
-        binding_.reset();
-        store_.reset();
+        _binding.reset();
+        _store.reset();
         std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
+        std::filesystem::remove_all(_dir, ignored);
     }
     ScratchSave(const ScratchSave&) = delete;
     ScratchSave& operator=(const ScratchSave&) = delete;
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::PersistentStore> store_;
-    std::unique_ptr<engine::PlayerPrefs::Binding> binding_;
+    std::filesystem::path _dir;
+    std::unique_ptr<engine::PersistentStore> _store;
+    std::unique_ptr<engine::PlayerPrefs::Binding> _binding;
 };
 
 // A copy of the game's content whose serving level has `seats` seats (a multiple of the
@@ -113,27 +113,27 @@ public:
     static constexpr int kShippedSeats = 4;
     static constexpr float kRowDepth = 2.5f;
 
-    explicit SeatedContent(int seats) : dir_(Source()) {
+    explicit SeatedContent(int seats) : _dir(Source()) {
         if (seats == kShippedSeats) return;
         static std::atomic<int> counter{0};
-        dir_ = std::filesystem::temp_directory_path() /
+        _dir = std::filesystem::temp_directory_path() /
                ("brimvale-bench-seats-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::copy(Source(), dir_, std::filesystem::copy_options::recursive);
-        owned_ = true;
-        const auto file = dir_ / "levels" / "level_serving.json";
+        std::filesystem::remove_all(_dir);
+        std::filesystem::copy(Source(), _dir, std::filesystem::copy_options::recursive);
+        _owned = true;
+        const auto file = _dir / "levels" / "level_serving.json";
         nlohmann::ordered_json level = nlohmann::ordered_json::parse(std::ifstream(file));
         AddSeats(level, seats);
         std::ofstream(file) << level.dump(1);
     }
     ~SeatedContent() {
         std::error_code ignored;
-        if (owned_) std::filesystem::remove_all(dir_, ignored);
+        if (_owned) std::filesystem::remove_all(_dir, ignored);
     }
     SeatedContent(const SeatedContent&) = delete;
     SeatedContent& operator=(const SeatedContent&) = delete;
 
-    const std::filesystem::path& Dir() const { return dir_; }
+    const std::filesystem::path& Dir() const { return _dir; }
 
 private:
     static std::filesystem::path Source() { return std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content"; }
@@ -172,15 +172,15 @@ private:
         }
     }
 
-    std::filesystem::path dir_;
-    bool owned_ = false;
+    std::filesystem::path _dir;
+    bool _owned = false;
 };
 
 // Counts the log lines said while it lives, and keeps them off stderr.
 class LogTally {
 public:
     LogTally()
-        : token_(engine::Log::AddSink([this](const engine::LogLine& line) {
+        : _token(engine::Log::AddSink([this](const engine::LogLine& line) {
               if (line.level == engine::LogLevel::Error) ++errors;
               if (line.level == engine::LogLevel::Warning) ++warnings;
           })) {
@@ -188,7 +188,7 @@ public:
     }
     ~LogTally() {
         engine::Log::SetEchoToStderr(true);
-        engine::Log::RemoveSink(token_);
+        engine::Log::RemoveSink(_token);
     }
     LogTally(const LogTally&) = delete;
     LogTally& operator=(const LogTally&) = delete;
@@ -197,7 +197,7 @@ public:
     int warnings = 0;
 
 private:
-    int token_;
+    int _token;
 };
 
 struct Look {
@@ -227,24 +227,24 @@ bool IsWorking(const Brimvale::ProductMachine& machine) {
 // The real game, headless, playing the serving level as a busy player would.
 class BusyCafe {
 public:
-    explicit BusyCafe(int seats = SeatedContent::kShippedSeats) : seated_(seats) {
-        Brimvale::RegisterGameTypes(content_);
-        const engine::LoadReport report = content_.LoadDirectory(seated_.Dir());
+    explicit BusyCafe(int seats = SeatedContent::kShippedSeats) : _seated(seats) {
+        Brimvale::RegisterGameTypes(_content);
+        const engine::LoadReport report = _content.LoadDirectory(_seated.Dir());
         if (!report.Ok()) {
             std::string lines;
             for (const auto& line : report.Lines()) lines += line + "\n";
             throw std::runtime_error("the game content does not load:\n" + lines);
         }
-        binding_ = std::make_unique<engine::Resources::Binding>(content_);
-        scene_ = std::make_unique<engine::Scene>("Game");
+        _binding = std::make_unique<engine::Resources::Binding>(_content);
+        _scene = std::make_unique<engine::Scene>("Game");
         // Past the tutorial levels, so that every guest loses patience as usual.
         Brimvale::SaveLoadManager::SetLevel(Brimvale::CustomerController::kLastTutorialLevelIndex + 1);
-        engine::GameObject* game = content_.Template(Brimvale::kGameSceneTemplate);
+        engine::GameObject* game = _content.Template(Brimvale::kGameSceneTemplate);
         if (!game) throw std::runtime_error("no game scene template");
-        scene_->Instantiate(*game);
+        _scene->Instantiate(*game);
 
         Brimvale::LevelManager& manager = Brimvale::LevelManager::Require();
-        engine::GameObject* levelTemplate = content_.Template(kLevel);
+        engine::GameObject* levelTemplate = _content.Template(kLevel);
         Brimvale::Level* level = levelTemplate ? levelTemplate->GetComponent<Brimvale::Level>() : nullptr;
         if (!level) throw std::runtime_error(std::string("no level template '") + kLevel + "'");
         manager.levels = {level};
@@ -255,20 +255,20 @@ public:
             !CurrentLevel().productMachinesController->MachinesReady())
             throw std::runtime_error("the serving level did not start playing");
         CollectTargets();
-        served_ = manager.OnGoldEarnedFromCustomer.Add([this](float, engine::Transform*) { ++served; });
+        _served = manager.OnGoldEarnedFromCustomer.Add([this](float, engine::Transform*) { ++served; });
     }
     BusyCafe(const BusyCafe&) = delete;
     BusyCafe& operator=(const BusyCafe&) = delete;
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) scene_->Step(kFrame);
+        for (int i = 0; i < frames; ++i) _scene->Step(kFrame);
     }
 
     // One tap on the next target of the round.
     void Tend() {
-        const engine::Vector2 at = ScreenPoint(targets_[next_]);
-        next_ = (next_ + 1) % targets_.size();
-        engine::Input& input = scene_->System<engine::Input>();
+        const engine::Vector2 at = ScreenPoint(_targets[_next]);
+        _next = (_next + 1) % _targets.size();
+        engine::Input& input = _scene->System<engine::Input>();
         input.InjectPointerDown(0, at);
         input.InjectPointerUp(0, at);  // spread over two frames by the input itself
     }
@@ -309,13 +309,13 @@ public:
         }
         for (const auto& waiter : level.waiterController->Waiters())
             if (waiter && waiter->Mover().State() != Brimvale::Mover::MoveState::Idle) ++look.waitersWalking;
-        look.objects = static_cast<int>(scene_->ObjectCount());
+        look.objects = static_cast<int>(_scene->ObjectCount());
         return look;
     }
 
-    engine::Scene& scene() { return *scene_; }
+    engine::Scene& scene() { return *_scene; }
     const engine::Camera& MainCamera() const {
-        const engine::Camera* camera = engine::Camera::Main(*scene_);
+        const engine::Camera* camera = engine::Camera::Main(*_scene);
         if (!camera) throw std::runtime_error("the game scene has no main camera");
         return *camera;
     }
@@ -360,24 +360,24 @@ private:
             Brimvale::ProductMachine* machine = entry.productMachine.Get();
             if (!machine) continue;
             if (const auto* box = machine->GetComponent<engine::BoxCollider>())
-                targets_.push_back(box->WorldCenter());
+                _targets.push_back(box->WorldCenter());
             for (const Brimvale::ProductMachineSlot& slot : machine->slotsList)
                 if (const engine::SphereCollider* sphere = slot.Clicker().SphereCollider())
-                    targets_.push_back(sphere->WorldCenter());
+                    _targets.push_back(sphere->WorldCenter());
         }
-        if (targets_.empty()) throw std::runtime_error("the serving level has nothing to tap");
+        if (_targets.empty()) throw std::runtime_error("the serving level has nothing to tap");
     }
 
     // Declared in build order; destroyed in reverse, so the scene goes before the content
     // its objects were copied from and the save outlives both.
-    SeatedContent seated_;
-    ScratchSave save_;
-    engine::AssetDatabase content_;
-    std::unique_ptr<engine::Resources::Binding> binding_;
-    std::unique_ptr<engine::Scene> scene_;
-    std::vector<engine::Vector3> targets_;
-    std::size_t next_ = 0;
-    engine::ScopedConnection served_;
+    SeatedContent _seated;
+    ScratchSave _save;
+    engine::AssetDatabase _content;
+    std::unique_ptr<engine::Resources::Binding> _binding;
+    std::unique_ptr<engine::Scene> _scene;
+    std::vector<engine::Vector3> _targets;
+    std::size_t _next = 0;
+    engine::ScopedConnection _served;
 };
 
 // Warms the café up; false, with the benchmark marked as failed, when it did not get busy.

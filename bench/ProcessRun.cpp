@@ -101,18 +101,18 @@ RunResult Run(const RunRequest& request) {
 }
 
 ScratchDir::ScratchDir(const std::string& what)
-    : path_((std::filesystem::temp_directory_path() / UniqueName(what)).string()) {
-    std::filesystem::create_directories(path_);
+    : _path((std::filesystem::temp_directory_path() / UniqueName(what)).string()) {
+    std::filesystem::create_directories(_path);
 }
 
 ScratchDir::~ScratchDir() {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(_path, ignored);
 }
 
 void ScratchDir::Clear() const {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    std::filesystem::remove_all(_path);
+    std::filesystem::create_directories(_path);
 }
 
 double Median(std::vector<double> values) {

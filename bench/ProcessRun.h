@@ -42,12 +42,12 @@ public:
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return _path; }
     // Empties it, for the next run to start from nothing.
     void Clear() const;
 
 private:
-    std::string path_;
+    std::string _path;
 };
 
 // The median of the values (which are reordered).

@@ -8,12 +8,12 @@ namespace {
 class Spinner : public engine::Component {
 protected:
     void Update() override {
-        angle_ += 90.0f * time().DeltaTime();
-        transform().SetLocalRotation(engine::Euler(0.0f, angle_, 0.0f));
+        _angle += 90.0f * time().DeltaTime();
+        transform().SetLocalRotation(engine::Euler(0.0f, _angle, 0.0f));
     }
 
 private:
-    float angle_ = 0.0f;
+    float _angle = 0.0f;
 };
 
 void BM_ThousandComponentsThousandFrames(benchmark::State& state) {

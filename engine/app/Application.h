@@ -23,23 +23,23 @@ public:
 
     explicit Application(std::unique_ptr<Platform> platform, std::uint32_t seed = 1);
 
-    Scene& scene() { return scene_; }
-    SceneManager& scenes() { return scene_.System<SceneManager>(); }
-    Settings& settings() { return scene_.System<Settings>(); }
-    Platform& platform() { return *platform_; }
+    Scene& scene() { return _scene; }
+    SceneManager& scenes() { return _scene.System<SceneManager>(); }
+    Settings& settings() { return _scene.System<Settings>(); }
+    Platform& platform() { return *_platform; }
 
     // Runs until quit; returns the exit code asked for (0 by default).
     int Run(std::optional<double> gameSecondsLimit = std::nullopt);
     // One frame; false once the loop should end.
     bool Frame();
     void RequestQuit(int exitCode = 0);
-    bool QuitRequested() const { return quit_; }
+    bool QuitRequested() const { return _quit; }
 
 private:
-    std::unique_ptr<Platform> platform_;
-    Scene scene_;
-    bool quit_ = false;
-    int exitCode_ = 0;
+    std::unique_ptr<Platform> _platform;
+    Scene _scene;
+    bool _quit = false;
+    int _exitCode = 0;
 };
 
 }  // namespace engine

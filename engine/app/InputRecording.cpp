@@ -78,15 +78,15 @@ std::string ToJsonLine(std::int64_t frame, const InputEvent& event) {
 }
 
 InputRecorder::InputRecorder(Scene& scene, const std::filesystem::path& file)
-    : input_(scene.System<Input>()), file_(file), out_(file, std::ios::trunc) {
-    if (!out_) throw std::runtime_error("cannot write the input recording to " + file.string());
-    connection_ = input_.OnInjected.Add([this](const InputEvent& event) { Write(event); });
+    : _input(scene.System<Input>()), _file(file), _out(file, std::ios::trunc) {
+    if (!_out) throw std::runtime_error("cannot write the input recording to " + file.string());
+    _connection = _input.OnInjected.Add([this](const InputEvent& event) { Write(event); });
 }
 
 void InputRecorder::Write(const InputEvent& event) {
-    out_ << ToJsonLine(input_.PendingFrame(), event) << '\n';
-    out_.flush();
-    if (!out_) Log::Error("writing the input recording to " + file_.string() + " failed");
+    _out << ToJsonLine(_input.PendingFrame(), event) << '\n';
+    _out.flush();
+    if (!_out) Log::Error("writing the input recording to " + _file.string() + " failed");
 }
 
 ReplayLoad ParseReplay(const std::string& text, const std::string& fileName) {
@@ -255,10 +255,10 @@ void InputReplayer::Fail(const std::string& message) {
 }
 
 void InputReplayer::Load(std::vector<RecordedInput> inputs, std::string fileName) {
-    inputs_ = std::move(inputs);
-    fileName_ = std::move(fileName);
-    next_ = 0;
-    pendingUps_.clear();
+    _inputs = std::move(inputs);
+    _fileName = std::move(fileName);
+    _next = 0;
+    _pendingUps.clear();
 }
 
 void InputReplayer::Begin(Scene& scene) { Feed(scene, scene.time().FrameCount() + 1); }
@@ -267,13 +267,13 @@ void InputReplayer::EndFrame(Scene& scene) { Feed(scene, scene.time().FrameCount
 
 void InputReplayer::Feed(Scene& scene, std::int64_t frame) {
     Input& input = scene.System<Input>();
-    std::erase_if(pendingUps_, [&](const auto& up) {
+    std::erase_if(_pendingUps, [&](const auto& up) {
         if (up.first != frame) return false;
         input.Inject(up.second);
         return true;
     });
-    while (next_ < inputs_.size() && inputs_[next_].frame <= frame) {
-        const RecordedInput& recorded = inputs_[next_++];
+    while (_next < _inputs.size() && _inputs[_next].frame <= frame) {
+        const RecordedInput& recorded = _inputs[_next++];
         if (recorded.event)
             input.Inject(*recorded.event);
         else if (!recorded.dragTo.empty())
@@ -285,7 +285,7 @@ void InputReplayer::Feed(Scene& scene, std::int64_t frame) {
 
 std::optional<Vector2> InputReplayer::ScreenPointOf(Scene& scene, const RecordedInput& recorded,
                                                     const std::string& path) {
-    const std::string where = fileName_ + ":" + std::to_string(recorded.line) + ": ";
+    const std::string where = _fileName + ":" + std::to_string(recorded.line) + ": ";
     GameObject* target = FindByPath(scene, path);
     if (!target) {
         Fail(where + "no object '" + path + "' to tap at frame " + std::to_string(recorded.frame));
@@ -310,7 +310,7 @@ void InputReplayer::Tap(Scene& scene, const RecordedInput& recorded) {
     scene.System<Input>().Inject(down);
     InputEvent up = down;
     up.kind = InputEvent::PointerUp;
-    pendingUps_.emplace_back(recorded.frame + 1, up);
+    _pendingUps.emplace_back(recorded.frame + 1, up);
 }
 
 void InputReplayer::Drag(Scene& scene, const RecordedInput& recorded) {
@@ -328,10 +328,10 @@ void InputReplayer::Drag(Scene& scene, const RecordedInput& recorded) {
     for (int step = 1; step <= kDragFrames; ++step) {
         event.kind = InputEvent::PointerMove;
         event.position = *from + (*to - *from) * (static_cast<float>(step) / static_cast<float>(kDragFrames));
-        pendingUps_.emplace_back(recorded.frame + step, event);
+        _pendingUps.emplace_back(recorded.frame + step, event);
     }
     event.kind = InputEvent::PointerUp;
-    pendingUps_.emplace_back(recorded.frame + kDragFrames, event);
+    _pendingUps.emplace_back(recorded.frame + kDragFrames, event);
 }
 
 }  // namespace engine

@@ -50,10 +50,10 @@ public:
 private:
     void Write(const InputEvent& event);
 
-    Input& input_;
-    std::filesystem::path file_;
-    std::ofstream out_;
-    ScopedConnection connection_;
+    Input& _input;
+    std::filesystem::path _file;
+    std::ofstream _out;
+    ScopedConnection _connection;
 };
 
 // Reads a recording; every fault names the file and line. Lines must be in frame order;
@@ -92,7 +92,7 @@ public:
     // Queues what belongs to the first frame; call once before stepping.
     void Begin(Scene& scene);
     void EndFrame(Scene& scene) override;
-    bool Finished() const { return next_ >= inputs_.size() && pendingUps_.empty(); }
+    bool Finished() const { return _next >= _inputs.size() && _pendingUps.empty(); }
 
 private:
     void Feed(Scene& scene, std::int64_t frame);
@@ -103,10 +103,10 @@ private:
     // Logs the message and tells OnFailed.
     void Fail(const std::string& message);
 
-    std::vector<RecordedInput> inputs_;
-    std::string fileName_;
-    std::size_t next_ = 0;
-    std::vector<std::pair<std::int64_t, InputEvent>> pendingUps_;
+    std::vector<RecordedInput> _inputs;
+    std::string _fileName;
+    std::size_t _next = 0;
+    std::vector<std::pair<std::int64_t, InputEvent>> _pendingUps;
 };
 
 }  // namespace engine

@@ -8,14 +8,14 @@
 namespace engine {
 
 int SceneManager::AddScene(std::string name, Builder builder, Preparation prepare) {
-    scenes_.push_back({std::move(name), std::move(builder), std::move(prepare)});
-    return static_cast<int>(scenes_.size()) - 1;
+    _scenes.push_back({std::move(name), std::move(builder), std::move(prepare)});
+    return static_cast<int>(_scenes.size()) - 1;
 }
 
 const SceneManager::Entry& SceneManager::At(int index) const {
     if (index < 0 || index >= SceneCount())
         throw std::out_of_range("no scene with index " + std::to_string(index));
-    return scenes_[static_cast<std::size_t>(index)];
+    return _scenes[static_cast<std::size_t>(index)];
 }
 
 SceneManager::Entry& SceneManager::At(int index) {
@@ -34,41 +34,41 @@ void SceneManager::LoadScene(Scene& scene, int index) {
     Entry& entry = At(index);
     Prepare(entry);
     scene.Clear();
-    active_ = index;
+    _active = index;
     entry.builder(scene);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     At(index);  // validates now, not frames later
     auto operation = std::make_shared<AsyncOperation>();
-    operation->sceneIndex_ = index;
-    operation->requestedFrame_ = currentFrame_;
-    pending_.push_back(operation);
+    operation->_sceneIndex = index;
+    operation->_requestedFrame = _currentFrame;
+    _pending.push_back(operation);
     return operation;
 }
 
 void SceneManager::PreUpdate(Scene&) {
     // A load asked for in this very frame waits for the next: the frame that asked is shown
     // first. Copied, since a preparation may start another load.
-    auto pending = pending_;
+    auto pending = _pending;
     for (auto& operation : pending) {
-        if (operation->progress_ >= 0.9f || operation->requestedFrame_ == currentFrame_) continue;
-        Prepare(At(operation->sceneIndex_));
-        operation->progress_ = 0.9f;
+        if (operation->_progress >= 0.9f || operation->_requestedFrame == _currentFrame) continue;
+        Prepare(At(operation->_sceneIndex));
+        operation->_progress = 0.9f;
     }
 }
 
 void SceneManager::EndFrame(Scene& scene) {
     // Activation waits for readiness and then for permission, as the boot loader expects of
     // a real background load.
-    ++currentFrame_;
-    auto pending = pending_;
+    ++_currentFrame;
+    auto pending = _pending;
     for (auto& operation : pending) {
-        if (operation->progress_ < 0.9f || !operation->allowSceneActivation) continue;
-        std::erase(pending_, operation);
-        LoadScene(scene, operation->sceneIndex_);
-        operation->progress_ = 1.0f;
-        operation->done_ = true;
+        if (operation->_progress < 0.9f || !operation->allowSceneActivation) continue;
+        std::erase(_pending, operation);
+        LoadScene(scene, operation->_sceneIndex);
+        operation->_progress = 1.0f;
+        operation->_done = true;
     }
 }
 

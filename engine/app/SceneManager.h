@@ -24,16 +24,16 @@ class Scene;
 
 class AsyncOperation {
 public:
-    float Progress() const { return progress_; }
-    bool IsDone() const { return done_; }
+    float Progress() const { return _progress; }
+    bool IsDone() const { return _done; }
     bool allowSceneActivation = true;
 
 private:
     friend class SceneManager;
-    int sceneIndex_ = 0;
-    std::int64_t requestedFrame_ = 0;  // the manager's frame count when it was asked for
-    float progress_ = 0.0f;
-    bool done_ = false;
+    int _sceneIndex = 0;
+    std::int64_t _requestedFrame = 0;  // the manager's frame count when it was asked for
+    float _progress = 0.0f;
+    bool _done = false;
 };
 
 class SceneManager : public SceneSystem {
@@ -43,8 +43,8 @@ public:
 
     // Index order is build order: the boot scene is 0.
     int AddScene(std::string name, Builder builder, Preparation prepare = {});
-    int SceneCount() const { return static_cast<int>(scenes_.size()); }
-    int ActiveSceneIndex() const { return active_; }
+    int SceneCount() const { return static_cast<int>(_scenes.size()); }
+    int ActiveSceneIndex() const { return _active; }
     const std::string& SceneName(int index) const;
 
     // Throws std::out_of_range for an index that names no scene.
@@ -65,10 +65,10 @@ private:
     Entry& At(int index);
     void Prepare(Entry& entry);
 
-    std::vector<Entry> scenes_;
-    std::vector<std::shared_ptr<AsyncOperation>> pending_;
-    std::int64_t currentFrame_ = 0;  // frames ended since the manager was made
-    int active_ = -1;
+    std::vector<Entry> _scenes;
+    std::vector<std::shared_ptr<AsyncOperation>> _pending;
+    std::int64_t _currentFrame = 0;  // frames ended since the manager was made
+    int _active = -1;
 };
 
 }  // namespace engine

@@ -12,14 +12,14 @@ public:
     static constexpr int kNeverSleep = -1;
     static constexpr int kSystemSetting = -2;
 
-    int TargetFrameRate() const { return targetFrameRate_; }
-    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-    int SleepTimeout() const { return sleepTimeout_; }
-    void SetSleepTimeout(int timeout) { sleepTimeout_ = timeout; }
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    int SleepTimeout() const { return _sleepTimeout; }
+    void SetSleepTimeout(int timeout) { _sleepTimeout = timeout; }
 
 private:
-    int targetFrameRate_ = -1;  // -1: the platform's default pacing
-    int sleepTimeout_ = kSystemSetting;
+    int _targetFrameRate = -1;  // -1: the platform's default pacing
+    int _sleepTimeout = kSystemSetting;
 };
 
 }  // namespace engine

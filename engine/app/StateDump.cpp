@@ -29,7 +29,7 @@ nlohmann::json DumpObject(const GameObject& object) {
 }  // namespace
 
 void StateDump::AddSection(std::string name, Section section) {
-    sections_.emplace_back(std::move(name), std::move(section));
+    _sections.emplace_back(std::move(name), std::move(section));
 }
 
 nlohmann::json StateDump::Build(Scene& scene) const {
@@ -39,7 +39,7 @@ nlohmann::json StateDump::Build(Scene& scene) const {
     nlohmann::json objects = nlohmann::json::array();
     for (const Transform* root : scene.RootTransforms()) objects.push_back(DumpObject(root->gameObject()));
     state["objects"] = std::move(objects);
-    for (const auto& [name, section] : sections_) state[name] = section(scene);
+    for (const auto& [name, section] : _sections) state[name] = section(scene);
     return state;
 }
 

@@ -23,7 +23,7 @@ public:
     bool WriteTo(const std::filesystem::path& file, Scene& scene, std::string& error) const;
 
 private:
-    std::vector<std::pair<std::string, Section>> sections_;
+    std::vector<std::pair<std::string, Section>> _sections;
 };
 
 }  // namespace engine

@@ -117,7 +117,7 @@ LoadReport AssetDatabase::Load(const std::vector<ContentFile>& files) {
     parsed.reserve(files.size());
     for (const ContentFile& file : files) parsed.push_back(Parse(file, report));
 
-    TemplateLoader templates(templates_, componentTypes_);
+    TemplateLoader templates(_templates, _componentTypes);
     std::vector<PendingAsset> pending;
     for (const ParsedFile& file : parsed)
         if (file.ok) DeclareFile(file.json, file.path, templates, report, pending);
@@ -176,19 +176,19 @@ void AssetDatabase::DeclareAsset(const Json& json, const std::string& file, cons
     CheckKeys(json, {"id", "type", "fields"}, "an asset has id, type and fields", file, pointer, report);
     const std::string* id = RequiredString(json, "id", "an asset", file, pointer, report);
     const std::string* typeName = RequiredString(json, "type", "an asset", file, pointer, report);
-    const AssetType* type = typeName ? assetTypes_.Find(*typeName) : nullptr;
+    const AssetType* type = typeName ? _assetTypes.Find(*typeName) : nullptr;
     if (typeName && !type) report.Add(file, pointer + "/type", "unknown asset type '" + *typeName + "'");
     if (!id || !ClaimId(*id, file, pointer + "/id", report)) return;
     if (!type) {
-        failed_.insert(*id);
+        _failed.insert(*id);
         return;
     }
     std::unique_ptr<DataAsset> asset = type->create();
     asset->SetAssetId(*id);
     const auto fields = json.find("fields");
     pending.push_back({asset.get(), type, fields == json.end() ? nullptr : &*fields, file, pointer});
-    assetsById_.emplace(*id, asset.get());
-    assets_.push_back(std::move(asset));
+    _assetsById.emplace(*id, asset.get());
+    _assets.push_back(std::move(asset));
 }
 
 void AssetDatabase::DeclareTemplate(const Json& json, const std::string& file, TemplateLoader& templates,
@@ -201,29 +201,29 @@ void AssetDatabase::DeclareTemplate(const Json& json, const std::string& file, T
     GameObject* root = templates.Build(json, file, id ? *id : std::string(), report);
     if (!claimed) return;
     if (root)
-        templatesById_.emplace(*id, root);
+        _templatesById.emplace(*id, root);
     else
-        failed_.insert(*id);
+        _failed.insert(*id);
 }
 
 bool AssetDatabase::ClaimId(const std::string& id, const std::string& file, const std::string& pointer,
                             LoadReport& report) {
-    const auto [it, fresh] = declaredIn_.emplace(id, file);
+    const auto [it, fresh] = _declaredIn.emplace(id, file);
     if (!fresh) report.Add(file, pointer, "duplicate id '" + id + "' (also declared in " + it->second + ")");
     return fresh;
 }
 
 GameObject* AssetDatabase::Template(std::string_view id) const {
-    const auto it = templatesById_.find(id);
-    return it == templatesById_.end() ? nullptr : it->second;
+    const auto it = _templatesById.find(id);
+    return it == _templatesById.end() ? nullptr : it->second;
 }
 
 const DataAsset* AssetDatabase::FindAsset(std::string_view id, std::string& problem) const {
-    if (const auto it = assetsById_.find(id); it != assetsById_.end()) return it->second;
+    if (const auto it = _assetsById.find(id); it != _assetsById.end()) return it->second;
     const std::string quoted = "'" + std::string(id) + "'";
-    if (failed_.contains(id))
+    if (_failed.contains(id))
         problem = "asset " + quoted + " failed to load";
-    else if (templatesById_.contains(id))
+    else if (_templatesById.contains(id))
         problem = quoted + " is a template, not an asset: refer to it as {\"template\": \"" + std::string(id) + "\"}";
     else
         problem = "no asset " + quoted;
@@ -233,9 +233,9 @@ const DataAsset* AssetDatabase::FindAsset(std::string_view id, std::string& prob
 GameObject* AssetDatabase::FindTemplate(std::string_view id, std::string& problem) const {
     if (GameObject* root = Template(id)) return root;
     const std::string quoted = "'" + std::string(id) + "'";
-    if (failed_.contains(id))
+    if (_failed.contains(id))
         problem = "template " + quoted + " failed to load";
-    else if (assetsById_.contains(id))
+    else if (_assetsById.contains(id))
         problem = quoted + " is an asset, not a template";
     else
         problem = "no template " + quoted;
@@ -243,8 +243,8 @@ GameObject* AssetDatabase::FindTemplate(std::string_view id, std::string& proble
 }
 
 std::string AssetDatabase::RegisteredName(const std::type_info& type) const {
-    if (const AssetType* asset = assetTypes_.Find(type)) return asset->name;
-    if (const ComponentType* component = componentTypes_.Find(type)) return component->name;
+    if (const AssetType* asset = _assetTypes.Find(type)) return asset->name;
+    if (const ComponentType* component = _componentTypes.Find(type)) return component->name;
     return {};
 }
 

@@ -54,8 +54,8 @@ public:
     AssetDatabase(const AssetDatabase&) = delete;
     AssetDatabase& operator=(const AssetDatabase&) = delete;
 
-    AssetTypes& assetTypes() { return assetTypes_; }
-    ComponentTypes& componentTypes() { return componentTypes_; }
+    AssetTypes& assetTypes() { return _assetTypes; }
+    ComponentTypes& componentTypes() { return _componentTypes; }
 
     // Every *.json below root, sorted by path; file names in faults start with root as given.
     LoadReport LoadDirectory(const std::filesystem::path& root);
@@ -71,8 +71,8 @@ public:
 
     // The root object of a template; null when there is none.
     GameObject* Template(std::string_view id) const;
-    Scene& Templates() { return templates_; }
-    const Scene& Templates() const { return templates_; }
+    Scene& Templates() { return _templates; }
+    const Scene& Templates() const { return _templates; }
 
     // ContentLookup: what field references resolve against (also usable by JsonUtility).
     const DataAsset* FindAsset(std::string_view id, std::string& problem) const override;
@@ -96,26 +96,26 @@ private:
     // Claims an id for `file`; false (with a fault) when another entry has it.
     bool ClaimId(const std::string& id, const std::string& file, const std::string& pointer, LoadReport& report);
 
-    AssetTypes assetTypes_;
-    ComponentTypes componentTypes_;
-    Scene templates_{"Templates", true};
-    std::vector<std::unique_ptr<DataAsset>> assets_;  // load order
-    std::map<std::string, const DataAsset*, std::less<>> assetsById_;
-    std::map<std::string, GameObject*, std::less<>> templatesById_;
-    std::map<std::string, std::string, std::less<>> declaredIn_;  // every claimed id → its file
-    std::set<std::string, std::less<>> failed_;                   // claimed ids that could not be made
+    AssetTypes _assetTypes;
+    ComponentTypes _componentTypes;
+    Scene _templates{"Templates", true};
+    std::vector<std::unique_ptr<DataAsset>> _assets;  // load order
+    std::map<std::string, const DataAsset*, std::less<>> _assetsById;
+    std::map<std::string, GameObject*, std::less<>> _templatesById;
+    std::map<std::string, std::string, std::less<>> _declaredIn;  // every claimed id → its file
+    std::set<std::string, std::less<>> _failed;                   // claimed ids that could not be made
 };
 
 template <class T>
 const T* AssetDatabase::Get(std::string_view id) const {
-    const auto it = assetsById_.find(id);
-    return it == assetsById_.end() ? nullptr : dynamic_cast<const T*>(it->second);
+    const auto it = _assetsById.find(id);
+    return it == _assetsById.end() ? nullptr : dynamic_cast<const T*>(it->second);
 }
 
 template <class T>
 std::vector<const T*> AssetDatabase::FindAll() const {
     std::vector<const T*> result;
-    for (const auto& asset : assets_)
+    for (const auto& asset : _assets)
         if (const auto* t = dynamic_cast<const T*>(asset.get())) result.push_back(t);
     return result;
 }

@@ -19,16 +19,16 @@ public:
     virtual ~DataAsset() = default;
 
     // "recipes/pancake_honey": the id content refers to this asset by.
-    const std::string& AssetId() const { return assetId_; }
+    const std::string& AssetId() const { return _assetId; }
     // The database names what it loads; tests name the assets they make by hand.
-    void SetAssetId(std::string id) { assetId_ = std::move(id); }
+    void SetAssetId(std::string id) { _assetId = std::move(id); }
 
     // Checks of the asset's own rules, run once everything is loaded and every reference is
     // resolved. Faults go to the context with a pointer into the asset's fields.
     virtual void Validate(ValidationContext& context) const;
 
 private:
-    std::string assetId_;
+    std::string _assetId;
 };
 
 }  // namespace engine

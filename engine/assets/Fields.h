@@ -183,18 +183,18 @@ public:
 
     // Faults the hook reports land at the record's pointer (Step deeper for a field's).
     Fields& AfterRead(std::function<void(T&, ReadContext&)> hook) {
-        afterRead_.push_back(std::move(hook));
+        _afterRead.push_back(std::move(hook));
         return *this;
     }
 
-    const std::vector<Field>& List() const { return fields_; }
+    const std::vector<Field>& List() const { return _fields; }
     const Field* Find(std::string_view name) const {
-        for (const Field& field : fields_)
+        for (const Field& field : _fields)
             if (field.name == name) return &field;
         return nullptr;
     }
     void RunAfterRead(T& object, ReadContext& context) const {
-        for (const auto& hook : afterRead_) hook(object, context);
+        for (const auto& hook : _afterRead) hook(object, context);
     }
 
 private:
@@ -218,12 +218,12 @@ private:
     Fields& Add(std::string name, std::function<void(T&, const Json&, ReadContext&)> read,
                 std::function<Json(const T&)> write) {
         if (Find(name)) throw std::logic_error("field '" + name + "' is described twice");
-        fields_.push_back(Field{std::move(name), std::move(read), std::move(write)});
+        _fields.push_back(Field{std::move(name), std::move(read), std::move(write)});
         return *this;
     }
 
-    std::vector<Field> fields_;
-    std::vector<std::function<void(T&, ReadContext&)>> afterRead_;
+    std::vector<Field> _fields;
+    std::vector<std::function<void(T&, ReadContext&)>> _afterRead;
 };
 
 // The description of T, built on first use and never changed afterwards.

@@ -11,7 +11,7 @@ namespace {
 
 class NestingWatch : public nlohmann::json_sax<nlohmann::json> {
 public:
-    explicit NestingWatch(int maxNesting) : maxNesting_(maxNesting) {}
+    explicit NestingWatch(int maxNesting) : _maxNesting(maxNesting) {}
 
     std::optional<std::string> tooDeep;
 
@@ -25,7 +25,7 @@ public:
     bool start_object(std::size_t) override { return Open(false); }
     bool start_array(std::size_t) override { return Open(true); }
     bool key(string_t& name) override {
-        frames_.back().key = name;
+        _frames.back().key = name;
         return true;
     }
     bool end_object() override { return Close(); }
@@ -40,31 +40,31 @@ private:
     };
 
     bool Value() {
-        if (!frames_.empty() && frames_.back().array) ++frames_.back().next;
+        if (!_frames.empty() && _frames.back().array) ++_frames.back().next;
         return true;
     }
     bool Open(bool array) {
         Value();
-        if (static_cast<int>(frames_.size()) >= maxNesting_) {
+        if (static_cast<int>(_frames.size()) >= _maxNesting) {
             tooDeep = Pointer();
             return false;
         }
-        frames_.push_back({array, 0, {}});
+        _frames.push_back({array, 0, {}});
         return true;
     }
     bool Close() {
-        frames_.pop_back();
+        _frames.pop_back();
         return true;
     }
     std::string Pointer() const {
         std::string pointer;
-        for (const Frame& frame : frames_)
+        for (const Frame& frame : _frames)
             pointer += frame.array ? "/" + std::to_string(frame.next - 1) : PointerToken(frame.key);
         return pointer;
     }
 
-    int maxNesting_;
-    std::vector<Frame> frames_;
+    int _maxNesting;
+    std::vector<Frame> _frames;
 };
 
 }  // namespace

@@ -6,26 +6,26 @@
 namespace engine {
 
 ReadContext::ReadContext(std::string basePointer, const ContentLookup* lookup)
-    : lookup_(lookup), pointer_(std::move(basePointer)) {}
+    : _lookup(lookup), _pointer(std::move(basePointer)) {}
 
 void ReadContext::SetTemplate(GameObject* root, std::string id) {
-    templateRoot_ = root;
-    templateId_ = std::move(id);
+    _templateRoot = root;
+    _templateId = std::move(id);
 }
 
-void ReadContext::Error(std::string message) { errors_.push_back({pointer_, std::move(message)}); }
+void ReadContext::Error(std::string message) { _errors.push_back({_pointer, std::move(message)}); }
 
 void ReadContext::ExpectedKind(std::string_view what, const Json& got) {
     Error("expected " + std::string(what) + ", got " + std::string(KindName(got)));
 }
 
 void ReadContext::MoveErrorsTo(LoadReport& report, const std::string& file) {
-    for (FieldError& e : errors_) report.Add(file, std::move(e.pointer), std::move(e.message));
-    errors_.clear();
+    for (FieldError& e : _errors) report.Add(file, std::move(e.pointer), std::move(e.message));
+    _errors.clear();
 }
 
 std::string ReadContext::RegisteredName(const std::type_info& type) const {
-    return lookup_ ? lookup_->RegisteredName(type) : std::string();
+    return _lookup ? _lookup->RegisteredName(type) : std::string();
 }
 
 std::string ReadContext::TypeLabel(const std::type_info& type) const {
@@ -34,16 +34,16 @@ std::string ReadContext::TypeLabel(const std::type_info& type) const {
 }
 
 ReadContext::Step::Step(ReadContext& context, std::string_view key)
-    : context_(context), length_(context.pointer_.size()) {
-    context_.pointer_ += PointerToken(key);
+    : _context(context), _length(context._pointer.size()) {
+    _context._pointer += PointerToken(key);
 }
 
 ReadContext::Step::Step(ReadContext& context, std::size_t index)
-    : context_(context), length_(context.pointer_.size()) {
-    context_.pointer_ += "/" + std::to_string(index);
+    : _context(context), _length(context._pointer.size()) {
+    _context._pointer += "/" + std::to_string(index);
 }
 
-ReadContext::Step::~Step() { context_.pointer_.resize(length_); }
+ReadContext::Step::~Step() { _context._pointer.resize(_length); }
 
 std::string PointerToken(std::string_view key) {
     std::string token = "/";

@@ -47,20 +47,20 @@ public:
     explicit ReadContext(std::string basePointer = {}, const ContentLookup* lookup = nullptr);
 
     // JsonUtility skips fields a type does not have; content reports them.
-    void SetUnknownFieldsAreErrors(bool errors) { unknownFieldsAreErrors_ = errors; }
+    void SetUnknownFieldsAreErrors(bool errors) { _unknownFieldsAreErrors = errors; }
     // The template whose components are being read; object paths resolve below its root.
     void SetTemplate(GameObject* root, std::string id);
 
-    bool UnknownFieldsAreErrors() const { return unknownFieldsAreErrors_; }
-    const ContentLookup* Lookup() const { return lookup_; }
-    GameObject* TemplateRoot() const { return templateRoot_; }
-    const std::string& TemplateId() const { return templateId_; }
+    bool UnknownFieldsAreErrors() const { return _unknownFieldsAreErrors; }
+    const ContentLookup* Lookup() const { return _lookup; }
+    GameObject* TemplateRoot() const { return _templateRoot; }
+    const std::string& TemplateId() const { return _templateId; }
 
-    const std::string& Pointer() const { return pointer_; }
+    const std::string& Pointer() const { return _pointer; }
     void Error(std::string message);
     // "expected <what>, got <kind of value>"
     void ExpectedKind(std::string_view what, const Json& got);
-    const std::vector<FieldError>& Errors() const { return errors_; }
+    const std::vector<FieldError>& Errors() const { return _errors; }
     // Hands every fault over to the report as coming from `file`.
     void MoveErrorsTo(LoadReport& report, const std::string& file);
 
@@ -78,17 +78,17 @@ public:
         Step& operator=(const Step&) = delete;
 
     private:
-        ReadContext& context_;
-        std::size_t length_;
+        ReadContext& _context;
+        std::size_t _length;
     };
 
 private:
-    bool unknownFieldsAreErrors_ = true;
-    const ContentLookup* lookup_;
-    GameObject* templateRoot_ = nullptr;
-    std::string templateId_;
-    std::string pointer_;
-    std::vector<FieldError> errors_;
+    bool _unknownFieldsAreErrors = true;
+    const ContentLookup* _lookup;
+    GameObject* _templateRoot = nullptr;
+    std::string _templateId;
+    std::string _pointer;
+    std::vector<FieldError> _errors;
 };
 
 // "/a~1b" for key "a/b": the escaping JSON pointers use.

@@ -6,13 +6,13 @@ AssetDatabase* bound = nullptr;
 std::uint64_t generation = 0;
 }  // namespace
 
-Resources::Binding::Binding(AssetDatabase& database) : previous_(bound) {
+Resources::Binding::Binding(AssetDatabase& database) : _previous(bound) {
     bound = &database;
     ++generation;
 }
 
 Resources::Binding::~Binding() {
-    bound = previous_;
+    bound = _previous;
     ++generation;
 }
 

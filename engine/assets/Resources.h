@@ -21,7 +21,7 @@ public:
         Binding& operator=(const Binding&) = delete;
 
     private:
-        AssetDatabase* previous_;
+        AssetDatabase* _previous;
     };
 
     static bool IsBound();

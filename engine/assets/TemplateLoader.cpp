@@ -63,10 +63,10 @@ public:
     };
 
     ParentResolver(std::vector<Object>& objects, std::string file, LoadReport& report)
-        : objects_(objects), file_(std::move(file)), report_(report) {}
+        : _objects(objects), _file(std::move(file)), _report(report) {}
 
     std::size_t Resolve(std::size_t index) {
-        Object& object = objects_[index];
+        Object& object = _objects[index];
         if (object.state == Object::State::Resolved) return object.parent;
         object.state = Object::State::Resolving;
         std::size_t current = 0;
@@ -74,9 +74,9 @@ public:
             std::optional<std::size_t> found;
             bool loops = false;
             bool loopsOntoItself = true;
-            for (std::size_t j = 1; j < objects_.size() && !found; ++j) {
-                if (!objects_[j].usable || objects_[j].name != segment) continue;
-                if (objects_[j].state == Object::State::Resolving) {
+            for (std::size_t j = 1; j < _objects.size() && !found; ++j) {
+                if (!_objects[j].usable || _objects[j].name != segment) continue;
+                if (_objects[j].state == Object::State::Resolving) {
                     loops = true;
                     loopsOntoItself = loopsOntoItself && j == index;
                 } else if (Resolve(j) == current) {
@@ -99,12 +99,12 @@ public:
 
 private:
     void Fault(std::size_t index, std::string message) {
-        report_.Add(file_, "/objects/" + std::to_string(index) + "/parent", std::move(message));
+        _report.Add(_file, "/objects/" + std::to_string(index) + "/parent", std::move(message));
     }
 
-    std::vector<Object>& objects_;
-    std::string file_;
-    LoadReport& report_;
+    std::vector<Object>& _objects;
+    std::string _file;
+    LoadReport& _report;
 };
 
 bool CheckName(const Json& json, const std::string& name, ReadContext& context) {
@@ -127,7 +127,7 @@ bool CheckName(const Json& json, const std::string& name, ReadContext& context) 
 
 }  // namespace
 
-TemplateLoader::TemplateLoader(Scene& store, const ComponentTypes& types) : store_(store), types_(types) {}
+TemplateLoader::TemplateLoader(Scene& store, const ComponentTypes& types) : _store(store), _types(types) {}
 
 GameObject* TemplateLoader::Build(const Json& json, const std::string& file, const std::string& id,
                                   LoadReport& report) {
@@ -173,7 +173,7 @@ GameObject* TemplateLoader::Build(const Json& json, const std::string& file, con
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (!plan[i].usable) continue;
         const ObjectEntry& entry = entries[i];
-        GameObject& object = store_.CreateObject(entry.name);
+        GameObject& object = _store.CreateObject(entry.name);
         Transform& t = object.transform();
         t.SetLocalPosition(entry.position);
         t.SetLocalRotation(entry.rotation);
@@ -194,7 +194,7 @@ GameObject* TemplateLoader::Build(const Json& json, const std::string& file, con
         if (components == objects[i].end() || !components->is_object()) continue;
         for (auto it = components->begin(); it != components->end(); ++it) {
             const std::string pointer = "/objects/" + std::to_string(i) + "/components" + PointerToken(it.key());
-            const ComponentType* type = types_.Find(it.key());
+            const ComponentType* type = _types.Find(it.key());
             if (!type) {
                 report.Add(file, pointer, "unknown component type '" + it.key() + "'");
                 continue;
@@ -204,12 +204,12 @@ GameObject* TemplateLoader::Build(const Json& json, const std::string& file, con
         }
     }
     GameObject* root = pending.root;
-    pending_.push_back(std::move(pending));
+    _pending.push_back(std::move(pending));
     return root;
 }
 
 void TemplateLoader::FillComponents(const ContentLookup& lookup, LoadReport& report) {
-    for (const PendingTemplate& t : pending_)
+    for (const PendingTemplate& t : _pending)
         for (const PendingComponent& c : t.components) {
             ReadContext context(c.pointer, &lookup);
             context.SetTemplate(t.root, t.id);
@@ -219,7 +219,7 @@ void TemplateLoader::FillComponents(const ContentLookup& lookup, LoadReport& rep
 }
 
 void TemplateLoader::Validate(const AssetDatabase& database, LoadReport& report) const {
-    for (const PendingTemplate& t : pending_)
+    for (const PendingTemplate& t : _pending)
         for (const PendingComponent& c : t.components)
             if (c.type->validate) {
                 ValidationContext context(database, report, t.file, c.pointer);

@@ -51,9 +51,9 @@ private:
         std::vector<PendingComponent> components;
     };
 
-    Scene& store_;
-    const ComponentTypes& types_;
-    std::vector<PendingTemplate> pending_;
+    Scene& _store;
+    const ComponentTypes& _types;
+    std::vector<PendingTemplate> _pending;
 };
 
 }  // namespace engine

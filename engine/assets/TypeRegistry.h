@@ -14,13 +14,13 @@ template <class Entry>
 class TypeRegistry {
 public:
     const Entry* Find(std::string_view name) const {
-        for (const Entry& entry : entries_)
+        for (const Entry& entry : _entries)
             if (entry.name == name) return &entry;
         return nullptr;
     }
     // Takes a typeid(...) as well.
     const Entry* Find(std::type_index type) const {
-        for (const Entry& entry : entries_)
+        for (const Entry& entry : _entries)
             if (entry.type == type) return &entry;
         return nullptr;
     }
@@ -32,11 +32,11 @@ protected:
             throw std::logic_error(std::string(kind) + " type '" + entry.name + "' is registered twice");
         if (Find(entry.type))
             throw std::logic_error(std::string(kind) + " type '" + entry.name + "' is registered under two names");
-        entries_.push_back(std::move(entry));
+        _entries.push_back(std::move(entry));
     }
 
 private:
-    std::vector<Entry> entries_;
+    std::vector<Entry> _entries;
 };
 
 }  // namespace engine

@@ -6,10 +6,10 @@ namespace engine {
 
 ValidationContext::ValidationContext(const AssetDatabase& database, LoadReport& report, std::string file,
                                      std::string pointer)
-    : database_(database), report_(report), file_(std::move(file)), pointer_(std::move(pointer)) {}
+    : _database(database), _report(report), _file(std::move(file)), _pointer(std::move(pointer)) {}
 
 void ValidationContext::Error(std::string_view pointer, std::string message) {
-    report_.Add(file_, pointer_ + std::string(pointer), std::move(message));
+    _report.Add(_file, _pointer + std::string(pointer), std::move(message));
 }
 
 }  // namespace engine

@@ -16,15 +16,15 @@ class ValidationContext {
 public:
     ValidationContext(const AssetDatabase& database, LoadReport& report, std::string file, std::string pointer);
 
-    const AssetDatabase& Database() const { return database_; }
+    const AssetDatabase& Database() const { return _database; }
     // `pointer` is relative to the checked value ("/ingredients/0"); "" means the value itself.
     void Error(std::string_view pointer, std::string message);
 
 private:
-    const AssetDatabase& database_;
-    LoadReport& report_;
-    std::string file_;
-    std::string pointer_;
+    const AssetDatabase& _database;
+    LoadReport& _report;
+    std::string _file;
+    std::string _pointer;
 };
 
 }  // namespace engine

@@ -8,55 +8,55 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate, int channels)
-    : name_(std::move(name)),
-      frameCount_(channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0),
-      sampleRate_(sampleRate),
-      channels_(channels),
-      samples_(std::move(samples)) {
+    : _name(std::move(name)),
+      _frameCount(channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0),
+      _sampleRate(sampleRate),
+      _channels(channels),
+      _samples(std::move(samples)) {
     Check();
-    if (samples_.size() % static_cast<std::size_t>(channels_) != 0)
+    if (_samples.size() % static_cast<std::size_t>(_channels) != 0)
         throw std::invalid_argument(
-            fmt::format("audio clip '{}': {} samples are not a whole number of {}-channel frames", name_,
-                        samples_.size(), channels_));
-    ready_ = true;
+            fmt::format("audio clip '{}': {} samples are not a whole number of {}-channel frames", _name,
+                        _samples.size(), _channels));
+    _ready = true;
 }
 
 AudioClip::AudioClip(std::string name, std::size_t frameCount, int sampleRate, int channels, Render render)
-    : name_(std::move(name)),
-      frameCount_(frameCount),
-      sampleRate_(sampleRate),
-      channels_(channels),
-      render_(std::move(render)) {
+    : _name(std::move(name)),
+      _frameCount(frameCount),
+      _sampleRate(sampleRate),
+      _channels(channels),
+      _render(std::move(render)) {
     Check();
-    if (!render_) throw std::invalid_argument(fmt::format("audio clip '{}': nothing renders it", name_));
+    if (!_render) throw std::invalid_argument(fmt::format("audio clip '{}': nothing renders it", _name));
 }
 
 void AudioClip::Check() const {
-    if (sampleRate_ <= 0)
+    if (_sampleRate <= 0)
         throw std::invalid_argument(
-            fmt::format("audio clip '{}': sample rate {} is not positive", name_, sampleRate_));
-    if (channels_ <= 0)
+            fmt::format("audio clip '{}': sample rate {} is not positive", _name, _sampleRate));
+    if (_channels <= 0)
         throw std::invalid_argument(
-            fmt::format("audio clip '{}': channel count {} is not positive", name_, channels_));
+            fmt::format("audio clip '{}': channel count {} is not positive", _name, _channels));
 }
 
 const std::vector<float>& AudioClip::Samples() const {
-    if (ready_) return samples_;
-    std::call_once(rendered_, [this] {
-        std::vector<float> samples = std::exchange(render_, nullptr)();
-        if (samples.size() != frameCount_ * static_cast<std::size_t>(channels_))
-            throw std::logic_error(fmt::format("audio clip '{}': rendered {} samples for {} frames", name_,
-                                               samples.size(), frameCount_));
-        samples_ = std::move(samples);
-        ready_ = true;
+    if (_ready) return _samples;
+    std::call_once(_rendered, [this] {
+        std::vector<float> samples = std::exchange(_render, nullptr)();
+        if (samples.size() != _frameCount * static_cast<std::size_t>(_channels))
+            throw std::logic_error(fmt::format("audio clip '{}': rendered {} samples for {} frames", _name,
+                                               samples.size(), _frameCount));
+        _samples = std::move(samples);
+        _ready = true;
     });
-    return samples_;
+    return _samples;
 }
 
-bool AudioClip::IsRendered() const { return ready_; }
+bool AudioClip::IsRendered() const { return _ready; }
 
 double AudioClip::LengthPrecise() const {
-    return static_cast<double>(frameCount_) / static_cast<double>(sampleRate_);
+    return static_cast<double>(_frameCount) / static_cast<double>(_sampleRate);
 }
 
 }  // namespace engine

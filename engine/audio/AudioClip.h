@@ -32,14 +32,14 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const { return _name; }
     // Interleaved: frame i of channel c is Samples()[i * Channels() + c].
     const std::vector<float>& Samples() const;
     // Whether Samples() is ready without rendering.
     bool IsRendered() const;
-    int SampleRate() const { return sampleRate_; }
-    int Channels() const { return channels_; }
-    std::size_t FrameCount() const { return frameCount_; }
+    int SampleRate() const { return _sampleRate; }
+    int Channels() const { return _channels; }
+    std::size_t FrameCount() const { return _frameCount; }
     // Seconds at pitch 1.
     float Length() const { return static_cast<float>(LengthPrecise()); }
     double LengthPrecise() const;
@@ -47,14 +47,14 @@ public:
 private:
     void Check() const;
 
-    std::string name_;
-    std::size_t frameCount_;
-    int sampleRate_;
-    int channels_;
-    mutable std::once_flag rendered_;
-    mutable Render render_;  // dropped once it has run
-    mutable std::vector<float> samples_;
-    mutable std::atomic<bool> ready_{false};  // samples_ is in place
+    std::string _name;
+    std::size_t _frameCount;
+    int _sampleRate;
+    int _channels;
+    mutable std::once_flag _rendered;
+    mutable Render _render;  // dropped once it has run
+    mutable std::vector<float> _samples;
+    mutable std::atomic<bool> _ready{false};  // _samples is in place
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -15,22 +15,22 @@ public:
     AudioMixerGroup(const AudioMixerGroup&) = delete;
     AudioMixerGroup& operator=(const AudioMixerGroup&) = delete;
 
-    const std::string& Name() const { return name_; }
-    const AudioMixerGroup* Parent() const { return parent_; }
+    const std::string& Name() const { return _name; }
+    const AudioMixerGroup* Parent() const { return _parent; }
 
-    float Volume() const { return volume_; }
+    float Volume() const { return _volume; }
     void SetVolume(float volume);  // clamped to 0..1
-    bool Muted() const { return muted_; }
-    void SetMuted(bool muted) { muted_ = muted; }
+    bool Muted() const { return _muted; }
+    void SetMuted(bool muted) { _muted = muted; }
 
     // The product of the volumes up to the root, or 0 if any group on the way is muted.
     float EffectiveVolume() const;
 
 private:
-    std::string name_;
-    const AudioMixerGroup* parent_;
-    float volume_ = 1.0f;
-    bool muted_ = false;
+    std::string _name;
+    const AudioMixerGroup* _parent;
+    float _volume = 1.0f;
+    bool _muted = false;
 };
 
 }  // namespace engine

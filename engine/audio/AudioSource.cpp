@@ -13,12 +13,12 @@ namespace engine {
 
 void AudioSource::Play() {
     if (!CanPlay("play", clip)) return;
-    AudioBackend& backend = playback_.system->Backend();
-    if (playback_.main != kNoVoice) backend.Stop(playback_.main);
-    playback_.main = kNoVoice;
+    AudioBackend& backend = _playback.system->Backend();
+    if (_playback.main != kNoVoice) backend.Stop(_playback.main);
+    _playback.main = kNoVoice;
     ReportMissingGroup();
     SyncVoices();
-    playback_.main = backend.Play(clip, playback_.sentVolume, playback_.sentPitch, loop);
+    _playback.main = backend.Play(clip, _playback.sentVolume, _playback.sentPitch, loop);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShotClip, float volumeScale) {
@@ -26,25 +26,25 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShotClip, float volumeScale
     ReportMissingGroup();
     SyncVoices();
     const float scale = std::max(volumeScale, 0.0f);
-    const VoiceId voice = playback_.system->Backend().Play(
-        oneShotClip, std::min(playback_.sentVolume * scale, 1.0f), playback_.sentPitch, false);
-    playback_.oneShots.push_back({voice, scale});
+    const VoiceId voice = _playback.system->Backend().Play(
+        oneShotClip, std::min(_playback.sentVolume * scale, 1.0f), _playback.sentPitch, false);
+    _playback.oneShots.push_back({voice, scale});
 }
 
 void AudioSource::Stop() {
-    if (!playback_.system) return;  // a disabled source has nothing playing
-    AudioBackend& backend = playback_.system->Backend();
-    if (playback_.main != kNoVoice) backend.Stop(playback_.main);
-    for (const OneShot& shot : playback_.oneShots) backend.Stop(shot.voice);
-    playback_.main = kNoVoice;
-    playback_.oneShots.clear();
+    if (!_playback.system) return;  // a disabled source has nothing playing
+    AudioBackend& backend = _playback.system->Backend();
+    if (_playback.main != kNoVoice) backend.Stop(_playback.main);
+    for (const OneShot& shot : _playback.oneShots) backend.Stop(shot.voice);
+    _playback.main = kNoVoice;
+    _playback.oneShots.clear();
 }
 
 bool AudioSource::IsPlaying() const {
-    if (!playback_.system) return false;
-    const AudioBackend& backend = playback_.system->Backend();
-    if (playback_.main != kNoVoice && backend.IsPlaying(playback_.main)) return true;
-    return std::any_of(playback_.oneShots.begin(), playback_.oneShots.end(),
+    if (!_playback.system) return false;
+    const AudioBackend& backend = _playback.system->Backend();
+    if (_playback.main != kNoVoice && backend.IsPlaying(_playback.main)) return true;
+    return std::any_of(_playback.oneShots.begin(), _playback.oneShots.end(),
                        [&backend](const OneShot& shot) { return backend.IsPlaying(shot.voice); });
 }
 
@@ -58,19 +58,19 @@ float AudioSource::EffectivePitch() const {
 }
 
 void AudioSource::OnEnable() {
-    playback_.system = &scene().System<AudioSystem>();
-    playback_.system->Register(*this);
+    _playback.system = &scene().System<AudioSystem>();
+    _playback.system->Register(*this);
     if (playOnAwake && clip) Play();
 }
 
 void AudioSource::OnDisable() {
     Stop();
-    playback_.system->Unregister(*this);
-    playback_.system = nullptr;
+    _playback.system->Unregister(*this);
+    _playback.system = nullptr;
 }
 
 bool AudioSource::CanPlay(std::string_view action, const AudioClipPtr& candidate) const {
-    if (!playback_.system) {
+    if (!_playback.system) {
         Log::Warning(fmt::format("AudioSource on '{}' can't {}: it is not active and enabled",
                                  gameObject().Name(), action));
         return false;
@@ -86,7 +86,7 @@ const AudioMixerGroup& AudioSource::OutputGroup() const {
     // Outside the lifecycle (a template in a dormant scene) there is no system to ask and
     // nothing plays: the volume is the source's own.
     static const AudioMixerGroup kNoGroup("", nullptr);
-    const AudioSystem* system = playback_.system ? playback_.system : scene().FindSystem<AudioSystem>();
+    const AudioSystem* system = _playback.system ? _playback.system : scene().FindSystem<AudioSystem>();
     if (!system) return kNoGroup;
     if (outputAudioMixerGroup.empty()) return system->Master();
     const AudioMixerGroup* group = system->FindGroup(outputAudioMixerGroup);
@@ -94,29 +94,29 @@ const AudioMixerGroup& AudioSource::OutputGroup() const {
 }
 
 void AudioSource::ReportMissingGroup() const {
-    if (!outputAudioMixerGroup.empty() && !playback_.system->FindGroup(outputAudioMixerGroup))
+    if (!outputAudioMixerGroup.empty() && !_playback.system->FindGroup(outputAudioMixerGroup))
         Log::Error(fmt::format("AudioSource on '{}': no mixer group '{}', playing through {}",
                                gameObject().Name(), outputAudioMixerGroup, AudioSystem::kMasterGroup));
 }
 
 void AudioSource::SyncVoices() {
-    AudioBackend& backend = playback_.system->Backend();
-    if (playback_.main != kNoVoice && !backend.IsPlaying(playback_.main)) playback_.main = kNoVoice;
-    std::erase_if(playback_.oneShots,
+    AudioBackend& backend = _playback.system->Backend();
+    if (_playback.main != kNoVoice && !backend.IsPlaying(_playback.main)) _playback.main = kNoVoice;
+    std::erase_if(_playback.oneShots,
                   [&backend](const OneShot& shot) { return !backend.IsPlaying(shot.voice); });
 
     const float newVolume = EffectiveVolume();
-    if (newVolume != playback_.sentVolume) {
-        if (playback_.main != kNoVoice) backend.SetVolume(playback_.main, newVolume);
-        for (const OneShot& shot : playback_.oneShots)
+    if (newVolume != _playback.sentVolume) {
+        if (_playback.main != kNoVoice) backend.SetVolume(_playback.main, newVolume);
+        for (const OneShot& shot : _playback.oneShots)
             backend.SetVolume(shot.voice, std::min(newVolume * shot.volumeScale, 1.0f));
-        playback_.sentVolume = newVolume;
+        _playback.sentVolume = newVolume;
     }
     const float newPitch = EffectivePitch();
-    if (newPitch != playback_.sentPitch) {
-        if (playback_.main != kNoVoice) backend.SetPitch(playback_.main, newPitch);
-        for (const OneShot& shot : playback_.oneShots) backend.SetPitch(shot.voice, newPitch);
-        playback_.sentPitch = newPitch;
+    if (newPitch != _playback.sentPitch) {
+        if (_playback.main != kNoVoice) backend.SetPitch(_playback.main, newPitch);
+        for (const OneShot& shot : _playback.oneShots) backend.SetPitch(shot.voice, newPitch);
+        _playback.sentPitch = newPitch;
     }
 }
 

@@ -97,7 +97,7 @@ private:
     // Forgets voices that ended and brings the playing ones up to date with the settings.
     void SyncVoices();
 
-    Playback playback_;
+    Playback _playback;
 };
 
 }  // namespace engine

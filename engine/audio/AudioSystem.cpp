@@ -11,14 +11,14 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem() : backend_(std::make_unique<RecordingAudioBackend>()) {
-    groups_.push_back(std::make_unique<AudioMixerGroup>(std::string(kMasterGroup), nullptr));
+AudioSystem::AudioSystem() : _backend(std::make_unique<RecordingAudioBackend>()) {
+    _groups.push_back(std::make_unique<AudioMixerGroup>(std::string(kMasterGroup), nullptr));
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     if (!backend) throw std::invalid_argument("AudioSystem::SetBackend: no backend");
-    for (AudioSource* source : sources_) source->Stop();
-    backend_ = std::move(backend);
+    for (AudioSource* source : _sources) source->Stop();
+    _backend = std::move(backend);
 }
 
 AudioMixerGroup& AudioSystem::AddGroup(std::string name, std::string_view parent) {
@@ -27,26 +27,26 @@ AudioMixerGroup& AudioSystem::AddGroup(std::string name, std::string_view parent
     const AudioMixerGroup* parentGroup = FindGroup(parent);
     if (!parentGroup)
         throw std::invalid_argument(fmt::format("mixer group '{}': no parent group '{}'", name, parent));
-    groups_.push_back(std::make_unique<AudioMixerGroup>(std::move(name), parentGroup));
-    return *groups_.back();
+    _groups.push_back(std::make_unique<AudioMixerGroup>(std::move(name), parentGroup));
+    return *_groups.back();
 }
 
 AudioMixerGroup* AudioSystem::FindGroup(std::string_view name) const {
-    for (const auto& group : groups_)
+    for (const auto& group : _groups)
         if (group->Name() == name) return group.get();
     return nullptr;
 }
 
 void AudioSystem::PreUpdate(Scene& scene) {
-    backend_->Update(scene.time().UnscaledDeltaTime());
+    _backend->Update(scene.time().UnscaledDeltaTime());
 }
 
 void AudioSystem::EndFrame(Scene&) {
-    for (AudioSource* source : sources_) source->SyncVoices();
+    for (AudioSource* source : _sources) source->SyncVoices();
 }
 
 void AudioSystem::Unregister(AudioSource& source) {
-    std::erase(sources_, &source);
+    std::erase(_sources, &source);
 }
 
 }  // namespace engine

@@ -34,9 +34,9 @@ public:
     // Stops every source's voices on the old backend first: the ids of one backend mean
     // nothing to another. Throws std::invalid_argument for a null backend.
     void SetBackend(std::unique_ptr<AudioBackend> backend);
-    AudioBackend& Backend() const { return *backend_; }
+    AudioBackend& Backend() const { return *_backend; }
 
-    AudioMixerGroup& Master() const { return *groups_.front(); }
+    AudioMixerGroup& Master() const { return *_groups.front(); }
     // Throws std::invalid_argument for an empty or taken name or an unknown parent.
     AudioMixerGroup& AddGroup(std::string name, std::string_view parent = kMasterGroup);
     AudioMixerGroup* FindGroup(std::string_view name) const;
@@ -46,12 +46,12 @@ public:
 
 private:
     friend class AudioSource;
-    void Register(AudioSource& source) { sources_.push_back(&source); }
+    void Register(AudioSource& source) { _sources.push_back(&source); }
     void Unregister(AudioSource& source);
 
-    std::unique_ptr<AudioBackend> backend_;
-    std::vector<std::unique_ptr<AudioMixerGroup>> groups_;  // Master first
-    std::vector<AudioSource*> sources_;                     // the enabled ones
+    std::unique_ptr<AudioBackend> _backend;
+    std::vector<std::unique_ptr<AudioMixerGroup>> _groups;  // Master first
+    std::vector<AudioSource*> _sources;                     // the enabled ones
 };
 
 }  // namespace engine

@@ -7,15 +7,15 @@
 
 namespace engine {
 
-HapticsSystem::HapticsSystem() : backend_(std::make_unique<RecordingHapticsBackend>()) {}
+HapticsSystem::HapticsSystem() : _backend(std::make_unique<RecordingHapticsBackend>()) {}
 
 void HapticsSystem::SetBackend(std::unique_ptr<HapticsBackend> backend) {
     if (!backend) throw std::invalid_argument("HapticsSystem::SetBackend: no backend");
-    backend_ = std::move(backend);
+    _backend = std::move(backend);
 }
 
 void HapticsSystem::PreUpdate(Scene& scene) {
-    backend_->Update(scene.time().UnscaledDeltaTime());
+    _backend->Update(scene.time().UnscaledDeltaTime());
 }
 
 }  // namespace engine

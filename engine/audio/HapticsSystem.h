@@ -18,15 +18,15 @@ public:
 
     // Throws std::invalid_argument for a null backend.
     void SetBackend(std::unique_ptr<HapticsBackend> backend);
-    HapticsBackend& Backend() const { return *backend_; }
+    HapticsBackend& Backend() const { return *_backend; }
 
-    void Play(HapticPreset preset) { backend_->Play(preset); }
-    bool IsSupported() const { return backend_->IsSupported(); }
+    void Play(HapticPreset preset) { _backend->Play(preset); }
+    bool IsSupported() const { return _backend->IsSupported(); }
 
     void PreUpdate(Scene& scene) override;
 
 private:
-    std::unique_ptr<HapticsBackend> backend_;
+    std::unique_ptr<HapticsBackend> _backend;
 };
 
 }  // namespace engine

@@ -6,60 +6,60 @@
 namespace engine {
 
 RecordingAudioBackend::RecordingAudioBackend(std::size_t keptCalls)
-    : keptCalls_(std::max<std::size_t>(keptCalls, 1)) {}
+    : _keptCalls(std::max<std::size_t>(keptCalls, 1)) {}
 
 void RecordingAudioBackend::Record(AudioCall call) {
-    if (calls_.size() == keptCalls_) calls_.pop_front();
-    calls_.push_back(std::move(call));
-    ++callCount_;
+    if (_calls.size() == _keptCalls) _calls.pop_front();
+    _calls.push_back(std::move(call));
+    ++_callCount;
 }
 
 VoiceId RecordingAudioBackend::Play(const AudioClipPtr& clip, float volume, float pitch, bool loop) {
     if (!clip) throw std::invalid_argument("audio backend: Play needs a clip");
-    const VoiceId voice = nextVoice_++;
+    const VoiceId voice = _nextVoice++;
     Record({.kind = AudioCall::Kind::Play,
             .voice = voice,
-            .time = now_,
+            .time = _now,
             .clip = clip->Name(),
             .volume = volume,
             .pitch = pitch,
             .loop = loop});
     // An empty clip has nothing to play, looping or not.
-    if (clip->FrameCount() > 0) voices_[voice] = Voice{clip->LengthPrecise(), 0.0, pitch, loop};
+    if (clip->FrameCount() > 0) _voices[voice] = Voice{clip->LengthPrecise(), 0.0, pitch, loop};
     return voice;
 }
 
 void RecordingAudioBackend::Stop(VoiceId voice) {
-    Record({.kind = AudioCall::Kind::Stop, .voice = voice, .time = now_});
-    voices_.erase(voice);
+    Record({.kind = AudioCall::Kind::Stop, .voice = voice, .time = _now});
+    _voices.erase(voice);
 }
 
 bool RecordingAudioBackend::IsPlaying(VoiceId voice) const {
-    return voices_.contains(voice);
+    return _voices.contains(voice);
 }
 
 void RecordingAudioBackend::SetVolume(VoiceId voice, float volume) {
-    Record({.kind = AudioCall::Kind::SetVolume, .voice = voice, .time = now_, .volume = volume});
+    Record({.kind = AudioCall::Kind::SetVolume, .voice = voice, .time = _now, .volume = volume});
 }
 
 void RecordingAudioBackend::SetPitch(VoiceId voice, float pitch) {
-    Record({.kind = AudioCall::Kind::SetPitch, .voice = voice, .time = now_, .pitch = pitch});
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.pitch = pitch;
+    Record({.kind = AudioCall::Kind::SetPitch, .voice = voice, .time = _now, .pitch = pitch});
+    if (auto it = _voices.find(voice); it != _voices.end()) it->second.pitch = pitch;
 }
 
 void RecordingAudioBackend::Update(float deltaTime) {
     const double step = static_cast<double>(deltaTime);
-    now_ += step;
-    for (auto it = voices_.begin(); it != voices_.end();) {
+    _now += step;
+    for (auto it = _voices.begin(); it != _voices.end();) {
         Voice& v = it->second;
         v.position += step * static_cast<double>(v.pitch);
-        it = !v.loop && v.position >= v.length ? voices_.erase(it) : std::next(it);
+        it = !v.loop && v.position >= v.length ? _voices.erase(it) : std::next(it);
     }
 }
 
 std::vector<AudioCall> RecordingAudioBackend::CallsOf(AudioCall::Kind kind) const {
     std::vector<AudioCall> result;
-    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(result),
+    std::copy_if(_calls.begin(), _calls.end(), std::back_inserter(result),
                  [kind](const AudioCall& call) { return call.kind == kind; });
     return result;
 }

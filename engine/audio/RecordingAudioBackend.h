@@ -46,16 +46,16 @@ public:
     void Update(float deltaTime) override;
 
     // The kept calls, oldest first.
-    const std::deque<AudioCall>& Calls() const { return calls_; }
+    const std::deque<AudioCall>& Calls() const { return _calls; }
     std::vector<AudioCall> CallsOf(AudioCall::Kind kind) const;
-    std::size_t CallCount() const { return callCount_; }
-    std::size_t KeptCalls() const { return keptCalls_; }
+    std::size_t CallCount() const { return _callCount; }
+    std::size_t KeptCalls() const { return _keptCalls; }
     void ClearCalls() {
-        calls_.clear();
-        callCount_ = 0;
+        _calls.clear();
+        _callCount = 0;
     }
-    std::size_t PlayingCount() const { return voices_.size(); }
-    double Now() const { return now_; }
+    std::size_t PlayingCount() const { return _voices.size(); }
+    double Now() const { return _now; }
 
 private:
     struct Voice {
@@ -67,12 +67,12 @@ private:
 
     void Record(AudioCall call);
 
-    std::unordered_map<VoiceId, Voice> voices_;  // playing voices only
-    std::size_t keptCalls_;
-    std::deque<AudioCall> calls_;
-    std::size_t callCount_ = 0;
-    VoiceId nextVoice_ = kNoVoice + 1;
-    double now_ = 0.0;
+    std::unordered_map<VoiceId, Voice> _voices;  // playing voices only
+    std::size_t _keptCalls;
+    std::deque<AudioCall> _calls;
+    std::size_t _callCount = 0;
+    VoiceId _nextVoice = kNoVoice + 1;
+    double _now = 0.0;
 };
 
 }  // namespace engine

@@ -29,29 +29,29 @@ public:
 
     // keptEvents 0 is taken as 1: the latest event is always there to read.
     explicit RecordingHapticsBackend(std::size_t keptEvents = kDefaultKeptEvents)
-        : keptEvents_(std::max<std::size_t>(keptEvents, 1)) {}
+        : _keptEvents(std::max<std::size_t>(keptEvents, 1)) {}
 
     void Play(HapticPreset preset) override {
-        if (events_.size() == keptEvents_) events_.pop_front();
-        events_.push_back({preset, now_});
-        ++eventCount_;
+        if (_events.size() == _keptEvents) _events.pop_front();
+        _events.push_back({preset, _now});
+        ++_eventCount;
     }
     bool IsSupported() const override { return true; }
-    void Update(float deltaTime) override { now_ += static_cast<double>(deltaTime); }
+    void Update(float deltaTime) override { _now += static_cast<double>(deltaTime); }
 
     // The kept events, oldest first.
-    const std::deque<HapticEvent>& Events() const { return events_; }
-    std::size_t EventCount() const { return eventCount_; }
+    const std::deque<HapticEvent>& Events() const { return _events; }
+    std::size_t EventCount() const { return _eventCount; }
     void Clear() {
-        events_.clear();
-        eventCount_ = 0;
+        _events.clear();
+        _eventCount = 0;
     }
 
 private:
-    std::size_t keptEvents_;
-    std::deque<HapticEvent> events_;
-    std::size_t eventCount_ = 0;
-    double now_ = 0.0;
+    std::size_t _keptEvents;
+    std::deque<HapticEvent> _events;
+    std::size_t _eventCount = 0;
+    double _now = 0.0;
 };
 
 }  // namespace engine

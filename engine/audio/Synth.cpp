@@ -29,9 +29,9 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // distributions whose output the library is free to change.
 class NoiseGenerator {
 public:
-    explicit NoiseGenerator(std::uint64_t seed) : state_(seed) {}
+    explicit NoiseGenerator(std::uint64_t seed) : _state(seed) {}
     double Next() {  // uniform in [-1, 1)
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        std::uint64_t z = (_state += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         z ^= z >> 31;
@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    std::uint64_t state_;
+    std::uint64_t _state;
 };
 
 // Smooths the one discontinuity per cycle of square and saw; without it their harmonics
@@ -59,74 +59,74 @@ double PolyBlep(double phase, double step) {
 class Envelope {
 public:
     explicit Envelope(const ToneSpec& tone)
-        : attack_(std::max(tone.attack, kSynthMinRampSeconds)),
-          decay_(std::max(tone.decay, kSynthMinRampSeconds)),
-          release_(std::max(tone.release, kSynthMinRampSeconds)),
-          sustain_(tone.sustainLevel),
-          gate_(std::max(0.0, static_cast<double>(tone.duration) - release_)),
-          duration_(tone.duration) {}
+        : _attack(std::max(tone.attack, kSynthMinRampSeconds)),
+          _decay(std::max(tone.decay, kSynthMinRampSeconds)),
+          _release(std::max(tone.release, kSynthMinRampSeconds)),
+          _sustain(tone.sustainLevel),
+          _gate(std::max(0.0, static_cast<double>(tone.duration) - _release)),
+          _duration(tone.duration) {}
 
     double At(double t) const {
-        if (t < gate_) return Held(t);
-        return Held(gate_) * std::max(0.0, (duration_ - t) / release_);
+        if (t < _gate) return Held(t);
+        return Held(_gate) * std::max(0.0, (_duration - t) / _release);
     }
 
 private:
     // The level while the note is held: attack, then decay to the sustain level.
     double Held(double t) const {
-        if (t < attack_) return t / attack_;
-        t -= attack_;
-        if (t < decay_) return 1.0 - (1.0 - sustain_) * t / decay_;
-        return sustain_;
+        if (t < _attack) return t / _attack;
+        t -= _attack;
+        if (t < _decay) return 1.0 - (1.0 - _sustain) * t / _decay;
+        return _sustain;
     }
 
-    double attack_, decay_, release_, sustain_, gate_, duration_;
+    double _attack, _decay, _release, _sustain, _gate, _duration;
 };
 
 class Oscillator {
 public:
-    Oscillator(Waveform waveform, std::uint64_t noiseSeed) : waveform_(waveform), noise_(noiseSeed) {
-        noiseFrom_ = noise_.Next();
-        noiseTo_ = noise_.Next();
+    Oscillator(Waveform waveform, std::uint64_t noiseSeed) : _waveform(waveform), _noise(noiseSeed) {
+        _noiseFrom = _noise.Next();
+        _noiseTo = _noise.Next();
     }
 
     // The current sample, then advances by `step` cycles (frequency / sample rate).
     double Next(double step) {
         double value = 0.0;
-        switch (waveform_) {
+        switch (_waveform) {
             case Waveform::Sine:
-                value = std::sin(kTwoPi * phase_);
+                value = std::sin(kTwoPi * _phase);
                 break;
             case Waveform::Square:
-                value = (phase_ < 0.5 ? 1.0 : -1.0) + PolyBlep(phase_, step) -
-                        PolyBlep(std::fmod(phase_ + 0.5, 1.0), step);
+                value = (_phase < 0.5 ? 1.0 : -1.0) + PolyBlep(_phase, step) -
+                        PolyBlep(std::fmod(_phase + 0.5, 1.0), step);
                 break;
             // Starts at 0 rising, like the sine, so a note begins without a jump.
             case Waveform::Triangle:
-                value = 1.0 - 4.0 * std::abs(std::fmod(phase_ + 0.25, 1.0) - 0.5);
+                value = 1.0 - 4.0 * std::abs(std::fmod(_phase + 0.25, 1.0) - 0.5);
                 break;
             case Waveform::Saw:
-                value = 2.0 * phase_ - 1.0 - PolyBlep(phase_, step);
+                value = 2.0 * _phase - 1.0 - PolyBlep(_phase, step);
                 break;
             case Waveform::Noise:
-                value = noiseFrom_ + (noiseTo_ - noiseFrom_) * phase_;
+                value = _noiseFrom + (_noiseTo - _noiseFrom) * _phase;
                 break;
         }
-        phase_ += step;
-        while (phase_ >= 1.0) {
-            phase_ -= 1.0;
-            noiseFrom_ = noiseTo_;
-            noiseTo_ = noise_.Next();
+        _phase += step;
+        while (_phase >= 1.0) {
+            _phase -= 1.0;
+            _noiseFrom = _noiseTo;
+            _noiseTo = _noise.Next();
         }
         return value;
     }
 
 private:
-    Waveform waveform_;
-    double phase_ = 0.0;
-    NoiseGenerator noise_;
-    double noiseFrom_ = 0.0;
-    double noiseTo_ = 0.0;
+    Waveform _waveform;
+    double _phase = 0.0;
+    NoiseGenerator _noise;
+    double _noiseFrom = 0.0;
+    double _noiseTo = 0.0;
 };
 
 double FrequencyAt(const ToneSpec& tone, double t) {

@@ -6,34 +6,34 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const { return _owner->transform(); }
 
-Scene& Component::scene() const { return owner_->scene(); }
+Scene& Component::scene() const { return _owner->scene(); }
 
-const Time& Component::time() const { return owner_->scene().time(); }
+const Time& Component::time() const { return _owner->scene().time(); }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    if (owner_) owner_->scene().RefreshComponent(*this);
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (_owner) _owner->scene().RefreshComponent(*this);
 }
 
 void Component::SkipUpdates() {
-    updates_ = false;
-    owner_->scene().toUpdate_.Remove(order_);
+    _updates = false;
+    _owner->scene()._toUpdate.Remove(_order);
 }
 
 void Component::SkipLateUpdates() {
-    lateUpdates_ = false;
-    owner_->scene().toLateUpdate_.Remove(order_);
+    _lateUpdates = false;
+    _owner->scene()._toLateUpdate.Remove(_order);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     Scene& s = scene();
-    if (!live_) {
-        Log::Error("A routine can't start on '" + owner_->Name() + "': the component is not active");
+    if (!_live) {
+        Log::Error("A routine can't start on '" + _owner->Name() + "': the component is not active");
         return {};
     }
     return s.routines().Start(Id(), std::move(routine), s.time().CurrentTimePrecise(), s.time().FrameCount());

@@ -37,16 +37,16 @@ public:
     Component(const Component& other);
     ~Component() override = default;
 
-    GameObject& gameObject() const { return *owner_; }
+    GameObject& gameObject() const { return *_owner; }
     // False while a component is being made, before it is added to an object.
-    bool IsAttached() const { return owner_ != nullptr; }
+    bool IsAttached() const { return _owner != nullptr; }
     Transform& transform() const;
     Scene& scene() const;
     const Time& time() const;
 
-    bool Enabled() const { return enabled_; }
+    bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const { return live_; }
+    bool IsActiveAndEnabled() const { return _live; }
 
     template <class T>
     T* GetComponent() const;
@@ -80,18 +80,18 @@ private:
     void SkipUpdates();
     void SkipLateUpdates();
 
-    GameObject* owner_ = nullptr;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool live_ = false;  // OnEnable called, OnDisable not yet
-    bool started_ = false;
-    bool destroyed_ = false;
+    GameObject* _owner = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _live = false;  // OnEnable called, OnDisable not yet
+    bool _started = false;
+    bool _destroyed = false;
     // Until the defaults say otherwise, a component may have work in these passes.
-    bool updates_ = true;
-    bool lateUpdates_ = true;
-    std::size_t sceneIndex_ = 0;  // position in the scene's list of components
-    std::uint64_t order_ = 0;     // creation number in its scene: the order of every pass
-    mutable ComponentCast* type_ = nullptr;  // its concrete type's answers, found on first use
+    bool _updates = true;
+    bool _lateUpdates = true;
+    std::size_t _sceneIndex = 0;  // position in the scene's list of components
+    std::uint64_t _order = 0;     // creation number in its scene: the order of every pass
+    mutable ComponentCast* _type = nullptr;  // its concrete type's answers, found on first use
 };
 
 }  // namespace engine

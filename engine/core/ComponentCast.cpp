@@ -21,10 +21,10 @@ Tables& TheTables() {
 }  // namespace
 
 ComponentCast& ComponentCast::Of(const Component& component) {
-    if (component.type_) return *component.type_;
+    if (component._type) return *component._type;
     std::unique_ptr<ComponentCast>& table = TheTables().byType[std::type_index(typeid(component))];
     if (!table) table = std::make_unique<ComponentCast>();
-    component.type_ = table.get();
+    component._type = table.get();
     return *table;
 }
 

@@ -44,13 +44,13 @@ private:
 
     template <class T>
     bool Is(std::size_t query, Component* component) {
-        if (query >= answers_.size()) answers_.resize(query + 1, Answer::Unknown);
-        Answer& answer = answers_[query];
+        if (query >= _answers.size()) _answers.resize(query + 1, Answer::Unknown);
+        Answer& answer = _answers[query];
         if (answer == Answer::Unknown) answer = dynamic_cast<T*>(component) ? Answer::Yes : Answer::No;
         return answer == Answer::Yes;
     }
 
-    std::vector<Answer> answers_;
+    std::vector<Answer> _answers;
 };
 
 template <class T>

@@ -49,17 +49,17 @@ struct EventCoreBase {
 class Connection {
 public:
     Connection() = default;
-    Connection(std::weak_ptr<detail::EventCoreBase> core, std::uint64_t id) : core_(std::move(core)), id_(id) {}
+    Connection(std::weak_ptr<detail::EventCoreBase> core, std::uint64_t id) : _core(std::move(core)), _id(id) {}
 
     void Disconnect() {
-        if (auto core = core_.lock()) core->Remove(id_);
-        core_.reset();
+        if (auto core = _core.lock()) core->Remove(_id);
+        _core.reset();
     }
-    bool IsConnected() const { return !core_.expired() && id_ != 0; }
+    bool IsConnected() const { return !_core.expired() && _id != 0; }
 
 private:
-    std::weak_ptr<detail::EventCoreBase> core_;
-    std::uint64_t id_ = 0;
+    std::weak_ptr<detail::EventCoreBase> _core;
+    std::uint64_t _id = 0;
 };
 
 // Removes its listener when it is destroyed or reassigned; copies start empty so that a
@@ -67,27 +67,27 @@ private:
 class ScopedConnection {
 public:
     ScopedConnection() = default;
-    ScopedConnection(Connection c) : connection_(std::move(c)) {}  // NOLINT: adopt a connection
+    ScopedConnection(Connection c) : _connection(std::move(c)) {}  // NOLINT: adopt a connection
     ScopedConnection(const ScopedConnection&) {}
     ScopedConnection& operator=(const ScopedConnection&) {
         Disconnect();
         return *this;
     }
-    ScopedConnection(ScopedConnection&& other) noexcept : connection_(std::exchange(other.connection_, {})) {}
+    ScopedConnection(ScopedConnection&& other) noexcept : _connection(std::exchange(other._connection, {})) {}
     ScopedConnection& operator=(ScopedConnection&& other) noexcept {
         if (this != &other) {
             Disconnect();
-            connection_ = std::exchange(other.connection_, {});
+            _connection = std::exchange(other._connection, {});
         }
         return *this;
     }
     ~ScopedConnection() { Disconnect(); }
 
-    void Disconnect() { connection_.Disconnect(); }
-    bool IsConnected() const { return connection_.IsConnected(); }
+    void Disconnect() { _connection.Disconnect(); }
+    bool IsConnected() const { return _connection.IsConnected(); }
 
 private:
-    Connection connection_;
+    Connection _connection;
 };
 
 template <class... Args>
@@ -112,19 +112,19 @@ public:
     // Removes every listener added with this (target, method) pair.
     template <class T, class R, class... Params>
     void Remove(T* target, R (T::*method)(Params...)) {
-        if (core_) core_->RemoveMatching(detail::MethodIdentity::Of(target, method));
+        if (_core) _core->RemoveMatching(detail::MethodIdentity::Of(target, method));
     }
 
     void RemoveAll() {
-        if (core_) core_->RemoveAllListeners();
+        if (_core) _core->RemoveAllListeners();
     }
 
     void Raise(Args... args) const {
-        if (core_) core_->Raise(args...);
+        if (_core) _core->Raise(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 
-    std::size_t ListenerCount() const { return core_ ? core_->LiveCount() : 0; }
+    std::size_t ListenerCount() const { return _core ? _core->LiveCount() : 0; }
 
 private:
     struct Listener {
@@ -188,11 +188,11 @@ private:
     };
 
     Core& CoreRef() {
-        if (!core_) core_ = std::make_shared<Core>();
-        return *core_;
+        if (!_core) _core = std::make_shared<Core>();
+        return *_core;
     }
 
-    std::shared_ptr<Core> core_;
+    std::shared_ptr<Core> _core;
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ public:
 
     // Drops the holes left by removals once they are many (never during a pass).
     void Compact();
-    std::size_t Size() const { return entries_.size() - holes_; }
+    std::size_t Size() const { return _entries.size() - _holes; }
 
 private:
     struct Entry {
@@ -37,18 +37,18 @@ private:
     };
     std::vector<Entry>::iterator Find(std::uint64_t order);
 
-    std::vector<Entry> entries_;  // by order
-    std::size_t holes_ = 0;
-    std::size_t cursor_ = 0;
-    bool passing_ = false;
+    std::vector<Entry> _entries;  // by order
+    std::size_t _holes = 0;
+    std::size_t _cursor = 0;
+    bool _passing = false;
 };
 
 template <class Visit>
 void FrameList::Pass(std::uint64_t limit, Visit&& visit) {
-    passing_ = true;
-    for (cursor_ = 0; cursor_ < entries_.size() && entries_[cursor_].order < limit; ++cursor_)
-        if (Component* c = entries_[cursor_].component) visit(*c);
-    passing_ = false;
+    _passing = true;
+    for (_cursor = 0; _cursor < _entries.size() && _entries[_cursor].order < limit; ++_cursor)
+        if (Component* c = _entries[_cursor].component) visit(*c);
+    _passing = false;
 }
 
 }  // namespace engine

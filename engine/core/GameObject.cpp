@@ -6,44 +6,44 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene) {
+GameObject::GameObject(Scene& scene, std::string name) : _scene(&scene) {
     SetName(std::move(name));
     auto transform = std::make_unique<Transform>();
-    transform_ = transform.get();
-    transform_->owner_ = this;
-    components_.push_back(std::move(transform));
-    cloners_.push_back(nullptr);  // the tree copy rebuilds transforms itself
+    _transform = transform.get();
+    _transform->_owner = this;
+    _components.push_back(std::move(transform));
+    _cloners.push_back(nullptr);  // the tree copy rebuilds transforms itself
 }
 
 GameObject::~GameObject() = default;
 
 bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->Parent())
-        if (!t->gameObject().activeSelf_) return false;
+    for (const Transform* t = _transform; t; t = t->Parent())
+        if (!t->gameObject()._activeSelf) return false;
     return true;
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
-    activeSelf_ = active;
-    scene_->NoteLayoutChange();
-    scene_->RefreshActivation(*this);
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    _scene->NoteLayoutChange();
+    _scene->RefreshActivation(*this);
 }
 
 Component& GameObject::AddComponentInstance(std::unique_ptr<Component> component, Cloner clone) {
     Component& c = *component;
-    c.owner_ = this;
-    components_.push_back(std::move(component));
-    cloners_.push_back(clone);
-    scene_->RegisterComponent(c);
+    c._owner = this;
+    _components.push_back(std::move(component));
+    _cloners.push_back(clone);
+    _scene->RegisterComponent(c);
     return c;
 }
 
 void GameObject::RemoveComponent(Component* component) {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (components_[i].get() == component) {
-            components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(i));
-            cloners_.erase(cloners_.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        if (_components[i].get() == component) {
+            _components.erase(_components.begin() + static_cast<std::ptrdiff_t>(i));
+            _cloners.erase(_cloners.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }
     }

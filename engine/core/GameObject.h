@@ -22,23 +22,23 @@ public:
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
 
-    Scene& scene() const { return *scene_; }
-    Transform& transform() const { return *transform_; }
+    Scene& scene() const { return *_scene; }
+    Transform& transform() const { return *_transform; }
 
-    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
 
-    int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
-    const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
 
     // Kept when the scene manager replaces the scene (services that live for the whole run).
-    bool IsPersistent() const { return persistent_; }
-    void SetPersistent(bool persistent) { persistent_ = persistent; }
-    bool IsDestroyed() const { return pendingDestroy_; }
+    bool IsPersistent() const { return _persistent; }
+    void SetPersistent(bool persistent) { _persistent = persistent; }
+    bool IsDestroyed() const { return _pendingDestroy; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
@@ -54,7 +54,7 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
     // Adds a component made elsewhere (the template loader); clone copies it for Instantiate.
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
@@ -72,16 +72,16 @@ private:
     template <class T, class Visit>
     bool VisitDown(bool includeInactive, Visit&& visit) const;
 
-    Scene* scene_;
-    Transform* transform_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<Cloner> cloners_;  // parallel to components_
-    bool activeSelf_ = true;
-    bool persistent_ = false;
-    bool pendingDestroy_ = false;
-    std::size_t sceneIndex_ = 0;  // its place in the scene's list of objects
-    int layer_ = 0;
-    std::string tag_ = "Untagged";
+    Scene* _scene;
+    Transform* _transform;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<Cloner> _cloners;  // parallel to _components
+    bool _activeSelf = true;
+    bool _persistent = false;
+    bool _pendingDestroy = false;
+    std::size_t _sceneIndex = 0;  // its place in the scene's list of objects
+    int _layer = 0;
+    std::string _tag = "Untagged";
 };
 
 template <class T, class... Args>
@@ -94,27 +94,27 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (auto& c : components_)
-        if (auto* t = ComponentCast::To<T>(c.get()); t && !c->destroyed_) return t;
+    for (auto& c : _components)
+        if (auto* t = ComponentCast::To<T>(c.get()); t && !c->_destroyed) return t;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> result;
-    for (auto& c : components_)
-        if (auto* t = ComponentCast::To<T>(c.get()); t && !c->destroyed_) result.push_back(t);
+    for (auto& c : _components)
+        if (auto* t = ComponentCast::To<T>(c.get()); t && !c->_destroyed) result.push_back(t);
     return result;
 }
 
 template <class T, class Visit>
 bool GameObject::VisitDown(bool includeInactive, Visit&& visit) const {
     if (!includeInactive && !ActiveInHierarchy()) return false;
-    for (auto& c : components_)
-        if (auto* t = ComponentCast::To<T>(c.get()); t && !c->destroyed_)
+    for (auto& c : _components)
+        if (auto* t = ComponentCast::To<T>(c.get()); t && !c->_destroyed)
             if (visit(t)) return true;
-    for (std::size_t i = 0; i < transform_->ChildCount(); ++i)
-        if (transform_->GetChild(i).gameObject().VisitDown<T>(includeInactive, visit)) return true;
+    for (std::size_t i = 0; i < _transform->ChildCount(); ++i)
+        if (_transform->GetChild(i).gameObject().VisitDown<T>(includeInactive, visit)) return true;
     return false;
 }
 
@@ -140,22 +140,22 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
-    for (const Transform* t = transform_; t; t = t->Parent())
+    for (const Transform* t = _transform; t; t = t->Parent())
         if (auto* found = t->gameObject().GetComponent<T>()) return found;
     return nullptr;
 }
 
 template <class T>
 T* Component::GetComponent() const {
-    return owner_->GetComponent<T>();
+    return _owner->GetComponent<T>();
 }
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
-    return owner_->GetComponentInChildren<T>(includeInactive);
+    return _owner->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
 T* Component::GetComponentInParent() const {
-    return owner_->GetComponentInParent<T>();
+    return _owner->GetComponentInParent<T>();
 }
 
 }  // namespace engine

@@ -63,18 +63,18 @@ void Log::RemoveSink(int token) {
 
 void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
 
-LogCapture::LogCapture() : token_(Log::AddSink([this](const LogLine& line) { lines_.push_back(line); })) {}
+LogCapture::LogCapture() : _token(Log::AddSink([this](const LogLine& line) { _lines.push_back(line); })) {}
 
-LogCapture::~LogCapture() { Log::RemoveSink(token_); }
+LogCapture::~LogCapture() { Log::RemoveSink(_token); }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) {
+    return std::any_of(_lines.begin(), _lines.end(), [&](const LogLine& l) {
         return l.level == level && l.message.find(text) != std::string::npos;
     });
 }
 
 int LogCapture::Count(LogLevel level) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.level == level; }));
+    return static_cast<int>(std::count_if(_lines.begin(), _lines.end(), [&](const LogLine& l) { return l.level == level; }));
 }
 
 }  // namespace engine

@@ -45,14 +45,14 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<LogLine>& Lines() const { return lines_; }
+    const std::vector<LogLine>& Lines() const { return _lines; }
     bool Contains(LogLevel level, std::string_view text) const;
     int Count(LogLevel level) const;
-    void Clear() { lines_.clear(); }
+    void Clear() { _lines.clear(); }
 
 private:
-    int token_;
-    std::vector<LogLine> lines_;
+    int _token;
+    std::vector<LogLine> _lines;
 };
 
 }  // namespace engine

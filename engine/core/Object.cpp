@@ -58,10 +58,10 @@ Object* ObjectRegistry::Resolve(ObjectId id) {
 
 std::size_t ObjectRegistry::LiveCount() { return TheRegistry().live; }
 
-Object::Object() : id_(ObjectRegistry::Register(this)) {}
+Object::Object() : _id(ObjectRegistry::Register(this)) {}
 
-Object::Object(const Object& other) : id_(ObjectRegistry::Register(this)), name_(other.name_) {}
+Object::Object(const Object& other) : _id(ObjectRegistry::Register(this)), _name(other._name) {}
 
-Object::~Object() { ObjectRegistry::Unregister(id_); }
+Object::~Object() { ObjectRegistry::Unregister(_id); }
 
 }  // namespace engine

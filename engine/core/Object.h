@@ -35,13 +35,13 @@ public:
     Object(const Object& other);             // a copy is a new object with a new id
     Object& operator=(const Object&) = delete;
 
-    ObjectId Id() const { return id_; }
-    const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    ObjectId Id() const { return _id; }
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
 
 private:
-    ObjectId id_;
-    std::string name_;
+    ObjectId _id;
+    std::string _name;
 };
 
 }  // namespace engine

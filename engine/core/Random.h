@@ -12,9 +12,9 @@ namespace engine {
 
 class Random {
 public:
-    explicit Random(std::uint32_t seed = 5489u) : engine_(seed) {}
+    explicit Random(std::uint32_t seed = 5489u) : _engine(seed) {}
 
-    void Seed(std::uint32_t seed) { engine_.seed(seed); }
+    void Seed(std::uint32_t seed) { _engine.seed(seed); }
 
     // Uniform in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     int Range(int minInclusive, int maxExclusive);
@@ -25,10 +25,10 @@ public:
     // Uniform over the disc of radius 1.
     glm::vec2 InsideUnitCircle();
 
-    std::uint32_t NextBits() { return static_cast<std::uint32_t>(engine_()); }
+    std::uint32_t NextBits() { return static_cast<std::uint32_t>(_engine()); }
 
 private:
-    std::mt19937 engine_;
+    std::mt19937 _engine;
 };
 
 }  // namespace engine

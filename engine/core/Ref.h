@@ -20,18 +20,18 @@ public:
 // The non-template half of a Ref: what Instantiate needs to find and rewrite it.
 class RefBase {
 public:
-    ObjectId Id() const { return id_; }
+    ObjectId Id() const { return _id; }
 
 protected:
     RefBase() = default;
-    explicit RefBase(ObjectId id) : id_(id) {}
+    explicit RefBase(ObjectId id) : _id(id) {}
     RefBase(const RefBase& other);
     RefBase(RefBase&& other) noexcept;
     RefBase& operator=(const RefBase& other) = default;
     RefBase& operator=(RefBase&& other) noexcept = default;
     ~RefBase();
 
-    ObjectId id_;
+    ObjectId _id;
 
     friend class RefRemapScope;
 };
@@ -51,7 +51,7 @@ public:
     T* Get() const {
         // Checked here rather than on the class so a type can hold a Ref to itself.
         static_assert(std::derived_from<T, Object>, "Ref targets are scene objects");
-        return static_cast<T*>(ObjectRegistry::Resolve(id_));
+        return static_cast<T*>(ObjectRegistry::Resolve(_id));
     }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsEmpty() const { return Get() == nullptr; }
@@ -64,9 +64,9 @@ public:
         return *target;
     }
 
-    void Reset() { id_ = {}; }
+    void Reset() { _id = {}; }
 
-    friend bool operator==(const Ref& a, const Ref& b) { return a.id_ == b.id_; }
+    friend bool operator==(const Ref& a, const Ref& b) { return a._id == b._id; }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
 };

@@ -5,30 +5,30 @@ namespace {
 RefRemapScope* activeScope = nullptr;
 }
 
-RefBase::RefBase(const RefBase& other) : id_(other.id_) { RefRemapScope::Record(this); }
+RefBase::RefBase(const RefBase& other) : _id(other._id) { RefRemapScope::Record(this); }
 
-RefBase::RefBase(RefBase&& other) noexcept : id_(other.id_) { RefRemapScope::Record(this); }
+RefBase::RefBase(RefBase&& other) noexcept : _id(other._id) { RefRemapScope::Record(this); }
 
 RefBase::~RefBase() { RefRemapScope::Forget(this); }
 
-RefRemapScope::RefRemapScope() : previous_(activeScope) { activeScope = this; }
+RefRemapScope::RefRemapScope() : _previous(activeScope) { activeScope = this; }
 
-RefRemapScope::~RefRemapScope() { activeScope = previous_; }
+RefRemapScope::~RefRemapScope() { activeScope = _previous; }
 
 void RefRemapScope::Record(RefBase* ref) {
-    if (activeScope) activeScope->recorded_.insert(ref);
+    if (activeScope) activeScope->_recorded.insert(ref);
 }
 
 void RefRemapScope::Forget(RefBase* ref) {
-    if (activeScope) activeScope->recorded_.erase(ref);
+    if (activeScope) activeScope->_recorded.erase(ref);
 }
 
 void RefRemapScope::Apply() {
-    for (RefBase* ref : recorded_) {
-        auto it = map_.find(ref->id_);
-        if (it != map_.end()) ref->id_ = it->second;
+    for (RefBase* ref : _recorded) {
+        auto it = _map.find(ref->_id);
+        if (it != _map.end()) ref->_id = it->second;
     }
-    recorded_.clear();
+    _recorded.clear();
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ public:
     RefRemapScope(const RefRemapScope&) = delete;
     RefRemapScope& operator=(const RefRemapScope&) = delete;
 
-    void Map(ObjectId from, ObjectId to) { map_[from] = to; }
+    void Map(ObjectId from, ObjectId to) { _map[from] = to; }
     // Points every recorded Ref whose target was mapped at the target's copy.
     void Apply();
 
@@ -34,9 +34,9 @@ public:
     static void Forget(RefBase* ref);
 
 private:
-    std::unordered_map<ObjectId, ObjectId, ObjectIdHash> map_;
-    std::unordered_set<RefBase*> recorded_;
-    RefRemapScope* previous_;
+    std::unordered_map<ObjectId, ObjectId, ObjectIdHash> _map;
+    std::unordered_set<RefBase*> _recorded;
+    RefRemapScope* _previous;
 };
 
 }  // namespace engine

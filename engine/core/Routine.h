@@ -71,11 +71,11 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
-    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
     Routine& operator=(Routine&& other) noexcept {
         if (this != &other) {
             Destroy();
-            handle_ = std::exchange(other.handle_, {});
+            _handle = std::exchange(other._handle, {});
         }
         return *this;
     }
@@ -83,27 +83,27 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine() { Destroy(); }
 
-    bool IsValid() const { return static_cast<bool>(handle_); }
+    bool IsValid() const { return static_cast<bool>(_handle); }
 
     // Awaiting a routine runs it to its end before the awaiting routine goes on.
-    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+    bool await_ready() const noexcept { return !_handle || _handle.done(); }
     template <class Promise>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> awaiting) noexcept {
-        auto& child = handle_.promise();
+        auto& child = _handle.promise();
         child.wait = awaiting.promise().wait;
         child.parent = awaiting;
-        child.wait->leaf = handle_;
-        return handle_;
+        child.wait->leaf = _handle;
+        return _handle;
     }
     void await_resume() const {}
 
 private:
-    explicit Routine(Handle h) : handle_(h) {}
+    explicit Routine(Handle h) : _handle(h) {}
     void Destroy() {
-        if (handle_) handle_.destroy();
-        handle_ = {};
+        if (_handle) _handle.destroy();
+        _handle = {};
     }
-    Handle handle_;
+    Handle _handle;
 
     friend class RoutineScheduler;
 };

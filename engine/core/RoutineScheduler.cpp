@@ -10,24 +10,24 @@ namespace engine {
 
 RoutineScheduler::~RoutineScheduler() {
     // Frames hold 'this' of their owners; destroy them while the owners still exist.
-    entries_.clear();
+    _entries.clear();
 }
 
 RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine, double now, std::int64_t frame) {
     if (!routine.IsValid()) return {};
     auto entry = std::make_unique<Entry>();
-    entry->id = nextId_++;
+    entry->id = _nextId++;
     entry->owner = owner;
     entry->wait = std::make_unique<detail::RoutineWait>();
     entry->routine = std::move(routine);
-    entry->routine.handle_.promise().wait = entry->wait.get();
-    entry->wait->leaf = entry->routine.handle_;
+    entry->routine._handle.promise().wait = entry->wait.get();
+    entry->wait->leaf = entry->routine._handle;
     Entry& e = *entry;
-    entries_.push_back(std::move(entry));
+    _entries.push_back(std::move(entry));
     const RoutineHandle handle{e.id};
-    ++ticking_;
+    ++_ticking;
     Resume(e, now, frame);
-    --ticking_;
+    --_ticking;
     Collect();
     return IsRunning(handle) ? handle : RoutineHandle{};
 }
@@ -51,10 +51,10 @@ void RoutineScheduler::Resume(Entry& entry, double now, std::int64_t frame) {
 }
 
 void RoutineScheduler::Tick(double now, std::int64_t frame) {
-    ++ticking_;
-    const std::size_t count = entries_.size();
+    ++_ticking;
+    const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = *entries_[i];
+        Entry& e = *_entries[i];
         if (e.stopped) continue;
         const auto& w = *e.wait;
         // A small tolerance keeps a wait of n frames from slipping by float rounding.
@@ -62,18 +62,18 @@ void RoutineScheduler::Tick(double now, std::int64_t frame) {
         if (w.until && !w.until()) continue;
         Resume(e, now, frame);
     }
-    --ticking_;
+    --_ticking;
     Collect();
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto& e : entries_)
+    for (auto& e : _entries)
         if (e->id == handle.id) e->stopped = true;
     Collect();
 }
 
 void RoutineScheduler::StopAll(ObjectId owner) {
-    for (auto& e : entries_)
+    for (auto& e : _entries)
         if (e->owner == owner) e->stopped = true;
     Collect();
 }
@@ -81,18 +81,18 @@ void RoutineScheduler::StopAll(ObjectId owner) {
 void RoutineScheduler::Collect() {
     // A routine may stop itself or its siblings while running: free frames only once
     // nothing is executing inside them.
-    if (ticking_ > 0) return;
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->stopped; });
+    if (_ticking > 0) return;
+    std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return e->stopped; });
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return std::any_of(entries_.begin(), entries_.end(),
+    return std::any_of(_entries.begin(), _entries.end(),
                        [&](const std::unique_ptr<Entry>& e) { return e->id == handle.id && !e->stopped; });
 }
 
 std::size_t RoutineScheduler::Count() const {
     return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const std::unique_ptr<Entry>& e) { return !e->stopped; }));
+        std::count_if(_entries.begin(), _entries.end(), [](const std::unique_ptr<Entry>& e) { return !e->stopped; }));
 }
 
 }  // namespace engine

@@ -39,9 +39,9 @@ private:
     void Resume(Entry& entry, double now, std::int64_t frame);
     void Collect();
 
-    std::vector<std::unique_ptr<Entry>> entries_;
-    std::uint64_t nextId_ = 1;
-    int ticking_ = 0;
+    std::vector<std::unique_ptr<Entry>> _entries;
+    std::uint64_t _nextId = 1;
+    int _ticking = 0;
 };
 
 }  // namespace engine

@@ -24,87 +24,87 @@ std::size_t Scene::NextSystemSlot() {
     return next++;
 }
 
-Scene::Scene(std::string name, bool dormant) : name_(std::move(name)), dormant_(dormant) {
-    if (!dormant_) LoadedScenes().push_back(this);
+Scene::Scene(std::string name, bool dormant) : _name(std::move(name)), _dormant(dormant) {
+    if (!_dormant) LoadedScenes().push_back(this);
 }
 
 Scene::~Scene() {
     std::erase(LoadedScenes(), this);
     // Destruction stops each component's routines before the component goes.
-    while (!roots_.empty()) DestroyNow(roots_.back()->gameObject());
-    objects_.clear();
-    systems_.clear();
+    while (!_roots.empty()) DestroyNow(_roots.back()->gameObject());
+    _objects.clear();
+    _systems.clear();
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
-    GameObject& object = *objects_.back();
-    object.sceneIndex_ = objects_.size() - 1;
-    ++liveObjects_;
+    _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *_objects.back();
+    object._sceneIndex = _objects.size() - 1;
+    ++_liveObjects;
     if (parent) {
-        object.transform().parent_ = parent;
-        parent->children_.push_back(&object.transform());
+        object.transform()._parent = parent;
+        parent->_children.push_back(&object.transform());
     } else {
-        roots_.push_back(&object.transform());
+        _roots.push_back(&object.transform());
     }
     return object;
 }
 
-void Scene::AddRoot(GameObject& object) { roots_.push_back(&object.transform()); }
+void Scene::AddRoot(GameObject& object) { _roots.push_back(&object.transform()); }
 
-void Scene::RemoveRoot(GameObject& object) { std::erase(roots_, &object.transform()); }
+void Scene::RemoveRoot(GameObject& object) { std::erase(_roots, &object.transform()); }
 
 void Scene::SetRootIndex(GameObject& object, std::size_t index) {
     NoteLayoutChange();
     RemoveRoot(object);
-    roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(std::min(index, roots_.size())), &object.transform());
+    _roots.insert(_roots.begin() + static_cast<std::ptrdiff_t>(std::min(index, _roots.size())), &object.transform());
 }
 
 void Scene::RegisterComponent(Component& component) {
-    component.sceneIndex_ = components_.size();
-    component.order_ = nextOrder_++;
-    components_.push_back(&component);
-    if (suppressLifecycle_ == 0) RefreshComponent(component);
+    component._sceneIndex = _components.size();
+    component._order = _nextOrder++;
+    _components.push_back(&component);
+    if (_suppressLifecycle == 0) RefreshComponent(component);
 }
 
 void Scene::UnregisterComponent(Component& component) {
-    if (component.sceneIndex_ < components_.size() && components_[component.sceneIndex_] == &component) {
-        components_[component.sceneIndex_] = nullptr;
-        ++componentHoles_;
+    if (component._sceneIndex < _components.size() && _components[component._sceneIndex] == &component) {
+        _components[component._sceneIndex] = nullptr;
+        ++_componentHoles;
     }
 }
 
 void Scene::GoLive(Component& c) {
-    c.live_ = true;
+    c._live = true;
     NoteLayoutChange();
-    if (!c.started_) toStart_.Add(c, c.order_);
-    if (c.updates_) toUpdate_.Add(c, c.order_);
-    if (c.lateUpdates_) toLateUpdate_.Add(c, c.order_);
+    if (!c._started) _toStart.Add(c, c._order);
+    if (c._updates) _toUpdate.Add(c, c._order);
+    if (c._lateUpdates) _toLateUpdate.Add(c, c._order);
 }
 
 void Scene::GoDormant(Component& c) {
-    c.live_ = false;
+    c._live = false;
     NoteLayoutChange();
-    toStart_.Remove(c.order_);
-    toUpdate_.Remove(c.order_);
-    toLateUpdate_.Remove(c.order_);
+    _toStart.Remove(c._order);
+    _toUpdate.Remove(c._order);
+    _toLateUpdate.Remove(c._order);
 }
 
 void Scene::RefreshComponent(Component& c) {
-    if (dormant_ || suppressLifecycle_ > 0 || c.destroyed_ || !c.owner_) return;
-    const bool active = c.owner_->ActiveInHierarchy();
-    if (active && !c.awoken_) {
-        c.awoken_ = true;
+    if (_dormant || _suppressLifecycle > 0 || c._destroyed || !c._owner) return;
+    const bool active = c._owner->ActiveInHierarchy();
+    if (active && !c._awoken) {
+        c._awoken = true;
         c.Awake();
     }
     // Awake may have disabled or destroyed it.
-    const bool shouldBeLive = active && c.enabled_ && !c.destroyed_ && c.owner_->ActiveInHierarchy();
-    if (shouldBeLive && !c.live_) {
+    const bool shouldBeLive = active && c._enabled && !c._destroyed && c._owner->ActiveInHierarchy();
+    if (shouldBeLive && !c._live) {
         GoLive(c);
         c.OnEnable();
-    } else if (!shouldBeLive && c.live_) {
+    } else if (!shouldBeLive && c._live) {
         GoDormant(c);
-        routines_.StopAll(c.Id());
+        _routines.StopAll(c.Id());
         c.OnDisable();
     }
 }
@@ -116,9 +116,9 @@ void Scene::RefreshActivation(GameObject& object) {
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
-        for (auto& c : t->gameObject().components_)
+        for (auto& c : t->gameObject()._components)
             if (c.get() != t) order.emplace_back(c.get());
-        for (auto it = t->children_.rbegin(); it != t->children_.rend(); ++it) stack.push_back(*it);
+        for (auto it = t->_children.rbegin(); it != t->_children.rend(); ++it) stack.push_back(*it);
     }
     for (auto& ref : order)
         if (Component* c = ref.Get()) RefreshComponent(*c);
@@ -126,43 +126,43 @@ void Scene::RefreshActivation(GameObject& object) {
 
 GameObject& Scene::CloneTree(const GameObject& source, Transform* parent, RefRemapScope& scope) {
     GameObject& copy = CreateObject(source.Name(), parent);
-    copy.activeSelf_ = source.activeSelf_;
-    copy.layer_ = source.layer_;
-    copy.tag_ = source.tag_;
+    copy._activeSelf = source._activeSelf;
+    copy._layer = source._layer;
+    copy._tag = source._tag;
     Transform& t = copy.transform();
     const Transform& st = source.transform();
-    t.localPosition_ = st.localPosition_;
-    t.localRotation_ = st.localRotation_;
-    t.localScale_ = st.localScale_;
+    t._localPosition = st._localPosition;
+    t._localRotation = st._localRotation;
+    t._localScale = st._localScale;
     scope.Map(source.Id(), copy.Id());
     scope.Map(st.Id(), t.Id());
-    for (std::size_t i = 1; i < source.components_.size(); ++i) {
-        const Component& original = *source.components_[i];
-        const auto clone = source.cloners_[i];
+    for (std::size_t i = 1; i < source._components.size(); ++i) {
+        const Component& original = *source._components[i];
+        const auto clone = source._cloners[i];
         if (!clone)
             throw std::logic_error("'" + source.Name() + "' has a component that cannot be copied (" +
                                    typeid(original).name() + ")");
         Component& c = copy.AddComponentInstance(clone(original), clone);
         scope.Map(original.Id(), c.Id());
     }
-    for (const Transform* child : st.children_) CloneTree(child->gameObject(), &t, scope);
+    for (const Transform* child : st._children) CloneTree(child->gameObject(), &t, scope);
     return copy;
 }
 
 GameObject& Scene::InstantiateImpl(const GameObject& original, Transform* parent, const Vector3* position,
                                    const Quaternion* rotation, RefRemapScope& scope) {
-    ++suppressLifecycle_;
+    ++_suppressLifecycle;
     GameObject* copy = nullptr;
     try {
         copy = &CloneTree(original, parent, scope);
     } catch (...) {
-        --suppressLifecycle_;
+        --_suppressLifecycle;
         throw;
     }
     scope.Apply();
     if (position) copy->transform().SetPosition(*position);
     if (rotation) copy->transform().SetRotation(*rotation);
-    --suppressLifecycle_;
+    --_suppressLifecycle;
     if (copy->ActiveInHierarchy()) RefreshActivation(*copy);
     return *copy;
 }
@@ -178,9 +178,9 @@ GameObject& Scene::Instantiate(const GameObject& original, Vector3 position, Qua
 }
 
 void Scene::Destroy(GameObject& object) {
-    if (object.pendingDestroy_) return;
-    object.pendingDestroy_ = true;
-    pendingObjects_.push_back(object.Id());
+    if (object._pendingDestroy) return;
+    object._pendingDestroy = true;
+    _pendingObjects.push_back(object.Id());
 }
 
 void Scene::Destroy(Component& component) {
@@ -188,7 +188,7 @@ void Scene::Destroy(Component& component) {
         Destroy(component.gameObject());
         return;
     }
-    pendingComponents_.push_back(component.Id());
+    _pendingComponents.push_back(component.Id());
 }
 
 void Scene::DestroyImmediate(GameObject& object) { DestroyNow(object); }
@@ -201,16 +201,16 @@ void Scene::DestroyImmediate(Component& component) {
 }
 
 void Scene::DestroyComponentNow(Component& c) {
-    if (c.destroyed_) return;
-    routines_.StopAll(c.Id());
-    if (c.live_) {
+    if (c._destroyed) return;
+    _routines.StopAll(c.Id());
+    if (c._live) {
         GoDormant(c);
         c.OnDisable();
     }
-    c.destroyed_ = true;
-    if (c.awoken_) c.OnDestroy();
+    c._destroyed = true;
+    if (c._awoken) c.OnDestroy();
     UnregisterComponent(c);
-    c.owner_->RemoveComponent(&c);
+    c._owner->RemoveComponent(&c);
 }
 
 void Scene::DestroyNow(GameObject& object) {
@@ -220,96 +220,96 @@ void Scene::DestroyNow(GameObject& object) {
         Transform* t = stack.back();
         stack.pop_back();
         tree.push_back(&t->gameObject());
-        for (auto it = t->children_.rbegin(); it != t->children_.rend(); ++it) stack.push_back(*it);
+        for (auto it = t->_children.rbegin(); it != t->_children.rend(); ++it) stack.push_back(*it);
     }
-    for (GameObject* go : tree) go->pendingDestroy_ = true;
+    for (GameObject* go : tree) go->_pendingDestroy = true;
     for (GameObject* go : tree)
-        for (auto& c : go->components_) {
-            routines_.StopAll(c->Id());
-            if (c->live_) {
+        for (auto& c : go->_components) {
+            _routines.StopAll(c->Id());
+            if (c->_live) {
                 GoDormant(*c);
                 c->OnDisable();
             }
         }
     for (GameObject* go : tree)
-        for (auto& c : go->components_) {
-            if (c->destroyed_) continue;
-            c->destroyed_ = true;
-            if (c->awoken_) c->OnDestroy();
+        for (auto& c : go->_components) {
+            if (c->_destroyed) continue;
+            c->_destroyed = true;
+            if (c->_awoken) c->OnDestroy();
             UnregisterComponent(*c);
         }
     Transform& t = object.transform();
-    if (t.parent_)
+    if (t._parent)
         t.Detach();
     else
         RemoveRoot(object);
     // Each object knows its slot: the list is swept once, between frames.
-    for (GameObject* go : tree) objects_[go->sceneIndex_].reset();
-    liveObjects_ -= tree.size();
+    for (GameObject* go : tree) _objects[go->_sceneIndex].reset();
+    _liveObjects -= tree.size();
 }
 
 void Scene::FlushDestroyed() {
     // Destruction callbacks may destroy more; keep going until nothing is left.
-    while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
-        auto components = std::exchange(pendingComponents_, {});
+    while (!_pendingObjects.empty() || !_pendingComponents.empty()) {
+        auto components = std::exchange(_pendingComponents, {});
         for (ObjectId id : components)
             if (auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id))) DestroyComponentNow(*c);
-        auto objects = std::exchange(pendingObjects_, {});
+        auto objects = std::exchange(_pendingObjects, {});
         for (ObjectId id : objects)
             if (auto* go = static_cast<GameObject*>(ObjectRegistry::Resolve(id))) DestroyNow(*go);
     }
 }
 
 void Scene::CompactLists() {
-    if (iterating_ > 0) return;
-    toStart_.Compact();
-    toUpdate_.Compact();
-    toLateUpdate_.Compact();
-    if (ManyHoles(componentHoles_, components_.size())) {
-        std::erase(components_, nullptr);
-        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
-        componentHoles_ = 0;
+    if (_iterating > 0) return;
+    _toStart.Compact();
+    _toUpdate.Compact();
+    _toLateUpdate.Compact();
+    if (ManyHoles(_componentHoles, _components.size())) {
+        std::erase(_components, nullptr);
+        for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_sceneIndex = i;
+        _componentHoles = 0;
     }
-    if (ManyHoles(objects_.size() - liveObjects_, objects_.size())) {
-        std::erase(objects_, nullptr);
-        for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
+    if (ManyHoles(_objects.size() - _liveObjects, _objects.size())) {
+        std::erase(_objects, nullptr);
+        for (std::size_t i = 0; i < _objects.size(); ++i) _objects[i]->_sceneIndex = i;
     }
 }
 
 void Scene::Step(float deltaTime) {
-    if (dormant_) return;
-    time_.Advance(deltaTime);
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->PreUpdate(*this);
+    if (_dormant) return;
+    _time.Advance(deltaTime);
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->PreUpdate(*this);
 
-    ++iterating_;
+    ++_iterating;
     // Only what existed when the frame began takes part in it.
-    const std::uint64_t frameBegan = nextOrder_;
-    toStart_.Pass(frameBegan, [this](Component& c) {
-        if (!c.live_ || c.started_) return;
-        c.started_ = true;
-        toStart_.Remove(c.order_);
+    const std::uint64_t frameBegan = _nextOrder;
+    _toStart.Pass(frameBegan, [this](Component& c) {
+        if (!c._live || c._started) return;
+        c._started = true;
+        _toStart.Remove(c._order);
         c.Start();
     });
     // Nothing is read from a component after its call: the call may have destroyed it.
-    toUpdate_.Pass(frameBegan, [](Component& c) {
-        if (c.live_ && c.started_) c.Update();
+    _toUpdate.Pass(frameBegan, [](Component& c) {
+        if (c._live && c._started) c.Update();
     });
-    routines_.Tick(time_.CurrentTimePrecise(), time_.FrameCount());
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->PostUpdate(*this);
-    toLateUpdate_.Pass(frameBegan, [](Component& c) {
-        if (c.live_ && c.started_) c.LateUpdate();
+    _routines.Tick(_time.CurrentTimePrecise(), _time.FrameCount());
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->PostUpdate(*this);
+    _toLateUpdate.Pass(frameBegan, [](Component& c) {
+        if (c._live && c._started) c.LateUpdate();
     });
-    --iterating_;
+    --_iterating;
 
     FlushDestroyed();
     CompactLists();
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(*this);
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->EndFrame(*this);
 }
 
 GameObject* Scene::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    for (Transform* root : roots_) {
+    for (Transform* root : _roots) {
         if (root->gameObject().Name() != rootName) continue;
         if (slash == std::string_view::npos) return &root->gameObject();
         if (Transform* t = root->Find(path.substr(slash + 1))) return &t->gameObject();
@@ -319,7 +319,7 @@ GameObject* Scene::Find(std::string_view path) const {
 
 void Scene::Clear() {
     std::vector<Ref<GameObject>> doomed;
-    for (Transform* root : roots_)
+    for (Transform* root : _roots)
         if (!root->gameObject().IsPersistent()) doomed.emplace_back(&root->gameObject());
     for (auto& ref : doomed)
         if (GameObject* go = ref.Get()) DestroyNow(*go);

@@ -36,11 +36,11 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const { return _name; }
     // Every live scene that is not dormant, oldest first: where services look for their
     // single instance.
     static const std::vector<Scene*>& Loaded();
-    bool IsDormant() const { return dormant_; }
+    bool IsDormant() const { return _dormant; }
 
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
 
@@ -71,24 +71,24 @@ public:
 
     void Step(float deltaTime);
 
-    Time& time() { return time_; }
-    const Time& time() const { return time_; }
-    Random& random() { return random_; }
-    RoutineScheduler& routines() { return routines_; }
+    Time& time() { return _time; }
+    const Time& time() const { return _time; }
+    Random& random() { return _random; }
+    RoutineScheduler& routines() { return _routines; }
 
     template <class T>
     T& System();
     template <class T>
     T* FindSystem() const;
 
-    const std::vector<Transform*>& RootTransforms() const { return roots_; }
-    std::size_t ObjectCount() const { return liveObjects_; }
+    const std::vector<Transform*>& RootTransforms() const { return _roots; }
+    std::size_t ObjectCount() const { return _liveObjects; }
 
     // Counts changes that can move, show or hide part of a UI tree: activation, a
     // component going live or dormant, parenting, sibling order, local scale, and what
     // layout components report through NoteLayoutChange. Whoever lays out caches by it.
-    std::uint64_t LayoutVersion() const { return layoutVersion_; }
-    void NoteLayoutChange() { ++layoutVersion_; }
+    std::uint64_t LayoutVersion() const { return _layoutVersion; }
+    void NoteLayoutChange() { ++_layoutVersion; }
 
     // Removes every object not marked persistent, with the usual destruction calls.
     void Clear();
@@ -107,7 +107,7 @@ private:
     // Brings every component under 'object' in line with its active and enabled state.
     void RefreshActivation(GameObject& object);
     void RefreshComponent(Component& component);
-    // The one place live_ changes: joins or leaves the frame's passes.
+    // The one place _live changes: joins or leaves the frame's passes.
     void GoLive(Component& component);
     void GoDormant(Component& component);
 
@@ -128,30 +128,30 @@ private:
         return slot;
     }
 
-    std::string name_;
-    bool dormant_;
-    int suppressLifecycle_ = 0;
-    int iterating_ = 0;
-    Time time_;
-    Random random_;
-    RoutineScheduler routines_;
-    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::string _name;
+    bool _dormant;
+    int _suppressLifecycle = 0;
+    int _iterating = 0;
+    Time _time;
+    Random _random;
+    RoutineScheduler _routines;
+    std::vector<std::unique_ptr<SceneSystem>> _systems;
     // By each system type's slot (SystemSlot<T>), null where the scene has none.
-    std::vector<SceneSystem*> systemsBySlot_;
+    std::vector<SceneSystem*> _systemsBySlot;
     // Destroyed entries leave holes, swept out once they are a good part of the list: a
     // sweep costs the list's length, so it is paid for by that many destructions.
-    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where destroyed
-    std::size_t liveObjects_ = 0;
-    std::vector<Transform*> roots_;
-    std::vector<Component*> components_;  // creation order; null where destroyed
-    std::size_t componentHoles_ = 0;
-    std::uint64_t nextOrder_ = 0;
-    std::uint64_t layoutVersion_ = 0;
-    FrameList toStart_;
-    FrameList toUpdate_;
-    FrameList toLateUpdate_;
-    std::vector<ObjectId> pendingObjects_;
-    std::vector<ObjectId> pendingComponents_;
+    std::vector<std::unique_ptr<GameObject>> _objects;  // creation order; null where destroyed
+    std::size_t _liveObjects = 0;
+    std::vector<Transform*> _roots;
+    std::vector<Component*> _components;  // creation order; null where destroyed
+    std::size_t _componentHoles = 0;
+    std::uint64_t _nextOrder = 0;
+    std::uint64_t _layoutVersion = 0;
+    FrameList _toStart;
+    FrameList _toUpdate;
+    FrameList _toLateUpdate;
+    std::vector<ObjectId> _pendingObjects;
+    std::vector<ObjectId> _pendingComponents;
 };
 
 template <class T>
@@ -174,8 +174,8 @@ T& Scene::Instantiate(const T& original, Vector3 position, Quaternion rotation, 
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
-    for (Component* c : components_)
-        if (auto* t = ComponentCast::To<T>(c); t && !c->destroyed_ && (includeInactive || c->gameObject().ActiveInHierarchy()))
+    for (Component* c : _components)
+        if (auto* t = ComponentCast::To<T>(c); t && !c->_destroyed && (includeInactive || c->gameObject().ActiveInHierarchy()))
             return t;
     return nullptr;
 }
@@ -183,8 +183,8 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> result;
-    for (Component* c : components_)
-        if (auto* t = ComponentCast::To<T>(c); t && !c->destroyed_ && (includeInactive || c->gameObject().ActiveInHierarchy()))
+    for (Component* c : _components)
+        if (auto* t = ComponentCast::To<T>(c); t && !c->_destroyed && (includeInactive || c->gameObject().ActiveInHierarchy()))
             result.push_back(t);
     return result;
 }
@@ -195,16 +195,16 @@ T& Scene::System() {
     auto system = std::make_unique<T>();
     T& ref = *system;
     const std::size_t slot = SystemSlot<T>();
-    if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
-    systemsBySlot_[slot] = system.get();
-    systems_.push_back(std::move(system));
+    if (slot >= _systemsBySlot.size()) _systemsBySlot.resize(slot + 1, nullptr);
+    _systemsBySlot[slot] = system.get();
+    _systems.push_back(std::move(system));
     return ref;
 }
 
 template <class T>
 T* Scene::FindSystem() const {
     const std::size_t slot = SystemSlot<T>();
-    return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot]) : nullptr;
+    return slot < _systemsBySlot.size() ? static_cast<T*>(_systemsBySlot[slot]) : nullptr;
 }
 
 }  // namespace engine

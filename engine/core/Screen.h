@@ -12,17 +12,17 @@ public:
     static constexpr int kReferenceWidth = 1080;
     static constexpr int kReferenceHeight = 1920;
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    float Aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    float Aspect() const { return static_cast<float>(_width) / static_cast<float>(_height); }
     void SetSize(int width, int height) {
-        width_ = width > 0 ? width : 1;
-        height_ = height > 0 ? height : 1;
+        _width = width > 0 ? width : 1;
+        _height = height > 0 ? height : 1;
     }
 
 private:
-    int width_ = kReferenceWidth;
-    int height_ = kReferenceHeight;
+    int _width = kReferenceWidth;
+    int _height = kReferenceHeight;
 };
 
 }  // namespace engine

@@ -11,33 +11,33 @@ namespace engine {
 
 class Time {
 public:
-    float DeltaTime() const { return deltaTime_; }
-    float CurrentTime() const { return static_cast<float>(time_); }
-    double CurrentTimePrecise() const { return time_; }
-    std::int64_t FrameCount() const { return frameCount_; }
-    float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
-    double UnscaledTimePrecise() const { return unscaledTime_; }
+    float DeltaTime() const { return _deltaTime; }
+    float CurrentTime() const { return static_cast<float>(_time); }
+    double CurrentTimePrecise() const { return _time; }
+    std::int64_t FrameCount() const { return _frameCount; }
+    float UnscaledDeltaTime() const { return _unscaledDeltaTime; }
+    double UnscaledTimePrecise() const { return _unscaledTime; }
 
-    float TimeScale() const { return timeScale_; }
+    float TimeScale() const { return _timeScale; }
     // Negative scales count as 0.
-    void SetTimeScale(float scale) { timeScale_ = scale > 0.0f ? scale : 0.0f; }
+    void SetTimeScale(float scale) { _timeScale = scale > 0.0f ? scale : 0.0f; }
 
     // Called by the scene at the start of each frame.
     void Advance(float deltaTime) {
-        unscaledDeltaTime_ = deltaTime;
-        unscaledTime_ += static_cast<double>(deltaTime);
-        deltaTime_ = deltaTime * timeScale_;
-        time_ += static_cast<double>(deltaTime_);
-        ++frameCount_;
+        _unscaledDeltaTime = deltaTime;
+        _unscaledTime += static_cast<double>(deltaTime);
+        _deltaTime = deltaTime * _timeScale;
+        _time += static_cast<double>(_deltaTime);
+        ++_frameCount;
     }
 
 private:
-    float deltaTime_ = 0.0f;
-    double time_ = 0.0;
-    float unscaledDeltaTime_ = 0.0f;
-    double unscaledTime_ = 0.0;
-    float timeScale_ = 1.0f;
-    std::int64_t frameCount_ = 0;
+    float _deltaTime = 0.0f;
+    double _time = 0.0;
+    float _unscaledDeltaTime = 0.0f;
+    double _unscaledTime = 0.0;
+    float _timeScale = 1.0f;
+    std::int64_t _frameCount = 0;
 };
 
 }  // namespace engine

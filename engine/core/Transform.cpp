@@ -9,20 +9,20 @@ namespace engine {
 
 Transform::Transform(const Transform& other)
     : Component(other),
-      localPosition_(other.localPosition_),
-      localRotation_(other.localRotation_),
-      localScale_(other.localScale_) {}
+      _localPosition(other._localPosition),
+      _localRotation(other._localRotation),
+      _localScale(other._localScale) {}
 
-Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::SetPosition(Vector3 worldPosition) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+    _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
 }
 
-Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
 
 void Transform::SetRotation(Quaternion worldRotation) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * worldRotation : worldRotation);
+    _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * worldRotation : worldRotation);
 }
 
 void Transform::SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation) {
@@ -30,7 +30,7 @@ void Transform::SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRo
     SetRotation(worldRotation);
 }
 
-Vector3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+Vector3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
     const Vector3 forward = worldTarget - Position();
@@ -39,8 +39,8 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
 }
 
 Matrix4 Transform::LocalToWorldMatrix() const {
-    const Matrix4 local = TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->LocalToWorldMatrix() * local : local;
+    const Matrix4 local = TRS(_localPosition, _localRotation, _localScale);
+    return _parent ? _parent->LocalToWorldMatrix() * local : local;
 }
 
 Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -56,20 +56,20 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
 Vector3 Transform::TransformDirection(Vector3 localDirection) const { return Rotate(Rotation(), localDirection); }
 
 void Transform::Detach() {
-    if (!parent_) return;
-    auto& siblings = parent_->children_;
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    parent_ = nullptr;
+    _parent = nullptr;
 }
 
 void Transform::SetLocalScale(Vector3 s) {
-    if (s == localScale_) return;
-    localScale_ = s;
+    if (s == _localScale) return;
+    _localScale = s;
     scene().NoteLayoutChange();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
-    if (parent == parent_) return;
+    if (parent == _parent) return;
     if (parent && (parent == this || parent->IsChildOf(*this))) return;  // would make a cycle
     scene().NoteLayoutChange();
     const Vector3 position = Position();
@@ -78,21 +78,21 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     const bool wasActive = gameObject().ActiveInHierarchy();
 
     Scene& s = scene();
-    if (parent_)
+    if (_parent)
         Detach();
     else
         s.RemoveRoot(gameObject());
-    parent_ = parent;
-    if (parent_)
-        parent_->children_.push_back(this);
+    _parent = parent;
+    if (_parent)
+        _parent->_children.push_back(this);
     else
         s.AddRoot(gameObject());
 
     if (keepWorld) {
         SetPosition(position);
         SetRotation(rotation);
-        const Vector3 parentScale = parent_ ? parent_->LossyScale() : Vector3(1.0f);
-        localScale_ = Vector3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+        const Vector3 parentScale = _parent ? _parent->LossyScale() : Vector3(1.0f);
+        _localScale = Vector3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
                               parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
                               parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
     }
@@ -100,17 +100,17 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
 }
 
 std::size_t Transform::SiblingIndex() const {
-    const auto& siblings = parent_ ? parent_->children_ : scene().RootTransforms();
+    const auto& siblings = _parent ? _parent->_children : scene().RootTransforms();
     return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(std::size_t index) {
-    if (!parent_) {
+    if (!_parent) {
         scene().SetRootIndex(gameObject(), index);
         return;
     }
     scene().NoteLayoutChange();
-    auto& siblings = parent_->children_;
+    auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
 }
@@ -118,7 +118,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
 void Transform::SetAsLastSibling() { SetSiblingIndex(SIZE_MAX); }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
-    for (const Transform* t = this; t; t = t->parent_)
+    for (const Transform* t = this; t; t = t->_parent)
         if (t == &ancestor) return true;
     return false;
 }
@@ -130,7 +130,7 @@ Transform* Transform::Find(std::string_view path) const {
         const std::string_view name = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         const Transform* next = nullptr;
-        for (Transform* child : current->children_)
+        for (Transform* child : current->_children)
             if (child->gameObject().Name() == name) {
                 next = child;
                 break;
@@ -143,7 +143,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 Transform& Transform::Root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->_parent) t = t->_parent;
     return *t;
 }
 

@@ -18,14 +18,14 @@ public:
     Transform(const Transform& other);
     ~Transform() override = default;
 
-    Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
-    Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = glm::normalize(q); }
-    Vector3 LocalScale() const { return localScale_; }
+    Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    Quaternion LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(Quaternion q) { _localRotation = glm::normalize(q); }
+    Vector3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vector3 s);
-    Vector3 LocalEulerAngles() const { return EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Euler(degrees); }
+    Vector3 LocalEulerAngles() const { return EulerAngles(_localRotation); }
+    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Euler(degrees); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 worldPosition);
@@ -52,12 +52,12 @@ public:
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
     Vector3 TransformDirection(Vector3 localDirection) const;
 
-    Transform* Parent() const { return parent_; }
+    Transform* Parent() const { return _parent; }
     // With keepWorld the object stays where it is on screen; without, its local pose is kept.
     void SetParent(Transform* parent, bool keepWorld = true);
-    std::size_t ChildCount() const { return children_.size(); }
-    Transform& GetChild(std::size_t index) const { return *children_.at(index); }
-    const std::vector<Transform*>& Children() const { return children_; }
+    std::size_t ChildCount() const { return _children.size(); }
+    Transform& GetChild(std::size_t index) const { return *_children.at(index); }
+    const std::vector<Transform*>& Children() const { return _children; }
     std::size_t SiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
     void SetAsLastSibling();
@@ -70,11 +70,11 @@ private:
     friend class Scene;
     void Detach();
 
-    Vector3 localPosition_{0.0f};
-    Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    Vector3 localScale_{1.0f};
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    Vector3 _localPosition{0.0f};
+    Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 _localScale{1.0f};
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
 };
 
 }  // namespace engine

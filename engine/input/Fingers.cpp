@@ -19,12 +19,12 @@ void Fingers::PreUpdate(Scene& scene) {
     Input& input = scene.System<Input>();
     input.BeginFrame(scene.time().FrameCount());
 
-    std::erase_if(fingers_, [](const Finger& f) { return !f.isDown; });
-    for (Finger& finger : fingers_) {
+    std::erase_if(_fingers, [](const Finger& f) { return !f.isDown; });
+    for (Finger& finger : _fingers) {
         finger.lastScreenPosition = finger.screenPosition;
         finger.age += scene.time().DeltaTime();
     }
-    const std::size_t landed = fingers_.size();
+    const std::size_t landed = _fingers.size();
 
     if (input.GetMouseButton(0) || input.GetMouseButtonUp(0))
         Track(kMouseFingerIndex, input.MousePosition(), input.GetMouseButtonUp(0));
@@ -32,9 +32,9 @@ void Fingers::PreUpdate(Scene& scene) {
         Track(touch.fingerId, touch.position,
               touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled);
 
-    for (std::size_t i = landed; i < fingers_.size(); ++i) OnFingerDown.Raise(fingers_[i]);
-    for (const Finger& finger : fingers_) OnFingerUpdate.Raise(finger);
-    for (const Finger& finger : fingers_) {
+    for (std::size_t i = landed; i < _fingers.size(); ++i) OnFingerDown.Raise(_fingers[i]);
+    for (const Finger& finger : _fingers) OnFingerUpdate.Raise(finger);
+    for (const Finger& finger : _fingers) {
         if (finger.isDown) continue;
         OnFingerUp.Raise(finger);
         if (IsTap(finger)) OnFingerTap.Raise(finger);
@@ -43,13 +43,13 @@ void Fingers::PreUpdate(Scene& scene) {
 
 void Fingers::Track(int index, Vector2 position, bool lifted) {
     auto it =
-        std::find_if(fingers_.begin(), fingers_.end(), [index](const Finger& f) { return f.index == index; });
-    if (it == fingers_.end()) {
+        std::find_if(_fingers.begin(), _fingers.end(), [index](const Finger& f) { return f.index == index; });
+    if (it == _fingers.end()) {
         Finger finger;
         finger.index = index;
         finger.screenPosition = finger.lastScreenPosition = finger.startScreenPosition = position;
         finger.startedOverGui = overGui && overGui(position);
-        it = fingers_.insert(fingers_.end(), finger);
+        it = _fingers.insert(_fingers.end(), finger);
     }
     it->screenPosition = position;
     it->farthestFromStart = std::max(it->farthestFromStart, glm::distance(position, it->startScreenPosition));

@@ -60,14 +60,14 @@ public:
     bool IsTap(const Finger& finger) const;
 
     // Fingers down this frame and those lifting this frame, in landing order.
-    const std::vector<Finger>& ActiveFingers() const { return fingers_; }
+    const std::vector<Finger>& ActiveFingers() const { return _fingers; }
 
     void PreUpdate(Scene& scene) override;
 
 private:
     void Track(int index, Vector2 position, bool lifted);
 
-    std::vector<Finger> fingers_;
+    std::vector<Finger> _fingers;
 };
 
 }  // namespace engine

@@ -53,7 +53,7 @@ void Validate(const InputEvent& event) {
 
 void Input::Inject(const InputEvent& event) {
     Validate(event);
-    pending_.push_back(event);
+    _pending.push_back(event);
     OnInjected.Raise(event);
 }
 
@@ -86,18 +86,18 @@ void Input::PreUpdate(Scene& scene) {
 }
 
 void Input::BeginFrame(std::int64_t frameCount) {
-    if (frameCount <= frame_) return;
-    frame_ = frameCount;
+    if (frameCount <= _frame) return;
+    _frame = frameCount;
 
-    for (ButtonState& key : keys_) key.down = key.up = false;
-    for (ButtonState& button : buttons_) button.down = button.up = false;
-    std::erase_if(touches_, [](const Touch& t) { return IsLift(t.phase); });
-    for (Touch& touch : touches_) {
+    for (ButtonState& key : _keys) key.down = key.up = false;
+    for (ButtonState& button : _buttons) button.down = button.up = false;
+    std::erase_if(_touches, [](const Touch& t) { return IsLift(t.phase); });
+    for (Touch& touch : _touches) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = Vector2(0.0f);
     }
 
-    while (!pending_.empty() && Apply(pending_.front())) pending_.pop_front();
+    while (!_pending.empty() && Apply(_pending.front())) _pending.pop_front();
 }
 
 bool Input::Press(ButtonState& state) {
@@ -118,19 +118,19 @@ bool Input::Release(ButtonState& state) {
 bool Input::Apply(const InputEvent& event) {
     switch (event.kind) {
         case InputEvent::KeyDown:
-            return Press(keys_[static_cast<std::size_t>(event.key)]);
+            return Press(_keys[static_cast<std::size_t>(event.key)]);
         case InputEvent::KeyUp:
-            return Release(keys_[static_cast<std::size_t>(event.key)]);
+            return Release(_keys[static_cast<std::size_t>(event.key)]);
         case InputEvent::PointerMove:
-            mousePosition_ = event.position;
+            _mousePosition = event.position;
             return true;
         case InputEvent::PointerDown:
-            if (!Press(buttons_[static_cast<std::size_t>(event.button)])) return false;
-            mousePosition_ = event.position;
+            if (!Press(_buttons[static_cast<std::size_t>(event.button)])) return false;
+            _mousePosition = event.position;
             return true;
         case InputEvent::PointerUp:
-            if (!Release(buttons_[static_cast<std::size_t>(event.button)])) return false;
-            mousePosition_ = event.position;
+            if (!Release(_buttons[static_cast<std::size_t>(event.button)])) return false;
+            _mousePosition = event.position;
             return true;
         case InputEvent::Touch:
             return ApplyTouch(event);
@@ -142,7 +142,7 @@ bool Input::ApplyTouch(const InputEvent& event) {
     Touch* touch = FindTouch(event.fingerId);
     if (!touch) {
         if (event.phase == TouchPhase::Began)
-            touches_.push_back({event.fingerId, event.position, Vector2(0.0f), TouchPhase::Began});
+            _touches.push_back({event.fingerId, event.position, Vector2(0.0f), TouchPhase::Began});
         return true;
     }
     // Lifted earlier this frame: landing again waits for the next frame; a move or a second
@@ -161,22 +161,22 @@ bool Input::ApplyTouch(const InputEvent& event) {
 }
 
 Touch* Input::FindTouch(int fingerId) {
-    auto it = std::find_if(touches_.begin(), touches_.end(),
+    auto it = std::find_if(_touches.begin(), _touches.end(),
                            [fingerId](const Touch& t) { return t.fingerId == fingerId; });
-    return it == touches_.end() ? nullptr : &*it;
+    return it == _touches.end() ? nullptr : &*it;
 }
 
 const Input::ButtonState& Input::Key(KeyCode key) const {
     if (!IsValidKeyCode(key))
         throw std::out_of_range(fmt::format("Input: no key with code {}", static_cast<int>(key)));
-    return keys_[static_cast<std::size_t>(key)];
+    return _keys[static_cast<std::size_t>(key)];
 }
 
 const Input::ButtonState& Input::Button(int button) const {
     if (!IsValidButton(button))
         throw std::out_of_range(
             fmt::format("Input: mouse button {} is not 0 (left), 1 (right) or 2 (middle)", button));
-    return buttons_[static_cast<std::size_t>(button)];
+    return _buttons[static_cast<std::size_t>(button)];
 }
 
 bool Input::GetKeyDown(KeyCode key) const {
@@ -201,7 +201,7 @@ bool Input::GetMouseButtonUp(int button) const {
 const Touch& Input::GetTouch(int index) const {
     if (index < 0 || index >= TouchCount())
         throw std::out_of_range(fmt::format("Input: touch {} asked for, {} down", index, TouchCount()));
-    return touches_[static_cast<std::size_t>(index)];
+    return _touches[static_cast<std::size_t>(index)];
 }
 
 }  // namespace engine

@@ -82,7 +82,7 @@ public:
     // tells the first frame that can apply it: a replay that injects the same events before
     // the same frames reproduces the run.
     Event<const InputEvent&> OnInjected;
-    std::int64_t PendingFrame() const { return frame_ + 1; }
+    std::int64_t PendingFrame() const { return _frame + 1; }
 
     // --- Frames ---
 
@@ -101,12 +101,12 @@ public:
     bool GetMouseButton(int button) const;
     bool GetMouseButtonUp(int button) const;
     // Where the last pointer event put the pointer; (0, 0) before any.
-    Vector2 MousePosition() const { return mousePosition_; }
+    Vector2 MousePosition() const { return _mousePosition; }
 
-    int TouchCount() const { return static_cast<int>(touches_.size()); }
+    int TouchCount() const { return static_cast<int>(_touches.size()); }
     // Throws std::out_of_range for an index outside 0..TouchCount()-1.
     const Touch& GetTouch(int index) const;
-    const std::vector<Touch>& Touches() const { return touches_; }
+    const std::vector<Touch>& Touches() const { return _touches; }
 
 private:
     struct ButtonState {
@@ -124,12 +124,12 @@ private:
     const ButtonState& Key(KeyCode key) const;
     const ButtonState& Button(int button) const;
 
-    std::int64_t frame_ = 0;
-    std::deque<InputEvent> pending_;
-    std::array<ButtonState, kKeyCodeCount> keys_{};
-    std::array<ButtonState, kMouseButtonCount> buttons_{};
-    Vector2 mousePosition_{0.0f};
-    std::vector<Touch> touches_;
+    std::int64_t _frame = 0;
+    std::deque<InputEvent> _pending;
+    std::array<ButtonState, kKeyCodeCount> _keys{};
+    std::array<ButtonState, kMouseButtonCount> _buttons{};
+    Vector2 _mousePosition{0.0f};
+    std::vector<Touch> _touches;
 };
 
 }  // namespace engine

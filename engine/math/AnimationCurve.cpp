@@ -30,9 +30,9 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
 }
 
 int AnimationCurve::AddKey(Keyframe key) {
-    const auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time, EarlierThan);
-    const auto inserted = keys_.insert(at, key);
-    return static_cast<int>(std::distance(keys_.begin(), inserted));
+    const auto at = std::upper_bound(_keys.begin(), _keys.end(), key.time, EarlierThan);
+    const auto inserted = _keys.insert(at, key);
+    return static_cast<int>(std::distance(_keys.begin(), inserted));
 }
 
 int AnimationCurve::AddKey(float time, float value) {
@@ -40,10 +40,10 @@ int AnimationCurve::AddKey(float time, float value) {
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys_.empty()) return 0.0f;
-    const auto next = std::upper_bound(keys_.begin(), keys_.end(), time, EarlierThan);
-    if (next == keys_.begin()) return keys_.front().value;
-    if (next == keys_.end()) return keys_.back().value;
+    if (_keys.empty()) return 0.0f;
+    const auto next = std::upper_bound(_keys.begin(), _keys.end(), time, EarlierThan);
+    if (next == _keys.begin()) return _keys.front().value;
+    if (next == _keys.end()) return _keys.back().value;
     const Keyframe& a = *std::prev(next);
     const Keyframe& b = *next;
     // b.time > time >= a.time, so the segment has a length. Working in double keeps the

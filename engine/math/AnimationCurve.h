@@ -35,12 +35,12 @@ public:
     int AddKey(Keyframe key);
     int AddKey(float time, float value);
 
-    std::span<const Keyframe> Keys() const { return keys_; }
+    std::span<const Keyframe> Keys() const { return _keys; }
     // 0 for an empty curve; the single value for a one-key curve.
     float Evaluate(float time) const;
 
 private:
-    std::vector<Keyframe> keys_;
+    std::vector<Keyframe> _keys;
 };
 
 }  // namespace engine

@@ -32,22 +32,22 @@ Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value 
 
 Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys,
                    GradientMode mode)
-    : mode_(mode) {
+    : _mode(mode) {
     SetKeys(std::move(colorKeys), std::move(alphaKeys));
 }
 
 void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
-    colorKeys_ = std::move(colorKeys);
-    alphaKeys_ = std::move(alphaKeys);
-    SortByTime(colorKeys_);
-    SortByTime(alphaKeys_);
+    _colorKeys = std::move(colorKeys);
+    _alphaKeys = std::move(alphaKeys);
+    SortByTime(_colorKeys);
+    SortByTime(_alphaKeys);
 }
 
 Color Gradient::Evaluate(float time) const {
-    const Vector3 rgb = Sample(colorKeys_, time, mode_, Vector3(1.0f),
+    const Vector3 rgb = Sample(_colorKeys, time, _mode, Vector3(1.0f),
                                [](const GradientColorKey& key) { return Vector3(key.color); });
     const float alpha =
-        Sample(alphaKeys_, time, mode_, 1.0f, [](const GradientAlphaKey& key) { return key.alpha; });
+        Sample(_alphaKeys, time, _mode, 1.0f, [](const GradientAlphaKey& key) { return key.alpha; });
     return Color(rgb, alpha);
 }
 

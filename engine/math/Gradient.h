@@ -32,20 +32,20 @@ public:
 
     // Keys may come in any order; they are kept sorted by time (equal times keep their order).
     void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
-    void SetMode(GradientMode mode) { mode_ = mode; }
+    void SetMode(GradientMode mode) { _mode = mode; }
 
-    const std::vector<GradientColorKey>& ColorKeys() const { return colorKeys_; }
-    const std::vector<GradientAlphaKey>& AlphaKeys() const { return alphaKeys_; }
-    GradientMode Mode() const { return mode_; }
+    const std::vector<GradientColorKey>& ColorKeys() const { return _colorKeys; }
+    const std::vector<GradientAlphaKey>& AlphaKeys() const { return _alphaKeys; }
+    GradientMode Mode() const { return _mode; }
 
     // Before the first key takes the first key, after the last the last. With no colour keys
     // the colour is white; with no alpha keys the alpha is 1.
     Color Evaluate(float time) const;
 
 private:
-    std::vector<GradientColorKey> colorKeys_;
-    std::vector<GradientAlphaKey> alphaKeys_;
-    GradientMode mode_ = GradientMode::Blend;
+    std::vector<GradientColorKey> _colorKeys;
+    std::vector<GradientAlphaKey> _alphaKeys;
+    GradientMode _mode = GradientMode::Blend;
 };
 
 }  // namespace engine

@@ -47,22 +47,22 @@ class FormatArg {
 public:
     using Value = std::variant<bool, std::int64_t, std::uint64_t, float, double, std::string>;
 
-    FormatArg(bool value) : value_(value) {}
-    FormatArg(char value) : value_(std::string(1, value)) {}
+    FormatArg(bool value) : _value(value) {}
+    FormatArg(char value) : _value(std::string(1, value)) {}
     // Every integer widens to 64 bits, keeping its signedness.
     template <FormatInteger T>
     FormatArg(T value)
-        : value_(static_cast<std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>>(value)) {}
-    FormatArg(float value) : value_(value) {}
-    FormatArg(double value) : value_(value) {}
-    FormatArg(const char* value) : value_(std::string(value)) {}
-    FormatArg(std::string_view value) : value_(std::string(value)) {}
-    FormatArg(std::string value) : value_(std::move(value)) {}
+        : _value(static_cast<std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>>(value)) {}
+    FormatArg(float value) : _value(value) {}
+    FormatArg(double value) : _value(value) {}
+    FormatArg(const char* value) : _value(std::string(value)) {}
+    FormatArg(std::string_view value) : _value(std::string(value)) {}
+    FormatArg(std::string value) : _value(std::move(value)) {}
 
-    const Value& Get() const { return value_; }
+    const Value& Get() const { return _value; }
 
 private:
-    Value value_;
+    Value _value;
 };
 
 // One value with one spec, as "{0:spec}" would render it.

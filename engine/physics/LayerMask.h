@@ -11,7 +11,7 @@ public:
     static constexpr int kLayerCount = 32;
 
     constexpr LayerMask() = default;
-    constexpr explicit LayerMask(std::uint32_t bits) : bits_(bits) {}
+    constexpr explicit LayerMask(std::uint32_t bits) : _bits(bits) {}
 
     // A layer outside 0..31 gives the empty mask: no object can be on it.
     static constexpr LayerMask Of(int layer) {
@@ -21,18 +21,18 @@ public:
     static constexpr LayerMask None() { return LayerMask(); }
     static constexpr bool IsValidLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
 
-    constexpr std::uint32_t Bits() const { return bits_; }
-    constexpr bool Contains(int layer) const { return IsValidLayer(layer) && (bits_ & Of(layer).bits_) != 0; }
+    constexpr std::uint32_t Bits() const { return _bits; }
+    constexpr bool Contains(int layer) const { return IsValidLayer(layer) && (_bits & Of(layer)._bits) != 0; }
 
-    friend constexpr LayerMask operator|(LayerMask a, LayerMask b) { return LayerMask(a.bits_ | b.bits_); }
+    friend constexpr LayerMask operator|(LayerMask a, LayerMask b) { return LayerMask(a._bits | b._bits); }
     constexpr LayerMask& operator|=(LayerMask other) {
-        bits_ |= other.bits_;
+        _bits |= other._bits;
         return *this;
     }
     friend constexpr bool operator==(LayerMask, LayerMask) = default;
 
 private:
-    std::uint32_t bits_ = 0;
+    std::uint32_t _bits = 0;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 Layers::Layers() {
-    names_[0] = "Default";
+    _names[0] = "Default";
 }
 
 void Layers::Define(int layer, std::string name) {
@@ -15,18 +15,18 @@ void Layers::Define(int layer, std::string name) {
     const int existing = NameToLayer(name);
     if (existing >= 0 && existing != layer)
         throw std::invalid_argument("layer name '" + name + "' is already layer " + std::to_string(existing));
-    names_[static_cast<std::size_t>(layer)] = std::move(name);
+    _names[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
 int Layers::NameToLayer(std::string_view name) const {
     if (name.empty()) return -1;
-    for (std::size_t i = 0; i < names_.size(); ++i)
-        if (names_[i] == name) return static_cast<int>(i);
+    for (std::size_t i = 0; i < _names.size(); ++i)
+        if (_names[i] == name) return static_cast<int>(i);
     return -1;
 }
 
 std::string_view Layers::LayerToName(int layer) const {
-    return LayerMask::IsValidLayer(layer) ? std::string_view(names_[static_cast<std::size_t>(layer)])
+    return LayerMask::IsValidLayer(layer) ? std::string_view(_names[static_cast<std::size_t>(layer)])
                                           : std::string_view();
 }
 

@@ -28,7 +28,7 @@ public:
     LayerMask GetMask(std::initializer_list<std::string_view> names) const;
 
 private:
-    std::array<std::string, LayerMask::kLayerCount> names_;
+    std::array<std::string, LayerMask::kLayerCount> _names;
 };
 
 }  // namespace engine

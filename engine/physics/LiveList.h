@@ -18,34 +18,34 @@ namespace engine {
 // new number. Main-thread only, like everything in the scene.
 class CreationOrder {
 public:
-    CreationOrder() : value_(++last_) {}
+    CreationOrder() : _value(++_last) {}
     CreationOrder(const CreationOrder&) : CreationOrder() {}
     CreationOrder& operator=(const CreationOrder&) { return *this; }
 
-    friend bool operator<(const CreationOrder& a, const CreationOrder& b) { return a.value_ < b.value_; }
+    friend bool operator<(const CreationOrder& a, const CreationOrder& b) { return a._value < b._value; }
 
 private:
-    static inline std::uint64_t last_ = 0;
-    std::uint64_t value_;
+    static inline std::uint64_t _last = 0;
+    std::uint64_t _value;
 };
 
 template <class T>
 class LiveList : public SceneSystem {
 public:
-    const std::vector<T*>& Items() const { return items_; }
+    const std::vector<T*>& Items() const { return _items; }
 
     // Adding what is already listed, or removing what is not, changes nothing.
     void Add(T& item) {
-        if (std::find(items_.begin(), items_.end(), &item) != items_.end()) return;
-        const auto at = std::upper_bound(items_.begin(), items_.end(), &item, [](const T* a, const T* b) {
+        if (std::find(_items.begin(), _items.end(), &item) != _items.end()) return;
+        const auto at = std::upper_bound(_items.begin(), _items.end(), &item, [](const T* a, const T* b) {
             return a->creationOrder < b->creationOrder;
         });
-        items_.insert(at, &item);
+        _items.insert(at, &item);
     }
-    void Remove(T& item) { std::erase(items_, &item); }
+    void Remove(T& item) { std::erase(_items, &item); }
 
 private:
-    std::vector<T*> items_;
+    std::vector<T*> _items;
 };
 
 }  // namespace engine

@@ -72,32 +72,32 @@ void Animator::Play(std::string_view state) {
         Log::Warning("Animator on '" + gameObject().Name() + "' has no state '" + std::string(state) + "'");
         return;
     }
-    currentState_ = std::string(state);
-    stateTime_ = 0.0;
-    cycle_ = 0;
-    firedInCycle_ = 0;
-    ++playSerial_;
+    _currentState = std::string(state);
+    _stateTime = 0.0;
+    _cycle = 0;
+    _firedInCycle = 0;
+    ++_playSerial;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (auto it = bools_.find(name); it != bools_.end())
+    if (auto it = _bools.find(name); it != _bools.end())
         it->second = value;
     else
-        bools_.emplace(std::string(name), value);
+        _bools.emplace(std::string(name), value);
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    const auto it = bools_.find(name);
-    return it != bools_.end() && it->second;
+    const auto it = _bools.find(name);
+    return it != _bools.end() && it->second;
 }
 
 void Animator::Start() {
-    if (currentState_.empty() && !states.empty()) Play(states.front().name);
+    if (_currentState.empty() && !states.empty()) Play(states.front().name);
 }
 
 void Animator::LateUpdate() {
-    if (currentState_.empty()) return;
-    stateTime_ += static_cast<double>(time().DeltaTime()) * static_cast<double>(std::max(speed, 0.0f));
+    if (_currentState.empty()) return;
+    _stateTime += static_cast<double>(time().DeltaTime()) * static_cast<double>(std::max(speed, 0.0f));
     FirePassedEvents();
 }
 
@@ -105,26 +105,26 @@ void Animator::FirePassedEvents() {
     // A receiver may play another state or destroy this object; look everything up again
     // after each call and stop as soon as the play it belonged to is over.
     const Ref<Animator> self(*this);
-    const unsigned serial = playSerial_;
-    while (self && serial == playSerial_ && IsActiveAndEnabled()) {
-        const AnimatorState* state = FindState(currentState_);
+    const unsigned serial = _playSerial;
+    while (self && serial == _playSerial && IsActiveAndEnabled()) {
+        const AnimatorState* state = FindState(_currentState);
         if (!state) return;
         const bool cycles = state->loop && state->length > 0.0f;
         const double length = static_cast<double>(state->length);
-        const double cycleStart = cycles ? static_cast<double>(cycle_) * length : 0.0;
-        const double cycleEnd = cycles ? cycleStart + length : stateTime_;
-        const double local = std::min(stateTime_, cycleEnd) - cycleStart;
+        const double cycleStart = cycles ? static_cast<double>(_cycle) * length : 0.0;
+        const double cycleEnd = cycles ? cycleStart + length : _stateTime;
+        const double local = std::min(_stateTime, cycleEnd) - cycleStart;
 
-        if (firedInCycle_ < state->events.size() &&
-            static_cast<double>(state->events[firedInCycle_].time) <= local) {
-            const std::string operation = state->events[firedInCycle_].operation;
-            ++firedInCycle_;
+        if (_firedInCycle < state->events.size() &&
+            static_cast<double>(state->events[_firedInCycle].time) <= local) {
+            const std::string operation = state->events[_firedInCycle].operation;
+            ++_firedInCycle;
             Notify(operation);
             continue;
         }
-        if (!cycles || stateTime_ < cycleEnd) return;
-        ++cycle_;
-        firedInCycle_ = 0;
+        if (!cycles || _stateTime < cycleEnd) return;
+        ++_cycle;
+        _firedInCycle = 0;
     }
 }
 

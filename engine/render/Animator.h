@@ -59,10 +59,10 @@ public:
     // changes nothing (it keeps its time); an unknown state logs a warning and changes nothing.
     void Play(std::string_view state);
     // Empty before anything was played.
-    const std::string& CurrentState() const { return currentState_; }
-    bool IsPlaying(std::string_view state) const { return !currentState_.empty() && currentState_ == state; }
+    const std::string& CurrentState() const { return _currentState; }
+    bool IsPlaying(std::string_view state) const { return !_currentState.empty() && _currentState == state; }
     // Seconds the current state has run (scaled by speed), counting all its cycles.
-    float StateTime() const { return static_cast<float>(stateTime_); }
+    float StateTime() const { return static_cast<float>(_stateTime); }
 
     void SetBool(std::string_view name, bool value);
     // False for a parameter never set.
@@ -83,12 +83,12 @@ private:
     void FirePassedEvents();
     void Notify(const std::string& operation);
 
-    std::string currentState_;
-    double stateTime_ = 0.0;        // double: long loops at 60 Hz stay exact
-    long long cycle_ = 0;           // completed cycles of a looping state
-    std::size_t firedInCycle_ = 0;  // events of the current cycle already fired (a prefix by time)
-    unsigned playSerial_ = 0;       // changes on every Play, so a dispatch sees a state switch
-    std::map<std::string, bool, std::less<>> bools_;
+    std::string _currentState;
+    double _stateTime = 0.0;        // double: long loops at 60 Hz stay exact
+    long long _cycle = 0;           // completed cycles of a looping state
+    std::size_t _firedInCycle = 0;  // events of the current cycle already fired (a prefix by time)
+    unsigned _playSerial = 0;       // changes on every Play, so a dispatch sees a state switch
+    std::map<std::string, bool, std::less<>> _bools;
 };
 
 }  // namespace engine

@@ -30,15 +30,15 @@ void Camera::OnDisable() {
 }
 
 float Camera::Aspect() const {
-    return aspect_ ? *aspect_ : scene().System<Screen>().Aspect();
+    return _aspect ? *_aspect : scene().System<Screen>().Aspect();
 }
 
 void Camera::SetAspect(float aspect) {
-    aspect_ = aspect;
+    _aspect = aspect;
 }
 
 void Camera::ResetAspect() {
-    aspect_.reset();
+    _aspect.reset();
 }
 
 int Camera::PixelWidth() const {

@@ -79,7 +79,7 @@ private:
     Vector3 ViewportToCameraSpace(Vector2 viewport, float depth) const;
     Vector2 ScreenToViewport(Vector2 screen) const;
 
-    std::optional<float> aspect_;
+    std::optional<float> _aspect;
 };
 
 }  // namespace engine

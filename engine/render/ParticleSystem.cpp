@@ -7,7 +7,7 @@ void ParticleSystem::Awake() {
 }
 
 bool ParticleSystem::IsEmitting() const {
-    return playing_ && emission_ && IsActiveAndEnabled();
+    return _playing && _emission && IsActiveAndEnabled();
 }
 
 }  // namespace engine

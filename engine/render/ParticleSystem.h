@@ -19,13 +19,13 @@ public:
     float startSize = 0.1f;   // world units across
     bool playOnAwake = true;
 
-    void Play() { playing_ = true; }
+    void Play() { _playing = true; }
     // Stops making particles; those already out live on in the renderer.
-    void Stop() { playing_ = false; }
-    bool IsPlaying() const { return playing_; }
+    void Stop() { _playing = false; }
+    bool IsPlaying() const { return _playing; }
 
-    void SetEmission(bool enabled) { emission_ = enabled; }
-    bool EmissionEnabled() const { return emission_; }
+    void SetEmission(bool enabled) { _emission = enabled; }
+    bool EmissionEnabled() const { return _emission; }
     // New particles appear only while playing, with emission on, on an active object.
     bool IsEmitting() const;
 
@@ -44,8 +44,8 @@ protected:
     void Awake() override;
 
 private:
-    bool playing_ = false;
-    bool emission_ = true;
+    bool _playing = false;
+    bool _emission = true;
 };
 
 }  // namespace engine

@@ -6,11 +6,11 @@ namespace engine {
 
 int CachedPref::Get() {
     const PersistentStore& store = PlayerPrefs::Store();
-    if (store.Version() != version_) {
-        value_ = store.GetInt(key_, default_);
-        version_ = store.Version();
+    if (store.Version() != _version) {
+        _value = store.GetInt(_key, _default);
+        _version = store.Version();
     }
-    return value_;
+    return _value;
 }
 
 }  // namespace engine

@@ -11,15 +11,15 @@ namespace engine {
 
 class CachedPref {
 public:
-    CachedPref(std::string key, int defaultValue) : key_(std::move(key)), default_(defaultValue) {}
+    CachedPref(std::string key, int defaultValue) : _key(std::move(key)), _default(defaultValue) {}
 
     int Get();
 
 private:
-    std::string key_;
-    int default_;
-    int value_ = 0;
-    std::uint64_t version_ = 0;  // no store has version 0
+    std::string _key;
+    int _default;
+    int _value = 0;
+    std::uint64_t _version = 0;  // no store has version 0
 };
 
 }  // namespace engine

@@ -37,15 +37,15 @@ constexpr std::array<std::string_view, 3> kCompanionSuffixes = {"-wal", "-shm", 
 // An SQLite failure while opening; its code decides whether the file is moved aside.
 class OpenError : public std::runtime_error {
 public:
-    OpenError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    OpenError(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
 
     bool IsCorruption() const {
-        const int primary = code_ & 0xff;
+        const int primary = _code & 0xff;
         return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
     }
 
 private:
-    int code_;
+    int _code;
 };
 
 std::string Utf8(const fs::path& path) {
@@ -109,18 +109,18 @@ fs::path MoveAside(const fs::path& file) {
 // Resets a cached statement on every way out of a call, so no read lock or binding outlives it.
 class StatementUse {
 public:
-    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    explicit StatementUse(sqlite3_stmt* statement) : _statement(statement) {}
     ~StatementUse() {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
+        sqlite3_reset(_statement);
+        sqlite3_clear_bindings(_statement);
     }
     StatementUse(const StatementUse&) = delete;
     StatementUse& operator=(const StatementUse&) = delete;
 
-    sqlite3_stmt* get() const { return statement_; }
+    sqlite3_stmt* get() const { return _statement; }
 
 private:
-    sqlite3_stmt* statement_;
+    sqlite3_stmt* _statement;
 };
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -213,16 +213,16 @@ void PersistentStore::StatementFinalizer::operator()(sqlite3_stmt* statement) co
 
 PersistentStore::FileLock::FileLock(const fs::path& file) {
     const fs::path lockFile = WithSuffix(file, ".lock");
-    fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
+    _fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (_fd < 0) {
         throw std::runtime_error(fmt::format("PersistentStore: cannot open the lock '{}': {}", Utf8(lockFile),
                                              std::strerror(errno)));
     }
     // Released by the kernel however the process ends, so a killed game never leaves the save locked.
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(_fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
-        ::close(fd_);
-        fd_ = -1;
+        ::close(_fd);
+        _fd = -1;
         if (error == EWOULDBLOCK)
             throw SaveInUse(fmt::format("another game is already running on the save folder '{}'",
                                         Utf8(file.parent_path())));
@@ -232,37 +232,37 @@ PersistentStore::FileLock::FileLock(const fs::path& file) {
 }
 
 PersistentStore::FileLock::~FileLock() {
-    if (fd_ >= 0) ::close(fd_);
+    if (_fd >= 0) ::close(_fd);
 }
 
-PersistentStore::FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+PersistentStore::FileLock::FileLock(FileLock&& other) noexcept : _fd(std::exchange(other._fd, -1)) {}
 
 PersistentStore::FileLock& PersistentStore::FileLock::operator=(FileLock&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
+        if (_fd >= 0) ::close(_fd);
+        _fd = std::exchange(other._fd, -1);
     }
     return *this;
 }
 
 PersistentStore::WriteGroup::WriteGroup(PersistentStore& store)
-    : store_(store), exceptionsAtStart_(std::uncaught_exceptions()) {
-    if (store_.openGroups_++ == 0) store_.groupStart_ = {store_.values_, store_.dirty_, store_.clearAll_};
+    : _store(store), _exceptionsAtStart(std::uncaught_exceptions()) {
+    if (_store._openGroups++ == 0) _store._groupStart = {_store._values, _store._dirty, _store._clearAll};
 }
 
 PersistentStore::WriteGroup::~WriteGroup() {
-    if (--store_.openGroups_ > 0) return;
-    Snapshot start = std::exchange(store_.groupStart_, {});
-    if (std::uncaught_exceptions() > exceptionsAtStart_) {
-        store_.values_ = std::move(start.values);
-        store_.dirty_ = std::move(start.dirty);
-        store_.clearAll_ = start.clearAll;
-        store_.checkpointWanted_ = false;
-        store_.Changed();
+    if (--_store._openGroups > 0) return;
+    Snapshot start = std::exchange(_store._groupStart, {});
+    if (std::uncaught_exceptions() > _exceptionsAtStart) {
+        _store._values = std::move(start.values);
+        _store._dirty = std::move(start.dirty);
+        _store._clearAll = start.clearAll;
+        _store._checkpointWanted = false;
+        _store.Changed();
         return;
     }
-    store_.Commit();
-    if (std::exchange(store_.checkpointWanted_, false)) store_.Checkpoint();
+    _store.Commit();
+    if (std::exchange(_store._checkpointWanted, false)) _store.Checkpoint();
 }
 
 namespace {
@@ -274,13 +274,13 @@ std::uint64_t NextVersion() {
 }  // namespace
 
 PersistentStore::PersistentStore(fs::path file, FileLock lock)
-    : file_(std::move(file)), lock_(std::move(lock)), version_(NextVersion()) {}
+    : _file(std::move(file)), _lock(std::move(lock)), _version(NextVersion()) {}
 
-void PersistentStore::Changed() { version_ = NextVersion(); }
+void PersistentStore::Changed() { _version = NextVersion(); }
 
 PersistentStore::~PersistentStore() {
     // Quitting is the last chance for changes a failed write left in memory.
-    if (db_ && HasUnsavedChanges()) Commit();
+    if (_db && HasUnsavedChanges()) Commit();
 }
 
 PersistentStore::PersistentStore(PersistentStore&&) noexcept = default;
@@ -326,14 +326,14 @@ std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file, 
         std::unique_ptr<PersistentStore>& store;
         FileLock& lock;
         ~LockReturn() {
-            if (store) lock = std::move(store->lock_);
+            if (store) lock = std::move(store->_lock);
         }
     } lockReturn{store, lock};
 
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(Utf8(file).c_str(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
-    store->db_.reset(db);
+    store->_db.reset(db);
     if (rc != SQLITE_OK) throw OpenError(rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     // SQLite quietly falls back to read-only for a write-protected file; a save that cannot save must say so.
     if (sqlite3_db_readonly(db, "main") == 1) throw OpenError(SQLITE_READONLY, "the file is read-only");
@@ -366,24 +366,24 @@ std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file, 
     if (!made) Query(db, kCreateTable);
     SetCheckpointOnClose(db, true);
 
-    store->begin_ = store->Prepare("BEGIN IMMEDIATE");
-    store->commit_ = store->Prepare("COMMIT");
-    store->rollback_ = store->Prepare("ROLLBACK");
-    store->upsert_ = store->Prepare(
+    store->_begin = store->Prepare("BEGIN IMMEDIATE");
+    store->_commit = store->Prepare("COMMIT");
+    store->_rollback = store->Prepare("ROLLBACK");
+    store->_upsert = store->Prepare(
         "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
         "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-    store->delete_ = store->Prepare("DELETE FROM prefs WHERE key = ?1");
-    store->deleteAll_ = store->Prepare("DELETE FROM prefs");
-    store->checkpoint_ = store->Prepare("PRAGMA wal_checkpoint(FULL)");
+    store->_delete = store->Prepare("DELETE FROM prefs WHERE key = ?1");
+    store->_deleteAll = store->Prepare("DELETE FROM prefs");
+    store->_checkpoint = store->Prepare("PRAGMA wal_checkpoint(FULL)");
     store->LoadAll();
     return std::exchange(store, nullptr);
 }
 
 PersistentStore::Statement PersistentStore::Prepare(const char* sql) const {
     sqlite3_stmt* raw = nullptr;
-    const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    const int rc = sqlite3_prepare_v3(_db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     Statement statement(raw);
-    if (rc != SQLITE_OK) throw OpenError(rc, sqlite3_errmsg(db_.get()));
+    if (rc != SQLITE_OK) throw OpenError(rc, sqlite3_errmsg(_db.get()));
     return statement;
 }
 
@@ -394,20 +394,20 @@ void PersistentStore::LoadAll() {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
         if (key == nullptr) continue;  // the table's NOT NULL keeps these out
         const std::string name(key, static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 0)));
-        values_[name] = ColumnValue(all.get(), 2, static_cast<Kind>(sqlite3_column_int(all.get(), 1)));
+        _values[name] = ColumnValue(all.get(), 2, static_cast<Kind>(sqlite3_column_int(all.get(), 1)));
     }
-    if (rc != SQLITE_DONE) throw OpenError(rc, sqlite3_errmsg(db_.get()));
+    if (rc != SQLITE_DONE) throw OpenError(rc, sqlite3_errmsg(_db.get()));
 }
 
 template <class T>
 std::optional<T> PersistentStore::Read(std::string_view key, std::string_view wanted,
                                        std::optional<T> (*convert)(const StoredValue&)) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) return std::nullopt;
+    const auto found = _values.find(key);
+    if (found == _values.end()) return std::nullopt;
     std::optional<T> value = convert(found->second);
-    if (!value && warned_.insert(std::string(key)).second) {
+    if (!value && _warned.insert(std::string(key)).second) {
         Log::Warning(fmt::format("PersistentStore: '{}' in '{}' holds {}, which is not {}; reading the default",
-                                 key, Utf8(file_), DescribeStoredValue(found->second), wanted));
+                                 key, Utf8(_file), DescribeStoredValue(found->second), wanted));
     }
     return value;
 }
@@ -426,9 +426,9 @@ std::string PersistentStore::GetString(std::string_view key, std::string_view de
 
 void PersistentStore::Set(std::string_view key, StoredValue value) {
     Changed();
-    const auto [at, inserted] = values_.insert_or_assign(std::string(key), std::move(value));
-    dirty_.insert(at->first);
-    if (const auto warned = warned_.find(key); warned != warned_.end()) warned_.erase(warned);
+    const auto [at, inserted] = _values.insert_or_assign(std::string(key), std::move(value));
+    _dirty.insert(at->first);
+    if (const auto warned = _warned.find(key); warned != _warned.end()) _warned.erase(warned);
     Commit();
 }
 
@@ -439,44 +439,44 @@ void PersistentStore::SetFloat(std::string_view key, float value) { Set(key, sta
 
 void PersistentStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-bool PersistentStore::HasKey(std::string_view key) const { return values_.contains(key); }
+bool PersistentStore::HasKey(std::string_view key) const { return _values.contains(key); }
 
 void PersistentStore::DeleteKey(std::string_view key) {
     Changed();
-    if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
-    dirty_.insert(std::string(key));
+    if (const auto found = _values.find(key); found != _values.end()) _values.erase(found);
+    _dirty.insert(std::string(key));
     Commit();
 }
 
 void PersistentStore::DeleteAll() {
     Changed();
-    values_.clear();
-    dirty_.clear();
-    warned_.clear();
-    clearAll_ = true;
+    _values.clear();
+    _dirty.clear();
+    _warned.clear();
+    _clearAll = true;
     Commit();
 }
 
 void PersistentStore::Commit() {
-    if (openGroups_ > 0 || !HasUnsavedChanges()) return;
+    if (_openGroups > 0 || !HasUnsavedChanges()) return;
     std::string failure;
     if (TryCommit(failure)) {
-        if (!writeFailure_.empty())
-            Log::Info(fmt::format("PersistentStore: '{}' is saved again", Utf8(file_)));
-        writeFailure_.clear();
+        if (!_writeFailure.empty())
+            Log::Info(fmt::format("PersistentStore: '{}' is saved again", Utf8(_file)));
+        _writeFailure.clear();
         return;
     }
     // Said once per kind of failure; the changes stay in memory and go with the next write.
-    if (failure != writeFailure_) {
+    if (failure != _writeFailure) {
         Log::Error(fmt::format("PersistentStore: cannot save {} change(s) to '{}': {}; kept in memory and "
                                "written with the next save",
-                               dirty_.size() + (clearAll_ ? 1 : 0), Utf8(file_), failure));
+                               _dirty.size() + (_clearAll ? 1 : 0), Utf8(_file), failure));
     }
-    writeFailure_ = std::move(failure);
+    _writeFailure = std::move(failure);
 }
 
 bool PersistentStore::TryCommit(std::string& failure) {
-    sqlite3* db = db_.get();
+    sqlite3* db = _db.get();
     auto run = [&](sqlite3_stmt* statement) {
         StatementUse use(statement);
         const int rc = sqlite3_step(statement);
@@ -485,20 +485,20 @@ bool PersistentStore::TryCommit(std::string& failure) {
     auto fail = [&] {
         failure = FailureInWords(db);
         // A failed statement or commit may leave the transaction open; none of it may stay.
-        if (sqlite3_get_autocommit(db) == 0) run(rollback_.get());
+        if (sqlite3_get_autocommit(db) == 0) run(_rollback.get());
         return false;
     };
-    if (!run(begin_.get())) return fail();
-    if (clearAll_ && !run(deleteAll_.get())) return fail();
-    for (const std::string& key : dirty_) {
-        const auto found = values_.find(key);
-        if (found == values_.end()) {
-            StatementUse use(delete_.get());
+    if (!run(_begin.get())) return fail();
+    if (_clearAll && !run(_deleteAll.get())) return fail();
+    for (const std::string& key : _dirty) {
+        const auto found = _values.find(key);
+        if (found == _values.end()) {
+            StatementUse use(_delete.get());
             BindText(use.get(), 1, key);
             if (sqlite3_step(use.get()) != SQLITE_DONE) return fail();
             continue;
         }
-        StatementUse use(upsert_.get());
+        StatementUse use(_upsert.get());
         BindText(use.get(), 1, key);
         const StoredValue& value = found->second;
         if (const auto* whole = std::get_if<std::int64_t>(&value)) {
@@ -513,15 +513,15 @@ bool PersistentStore::TryCommit(std::string& failure) {
         }
         if (sqlite3_step(use.get()) != SQLITE_DONE) return fail();
     }
-    if (!run(commit_.get())) return fail();
-    dirty_.clear();
-    clearAll_ = false;
+    if (!run(_commit.get())) return fail();
+    _dirty.clear();
+    _clearAll = false;
     return true;
 }
 
 void PersistentStore::Save() {
-    if (openGroups_ > 0) {
-        checkpointWanted_ = true;
+    if (_openGroups > 0) {
+        _checkpointWanted = true;
         return;
     }
     Commit();
@@ -529,13 +529,13 @@ void PersistentStore::Save() {
 }
 
 void PersistentStore::Checkpoint() {
-    StatementUse use(checkpoint_.get());
+    StatementUse use(_checkpoint.get());
     if (sqlite3_step(use.get()) != SQLITE_ROW) {
-        Log::Error(fmt::format("PersistentStore: cannot checkpoint '{}': {}", Utf8(file_), sqlite3_errmsg(db_.get())));
+        Log::Error(fmt::format("PersistentStore: cannot checkpoint '{}': {}", Utf8(_file), sqlite3_errmsg(_db.get())));
     } else if (sqlite3_column_int(use.get(), 0) != 0) {
         // Nothing is lost: the values stay committed in the log and the next Save tries again.
         Log::Warning(fmt::format(
-            "PersistentStore: checkpoint of '{}' could not finish; another connection is busy", Utf8(file_)));
+            "PersistentStore: checkpoint of '{}' could not finish; another connection is busy", Utf8(_file)));
     }
 }
 

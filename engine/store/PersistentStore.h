@@ -72,8 +72,8 @@ public:
         WriteGroup& operator=(const WriteGroup&) = delete;
 
     private:
-        PersistentStore& store_;
-        int exceptionsAtStart_;
+        PersistentStore& _store;
+        int _exceptionsAtStart;
     };
 
     // Opens (or creates) kFileName inside directory, creating the directory if it is missing.
@@ -106,15 +106,15 @@ public:
 
     // Empty while everything set has reached the file; otherwise why the last write failed, in words
     // for the player ("the disk is full"). Cleared by the next write that succeeds.
-    const std::string& WriteFailure() const { return writeFailure_; }
+    const std::string& WriteFailure() const { return _writeFailure; }
     // True while a change is held in memory only (a failed write, or an open WriteGroup).
-    bool HasUnsavedChanges() const { return clearAll_ || !dirty_.empty(); }
+    bool HasUnsavedChanges() const { return _clearAll || !_dirty.empty(); }
 
-    const std::filesystem::path& FilePath() const { return file_; }
+    const std::filesystem::path& FilePath() const { return _file; }
 
     // Changes with every set or delete through this store and is never the same for two
     // stores of one process, so a value read once can be kept until its Version() moves.
-    std::uint64_t Version() const { return version_; }
+    std::uint64_t Version() const { return _version; }
 
 private:
     struct DatabaseCloser {
@@ -134,7 +134,7 @@ private:
         FileLock& operator=(FileLock&& other) noexcept;
 
     private:
-        int fd_ = -1;
+        int _fd = -1;
     };
 
     PersistentStore(std::filesystem::path file, FileLock lock);
@@ -154,34 +154,34 @@ private:
     bool TryCommit(std::string& failure);
     void Checkpoint();
 
-    std::filesystem::path file_;
-    FileLock lock_;
-    std::uint64_t version_;
+    std::filesystem::path _file;
+    FileLock _lock;
+    std::uint64_t _version;
     // Declared before the statements so that it outlives them.
-    Database db_;
-    Statement begin_;
-    Statement commit_;
-    Statement rollback_;
-    Statement upsert_;
-    Statement delete_;
-    Statement deleteAll_;
-    Statement checkpoint_;
+    Database _db;
+    Statement _begin;
+    Statement _commit;
+    Statement _rollback;
+    Statement _upsert;
+    Statement _delete;
+    Statement _deleteAll;
+    Statement _checkpoint;
 
-    std::map<std::string, StoredValue, std::less<>> values_;
-    // Keys changed in memory and not yet committed; a key missing from values_ is to be deleted.
-    std::set<std::string, std::less<>> dirty_;
-    bool clearAll_ = false;
-    int openGroups_ = 0;
-    bool checkpointWanted_ = false;
+    std::map<std::string, StoredValue, std::less<>> _values;
+    // Keys changed in memory and not yet committed; a key missing from _values is to be deleted.
+    std::set<std::string, std::less<>> _dirty;
+    bool _clearAll = false;
+    int _openGroups = 0;
+    bool _checkpointWanted = false;
     // What memory held when the outermost group began.
     struct Snapshot {
         std::map<std::string, StoredValue, std::less<>> values;
         std::set<std::string, std::less<>> dirty;
         bool clearAll = false;
     };
-    Snapshot groupStart_;
-    std::string writeFailure_;
-    mutable std::set<std::string, std::less<>> warned_;
+    Snapshot _groupStart;
+    std::string _writeFailure;
+    mutable std::set<std::string, std::less<>> _warned;
 };
 
 }  // namespace engine

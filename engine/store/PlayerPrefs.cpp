@@ -5,9 +5,9 @@ namespace {
 PersistentStore* bound = nullptr;
 }
 
-PlayerPrefs::Binding::Binding(PersistentStore& store) : previous_(bound) { bound = &store; }
+PlayerPrefs::Binding::Binding(PersistentStore& store) : _previous(bound) { bound = &store; }
 
-PlayerPrefs::Binding::~Binding() { bound = previous_; }
+PlayerPrefs::Binding::~Binding() { bound = _previous; }
 
 bool PlayerPrefs::IsBound() { return bound != nullptr; }
 

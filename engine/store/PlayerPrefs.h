@@ -23,7 +23,7 @@ public:
         Binding& operator=(const Binding&) = delete;
 
     private:
-        PersistentStore* previous_;
+        PersistentStore* _previous;
     };
 
     // Everything saved while one lives is committed together, as one transaction of the bound store

@@ -22,7 +22,7 @@ class Tween {
 public:
     // An empty handle: inactive, like one whose tween has ended.
     Tween() = default;
-    explicit Tween(std::uint64_t id) : id_(id) {}
+    explicit Tween(std::uint64_t id) : _id(id) {}
 
     Tween SetEase(Ease ease) const;
     // Eases by the curve over its key range (first key time is the start, last key time the
@@ -60,15 +60,15 @@ public:
     // Seconds of one loop; a speed-based tween knows it only once started (0 before).
     float Duration() const;
 
-    std::uint64_t Id() const { return id_; }
+    std::uint64_t Id() const { return _id; }
     friend bool operator==(const Tween&, const Tween&) = default;
 
 private:
-    TweenRecord* Record() const { return TweenRecord::Find(id_); }
+    TweenRecord* Record() const { return TweenRecord::Find(_id); }
     // Timing settings a started tween has already used.
     TweenRecord* RecordNotStarted(const char* setting) const;
 
-    std::uint64_t id_ = 0;
+    std::uint64_t _id = 0;
 };
 
 }  // namespace engine

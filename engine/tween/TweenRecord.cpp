@@ -34,16 +34,16 @@ Registry& TheRegistry() {
 
 TweenRecord::TweenRecord(std::unique_ptr<TweenDriver> driver, float durationOrSpeed, Ref<Object> target,
                          std::int64_t bornFrame)
-    : id_(TheRegistry().nextId++),
-      driver_(std::move(driver)),
-      durationOrSpeed_(durationOrSpeed),
-      target_(std::move(target)),
-      bornFrame_(bornFrame) {
-    TheRegistry().live.emplace(id_, this);
+    : _id(TheRegistry().nextId++),
+      _driver(std::move(driver)),
+      _durationOrSpeed(durationOrSpeed),
+      _target(std::move(target)),
+      _bornFrame(bornFrame) {
+    TheRegistry().live.emplace(_id, this);
 }
 
 TweenRecord::~TweenRecord() {
-    TheRegistry().live.erase(id_);
+    TheRegistry().live.erase(_id);
 }
 
 TweenRecord* TweenRecord::Find(std::uint64_t id) {
@@ -56,29 +56,29 @@ std::vector<std::uint64_t> TweenRecord::IdsAnimating(ObjectId target) {
     std::vector<std::uint64_t> ids;
     if (target.IsEmpty()) return ids;
     for (const auto& [id, record] : TheRegistry().live)
-        if (record->target_.Id() == target) ids.push_back(id);
+        if (record->_target.Id() == target) ids.push_back(id);
     std::sort(ids.begin(), ids.end());
     return ids;
 }
 
 float TweenRecord::Duration() const {
-    if (started_) return static_cast<float>(duration_);
-    return settings.speedBased ? 0.0f : durationOrSpeed_;
+    if (_started) return static_cast<float>(_duration);
+    return settings.speedBased ? 0.0f : _durationOrSpeed;
 }
 
 bool TweenRecord::TargetLost() const {
-    return !target_.Id().IsEmpty() && target_.IsEmpty();
+    return !_target.Id().IsEmpty() && _target.IsEmpty();
 }
 
 bool TweenRecord::Begin() {
-    started_ = true;
-    const float distance = driver_->Capture(settings.relative);
-    float duration = durationOrSpeed_;
+    _started = true;
+    const float distance = _driver->Capture(settings.relative);
+    float duration = _durationOrSpeed;
     if (settings.speedBased) {
-        if (durationOrSpeed_ > 0.0f) {
-            duration = distance / durationOrSpeed_;
+        if (_durationOrSpeed > 0.0f) {
+            duration = distance / _durationOrSpeed;
         } else {
-            Log::Error("speed-based tween with a speed of " + std::to_string(durationOrSpeed_) +
+            Log::Error("speed-based tween with a speed of " + std::to_string(_durationOrSpeed) +
                        ": the speed must be above zero; the tween jumps to its end");
             duration = 0.0f;
         }
@@ -86,18 +86,18 @@ bool TweenRecord::Begin() {
         Log::Error("tween with a negative duration (" + std::to_string(duration) + "); it jumps to its end");
         duration = 0.0f;
     }
-    duration_ = static_cast<double>(duration);
-    driver_->Prepare(duration);
+    _duration = static_cast<double>(duration);
+    _driver->Prepare(duration);
     if (settings.onStart) {
         const auto onStart = settings.onStart;  // the callback may replace itself
         onStart();
     }
-    if (!ended_ && TargetLost()) End();
-    return !ended_;
+    if (!_ended && TargetLost()) End();
+    return !_ended;
 }
 
 bool TweenRecord::OnLastLoop() const {
-    return settings.loops != -1 && loop_ + 1 >= settings.loops;
+    return settings.loops != -1 && _loop + 1 >= settings.loops;
 }
 
 float TweenRecord::Progress(int loop, double t) const {
@@ -112,7 +112,7 @@ float TweenRecord::Progress(int loop, double t) const {
 }
 
 void TweenRecord::Write(int loop, double t) {
-    driver_->Apply(Progress(loop, t));
+    _driver->Apply(Progress(loop, t));
 }
 
 void TweenRecord::Updated() {
@@ -122,25 +122,25 @@ void TweenRecord::Updated() {
 }
 
 void TweenRecord::Advance(double deltaTime) {
-    if (ended_) return;
+    if (_ended) return;
     if (TargetLost()) {
         End();
         return;
     }
     double time = deltaTime;
-    if (!started_) {
-        delayElapsed_ += deltaTime;
-        if (delayElapsed_ + kTolerance < static_cast<double>(settings.delay)) return;
-        time = Excess(delayElapsed_, static_cast<double>(settings.delay));
+    if (!_started) {
+        _delayElapsed += deltaTime;
+        if (_delayElapsed + kTolerance < static_cast<double>(settings.delay)) return;
+        time = Excess(_delayElapsed, static_cast<double>(settings.delay));
         if (!Begin()) return;
     }
-    elapsed_ += time;
-    while (elapsed_ + kTolerance >= duration_) {
+    _elapsed += time;
+    while (_elapsed + kTolerance >= _duration) {
         if (OnLastLoop()) {
-            elapsed_ = duration_;
-            Write(loop_, 1.0);
+            _elapsed = _duration;
+            Write(_loop, 1.0);
             Updated();
-            if (ended_) return;
+            if (_ended) return;
             // OnUpdate may have destroyed the target outright; a lost target never completes.
             if (TargetLost())
                 End();
@@ -148,35 +148,35 @@ void TweenRecord::Advance(double deltaTime) {
                 EndCompleted();
             return;
         }
-        ++loop_;
-        if (duration_ <= 0.0) {
+        ++_loop;
+        if (_duration <= 0.0) {
             // An endless loop of no length wraps once per frame rather than spinning here.
-            elapsed_ = duration_;
+            _elapsed = _duration;
             break;
         }
-        elapsed_ = Excess(elapsed_, duration_);
+        _elapsed = Excess(_elapsed, _duration);
     }
-    Write(loop_, duration_ > 0.0 ? elapsed_ / duration_ : 1.0);
+    Write(_loop, _duration > 0.0 ? _elapsed / _duration : 1.0);
     Updated();
 }
 
 void TweenRecord::Kill(bool complete) {
-    if (ended_) return;
+    if (_ended) return;
     if (!complete || TargetLost()) {
         End();
         return;
     }
-    if (!started_ && !Begin()) return;
-    const int lastLoop = settings.loops == -1 ? loop_ : settings.loops - 1;
-    loop_ = lastLoop;
-    elapsed_ = duration_;
+    if (!_started && !Begin()) return;
+    const int lastLoop = settings.loops == -1 ? _loop : settings.loops - 1;
+    _loop = lastLoop;
+    _elapsed = _duration;
     Write(lastLoop, 1.0);
     EndCompleted();
 }
 
 void TweenRecord::End() {
-    ended_ = true;
-    TheRegistry().live.erase(id_);
+    _ended = true;
+    TheRegistry().live.erase(_id);
 }
 
 void TweenRecord::EndCompleted() {

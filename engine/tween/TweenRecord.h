@@ -60,11 +60,11 @@ public:
     // The ids of the live tweens animating target, oldest first.
     static std::vector<std::uint64_t> IdsAnimating(ObjectId target);
 
-    std::uint64_t Id() const { return id_; }
-    std::int64_t BornFrame() const { return bornFrame_; }
-    bool HasEnded() const { return ended_; }
-    bool HasStarted() const { return started_; }
-    float Elapsed() const { return static_cast<float>(elapsed_); }
+    std::uint64_t Id() const { return _id; }
+    std::int64_t BornFrame() const { return _bornFrame; }
+    bool HasEnded() const { return _ended; }
+    bool HasStarted() const { return _started; }
+    float Elapsed() const { return static_cast<float>(_elapsed); }
     // One loop's duration; for a speed-based tween 0 until it has started.
     float Duration() const;
 
@@ -86,17 +86,17 @@ private:
     void End();
     void EndCompleted();
 
-    std::uint64_t id_;
-    std::unique_ptr<TweenDriver> driver_;
-    float durationOrSpeed_;
-    Ref<Object> target_;
-    std::int64_t bornFrame_;
-    bool started_ = false;
-    bool ended_ = false;
-    double delayElapsed_ = 0.0;
-    double duration_ = 0.0;
-    double elapsed_ = 0.0;  // within the current loop
-    int loop_ = 0;          // loops finished so far
+    std::uint64_t _id;
+    std::unique_ptr<TweenDriver> _driver;
+    float _durationOrSpeed;
+    Ref<Object> _target;
+    std::int64_t _bornFrame;
+    bool _started = false;
+    bool _ended = false;
+    double _delayElapsed = 0.0;
+    double _duration = 0.0;
+    double _elapsed = 0.0;  // within the current loop
+    int _loop = 0;          // loops finished so far
 };
 
 }  // namespace engine

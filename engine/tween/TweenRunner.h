@@ -30,7 +30,7 @@ public:
     std::size_t ActiveCount() const;
 
 private:
-    std::vector<std::unique_ptr<TweenRecord>> tweens_;  // creation order
+    std::vector<std::unique_ptr<TweenRecord>> _tweens;  // creation order
 };
 
 }  // namespace engine

@@ -21,21 +21,21 @@ template <Blendable T>
 class ValueDriver final : public TweenDriver {
 public:
     ValueDriver(std::function<T()> getter, std::function<void(T)> setter, T end)
-        : getter_(std::move(getter)), setter_(std::move(setter)), end_(end), from_(end), to_(end) {}
+        : _getter(std::move(getter)), _setter(std::move(setter)), _end(end), _from(end), _to(end) {}
 
     float Capture(bool relative) override {
-        from_ = getter_();
-        to_ = relative ? from_ + end_ : end_;
-        return Length(to_ - from_);
+        _from = _getter();
+        _to = relative ? _from + _end : _end;
+        return Length(_to - _from);
     }
-    void Apply(float progress) override { setter_(LerpUnclamped(from_, to_, progress)); }
+    void Apply(float progress) override { _setter(LerpUnclamped(_from, _to, progress)); }
 
 private:
-    std::function<T()> getter_;
-    std::function<void(T)> setter_;
-    T end_;
-    T from_;
-    T to_;
+    std::function<T()> _getter;
+    std::function<void(T)> _setter;
+    T _end;
+    T _from;
+    T _to;
 };
 
 // The punch moves through a row of offsets from the start: out to the full punch, back past
@@ -45,71 +45,71 @@ class PunchDriver final : public TweenDriver {
 public:
     PunchDriver(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
                 int vibrato, float elasticity)
-        : getter_(std::move(getter)),
-          setter_(std::move(setter)),
-          punch_(punch),
-          vibrato_(vibrato),
-          elasticity_(elasticity) {}
+        : _getter(std::move(getter)),
+          _setter(std::move(setter)),
+          _punch(punch),
+          _vibrato(vibrato),
+          _elasticity(elasticity) {}
 
     float Capture(bool /*relative: a punch is always around its start*/) override {
-        start_ = getter_();
-        return glm::length(punch_);
+        _start = _getter();
+        return glm::length(_punch);
     }
     void Prepare(float duration) override {
-        swings_ = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato_) * duration)));
+        _swings = std::max(2, static_cast<int>(std::lround(static_cast<float>(_vibrato) * duration)));
     }
     void Apply(float progress) override {
         if (!(progress > 0.0f) || progress >= 1.0f) {
-            setter_(start_);
+            _setter(_start);
             return;
         }
-        const float position = progress * static_cast<float>(swings_);
-        const int swing = std::min(static_cast<int>(position), swings_ - 1);
+        const float position = progress * static_cast<float>(_swings);
+        const int swing = std::min(static_cast<int>(position), _swings - 1);
         const float along =
             Evaluate(swing == 0 ? Ease::OutSine : Ease::InOutSine, position - static_cast<float>(swing));
-        setter_(start_ + LerpUnclamped(Offset(swing), Offset(swing + 1), along));
+        _setter(_start + LerpUnclamped(Offset(swing), Offset(swing + 1), along));
     }
 
 private:
-    // Turning point k of 0..swings_; the first and last are the start itself.
+    // Turning point k of 0.._swings; the first and last are the start itself.
     Vector3 Offset(int k) const {
-        if (k <= 0 || k >= swings_) return Vector3(0.0f);
-        const float reach = static_cast<float>(swings_ - k) / static_cast<float>(swings_ - 1);
-        const float side = k % 2 == 1 ? 1.0f : -elasticity_;
-        return punch_ * (reach * side);
+        if (k <= 0 || k >= _swings) return Vector3(0.0f);
+        const float reach = static_cast<float>(_swings - k) / static_cast<float>(_swings - 1);
+        const float side = k % 2 == 1 ? 1.0f : -_elasticity;
+        return _punch * (reach * side);
     }
 
-    std::function<Vector3()> getter_;
-    std::function<void(Vector3)> setter_;
-    Vector3 punch_;
-    int vibrato_;
-    float elasticity_;
-    Vector3 start_{0.0f};
-    int swings_ = 2;
+    std::function<Vector3()> _getter;
+    std::function<void(Vector3)> _setter;
+    Vector3 _punch;
+    int _vibrato;
+    float _elasticity;
+    Vector3 _start{0.0f};
+    int _swings = 2;
 };
 
 class RotationDriver final : public TweenDriver {
 public:
     RotationDriver(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
                    Vector3 eulerDegrees)
-        : getter_(std::move(getter)), setter_(std::move(setter)), euler_(eulerDegrees) {}
+        : _getter(std::move(getter)), _setter(std::move(setter)), _euler(eulerDegrees) {}
 
     float Capture(bool relative) override {
-        from_ = getter_();
-        to_ = relative ? Euler(EulerAngles(from_) + euler_) : Euler(euler_);
-        return Angle(from_, to_);
+        _from = _getter();
+        _to = relative ? Euler(EulerAngles(_from) + _euler) : Euler(_euler);
+        return Angle(_from, _to);
     }
     void Apply(float progress) override {
         // glm's slerp takes the shorter way and, unlike ours, lets an overshooting ease pass the end.
-        setter_(progress == 1.0f ? to_ : progress == 0.0f ? from_ : glm::slerp(from_, to_, progress));
+        _setter(progress == 1.0f ? _to : progress == 0.0f ? _from : glm::slerp(_from, _to, progress));
     }
 
 private:
-    std::function<Quaternion()> getter_;
-    std::function<void(Quaternion)> setter_;
-    Vector3 euler_;
-    Quaternion from_ = IdentityRotation();
-    Quaternion to_ = IdentityRotation();
+    std::function<Quaternion()> _getter;
+    std::function<void(Quaternion)> _setter;
+    Vector3 _euler;
+    Quaternion _from = IdentityRotation();
+    Quaternion _to = IdentityRotation();
 };
 
 Tween Launch(Scene& scene, std::unique_ptr<TweenDriver> driver, float duration, Ref<Object> target,

@@ -38,46 +38,46 @@ std::vector<UiHit> EventSystem::RaycastAll(Vector2 screenPoint) const {
 
 const EventSystem::Places& EventSystem::CurrentPlaces() const {
     std::vector<CanvasState> canvases;
-    canvases.reserve(canvases_.size());
-    for (const Canvas* canvas : canvases_)
+    canvases.reserve(_canvases.size());
+    for (const Canvas* canvas : _canvases)
         canvases.push_back({canvas, canvas->sortingOrder, canvas->ScaleFactor(), canvas->Size()});
-    const std::uint64_t version = scene_ ? scene_->LayoutVersion() : 0;
-    if (!places_ || version != placesVersion_ || canvases != placesCanvases_) {
-        places_ = std::make_shared<const std::vector<UiDrawItem>>(UiDrawList::CollectPlaces(canvases_));
-        placesVersion_ = version;
-        placesCanvases_ = std::move(canvases);
+    const std::uint64_t version = _scene ? _scene->LayoutVersion() : 0;
+    if (!_places || version != _placesVersion || canvases != _placesCanvases) {
+        _places = std::make_shared<const std::vector<UiDrawItem>>(UiDrawList::CollectPlaces(_canvases));
+        _placesVersion = version;
+        _placesCanvases = std::move(canvases);
     }
-    return places_;
+    return _places;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     RefreshPointersOver();
-    return std::find(overThisFrame_.begin(), overThisFrame_.end(), pointerId) != overThisFrame_.end();
+    return std::find(_overThisFrame.begin(), _overThisFrame.end(), pointerId) != _overThisFrame.end();
 }
 
 bool EventSystem::IsPressing(const Button& button) const {
-    return std::any_of(presses_.begin(), presses_.end(),
+    return std::any_of(_presses.begin(), _presses.end(),
                        [&button](const Press& p) { return p.button == &button; });
 }
 
 void EventSystem::Register(Canvas& canvas) {
-    canvases_.push_back(&canvas);
-    if (scene_) return;
-    scene_ = &canvas.scene();
-    scene_->System<Fingers>().overGui = [this](Vector2 point) { return IsOverUiThisFrame(point); };
+    _canvases.push_back(&canvas);
+    if (_scene) return;
+    _scene = &canvas.scene();
+    _scene->System<Fingers>().overGui = [this](Vector2 point) { return IsOverUiThisFrame(point); };
 }
 
 void EventSystem::Unregister(Canvas& canvas) {
-    std::erase(canvases_, &canvas);
+    std::erase(_canvases, &canvas);
 }
 
 void EventSystem::PreUpdate(Scene& scene) {
     Input& input = scene.System<Input>();
     input.BeginFrame(scene.time().FrameCount());
     // Laid out just now, the frame's targets are the UI as it is for the presses below too.
-    const bool laidOutNow = scene_ && overFrame_ != scene.time().FrameCount();
+    const bool laidOutNow = _scene && _overFrame != scene.time().FrameCount();
     RefreshPointersOver();
-    pressTargets_ = laidOutNow ? PressTargets::Frame : PressTargets::Stale;
+    _pressTargets = laidOutNow ? PressTargets::Frame : PressTargets::Stale;
 
     const Release mouseRelease = input.GetMouseButtonUp(0) ? Release::Up : Release::None;
     Process(kMousePointerId, input.MousePosition(), input.GetMouseButtonDown(0), mouseRelease);
@@ -87,33 +87,33 @@ void EventSystem::PreUpdate(Scene& scene) {
                                                                       : Release::None;
         Process(touch.fingerId, touch.position, touch.phase == TouchPhase::Began, release);
     }
-    pressTargets_ = PressTargets::Stale;
+    _pressTargets = PressTargets::Stale;
 }
 
 void EventSystem::RefreshPointersOver() const {
-    if (!scene_ || overFrame_ == scene_->time().FrameCount()) return;
-    overFrame_ = scene_->time().FrameCount();
-    overThisFrame_.clear();
-    Input& input = scene_->System<Input>();
-    input.BeginFrame(overFrame_);
-    frameTargets_ = CurrentPlaces();
-    if (TopmostAt(*frameTargets_, input.MousePosition())) overThisFrame_.push_back(kMousePointerId);
+    if (!_scene || _overFrame == _scene->time().FrameCount()) return;
+    _overFrame = _scene->time().FrameCount();
+    _overThisFrame.clear();
+    Input& input = _scene->System<Input>();
+    input.BeginFrame(_overFrame);
+    _frameTargets = CurrentPlaces();
+    if (TopmostAt(*_frameTargets, input.MousePosition())) _overThisFrame.push_back(kMousePointerId);
     for (const Touch& touch : input.Touches())
-        if (TopmostAt(*frameTargets_, touch.position)) overThisFrame_.push_back(touch.fingerId);
+        if (TopmostAt(*_frameTargets, touch.position)) _overThisFrame.push_back(touch.fingerId);
 }
 
 bool EventSystem::IsOverUiThisFrame(Vector2 point) const {
     RefreshPointersOver();
-    return frameTargets_ && TopmostAt(*frameTargets_, point) != nullptr;
+    return _frameTargets && TopmostAt(*_frameTargets, point) != nullptr;
 }
 
 const std::vector<UiDrawItem>& EventSystem::CurrentPressTargets() {
-    if (pressTargets_ == PressTargets::Frame) return *frameTargets_;
-    if (pressTargets_ == PressTargets::Stale) {
-        ownPressTargets_ = CurrentPlaces();
-        pressTargets_ = PressTargets::Own;
+    if (_pressTargets == PressTargets::Frame) return *_frameTargets;
+    if (_pressTargets == PressTargets::Stale) {
+        _ownPressTargets = CurrentPlaces();
+        _pressTargets = PressTargets::Own;
     }
-    return *ownPressTargets_;
+    return *_ownPressTargets;
 }
 
 Button* EventSystem::ButtonUnder(const Graphic* topmost) const {
@@ -127,22 +127,22 @@ Button* EventSystem::ButtonUnder(const Graphic* topmost) const {
 void EventSystem::Process(int pointerId, Vector2 position, bool down, Release release) {
     const auto ofThisPointer = [pointerId](const Press& p) { return p.pointerId == pointerId; };
     // A pointer that neither goes down nor holds a press can press, keep or click nothing.
-    if (!down && std::none_of(presses_.begin(), presses_.end(), ofThisPointer)) return;
+    if (!down && std::none_of(_presses.begin(), _presses.end(), ofThisPointer)) return;
     const UiDrawItem* hit = TopmostAt(CurrentPressTargets(), position);
     Button* under = ButtonUnder(hit ? hit->graphic : nullptr);
 
     if (down) {
-        std::erase_if(presses_, ofThisPointer);
-        if (under && under->interactable) presses_.push_back({pointerId, under});
+        std::erase_if(_presses, ofThisPointer);
+        if (under && under->interactable) _presses.push_back({pointerId, under});
     }
-    const auto press = std::find_if(presses_.begin(), presses_.end(), ofThisPointer);
-    if (press == presses_.end()) return;
+    const auto press = std::find_if(_presses.begin(), _presses.end(), ofThisPointer);
+    if (press == _presses.end()) return;
 
     Button* pressed = press->button.Get();
     const bool stillValid = pressed && pressed == under && pressed->interactable;
-    if (!stillValid || release != Release::None) presses_.erase(press);
+    if (!stillValid || release != Release::None) _presses.erase(press);
     if (stillValid && release == Release::Up) {
-        pressTargets_ = PressTargets::Stale;  // the click may change what is under the next pointer
+        _pressTargets = PressTargets::Stale;  // the click may change what is under the next pointer
         pressed->onClick.Raise();
     }
 }

@@ -58,7 +58,7 @@ public:
     // order), as the UI is now. Pointers are valid until the end of the frame.
     std::vector<UiHit> RaycastAll(Vector2 screenPoint) const;
     // What the enabled canvases show, back to front, for the renderer.
-    std::vector<UiDrawItem> DrawList() const { return UiDrawList::Collect(canvases_); }
+    std::vector<UiDrawItem> DrawList() const { return UiDrawList::Collect(_canvases); }
 
     // Whether the mouse, or the touch with this fingerId (-1 is the mouse), is over a
     // raycast-target graphic this frame. False for a finger that is not touching this frame.
@@ -103,19 +103,19 @@ private:
     const std::vector<UiDrawItem>& CurrentPressTargets();
     Button* ButtonUnder(const Graphic* topmost) const;
 
-    Scene* scene_ = nullptr;         // set when the first canvas registers
-    std::vector<Canvas*> canvases_;  // active and enabled, in the order they were enabled
-    std::vector<Press> presses_;
-    mutable std::vector<int> overThisFrame_;
-    mutable std::int64_t overFrame_ = -1;
+    Scene* _scene = nullptr;         // set when the first canvas registers
+    std::vector<Canvas*> _canvases;  // active and enabled, in the order they were enabled
+    std::vector<Press> _presses;
+    mutable std::vector<int> _overThisFrame;
+    mutable std::int64_t _overFrame = -1;
     // The places the frame's pointer answers were cast against; only their rects are read
     // after the frame's PreUpdate. A newer layout never changes a list handed out.
-    mutable Places frameTargets_;
-    Places ownPressTargets_;
-    mutable Places places_;
-    mutable std::uint64_t placesVersion_ = 0;
-    mutable std::vector<CanvasState> placesCanvases_;
-    PressTargets pressTargets_ = PressTargets::Stale;
+    mutable Places _frameTargets;
+    Places _ownPressTargets;
+    mutable Places _places;
+    mutable std::uint64_t _placesVersion = 0;
+    mutable std::vector<CanvasState> _placesCanvases;
+    PressTargets _pressTargets = PressTargets::Stale;
 };
 
 }  // namespace engine

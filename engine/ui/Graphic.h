@@ -14,8 +14,8 @@ public:
     // Whether the EventSystem's ray casts see it; off for decoration that must not block taps.
     bool raycastTarget = true;
 
-    Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
 
     // The fields every graphic shares; Image and Text list them first.
     template <class Self>
@@ -29,7 +29,7 @@ protected:
     Graphic(const Graphic&) = default;
 
 private:
-    Color color_{1.0f, 1.0f, 1.0f, 1.0f};
+    Color _color{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace engine

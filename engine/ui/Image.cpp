@@ -6,7 +6,7 @@
 namespace engine {
 
 void Image::SetFillAmount(float amount) {
-    fillAmount_ = std::isnan(amount) ? 0.0f : Clamp01(amount);
+    _fillAmount = std::isnan(amount) ? 0.0f : Clamp01(amount);
 }
 
 namespace {
@@ -23,21 +23,21 @@ float RadialStartDegrees(int fillOrigin) {
 
 bool Image::IsPointInFill(Vector2 local01) const {
     if (local01.x < 0.0f || local01.x > 1.0f || local01.y < 0.0f || local01.y > 1.0f) return false;
-    if (type == ImageType::Simple || fillAmount_ >= 1.0f) return true;
-    if (fillAmount_ <= 0.0f) return false;
+    if (type == ImageType::Simple || _fillAmount >= 1.0f) return true;
+    if (_fillAmount <= 0.0f) return false;
 
     switch (fillMethod) {
         case FillMethod::Horizontal:
-            return (fillOrigin == 1 ? 1.0f - local01.x : local01.x) < fillAmount_;
+            return (fillOrigin == 1 ? 1.0f - local01.x : local01.x) < _fillAmount;
         case FillMethod::Vertical:
-            return (fillOrigin == 1 ? 1.0f - local01.y : local01.y) < fillAmount_;
+            return (fillOrigin == 1 ? 1.0f - local01.y : local01.y) < _fillAmount;
         case FillMethod::Radial360: {
             const Vector2 d = local01 - Vector2(0.5f, 0.5f);
             if (d.x == 0.0f && d.y == 0.0f) return true;  // the centre belongs to every sweep
             const float angle = std::atan2(d.y, d.x) * Rad2Deg;
             const float start = RadialStartDegrees(fillOrigin);
             const float swept = Repeat(fillClockwise ? start - angle : angle - start, 360.0f);
-            return swept < fillAmount_ * 360.0f;
+            return swept < _fillAmount * 360.0f;
         }
     }
     return false;

@@ -29,7 +29,7 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
 
-    float FillAmount() const { return fillAmount_; }
+    float FillAmount() const { return _fillAmount; }
     // Clamped to 0..1 (a bar asked for more than full shows full); NaN counts as 0.
     void SetFillAmount(float amount);
 
@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    float fillAmount_ = 1.0f;
+    float _fillAmount = 1.0f;
 };
 
 constexpr std::array<EnumName<Image::ImageType>, 2> EnumNames(Image::ImageType) {

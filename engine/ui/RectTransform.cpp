@@ -68,7 +68,7 @@ void RectTransform::SetScreenPosition(Vector2 screenPoint) {
     const Vector2 reference = UiLayout::AnchorReference(parent, t);
     for (int axis = 0; axis < 2; ++axis) {
         if (parent.scale[axis] == 0.0f) continue;
-        anchoredPosition_[axis] = (target[axis] - parent.origin[axis]) / parent.scale[axis] - reference[axis];
+        _anchoredPosition[axis] = (target[axis] - parent.origin[axis]) / parent.scale[axis] - reference[axis];
     }
 }
 

@@ -28,34 +28,34 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
-    Vector2 AnchorMin() const { return anchorMin_; }
+    Vector2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 anchor) {
-        anchorMin_ = anchor;
+        _anchorMin = anchor;
         Moved();
     }
-    Vector2 AnchorMax() const { return anchorMax_; }
+    Vector2 AnchorMax() const { return _anchorMax; }
     void SetAnchorMax(Vector2 anchor) {
-        anchorMax_ = anchor;
+        _anchorMax = anchor;
         Moved();
     }
     void SetAnchors(Vector2 min, Vector2 max) {
-        anchorMin_ = min;
-        anchorMax_ = max;
+        _anchorMin = min;
+        _anchorMax = max;
         Moved();
     }
-    Vector2 Pivot() const { return pivot_; }
+    Vector2 Pivot() const { return _pivot; }
     void SetPivot(Vector2 pivot) {
-        pivot_ = pivot;
+        _pivot = pivot;
         Moved();
     }
-    Vector2 AnchoredPosition() const { return anchoredPosition_; }
+    Vector2 AnchoredPosition() const { return _anchoredPosition; }
     void SetAnchoredPosition(Vector2 position) {
-        anchoredPosition_ = position;
+        _anchoredPosition = position;
         Moved();
     }
-    Vector2 SizeDelta() const { return sizeDelta_; }
+    Vector2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vector2 sizeDelta) {
-        sizeDelta_ = sizeDelta;
+        _sizeDelta = sizeDelta;
         Moved();
     }
 
@@ -99,11 +99,11 @@ private:
     // Tells the scene's layout caches the element may have moved.
     void Moved();
 
-    Vector2 anchorMin_{0.5f, 0.5f};
-    Vector2 anchorMax_{0.5f, 0.5f};
-    Vector2 pivot_{0.5f, 0.5f};
-    Vector2 anchoredPosition_{0.0f, 0.0f};
-    Vector2 sizeDelta_{100.0f, 100.0f};
+    Vector2 _anchorMin{0.5f, 0.5f};
+    Vector2 _anchorMax{0.5f, 0.5f};
+    Vector2 _pivot{0.5f, 0.5f};
+    Vector2 _anchoredPosition{0.0f, 0.0f};
+    Vector2 _sizeDelta{100.0f, 100.0f};
 };
 
 }  // namespace engine

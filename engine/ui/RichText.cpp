@@ -127,9 +127,9 @@ public:
             AppendText(source.substr(at, 1));
             ++at;
         }
-        for (RichTextSpan& span : spans_)
+        for (RichTextSpan& span : _spans)
             if (!span.isSprite) span.characterCount = utf8::CountCodePoints(span.text);
-        return std::move(spans_);
+        return std::move(_spans);
     }
 
 private:
@@ -139,11 +139,11 @@ private:
         if (tag.name == "color") {
             const auto color = ParseColor(tag.value);
             if (!color) return false;
-            colors_.push_back(*color);
+            _colors.push_back(*color);
         } else if (tag.name == "size") {
             const auto size = ParseSize(tag.value);
             if (!size) return false;
-            sizes_.push_back(*size);
+            _sizes.push_back(*size);
         } else if (tag.name == "sprite") {
             const auto index = ParseSpriteIndex(tag.value);
             if (!index) return false;
@@ -151,21 +151,21 @@ private:
             sprite.isSprite = true;
             sprite.spriteIndex = *index;
             sprite.characterCount = 1;
-            spans_.push_back(std::move(sprite));
+            _spans.push_back(std::move(sprite));
         } else if (tag.name == "b" && noValue) {
-            ++bold_;
+            ++_bold;
         } else if (tag.name == "i" && noValue) {
-            ++italic_;
+            ++_italic;
         } else if (tag.name == "br" && noValue) {
             AppendText("\n");
         } else if (tag.name == "/color" && noValue) {
-            if (!colors_.empty()) colors_.pop_back();
+            if (!_colors.empty()) _colors.pop_back();
         } else if (tag.name == "/size" && noValue) {
-            if (!sizes_.empty()) sizes_.pop_back();
+            if (!_sizes.empty()) _sizes.pop_back();
         } else if (tag.name == "/b" && noValue) {
-            if (bold_ > 0) --bold_;
+            if (_bold > 0) --_bold;
         } else if (tag.name == "/i" && noValue) {
-            if (italic_ > 0) --italic_;
+            if (_italic > 0) --_italic;
         } else {
             return false;
         }
@@ -174,17 +174,17 @@ private:
 
     RichTextSpan Styled() const {
         RichTextSpan span;
-        if (!colors_.empty()) span.color = colors_.back();
-        if (!sizes_.empty()) span.size = sizes_.back();
-        span.bold = bold_ > 0;
-        span.italic = italic_ > 0;
+        if (!_colors.empty()) span.color = _colors.back();
+        if (!_sizes.empty()) span.size = _sizes.back();
+        span.bold = _bold > 0;
+        span.italic = _italic > 0;
         return span;
     }
 
     void AppendText(std::string_view text) {
         RichTextSpan style = Styled();
-        if (!spans_.empty()) {
-            RichTextSpan& last = spans_.back();
+        if (!_spans.empty()) {
+            RichTextSpan& last = _spans.back();
             if (!last.isSprite && last.color == style.color && last.size == style.size &&
                 last.bold == style.bold && last.italic == style.italic) {
                 last.text += text;
@@ -192,14 +192,14 @@ private:
             }
         }
         style.text = text;
-        spans_.push_back(std::move(style));
+        _spans.push_back(std::move(style));
     }
 
-    std::vector<RichTextSpan> spans_;
-    std::vector<Color> colors_;
-    std::vector<RichTextSize> sizes_;
-    int bold_ = 0;
-    int italic_ = 0;
+    std::vector<RichTextSpan> _spans;
+    std::vector<Color> _colors;
+    std::vector<RichTextSize> _sizes;
+    int _bold = 0;
+    int _italic = 0;
 };
 
 }  // namespace

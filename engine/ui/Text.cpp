@@ -9,27 +9,27 @@ namespace engine {
 
 void Text::SetText(std::string text) {
     // The same words keep their layout.
-    if (text == text_) return;
-    text_ = std::move(text);
-    laidOut_ = false;
+    if (text == _text) return;
+    _text = std::move(text);
+    _laidOut = false;
 }
 
 void Text::SetRichText(bool richText) {
-    richText_ = richText;
-    laidOut_ = false;
+    _richText = richText;
+    _laidOut = false;
 }
 
 void Text::ForceMeshUpdate() const {
-    if (laidOut_) return;
-    spans_ = richText_ ? RichText::Parse(text_) : RichText::Plain(text_);
-    characterCount_ = 0;
-    for (const RichTextSpan& span : spans_) characterCount_ += span.characterCount;
-    laidOut_ = true;
+    if (_laidOut) return;
+    _spans = _richText ? RichText::Parse(_text) : RichText::Plain(_text);
+    _characterCount = 0;
+    for (const RichTextSpan& span : _spans) _characterCount += span.characterCount;
+    _laidOut = true;
 }
 
 int Text::CharacterCount() const {
     ForceMeshUpdate();
-    return characterCount_;
+    return _characterCount;
 }
 
 std::vector<TextRun> Text::VisibleRuns() const {
@@ -37,7 +37,7 @@ std::vector<TextRun> Text::VisibleRuns() const {
     const Color label = GetColor();
     int remaining = maxVisibleCharacters < 0 ? std::numeric_limits<int>::max() : maxVisibleCharacters;
     std::vector<TextRun> runs;
-    for (const RichTextSpan& span : spans_) {
+    for (const RichTextSpan& span : _spans) {
         if (remaining <= 0) break;
         TextRun run;
         run.isSprite = span.isSprite;

@@ -62,10 +62,10 @@ public:
     TextAlignment alignment = TextAlignment::MiddleCenter;
     int maxVisibleCharacters = -1;
 
-    const std::string& GetText() const { return text_; }
+    const std::string& GetText() const { return _text; }
     void SetText(std::string text);
     // Off: tags are shown as written.
-    bool IsRichText() const { return richText_; }
+    bool IsRichText() const { return _richText; }
     void SetRichText(bool richText);
 
     // Lays the text out now rather than when it is next read.
@@ -85,12 +85,12 @@ public:
     }
 
 private:
-    std::string text_;
-    bool richText_ = true;
-    // The layout of text_: spans_ and characterCount_ are valid while laidOut_ holds.
-    mutable bool laidOut_ = true;
-    mutable std::vector<RichTextSpan> spans_;
-    mutable int characterCount_ = 0;
+    std::string _text;
+    bool _richText = true;
+    // The layout of _text: _spans and _characterCount are valid while _laidOut holds.
+    mutable bool _laidOut = true;
+    mutable std::vector<RichTextSpan> _spans;
+    mutable int _characterCount = 0;
 };
 
 }  // namespace engine

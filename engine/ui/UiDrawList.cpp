@@ -48,38 +48,38 @@ enum class Listing { Draw, Places, HitTargets };
 // targets.
 class Collector {
 public:
-    explicit Collector(Listing listing) : listing_(listing) {}
+    explicit Collector(Listing listing) : _listing(listing) {}
 
     void Add(const Canvas& canvas) {
-        canvas_ = &canvas;
-        scaleFactor_ = canvas.ScaleFactor();
+        _canvas = &canvas;
+        _scaleFactor = canvas.ScaleFactor();
         Visit(canvas.gameObject(), UiLayout::RootFrame(canvas.Size()));
     }
 
     std::vector<UiDrawItem> Finish() {
-        for (UiDrawItem& item : items_)
-            if (auto it = tints_.find(item.graphic); it != tints_.end()) item.color *= it->second;
-        return std::move(items_);
+        for (UiDrawItem& item : _items)
+            if (auto it = _tints.find(item.graphic); it != _tints.end()) item.color *= it->second;
+        return std::move(_items);
     }
 
 private:
     void Visit(const GameObject& object, const UiFrame& frame) {
         for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (!graphic->IsActiveAndEnabled() || (listing_ == Listing::HitTargets && !graphic->raycastTarget))
+            if (!graphic->IsActiveAndEnabled() || (_listing == Listing::HitTargets && !graphic->raycastTarget))
                 continue;
             UiDrawItem item;
             item.graphic = graphic;
-            item.canvas = canvas_;
-            item.screenRect = UiLayout::ToScreen(frame.RectInCanvas(), scaleFactor_);
-            item.screenScale = frame.scale * scaleFactor_;
-            if (listing_ == Listing::Draw) item.color = graphic->GetColor();
-            items_.push_back(item);
+            item.canvas = _canvas;
+            item.screenRect = UiLayout::ToScreen(frame.RectInCanvas(), _scaleFactor);
+            item.screenScale = frame.scale * _scaleFactor;
+            if (_listing == Listing::Draw) item.color = graphic->GetColor();
+            _items.push_back(item);
         }
-        if (listing_ == Listing::Draw)
+        if (_listing == Listing::Draw)
             for (const Button* button : object.GetComponents<Button>())
                 if (button->IsActiveAndEnabled())
                     if (const Graphic* target = button->TargetGraphic())
-                        tints_[target] = button->CurrentTint();
+                        _tints[target] = button->CurrentTint();
         for (const Transform* child : object.transform().Children()) {
             const GameObject& childObject = child->gameObject();
             if (!childObject.ActiveSelf()) continue;
@@ -88,11 +88,11 @@ private:
         }
     }
 
-    const Listing listing_;
-    const Canvas* canvas_ = nullptr;
-    float scaleFactor_ = 1.0f;  // the canvas's, which every element below it shares
-    std::vector<UiDrawItem> items_;
-    std::unordered_map<const Graphic*, Color> tints_;
+    const Listing _listing;
+    const Canvas* _canvas = nullptr;
+    float _scaleFactor = 1.0f;  // the canvas's, which every element below it shares
+    std::vector<UiDrawItem> _items;
+    std::unordered_map<const Graphic*, Color> _tints;
 };
 
 std::vector<UiDrawItem> CollectFrom(const std::vector<Canvas*>& canvases, Listing listing) {

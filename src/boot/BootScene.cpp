@@ -9,15 +9,15 @@
 namespace Brimvale {
 
 BootScene::BootScene() {
-    RegisterGameTypes(content_);
+    RegisterGameTypes(_content);
 }
 
 engine::LoadReport BootScene::Load(const std::filesystem::path& contentDir) {
-    return content_.LoadDirectory(contentDir / kFolder);
+    return _content.LoadDirectory(contentDir / kFolder);
 }
 
 void BootScene::Build(engine::Scene& scene) const {
-    engine::GameObject* boot = content_.Template(kTemplate);
+    engine::GameObject* boot = _content.Template(kTemplate);
     if (!boot) throw std::runtime_error(std::string("the content has no template '") + kTemplate + "'");
     scene.Instantiate(*boot);
 }

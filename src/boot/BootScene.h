@@ -33,7 +33,7 @@ public:
     void Build(engine::Scene& scene) const;
 
 private:
-    engine::AssetDatabase content_;
+    engine::AssetDatabase _content;
 };
 
 }  // namespace Brimvale

@@ -20,16 +20,16 @@ void Loader::LoadScene(int sceneId) {
 
 engine::Routine Loader::LoadSceneAsync(int sceneId) {
     const float minimumLoadTime = kMinimumLoadTime;
-    startTime_ = time().CurrentTime();
-    operation_ = scene().System<engine::SceneManager>().LoadSceneAsync(sceneId);
-    operation_->allowSceneActivation = false;
+    _startTime = time().CurrentTime();
+    _operation = scene().System<engine::SceneManager>().LoadSceneAsync(sceneId);
+    _operation->allowSceneActivation = false;
     co_await CreateTemplates();
-    while (operation_->Progress() < kReadyProgress) co_await engine::NextFrame();
-    const float elapsed = time().CurrentTime() - startTime_;
+    while (_operation->Progress() < kReadyProgress) co_await engine::NextFrame();
+    const float elapsed = time().CurrentTime() - _startTime;
     if (elapsed < minimumLoadTime) co_await engine::Wait{minimumLoadTime - elapsed};
-    operation_->allowSceneActivation = true;
+    _operation->allowSceneActivation = true;
     // The activation replaces the boot scene, this loader with it, at the end of a frame.
-    while (!operation_->IsDone()) co_await engine::NextFrame();
+    while (!_operation->IsDone()) co_await engine::NextFrame();
 }
 
 engine::Routine Loader::CreateTemplates() {
@@ -43,10 +43,10 @@ engine::Routine Loader::CreateTemplates() {
 
 void Loader::Update() {
     engine::Image* bar = progressBar.Get();
-    if (!bar || !operation_) return;
+    if (!bar || !_operation) return;
     // The slower of the two: the load's readiness and the minimum time on screen.
-    const float loaded = operation_->Progress() / kReadyProgress;
-    const float shown = (time().CurrentTime() - startTime_) / kMinimumLoadTime;
+    const float loaded = _operation->Progress() / kReadyProgress;
+    const float shown = (time().CurrentTime() - _startTime) / kMinimumLoadTime;
     bar->SetFillAmount(std::min(loaded, shown));
 }
 

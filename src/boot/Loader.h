@@ -39,7 +39,7 @@ public:
         f("progressBar", &Loader::progressBar);
     }
     // The load in progress, or null before the loader has started one.
-    const engine::AsyncOperation* Operation() const { return operation_.get(); }
+    const engine::AsyncOperation* Operation() const { return _operation.get(); }
 
 protected:
     void Start() override;
@@ -49,8 +49,8 @@ private:
     engine::Routine LoadSceneAsync(int sceneId);
     engine::Routine CreateTemplates();
 
-    std::shared_ptr<engine::AsyncOperation> operation_;
-    float startTime_ = 0.0f;
+    std::shared_ptr<engine::AsyncOperation> _operation;
+    float _startTime = 0.0f;
 };
 
 }  // namespace Brimvale

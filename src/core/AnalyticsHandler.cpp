@@ -20,11 +20,11 @@ void AnalyticsHandler::Awake() {
     bus->Subscribe(GameEventType::LevelStart, this, &AnalyticsHandler::LevelStarted);
     bus->Subscribe(GameEventType::LevelCompleted, this, &AnalyticsHandler::LevelCompleted);
     bus->Subscribe(GameEventType::LevelFailed, this, &AnalyticsHandler::LevelFailed);
-    bus_ = bus;
+    _bus = bus;
 }
 
 void AnalyticsHandler::OnDestroy() {
-    EventManager* bus = bus_.Get();
+    EventManager* bus = _bus.Get();
     if (!bus) return;
     bus->Unsubscribe(GameEventType::LevelStart, this, &AnalyticsHandler::LevelStarted);
     bus->Unsubscribe(GameEventType::LevelCompleted, this, &AnalyticsHandler::LevelCompleted);

@@ -28,7 +28,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Ref<EventManager> bus_;
+    engine::Ref<EventManager> _bus;
 };
 
 }  // namespace Brimvale

@@ -15,7 +15,7 @@ namespace Brimvale {
 // Keys in the order written, not sorted: the lines read event first.
 using Line = nlohmann::ordered_json;
 
-AnalyticsJsonLines::AnalyticsJsonLines(std::filesystem::path file) : file_(std::move(file)) {}
+AnalyticsJsonLines::AnalyticsJsonLines(std::filesystem::path file) : _file(std::move(file)) {}
 
 void AnalyticsJsonLines::GameStarted(const std::string& levelLabel) {
     Line line;
@@ -35,7 +35,7 @@ void AnalyticsJsonLines::GameFinished(bool success, int score, const std::string
 
 void AnalyticsJsonLines::Append(const std::string& line) {
     // Never through a symbolic link: the game writes only files it made.
-    const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::open(_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     const std::string text = line + '\n';
     bool written = fd >= 0;
     for (std::size_t done = 0; written && done < text.size();) {
@@ -46,7 +46,7 @@ void AnalyticsJsonLines::Append(const std::string& line) {
     }
     const std::string why = std::strerror(errno);
     if (fd >= 0) ::close(fd);
-    if (!written) engine::Log::Error("analytics: cannot append to " + file_.string() + " (" + why + "); lost " + line);
+    if (!written) engine::Log::Error("analytics: cannot append to " + _file.string() + " (" + why + "); lost " + line);
 }
 
 }  // namespace Brimvale

@@ -23,7 +23,7 @@ public:
 private:
     void Append(const std::string& line);
 
-    std::filesystem::path file_;
+    std::filesystem::path _file;
 };
 
 }  // namespace Brimvale

@@ -5,12 +5,12 @@ namespace {
 AnalyticsSdk* bound = nullptr;
 }
 
-AnalyticsSdk::Binding::Binding(AnalyticsSdk& sdk) : previous_(bound) {
+AnalyticsSdk::Binding::Binding(AnalyticsSdk& sdk) : _previous(bound) {
     bound = &sdk;
 }
 
 AnalyticsSdk::Binding::~Binding() {
-    bound = previous_;
+    bound = _previous;
 }
 
 AnalyticsSdk* AnalyticsSdk::Bound() {

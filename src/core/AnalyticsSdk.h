@@ -25,7 +25,7 @@ public:
         Binding& operator=(const Binding&) = delete;
 
     private:
-        AnalyticsSdk* previous_;
+        AnalyticsSdk* _previous;
     };
 
     // Null when nothing is bound.

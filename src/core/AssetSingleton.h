@@ -19,25 +19,25 @@ template <class T>
 class AssetSingleton : public engine::DataAsset {
 public:
     static const T* Instance() {
-        if (instance_ && generation_ == engine::Resources::Generation()) return instance_;
-        instance_ = nullptr;
-        generation_ = engine::Resources::Generation();
+        if (_instance && _generation == engine::Resources::Generation()) return _instance;
+        _instance = nullptr;
+        _generation = engine::Resources::Generation();
         const auto all = engine::Resources::FindAll<T>();
         if (all.empty()) {
             engine::Log::Error("Something is wrong. Can't find the object - " + AssetTypeFullName(typeid(T)) +
                                ". Make sure it's on the Resources folder.");
             return nullptr;
         }
-        instance_ = all.front();
+        _instance = all.front();
         if (all.size() > 1)
             engine::Log::Error("You have more than 1 object of type - " + AssetTypeFullName(typeid(T)) +
                                ". Choosing first.");
-        return instance_;
+        return _instance;
     }
 
 private:
-    static inline const T* instance_ = nullptr;
-    static inline std::uint64_t generation_ = 0;
+    static inline const T* _instance = nullptr;
+    static inline std::uint64_t _generation = 0;
 };
 
 }  // namespace Brimvale

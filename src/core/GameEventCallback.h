@@ -24,27 +24,27 @@ public:
 
     template <class T, class R, class... Params>
     GameEventCallback(T* target, R (T::*method)(Params...))
-        : function_(std::make_shared<const Function>(
+        : _function(std::make_shared<const Function>(
               [target, method](Args... args) { (target->*method)(args...); })),
-          identity_(ListenerIdentity::Of(target, method)) {}
+          _identity(ListenerIdentity::Of(target, method)) {}
 
     // Explicit so that a lambda is never silently wrapped anew: each wrapping is a
     // different callback and could not be removed by a second wrapping of the same lambda.
     explicit GameEventCallback(Function function)
-        : function_(std::make_shared<const Function>(std::move(function))) {
-        identity_.target = function_.get();
+        : _function(std::make_shared<const Function>(std::move(function))) {
+        _identity.target = _function.get();
     }
 
-    void operator()(Args... args) const { (*function_)(args...); }
-    const ListenerIdentity& Identity() const { return identity_; }
+    void operator()(Args... args) const { (*_function)(args...); }
+    const ListenerIdentity& Identity() const { return _identity; }
 
     friend bool operator==(const GameEventCallback& a, const GameEventCallback& b) {
-        return a.identity_ == b.identity_;
+        return a._identity == b._identity;
     }
 
 private:
-    std::shared_ptr<const Function> function_;
-    ListenerIdentity identity_;
+    std::shared_ptr<const Function> _function;
+    ListenerIdentity _identity;
 };
 
 }  // namespace Brimvale

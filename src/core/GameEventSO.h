@@ -75,7 +75,7 @@ public:
     }
 
     void AddListener(const Callback& callback) const {
-        listeners_.push_back({callback, event_.Add([callback](Args... args) { callback(args...); })});
+        _listeners.push_back({callback, _event.Add([callback](Args... args) { callback(args...); })});
     }
     template <class T, class R, class... Params>
     void AddListener(T* target, R (T::*method)(Params...)) const {
@@ -88,16 +88,16 @@ public:
         RemoveListener(ListenerIdentity::Of(target, method));
     }
     void RemoveListener(const ListenerIdentity& identity) const override {
-        std::erase_if(listeners_, [&identity](Listener& listener) {
+        std::erase_if(_listeners, [&identity](Listener& listener) {
             if (!(listener.callback.Identity() == identity)) return false;
             listener.connection.Disconnect();
             return true;
         });
     }
 
-    void Raise(Args... args) const { event_.Raise(args...); }
+    void Raise(Args... args) const { _event.Raise(args...); }
 
-    std::size_t ListenerCount() const override { return event_.ListenerCount(); }
+    std::size_t ListenerCount() const override { return _event.ListenerCount(); }
 
 private:
     struct Listener {
@@ -107,8 +107,8 @@ private:
 
     // The event gives the raise order and the add/remove-during-raise rules; the list beside
     // it remembers which callback each connection belongs to, for removal by identity.
-    mutable engine::Event<Args...> event_;
-    mutable std::vector<Listener> listeners_;
+    mutable engine::Event<Args...> _event;
+    mutable std::vector<Listener> _listeners;
 };
 
 using GameEventSO = BasicGameEventSO<>;

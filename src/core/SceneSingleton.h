@@ -12,11 +12,11 @@ template <class T>
 class SceneSingleton : public engine::Component {
 public:
     static T* Instance() {
-        if (T* existing = instance_.Get()) return existing;
+        if (T* existing = _instance.Get()) return existing;
         T* found = nullptr;
         for (engine::Scene* scene : engine::Scene::Loaded())
             if ((found = scene->FindObjectOfType<T>())) break;
-        instance_ = found;
+        _instance = found;
         if (found && !found->isInitialized) found->Initialize();
         return found;
     }
@@ -26,7 +26,7 @@ public:
     bool isInitialized = false;
 
 private:
-    static inline engine::Ref<T> instance_;
+    static inline engine::Ref<T> _instance;
 };
 
 }  // namespace Brimvale

@@ -11,17 +11,17 @@ using GameAssets::Scripts::HapticManager;
 using GameAssets::Scripts::HapticType;
 
 void ButtonClick::Start() {
-    button_ = GetComponent<engine::Button>();
-    if (!button_) {
+    _button = GetComponent<engine::Button>();
+    if (!_button) {
         engine::Log::Error("ButtonClick on '" + gameObject().Name() + "' has no Button on its object");
         return;
     }
-    button_->onClick.Add(this, &ButtonClick::OnButtonClicked);
+    _button->onClick.Add(this, &ButtonClick::OnButtonClicked);
 }
 
 void ButtonClick::OnDestroy() {
     // The button may already be gone with the same object, and its listeners with it.
-    if (engine::Button* button = button_.Get()) button->onClick.RemoveAll();
+    if (engine::Button* button = _button.Get()) button->onClick.RemoveAll();
 }
 
 void ButtonClick::OnButtonClicked() {

@@ -19,7 +19,7 @@ protected:
 private:
     void OnButtonClicked();
 
-    engine::Ref<engine::Button> button_;
+    engine::Ref<engine::Button> _button;
 };
 
 }  // namespace Brimvale

@@ -9,13 +9,13 @@
 namespace Brimvale {
 
 void CameraController::Awake() {
-    instance_ = this;
+    _instance = this;
 }
 
 Mover& CameraController::Mover() {
-    if (!mover_) mover_ = GetComponent<Brimvale::Mover>();
-    if (!mover_) throw std::logic_error("the camera object '" + gameObject().Name() + "' has no Mover");
-    return *mover_;
+    if (!_mover) _mover = GetComponent<Brimvale::Mover>();
+    if (!_mover) throw std::logic_error("the camera object '" + gameObject().Name() + "' has no Mover");
+    return *_mover;
 }
 
 void CameraController::SetCameraToUpgradedPosition() {

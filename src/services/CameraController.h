@@ -23,7 +23,7 @@ class CameraController : public engine::Component {
 public:
     static constexpr float kFlightTime = 1.05f;
 
-    static CameraController* Instance() { return instance_.Get(); }
+    static CameraController* Instance() { return _instance.Get(); }
 
     engine::Ref<engine::Transform> cameraUpgradePosition;
     engine::Ref<engine::Transform> cameraPlayPosition;
@@ -52,8 +52,8 @@ protected:
     void Awake() override;
 
 private:
-    static inline engine::Ref<CameraController> instance_;
-    engine::Ref<Brimvale::Mover> mover_;
+    static inline engine::Ref<CameraController> _instance;
+    engine::Ref<Brimvale::Mover> _mover;
 };
 
 }  // namespace Brimvale

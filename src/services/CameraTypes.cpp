@@ -1,7 +1,7 @@
 #include "src/services/CameraTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "src/services/CameraRatioSetter.h"
+#include "src/services/CameraAspectSetter.h"
 #include "src/services/CameraController.h"
 #include "src/services/FloatVariableSO.h"
 
@@ -10,8 +10,8 @@ namespace Brimvale {
 void RegisterCameraTypes(engine::AssetDatabase& database) {
     database.assetTypes().Register<FloatVariableSO>("FloatVariableSO");
     database.componentTypes().Register<CameraController>("CameraController");
-    database.componentTypes().Register<OrvelFramework::Game::AspectSetter::CameraRatioSetter>(
-        "CameraRatioSetter");
+    database.componentTypes().Register<OrvelFramework::Game::AspectSetter::CameraAspectSetter>(
+        "CameraAspectSetter");
 }
 
 }  // namespace Brimvale

@@ -3,8 +3,8 @@
 namespace GameAssets::Scripts {
 
 const engine::AudioClipPtr& GameAudio::Clip() const {
-    if (!clip_) clip_ = engine::SynthesizeLazily(synth, name);
-    return clip_;
+    if (!_clip) _clip = engine::SynthesizeLazily(synth, name);
+    return _clip;
 }
 
 }  // namespace GameAssets::Scripts

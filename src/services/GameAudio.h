@@ -83,7 +83,7 @@ struct GameAudio {
 
 private:
     // Derived from `synth`, not authored: a cache, filled on the first Clip().
-    mutable engine::AudioClipPtr clip_;
+    mutable engine::AudioClipPtr _clip;
 };
 
 }  // namespace GameAssets::Scripts

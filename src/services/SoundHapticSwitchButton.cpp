@@ -22,7 +22,7 @@ void SoundHapticSwitchButton::Validate(engine::ValidationContext& context) const
 
 void SoundHapticSwitchButton::Awake() {
     if (auto* button = GetComponent<engine::Button>())
-        click_ = button->onClick.Add(this, &SoundHapticSwitchButton::OnClick);
+        _click = button->onClick.Add(this, &SoundHapticSwitchButton::OnClick);
     const bool on = IsOn();
     ShowIcon(on);
     if (engine::RectTransform* knob = CanvasKnob())

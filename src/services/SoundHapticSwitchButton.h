@@ -69,7 +69,7 @@ private:
     // The knob's RectTransform when it and both rest positions are canvas elements.
     engine::RectTransform* CanvasKnob() const;
 
-    engine::ScopedConnection click_;
+    engine::ScopedConnection _click;
 };
 
 }  // namespace Brimvale

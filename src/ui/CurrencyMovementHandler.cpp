@@ -8,7 +8,7 @@
 namespace AppAssets::Scripts {
 
 void CurrencyMovementHandler::Awake() {
-    instance_ = this;
+    _instance = this;
     const engine::Vector2 landing = target->ScreenPosition();
     targetPosition = {landing.x, landing.y, 0.0f};
     for (int i = 0; i < maxCoins; ++i) {

@@ -22,7 +22,7 @@ namespace AppAssets::Scripts {
 class CurrencyMovementHandler : public engine::Component {
 public:
     // The handler created last; null when none is alive.
-    static CurrencyMovementHandler* Instance() { return instance_.Get(); }
+    static CurrencyMovementHandler* Instance() { return _instance.Get(); }
 
     engine::Ref<engine::GameObject> animatedCoinTemplate;
     engine::Ref<engine::RectTransform> target;
@@ -58,7 +58,7 @@ protected:
 private:
     void Land(engine::GameObject& coin);
 
-    static inline engine::Ref<CurrencyMovementHandler> instance_;
+    static inline engine::Ref<CurrencyMovementHandler> _instance;
 };
 
 }  // namespace AppAssets::Scripts

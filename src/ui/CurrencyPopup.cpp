@@ -19,12 +19,12 @@ const CurrencySO& CurrencyPopup::Currency() const {
 }
 
 void CurrencyPopup::UpdateCoinText() {
-    shownValue_ = Currency().Value();
-    currencyText->SetText(engine::Format("{0}", shownValue_));
+    _shownValue = Currency().Value();
+    currencyText->SetText(engine::Format("{0}", _shownValue));
 }
 
 void CurrencyPopup::FollowValue() {
-    if (Currency().Value() != shownValue_) UpdateCoinText();
+    if (Currency().Value() != _shownValue) UpdateCoinText();
 }
 
 void CurrencyPopup::Validate(engine::ValidationContext& context) const {

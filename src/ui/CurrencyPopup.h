@@ -32,7 +32,7 @@ private:
     void FollowValue();
     const CurrencySO& Currency() const;
 
-    int shownValue_ = 0;
+    int _shownValue = 0;
 };
 
 }  // namespace GameAssets::Scripts::UI

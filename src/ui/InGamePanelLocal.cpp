@@ -29,29 +29,29 @@ void InGamePanelLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
     manager.OnGoldEarnedFromCustomer.Add(this, kOnGoldEarnedFromCustomer);
     manager.OnGoldEarned.Add(this, kOnGoldEarned);
-    subscribedManager_ = manager;
+    _subscribedManager = manager;
     LevelComboMechanic& combo = (*manager.currentLevel).GetLevelComboMechanic();
     combo.OnComboStateChanged.Add(this, &InGamePanelLocal::UpdateComboState);
-    subscribedCombo_ = combo;
+    _subscribedCombo = combo;
     // The bar may still show a combo of an attempt that ended while the panel was hidden
     // (a restart, the next level, a failure): it follows this level's combo from the start.
     UpdateComboState(combo.GetComboMultiplier().first);
     UpdateGoldUI();
-    shownSeconds_ = -1;  // the timer label is written afresh on the first frame shown
+    _shownSeconds = -1;  // the timer label is written afresh on the first frame shown
 }
 
 void InGamePanelLocal::OnDisable() {
     if (engine::Button* button = settingsButton.Get())
         button->onClick.Remove(this, &InGamePanelLocal::OpenSettingsPanel);
     // An event whose owner is already gone took its listener with it.
-    if (LevelManager* manager = subscribedManager_.Get()) {
+    if (LevelManager* manager = _subscribedManager.Get()) {
         manager->OnGoldEarnedFromCustomer.Remove(this, kOnGoldEarnedFromCustomer);
         manager->OnGoldEarned.Remove(this, kOnGoldEarned);
     }
-    if (LevelComboMechanic* combo = subscribedCombo_.Get())
+    if (LevelComboMechanic* combo = _subscribedCombo.Get())
         combo->OnComboStateChanged.Remove(this, &InGamePanelLocal::UpdateComboState);
-    subscribedManager_.Reset();
-    subscribedCombo_.Reset();
+    _subscribedManager.Reset();
+    _subscribedCombo.Reset();
 }
 
 void InGamePanelLocal::Update() {
@@ -62,8 +62,8 @@ void InGamePanelLocal::Update() {
     const float shown = std::max(_remainTime, 0.0f);
     const int minutes = static_cast<int>(std::floor(shown / 60.0f));
     const int seconds = static_cast<int>(std::floor(std::fmod(shown, 60.0f)));
-    if (minutes * 60 + seconds == shownSeconds_) return;
-    shownSeconds_ = minutes * 60 + seconds;
+    if (minutes * 60 + seconds == _shownSeconds) return;
+    _shownSeconds = minutes * 60 + seconds;
     remainTimeText->SetText(engine::Format("{0:00}:{1:00}", minutes, seconds));
 }
 

@@ -55,10 +55,10 @@ protected:
 private:
     // What the panel subscribed to: the level may be replaced while the panel is shown, and
     // each listener must come off the event it went on.
-    engine::Ref<LevelManager> subscribedManager_;
-    engine::Ref<LevelComboMechanic> subscribedCombo_;
+    engine::Ref<LevelManager> _subscribedManager;
+    engine::Ref<LevelComboMechanic> _subscribedCombo;
     // The whole seconds the timer label shows, so it is formatted only when they change.
-    int shownSeconds_ = -1;
+    int _shownSeconds = -1;
 };
 
 }  // namespace Brimvale

@@ -7,18 +7,18 @@ namespace Brimvale {
 
 void LevelCompletedFillBar::SetFillBar(float fillAmount) {
     fillBar->SetFillAmount(fillAmount);
-    fillAmount_ = fillAmount;
-    targetFillAmount_ = fillAmount + kGrowthPerWin;
-    fillActive_ = true;
+    _fillAmount = fillAmount;
+    _targetFillAmount = fillAmount + kGrowthPerWin;
+    _fillActive = true;
 }
 
 void LevelCompletedFillBar::Update() {
-    if (!fillActive_) return;
-    if (fillAmount_ <= targetFillAmount_) {
-        fillAmount_ += time().DeltaTime() * fillSpeed;
-        fillBar->SetFillAmount(fillAmount_);
+    if (!_fillActive) return;
+    if (_fillAmount <= _targetFillAmount) {
+        _fillAmount += time().DeltaTime() * fillSpeed;
+        fillBar->SetFillAmount(_fillAmount);
     } else {
-        fillActive_ = false;
+        _fillActive = false;
     }
 }
 

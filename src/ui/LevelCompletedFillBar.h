@@ -17,9 +17,9 @@ public:
     engine::Ref<engine::Image> fillBar;
 
     void SetFillBar(float fillAmount);
-    float FillAmount() const { return fillAmount_; }
-    float TargetFillAmount() const { return targetFillAmount_; }
-    bool FillActive() const { return fillActive_; }
+    float FillAmount() const { return _fillAmount; }
+    float TargetFillAmount() const { return _targetFillAmount; }
+    bool FillActive() const { return _fillActive; }
 
     static void Describe(engine::Fields<LevelCompletedFillBar>& f) {
         f("fillSpeed", &LevelCompletedFillBar::fillSpeed);
@@ -29,12 +29,12 @@ public:
 
 protected:
     void Update() override;
-    void OnDisable() override { fillActive_ = false; }
+    void OnDisable() override { _fillActive = false; }
 
 private:
-    float fillAmount_ = 0.0f;
-    float targetFillAmount_ = 0.0f;
-    bool fillActive_ = false;
+    float _fillAmount = 0.0f;
+    float _targetFillAmount = 0.0f;
+    bool _fillActive = false;
 };
 
 }  // namespace Brimvale

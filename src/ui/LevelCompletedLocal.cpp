@@ -13,7 +13,7 @@ namespace Brimvale {
 
 void LevelCompletedLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
-    clicks_.emplace_back(nextLevelButton->onClick.Add(&manager, &LevelManager::NextLevel));
+    _clicks.emplace_back(nextLevelButton->onClick.Add(&manager, &LevelManager::NextLevel));
 
     const int level = SaveLoadManager::GetLevel();
     const int wins = winCountToGiftPanel;
@@ -22,7 +22,7 @@ void LevelCompletedLocal::OnEnable() {
     engine::Button& gift = *getPresidentButton;
     const bool cycleEnds = (level + 1) % wins == 0;
     gift.gameObject().SetActive(cycleEnds);
-    if (cycleEnds) clicks_.emplace_back(gift.onClick.Add(this, &LevelCompletedLocal::OpenPresidentPanel));
+    if (cycleEnds) _clicks.emplace_back(gift.onClick.Add(this, &LevelCompletedLocal::OpenPresidentPanel));
 
     const Level& won = *manager.currentLevel;
     levelCompletedGoldText->SetText(engine::Format("+{0}", won.levelOptions.levelCompletedGold));
@@ -33,7 +33,7 @@ void LevelCompletedLocal::OnEnable() {
 
 void LevelCompletedLocal::OnDisable() {
     // Only what the panel added: the buttons' click feedback stays with them.
-    clicks_.clear();
+    _clicks.clear();
     if (engine::Button* gift = getPresidentButton.Get()) gift->gameObject().SetActive(false);
 }
 

@@ -17,9 +17,9 @@ float Balance() {
 
 void LevelFailedLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
-    clicks_.emplace_back(restartLevelButton->onClick.Add(&manager, &LevelManager::RestartLevel));
+    _clicks.emplace_back(restartLevelButton->onClick.Add(&manager, &LevelManager::RestartLevel));
     engine::Button& extra = *extraCustomerButton;
-    clicks_.emplace_back(extra.onClick.Add(this, &LevelFailedLocal::AddExtraCustomer));
+    _clicks.emplace_back(extra.onClick.Add(this, &LevelFailedLocal::AddExtraCustomer));
     const Level& level = *manager.currentLevel;
     extra.gameObject().SetActive(level.customerController->TotalExtraCustomer() <= 0);
     const float balance = Balance();
@@ -30,7 +30,7 @@ void LevelFailedLocal::OnEnable() {
 
 void LevelFailedLocal::OnDisable() {
     // Only what the panel added: the buttons' click feedback stays with them.
-    clicks_.clear();
+    _clicks.clear();
 }
 
 void LevelFailedLocal::AddExtraCustomer() {

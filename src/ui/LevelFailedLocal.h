@@ -50,7 +50,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::vector<engine::ScopedConnection> clicks_;
+    std::vector<engine::ScopedConnection> _clicks;
 };
 
 }  // namespace Brimvale

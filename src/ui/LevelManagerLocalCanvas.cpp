@@ -8,9 +8,9 @@
 namespace Brimvale {
 
 LevelManager& LevelManagerLocalCanvas::levelManager() {
-    if (!levelManager_) levelManager_ = GetComponent<LevelManager>();
-    if (!levelManager_) throw std::logic_error("the level canvas sits on an object without a LevelManager");
-    return *levelManager_;
+    if (!_levelManager) _levelManager = GetComponent<LevelManager>();
+    if (!_levelManager) throw std::logic_error("the level canvas sits on an object without a LevelManager");
+    return *_levelManager;
 }
 
 void LevelManagerLocalCanvas::Switch(engine::GameObject* panel, bool enable) {

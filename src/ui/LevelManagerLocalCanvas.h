@@ -55,7 +55,7 @@ private:
         return component ? &component->gameObject() : nullptr;
     }
     static void Switch(engine::GameObject* panel, bool enable);
-    engine::Ref<LevelManager> levelManager_;
+    engine::Ref<LevelManager> _levelManager;
 };
 
 }  // namespace Brimvale

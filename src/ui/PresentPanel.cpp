@@ -82,7 +82,7 @@ void PresentPanel::OnEnable() {
     currencyText->SetText(engine::Format("{0:f0}", SaveLoadManager::GetMoney(100.0f)));
     nextButton->gameObject().SetActive(false);
     coinText->gameObject().SetActive(false);
-    collect_ = nextButton->onClick.Add(this, &PresentPanel::CollectClicked);
+    _collect = nextButton->onClick.Add(this, &PresentPanel::CollectClicked);
     if (engine::Animator* box = boxCenter->GetComponent<engine::Animator>()) {
         box->Play(kBoxClosed);
         box->Play(kBoxOpen);
@@ -90,7 +90,7 @@ void PresentPanel::OnEnable() {
 }
 
 void PresentPanel::OnDisable() {
-    collect_.Disconnect();
+    _collect.Disconnect();
 }
 
 engine::GameObject& PresentPanel::TakeCoin() {

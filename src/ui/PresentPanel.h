@@ -71,7 +71,7 @@ private:
     engine::GameObject& TakeCoin();
     void FlyToCounter();
 
-    engine::ScopedConnection collect_;
+    engine::ScopedConnection _collect;
 };
 
 }  // namespace Brimvale

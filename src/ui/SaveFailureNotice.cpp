@@ -12,8 +12,8 @@ std::string SaveFailureNotice::Message(const std::string& failure) {
 void SaveFailureNotice::Update() {
     const std::string message =
         engine::PlayerPrefs::IsBound() ? Message(engine::PlayerPrefs::Store().WriteFailure()) : std::string();
-    if (message == shown_) return;
-    shown_ = message;
+    if (message == _shown) return;
+    _shown = message;
     text->SetText(message);
     banner->SetActive(!message.empty());
 }

@@ -34,7 +34,7 @@ protected:
     void Update() override;
 
 private:
-    std::string shown_;  // the banner starts hidden, showing nothing
+    std::string _shown;  // the banner starts hidden, showing nothing
 };
 
 }  // namespace Brimvale

@@ -10,21 +10,21 @@
 namespace Brimvale {
 
 void SettingsPopup::OnEnable() {
-    openedFrame_ = time().FrameCount();
+    _openedFrame = time().FrameCount();
     scene().time().SetTimeScale(0.0f);
     for (const auto& [object, handler] : {std::pair{restartButton, &SettingsPopup::RestartClicked},
                                           std::pair{continueButton, &SettingsPopup::ContinueClicked}})
-        clicks_.emplace_back((*object).GetComponent<engine::Button>()->onClick.Add(this, handler));
+        _clicks.emplace_back((*object).GetComponent<engine::Button>()->onClick.Add(this, handler));
 }
 
 void SettingsPopup::OnDisable() {
-    clicks_.clear();
+    _clicks.clear();
     scene().time().SetTimeScale(1.0f);
 }
 
 void SettingsPopup::Update() {
     // The key press that opened the popup is not also the one that closes it.
-    if (time().FrameCount() != openedFrame_ &&
+    if (time().FrameCount() != _openedFrame &&
         scene().System<engine::Input>().GetKeyDown(engine::KeyCode::Escape))
         ContinueClicked();
 }

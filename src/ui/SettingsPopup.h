@@ -46,8 +46,8 @@ protected:
 private:
     void Close();
 
-    std::vector<engine::ScopedConnection> clicks_;
-    std::int64_t openedFrame_ = -1;
+    std::vector<engine::ScopedConnection> _clicks;
+    std::int64_t _openedFrame = -1;
 };
 
 }  // namespace Brimvale

@@ -22,18 +22,18 @@ PowerUpController& Board() {
 
 void UpgradePanelLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
-    listeners_.emplace_back(createButton->onClick.Add(&Board(), &PowerUpController::CreatePowerUps));
-    listeners_.emplace_back(startButton->onClick.Add(this, &UpgradePanelLocal::StartButtonPressed));
-    listeners_.emplace_back(manager.OnPowerUpStateChanged.Add(this, &UpgradePanelLocal::UpdateCreateButtonText));
-    listeners_.emplace_back(manager.OnPowerUpStateChanged.Add(this, &UpgradePanelLocal::UpgradeRemainMoneyText));
-    listeners_.emplace_back(manager.OnGoldEarned.Add(this, &UpgradePanelLocal::UpgradeRemainMoneyText));
-    listeners_.emplace_back(manager.OnGoldEarned.Add(this, &UpgradePanelLocal::UpdateCreateButtonText));
+    _listeners.emplace_back(createButton->onClick.Add(&Board(), &PowerUpController::CreatePowerUps));
+    _listeners.emplace_back(startButton->onClick.Add(this, &UpgradePanelLocal::StartButtonPressed));
+    _listeners.emplace_back(manager.OnPowerUpStateChanged.Add(this, &UpgradePanelLocal::UpdateCreateButtonText));
+    _listeners.emplace_back(manager.OnPowerUpStateChanged.Add(this, &UpgradePanelLocal::UpgradeRemainMoneyText));
+    _listeners.emplace_back(manager.OnGoldEarned.Add(this, &UpgradePanelLocal::UpgradeRemainMoneyText));
+    _listeners.emplace_back(manager.OnGoldEarned.Add(this, &UpgradePanelLocal::UpdateCreateButtonText));
     UpdateCreateButtonText();
     UpgradeRemainMoneyText();
 }
 
 void UpgradePanelLocal::OnDisable() {
-    listeners_.clear();
+    _listeners.clear();
 }
 
 void UpgradePanelLocal::UpdateCreateButtonText() {

@@ -51,7 +51,7 @@ protected:
 private:
     // The six listeners of one showing. Held as connections because the create button's
     // listener belongs to the board of the level shown, which a new level replaces.
-    std::vector<engine::ScopedConnection> listeners_;
+    std::vector<engine::ScopedConnection> _listeners;
 };
 
 }  // namespace Brimvale

@@ -75,17 +75,17 @@ TapTarget FirstLevelTarget(const ProductMachinesController& machines) {
 class WindowedGame {
 public:
     WindowedGame() {
-        RegisterGameTypes(content_);
+        RegisterGameTypes(_content);
         const engine::LoadReport report =
-            content_.LoadDirectory(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content");
+            _content.LoadDirectory(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content");
         for (const auto& line : report.Lines()) ADD_FAILURE() << line;
-        for (const auto& line : boot_.Load(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content").Lines())
+        for (const auto& line : _boot.Load(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content").Lines())
             ADD_FAILURE() << line;
-        binding_ = std::make_unique<engine::Resources::Binding>(content_);
+        _binding = std::make_unique<engine::Resources::Binding>(_content);
     }
     ~WindowedGame() {
-        app_.reset();  // the scene goes before the content its objects were copied from
-        binding_.reset();
+        _app.reset();  // the scene goes before the content its objects were copied from
+        _binding.reset();
     }
     WindowedGame(const WindowedGame&) = delete;
     WindowedGame& operator=(const WindowedGame&) = delete;
@@ -99,10 +99,10 @@ public:
         options.fixedTimeStep = true;
         auto sdl = engine::SdlPlatform::Create(options, error);
         if (!sdl) return false;
-        window_ = sdl.get();
-        app_ = std::make_unique<engine::Application>(std::move(sdl));
-        AddGameScenes(app_->scenes(), content_, boot_);
-        app_->scenes().LoadScene(app_->scene(), 1);
+        _window = sdl.get();
+        _app = std::make_unique<engine::Application>(std::move(sdl));
+        AddGameScenes(_app->scenes(), _content, _boot);
+        _app->scenes().LoadScene(_app->scene(), 1);
         return true;
     }
 
@@ -120,7 +120,7 @@ public:
         return false;
     }
 
-    bool Frame() { return app_->Frame(); }
+    bool Frame() { return _app->Frame(); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) ASSERT_TRUE(Frame());
     }
@@ -134,12 +134,12 @@ public:
     engine::Vector2 ScreenPointOf(const ProductMachine& machine) {
         const auto* box = machine.GetComponent<engine::BoxCollider>();
         EXPECT_NE(box, nullptr) << machine.gameObject().Name() << " has no tap box";
-        const engine::Camera* camera = engine::Camera::Main(app_->scene());
+        const engine::Camera* camera = engine::Camera::Main(_app->scene());
         EXPECT_NE(camera, nullptr) << "the café has no main camera";
         if (!box || !camera) return {};
         const engine::Vector3 screen =
             camera->WorldToScreenPoint(machine.transform().TransformPoint(box->center));
-        const engine::Screen& size = app_->scene().System<engine::Screen>();
+        const engine::Screen& size = _app->scene().System<engine::Screen>();
         EXPECT_GT(screen.z, 0.0f) << machine.gameObject().Name() << " is behind the camera";
         EXPECT_TRUE(screen.x > 0 && screen.x < static_cast<float>(size.Width()) && screen.y > 0 &&
                     screen.y < static_cast<float>(size.Height()))
@@ -148,14 +148,14 @@ public:
     }
     // The window point a mouse must be at to be over the machine.
     engine::Vector2 WindowPointOf(const ProductMachine& machine) {
-        return window_->ViewportToWindow(ScreenPointOf(machine));
+        return _window->ViewportToWindow(ScreenPointOf(machine));
     }
 
-    void Resize(int width, int height) { SDL_SetWindowSize(window_->Window(), width, height); }
+    void Resize(int width, int height) { SDL_SetWindowSize(_window->Window(), width, height); }
     SDL_Event Key(Uint32 type, SDL_Keycode key) const {
         SDL_Event e{};
         e.type = type;
-        e.key.windowID = SDL_GetWindowID(window_->Window());
+        e.key.windowID = SDL_GetWindowID(_window->Window());
         e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
         e.key.keysym.sym = key;
         return e;
@@ -166,7 +166,7 @@ public:
     SDL_Event Mouse(Uint32 type, engine::Vector2 at, Uint32 which = 0) const {
         SDL_Event e{};
         e.type = type;
-        e.button.windowID = SDL_GetWindowID(window_->Window());
+        e.button.windowID = SDL_GetWindowID(_window->Window());
         e.button.which = which;
         e.button.button = SDL_BUTTON_LEFT;
         e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
@@ -179,7 +179,7 @@ public:
     SDL_Event MouseMotion(engine::Vector2 at) const {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = SDL_GetWindowID(window_->Window());
+        e.motion.windowID = SDL_GetWindowID(_window->Window());
         e.motion.state = SDL_BUTTON_LMASK;
         e.motion.x = static_cast<Sint32>(std::lround(at.x));
         e.motion.y = static_cast<Sint32>(std::lround(at.y));
@@ -187,14 +187,14 @@ public:
     }
     // The window point where a world point shows.
     engine::Vector2 WindowPointOf(engine::Vector3 world) {
-        const engine::Camera* camera = engine::Camera::Main(app_->scene());
-        return window_->ViewportToWindow(engine::Vector2(camera->WorldToScreenPoint(world)));
+        const engine::Camera* camera = engine::Camera::Main(_app->scene());
+        return _window->ViewportToWindow(engine::Vector2(camera->WorldToScreenPoint(world)));
     }
     // A finger event at a window point, in the 0..1 fractions of the window SDL uses.
     SDL_Event Finger(Uint32 type, engine::Vector2 at) const {
         int width = 0;
         int height = 0;
-        SDL_GetWindowSize(window_->Window(), &width, &height);
+        SDL_GetWindowSize(_window->Window(), &width, &height);
         SDL_Event e{};
         e.type = type;
         e.tfinger.touchId = 1;
@@ -202,20 +202,20 @@ public:
         e.tfinger.x = at.x / static_cast<float>(width);
         e.tfinger.y = at.y / static_cast<float>(height);
         e.tfinger.pressure = 1.0f;
-        e.tfinger.windowID = SDL_GetWindowID(window_->Window());
+        e.tfinger.windowID = SDL_GetWindowID(_window->Window());
         return e;
     }
 
-    engine::SdlPlatform& window() { return *window_; }
-    engine::Scene& scene() { return app_->scene(); }
+    engine::SdlPlatform& window() { return *_window; }
+    engine::Scene& scene() { return _app->scene(); }
 
 private:
-    testing_support::TempStore save_;
-    engine::AssetDatabase content_;
-    BootScene boot_;
-    std::unique_ptr<engine::Resources::Binding> binding_;
-    std::unique_ptr<engine::Application> app_;
-    engine::SdlPlatform* window_ = nullptr;
+    testing_support::TempStore _save;
+    engine::AssetDatabase _content;
+    BootScene _boot;
+    std::unique_ptr<engine::Resources::Binding> _binding;
+    std::unique_ptr<engine::Application> _app;
+    engine::SdlPlatform* _window = nullptr;
 };
 
 // Taps the tutorial hub hears: every tap that reaches a machine is announced there once.
@@ -244,12 +244,12 @@ protected:
 
     static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
-    std::string error_;
+    std::string _error;
 };
 
 #define OPEN_OR_SKIP(game, width, height)                                                                \
     WindowedGame game;                                                                                   \
-    if (!game.Open(width, height, error_)) GTEST_SKIP() << "no offscreen GL ES window here: " << error_; \
+    if (!game.Open(width, height, _error)) GTEST_SKIP() << "no offscreen GL ES window here: " << _error; \
     ASSERT_TRUE(game.PlayUntilTheLevelPlays()) << "the first level did not start playing"
 
 TEST_F(WindowClick, AClickAtAMachinesWindowPixelStartsItInAnyWindowShape) {
@@ -362,7 +362,7 @@ TEST_F(WindowClick, AMouseOrFingerDragInTheWindowCarriesAnOfferedPieceOntoACell)
         WindowedGame game;
         SaveLoadManager::SetLevel(1);  // the first level with the board
         SaveLoadManager::SetMoney(500.0f);
-        if (!game.Open(540, 960, error_)) GTEST_SKIP() << "no offscreen GL ES window here: " << error_;
+        if (!game.Open(540, 960, _error)) GTEST_SKIP() << "no offscreen GL ES window here: " << _error;
         game.Frames(3);
         Level& level = *LevelManager::Require().currentLevel;
         ASSERT_EQ(LevelManager::Require().State(), LevelManager::LevelStates::UpgradeSelectPhase);

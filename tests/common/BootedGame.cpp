@@ -11,26 +11,26 @@
 namespace testing_support {
 
 BootedGame::BootedGame() {
-    Brimvale::RegisterGameTypes(content_);
+    Brimvale::RegisterGameTypes(_content);
     const auto contentDir = std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content";
-    if (const engine::LoadReport report = boot_.Load(contentDir); !report.Ok())
+    if (const engine::LoadReport report = _boot.Load(contentDir); !report.Ok())
         throw std::runtime_error("the boot screen does not load: " + report.Lines().front());
-    app_ = std::make_unique<engine::Application>(std::make_unique<engine::HeadlessPlatform>());
-    Brimvale::AddGameScenes(app_->scenes(), content_, boot_, [this, contentDir] {
-        const engine::LoadReport report = content_.LoadDirectory(contentDir);
+    _app = std::make_unique<engine::Application>(std::make_unique<engine::HeadlessPlatform>());
+    Brimvale::AddGameScenes(_app->scenes(), _content, _boot, [this, contentDir] {
+        const engine::LoadReport report = _content.LoadDirectory(contentDir);
         if (!report.Ok()) throw std::runtime_error("the content does not load: " + report.Lines().front());
-        binding_ = std::make_unique<engine::Resources::Binding>(content_);
+        _binding = std::make_unique<engine::Resources::Binding>(_content);
     });
-    app_->scenes().LoadScene(app_->scene(), 0);
+    _app->scenes().LoadScene(_app->scene(), 0);
 }
 
 BootedGame::~BootedGame() {
-    app_.reset();  // the scene goes before the content its objects were copied from
-    binding_.reset();
+    _app.reset();  // the scene goes before the content its objects were copied from
+    _binding.reset();
 }
 
 void BootedGame::Step(int frames) {
-    for (int i = 0; i < frames; ++i) app_->Frame();
+    for (int i = 0; i < frames; ++i) _app->Frame();
 }
 
 void BootedGame::Seconds(float seconds) {
@@ -41,7 +41,7 @@ bool BootedGame::PlayUntilTheLevelPlays() {
     for (int frame = 0; frame < 300; ++frame) {
         const Brimvale::LevelManager* manager = Brimvale::LevelManager::Instance();
         if (manager && manager->currentLevel && manager->currentLevel->EnabledTimer) return true;
-        app_->Frame();
+        _app->Frame();
     }
     return false;
 }

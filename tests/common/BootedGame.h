@@ -20,19 +20,19 @@ public:
     BootedGame(const BootedGame&) = delete;
     BootedGame& operator=(const BootedGame&) = delete;
 
-    engine::Application& app() { return *app_; }
-    engine::Scene& scene() { return app_->scene(); }
+    engine::Application& app() { return *_app; }
+    engine::Scene& scene() { return _app->scene(); }
     void Step(int frames = 1);
     void Seconds(float seconds);
     // Steps until the first level's timer runs; false when it did not within five seconds.
     bool PlayUntilTheLevelPlays();
 
 private:
-    TempStore save_;
-    engine::AssetDatabase content_;
-    std::unique_ptr<engine::Resources::Binding> binding_;
-    Brimvale::BootScene boot_;
-    std::unique_ptr<engine::Application> app_;
+    TempStore _save;
+    engine::AssetDatabase _content;
+    std::unique_ptr<engine::Resources::Binding> _binding;
+    Brimvale::BootScene _boot;
+    std::unique_ptr<engine::Application> _app;
 };
 
 }  // namespace testing_support

@@ -26,15 +26,15 @@ public:
     void Step(int frames = 1);
     void Seconds(float seconds);
 
-    engine::Scene& scene() { return *scene_; }
-    engine::AssetDatabase& content() { return content_; }
-    TempStore& save() { return save_; }
+    engine::Scene& scene() { return *_scene; }
+    engine::AssetDatabase& content() { return _content; }
+    TempStore& save() { return _save; }
 
 private:
-    TempStore save_;
-    engine::AssetDatabase content_;
-    std::unique_ptr<engine::Resources::Binding> binding_;
-    std::unique_ptr<engine::Scene> scene_;
+    TempStore _save;
+    engine::AssetDatabase _content;
+    std::unique_ptr<engine::Resources::Binding> _binding;
+    std::unique_ptr<engine::Scene> _scene;
 };
 
 }  // namespace testing_support

@@ -7,18 +7,18 @@ namespace testing_support {
 
 TempStore::TempStore() {
     static std::atomic<int> counter{0};
-    dir_ = std::filesystem::temp_directory_path() /
+    _dir = std::filesystem::temp_directory_path() /
            ("brimvale-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(dir_);
-    store_ = engine::PersistentStore::Open(dir_);
-    binding_ = std::make_unique<engine::PlayerPrefs::Binding>(*store_);
+    std::filesystem::remove_all(_dir);
+    _store = engine::PersistentStore::Open(_dir);
+    _binding = std::make_unique<engine::PlayerPrefs::Binding>(*_store);
 }
 
 TempStore::~TempStore() {
-    binding_.reset();
-    store_.reset();
+    _binding.reset();
+    _store.reset();
     std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
+    std::filesystem::remove_all(_dir, ignored);
 }
 
 }  // namespace testing_support

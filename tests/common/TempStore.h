@@ -16,13 +16,13 @@ public:
     TempStore(const TempStore&) = delete;
     TempStore& operator=(const TempStore&) = delete;
 
-    engine::PersistentStore& store() { return *store_; }
-    const std::filesystem::path& directory() const { return dir_; }
+    engine::PersistentStore& store() { return *_store; }
+    const std::filesystem::path& directory() const { return _dir; }
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::PersistentStore> store_;
-    std::unique_ptr<engine::PlayerPrefs::Binding> binding_;
+    std::filesystem::path _dir;
+    std::unique_ptr<engine::PersistentStore> _store;
+    std::unique_ptr<engine::PlayerPrefs::Binding> _binding;
 };
 
 }  // namespace testing_support

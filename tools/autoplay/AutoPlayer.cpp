@@ -38,35 +38,35 @@ using engine::Vector3;
 class CafeView {
 public:
     CafeView(engine::Scene& scene, Level& level, PlayerHabits& habits)
-        : scene_(scene), plates_(*level.plateController), habits_(habits) {
-        for (const engine::Ref<Customer>& guest : plates_.customers)
+        : _scene(scene), _plates(*level.plateController), _habits(habits) {
+        for (const engine::Ref<Customer>& guest : _plates.customers)
             if (Customer* waiting = guest.Get())
                 for (CustomerOrderData& order : waiting->orderData)
-                    if (!order.CustomerOrder.onTheWay) orders_.push_back(&order.CustomerOrder);
+                    if (!order.CustomerOrder.onTheWay) _orders.push_back(&order.CustomerOrder);
         for (const ProductMachinesByTypes& entry : level.productMachinesController->productMachinesByTypes)
-            if (ProductMachine* machine = entry.productMachine.Get()) machines_.push_back(machine);
+            if (ProductMachine* machine = entry.productMachine.Get()) _machines.push_back(machine);
     }
 
     std::optional<Vector2> ChooseTap() const {
-        if (habits_.StraysNow())
+        if (_habits.StraysNow())
             if (auto at = StrayTap()) return at;
-        for (ProductionData* lane : plates_.PancakeSlots)
+        for (ProductionData* lane : _plates.PancakeSlots)
             if (IsFinished(*lane) && WantedAsItIs(*lane) && FreePlateFor(ProductMachineType::Pancake))
                 if (auto at = OnScreen(ProductPoint(*lane->ProductMachineSlot))) return at;
-        for (ProductMachine* machine : machines_)
-            if (IsTopping(*machine) && !DipBusy(*machine) && plates_.CanAddIngToPancake(*machine))
+        for (ProductMachine* machine : _machines)
+            if (IsTopping(*machine) && !DipBusy(*machine) && _plates.CanAddIngToPancake(*machine))
                 if (auto at = OnScreen(MachinePoint(*machine))) return at;
-        for (ProductMachine* machine : machines_)
+        for (ProductMachine* machine : _machines)
             if (machine->GetPancakeBaseProducerMultiply() && GriddleNeeded(*machine))
                 if (auto at = OnScreen(MachinePoint(*machine))) return at;
-        for (ProductMachine* machine : machines_) {
+        for (ProductMachine* machine : _machines) {
             if (IsTopping(*machine) || machine->GetPancakeBaseProducerMultiply()) continue;
             for (const ProductMachineSlot& slot : machine->slotsList)
                 if (IsReady(slot) && FreePlateAccepting(*machine))
                     if (auto at = OnScreen(ProductPoint(slot))) return at;
         }
-        for (CoinTip* coin : scene_.FindObjectsOfType<CoinTip>())
-            if (coin->IsCountDownActive() && !coin->HasPaid() && !habits_.Forgets(coin->Id()))
+        for (CoinTip* coin : _scene.FindObjectsOfType<CoinTip>())
+            if (coin->IsCountDownActive() && !coin->HasPaid() && !_habits.Forgets(coin->Id()))
                 if (auto at = OnScreen(CenterOf(coin->gameObject()))) return at;
         return std::nullopt;
     }
@@ -79,10 +79,10 @@ public:
 private:
     // A slip of the finger: a finished product that no plate can take now.
     std::optional<Vector2> StrayTap() const {
-        for (ProductionData* lane : plates_.PancakeSlots)
+        for (ProductionData* lane : _plates.PancakeSlots)
             if (IsFinished(*lane) && !(WantedAsItIs(*lane) && FreePlateFor(ProductMachineType::Pancake)))
                 if (auto at = OnScreen(ProductPoint(*lane->ProductMachineSlot))) return at;
-        for (ProductMachine* machine : machines_) {
+        for (ProductMachine* machine : _machines) {
             if (IsTopping(*machine) || machine->GetPancakeBaseProducerMultiply()) continue;
             for (const ProductMachineSlot& slot : machine->slotsList)
                 if (IsReady(slot) && !FreePlateAccepting(*machine))
@@ -105,13 +105,13 @@ private:
     // A sauce machine dips one pancake at a time.
     bool DipBusy(const ProductMachine& machine) const {
         if (machine.Options().toppingsType != ToppingsType::Dipping) return false;
-        for (const ProductionData* lane : plates_.PancakeSlots)
+        for (const ProductionData* lane : _plates.PancakeSlots)
             if (lane->IsDipping) return true;
         return false;
     }
     // An open order, not yet promised a pancake, is exactly what this lane holds.
     bool WantedAsItIs(const ProductionData& lane) const {
-        for (const CustomerOrder* order : orders_)
+        for (const CustomerOrder* order : _orders)
             if (!order->isReservePancakeMachine && IngredientsMatch(order->recipe->orderedIngredients, lane.AddedIngredients))
                 return true;
         return false;
@@ -120,13 +120,13 @@ private:
     bool GriddleNeeded(const ProductMachine& griddle) const {
         const IngredientSO* base = griddle.Options().ingredient;
         int wanted = 0;
-        for (const CustomerOrder* order : orders_)
+        for (const CustomerOrder* order : _orders)
             if (!order->isReservePancakeMachine && !order->recipe->orderedIngredients.empty() &&
                 order->recipe->orderedIngredients.front() == base)
                 ++wanted;
         int making = 0;
         bool idleLane = false;
-        for (const ProductionData* lane : plates_.PancakeSlots) {
+        for (const ProductionData* lane : _plates.PancakeSlots) {
             if (lane->ProductMachine.Get() != &griddle) continue;
             if (lane->IsActive || IsFinished(*lane) || lane->IsDipping)
                 ++making;
@@ -136,14 +136,14 @@ private:
         return idleLane && wanted > making;
     }
     bool FreePlateFor(ProductMachineType kind) const {
-        for (const TreskSlot& slot : plates_.treskSlot)
+        for (const TreskSlot& slot : _plates.treskSlot)
             if (!slot.isBusy && !slot.isWaiterComing && !slot.plate.AnyIngredients() && slot.plate.boundedMachine == kind)
                 return true;
         return false;
     }
     bool FreePlateAccepting(ProductMachine& machine) const {
-        for (const TreskSlot& slot : plates_.treskSlot)
-            if (!slot.isBusy && !slot.isWaiterComing && slot.plate.CanAddIngredient(machine, orders_)) return true;
+        for (const TreskSlot& slot : _plates.treskSlot)
+            if (!slot.isBusy && !slot.isWaiterComing && slot.plate.CanAddIngredient(machine, _orders)) return true;
         return false;
     }
 
@@ -158,22 +158,22 @@ private:
     // The screen point of a world point, unless it is off screen, behind the camera or
     // under the interface.
     std::optional<Vector2> OnScreen(Vector3 world) const {
-        const engine::Camera* camera = engine::Camera::Main(scene_);
+        const engine::Camera* camera = engine::Camera::Main(_scene);
         if (!camera) return std::nullopt;
         const Vector3 screen = camera->WorldToScreenPoint(world);
         const Vector2 point{screen.x, screen.y};
         if (screen.z <= 0.0f || point.x < 0.0f || point.y < 0.0f || point.x >= static_cast<float>(camera->PixelWidth()) ||
             point.y >= static_cast<float>(camera->PixelHeight()))
             return std::nullopt;
-        if (!scene_.System<engine::EventSystem>().RaycastAll(point).empty()) return std::nullopt;
+        if (!_scene.System<engine::EventSystem>().RaycastAll(point).empty()) return std::nullopt;
         return point;
     }
 
-    engine::Scene& scene_;
-    PlateController& plates_;
-    PlayerHabits& habits_;
-    std::vector<CustomerOrder*> orders_;
-    std::vector<ProductMachine*> machines_;
+    engine::Scene& _scene;
+    PlateController& _plates;
+    PlayerHabits& _habits;
+    std::vector<CustomerOrder*> _orders;
+    std::vector<ProductMachine*> _machines;
 };
 
 // The middle of a button that is on screen and can be pressed.
@@ -188,39 +188,39 @@ std::optional<Vector2> ButtonPoint(const engine::Button* button) {
 
 void AutoPlayer::Start(std::uint32_t seed, const PlayerModel& model) {
     // Its own stream, apart from the game's: replaying its taps must replay the game.
-    random_.Seed(seed ^ 0x5eedcafeu);
-    habits_.Start(model, seed);
-    active_ = true;
-    noticed_ = false;
-    readyAt_ = 0.0f;
+    _random.Seed(seed ^ 0x5eedcafeu);
+    _habits.Start(model, seed);
+    _active = true;
+    _noticed = false;
+    _readyAt = 0.0f;
 }
 
 void AutoPlayer::EndFrame(engine::Scene& scene) {
-    if (!active_) return;
+    if (!_active) return;
     const float now = scene.time().CurrentTime();
     if (ContinueDrag(scene)) {
-        if (dragFramesLeft_ == 0) readyAt_ = now + random_.Range(Model().minTapGap, Model().maxTapGap);
+        if (_dragFramesLeft == 0) _readyAt = now + _random.Range(Model().minTapGap, Model().maxTapGap);
         return;
     }
-    if (now < readyAt_) return;
+    if (now < _readyAt) return;
     const std::optional<BoardGesture> target = ChooseGesture(scene);
     if (!target) {
-        noticed_ = false;
-        readyAt_ = now + kGlance;
+        _noticed = false;
+        _readyAt = now + kGlance;
         return;
     }
-    if (!noticed_) {
-        noticed_ = true;
-        readyAt_ = now + random_.Range(Model().minReaction, Model().maxReaction);
+    if (!_noticed) {
+        _noticed = true;
+        _readyAt = now + _random.Range(Model().minReaction, Model().maxReaction);
         return;
     }
-    noticed_ = false;
+    _noticed = false;
     if (target->drag) {
         StartDrag(scene, *target);
         return;
     }
     Tap(scene, target->from);
-    readyAt_ = now + random_.Range(Model().minTapGap, Model().maxTapGap);
+    _readyAt = now + _random.Range(Model().minTapGap, Model().maxTapGap);
 }
 
 std::optional<BoardGesture> AutoPlayer::ChooseGesture(engine::Scene& scene) {
@@ -238,13 +238,13 @@ std::optional<BoardGesture> AutoPlayer::ChooseGesture(engine::Scene& scene) {
         if (const auto* panel = scene.FindObjectOfType<UpgradePanelLocal>()) {
             if (!Model().playsCafe) return tap(ButtonPoint(panel->startButton.Get()));
             if (Model().cheapestPieceOnly) return BoardPlan::CheapestThenStart(scene, *level, *panel);
-            if (rerollBoard_ != level->Id()) {
-                rerollBoard_ = level->Id();
-                rerolls_ = 0;
+            if (_rerollBoard != level->Id()) {
+                _rerollBoard = level->Id();
+                _rerolls = 0;
             }
             bool isReroll = false;
-            const std::optional<BoardGesture> move = BoardPlan::Next(scene, *level, *panel, rerolls_, isReroll);
-            if (move && isReroll) ++rerolls_;
+            const std::optional<BoardGesture> move = BoardPlan::Next(scene, *level, *panel, _rerolls, isReroll);
+            if (move && isReroll) ++_rerolls;
             return move;
         }
     // A tutorial may hold the clock while the level goes on; only the level's end stops play.
@@ -253,27 +253,27 @@ std::optional<BoardGesture> AutoPlayer::ChooseGesture(engine::Scene& scene) {
     const ScreenSpaceTextPanel* overlay = manager->GetLevelManagerLocalCanvas().screenSpaceTextPanel.Get();
     const TutorialCensorImage* mask = overlay ? overlay->TutorialCensorImageImage.Get() : nullptr;
     if (mask && mask->gameObject().ActiveInHierarchy() && mask->Target())
-        return tap(CafeView(scene, *level, habits_).ChooseHighlighted(*mask->Target()));
-    return tap(CafeView(scene, *level, habits_).ChooseTap());
+        return tap(CafeView(scene, *level, _habits).ChooseHighlighted(*mask->Target()));
+    return tap(CafeView(scene, *level, _habits).ChooseTap());
 }
 
 void AutoPlayer::StartDrag(engine::Scene& scene, const BoardGesture& drag) {
     engine::Input& input = scene.System<engine::Input>();
     input.InjectPointerMove(drag.from);
     input.InjectPointerDown(0, drag.from);
-    drag_ = drag;
-    dragFramesLeft_ = kDragFrames;
+    _drag = drag;
+    _dragFramesLeft = kDragFrames;
 }
 
 bool AutoPlayer::ContinueDrag(engine::Scene& scene) {
-    if (dragFramesLeft_ <= 0) return false;
-    --dragFramesLeft_;
+    if (_dragFramesLeft <= 0) return false;
+    --_dragFramesLeft;
     engine::Input& input = scene.System<engine::Input>();
-    const float done = 1.0f - static_cast<float>(dragFramesLeft_) / static_cast<float>(kDragFrames);
-    input.InjectPointerMove(drag_.from + (drag_.to - drag_.from) * done);
-    if (dragFramesLeft_ == 0) {
-        input.InjectPointerUp(0, drag_.to);
-        ++taps_;
+    const float done = 1.0f - static_cast<float>(_dragFramesLeft) / static_cast<float>(kDragFrames);
+    input.InjectPointerMove(_drag.from + (_drag.to - _drag.from) * done);
+    if (_dragFramesLeft == 0) {
+        input.InjectPointerUp(0, _drag.to);
+        ++_taps;
     }
     return true;
 }
@@ -283,7 +283,7 @@ void AutoPlayer::Tap(engine::Scene& scene, Vector2 screenPoint) {
     engine::Input& input = scene.System<engine::Input>();
     input.InjectPointerDown(0, screenPoint);
     input.InjectPointerUp(0, screenPoint);
-    ++taps_;
+    ++_taps;
 }
 
 }  // namespace Brimvale

@@ -42,9 +42,9 @@ public:
     static constexpr int kDragFrames = 12;
 
     void Start(std::uint32_t seed, const PlayerModel& model = PlayerModel::Skilled());
-    const PlayerModel& Model() const { return habits_.Model(); }
-    bool Active() const { return active_; }
-    int Taps() const { return taps_; }
+    const PlayerModel& Model() const { return _habits.Model(); }
+    bool Active() const { return _active; }
+    int Taps() const { return _taps; }
 
     void EndFrame(engine::Scene& scene) override;
 
@@ -56,18 +56,18 @@ private:
     // Moves the pointer on along the drag under way; true while one is.
     bool ContinueDrag(engine::Scene& scene);
 
-    engine::Random random_;
-    PlayerHabits habits_;
-    bool active_ = false;
-    bool noticed_ = false;
-    float readyAt_ = 0.0f;
-    int taps_ = 0;
+    engine::Random _random;
+    PlayerHabits _habits;
+    bool _active = false;
+    bool _noticed = false;
+    float _readyAt = 0.0f;
+    int _taps = 0;
     // The drag under way: where it goes and how many frames of it are left.
-    BoardGesture drag_;
-    int dragFramesLeft_ = 0;
+    BoardGesture _drag;
+    int _dragFramesLeft = 0;
     // Rerolls on the board of this level attempt (the level object's id).
-    engine::ObjectId rerollBoard_{};
-    int rerolls_ = 0;
+    engine::ObjectId _rerollBoard{};
+    int _rerolls = 0;
 };
 
 }  // namespace Brimvale

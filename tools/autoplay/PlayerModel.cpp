@@ -26,19 +26,19 @@ std::optional<PlayerModel> PlayerModel::Named(std::string_view name) {
 }
 
 void PlayerHabits::Start(const PlayerModel& model, std::uint32_t seed) {
-    model_ = model;
-    random_.Seed(seed ^ 0x51a9b17eu);
-    coinsSeen_.clear();
+    _model = model;
+    _random.Seed(seed ^ 0x51a9b17eu);
+    _coinsSeen.clear();
 }
 
-bool PlayerHabits::StraysNow() { return model_.strayTapChance > 0.0f && random_.Value() < model_.strayTapChance; }
+bool PlayerHabits::StraysNow() { return _model.strayTapChance > 0.0f && _random.Value() < _model.strayTapChance; }
 
 bool PlayerHabits::Forgets(engine::ObjectId coin) {
-    if (model_.forgottenTipShare <= 0.0f) return false;
-    const auto seen = std::find_if(coinsSeen_.begin(), coinsSeen_.end(), [&](const auto& entry) { return entry.first == coin; });
-    if (seen != coinsSeen_.end()) return seen->second;
-    const bool forgets = random_.Value() < model_.forgottenTipShare;
-    coinsSeen_.emplace_back(coin, forgets);
+    if (_model.forgottenTipShare <= 0.0f) return false;
+    const auto seen = std::find_if(_coinsSeen.begin(), _coinsSeen.end(), [&](const auto& entry) { return entry.first == coin; });
+    if (seen != _coinsSeen.end()) return seen->second;
+    const bool forgets = _random.Value() < _model.forgottenTipShare;
+    _coinsSeen.emplace_back(coin, forgets);
     return forgets;
 }
 

@@ -42,7 +42,7 @@ struct PlayerModel {
 class PlayerHabits {
 public:
     void Start(const PlayerModel& model, std::uint32_t seed);
-    const PlayerModel& Model() const { return model_; }
+    const PlayerModel& Model() const { return _model; }
 
     // Whether this look for a tap ends on a stray product.
     bool StraysNow();
@@ -50,9 +50,9 @@ public:
     bool Forgets(engine::ObjectId coin);
 
 private:
-    PlayerModel model_ = PlayerModel::Skilled();
-    engine::Random random_;
-    std::vector<std::pair<engine::ObjectId, bool>> coinsSeen_;
+    PlayerModel _model = PlayerModel::Skilled();
+    engine::Random _random;
+    std::vector<std::pair<engine::ObjectId, bool>> _coinsSeen;
 };
 
 }  // namespace Brimvale

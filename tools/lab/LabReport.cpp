@@ -57,13 +57,13 @@ LabReport::LabReport(const std::vector<LabCell>& cells) {
             row.timeLeftHigh = Quantile(timeLeft, 0.75);
             row.earnedMedian = Quantile(earned, 0.5);
             row.boardSpentMedian = Quantile(spent, 0.5);
-            rows_.push_back(row);
+            _rows.push_back(row);
         }
 }
 
 std::vector<std::string> LabReport::Models() const {
     std::vector<std::string> models;
-    for (const LabRow& row : rows_)
+    for (const LabRow& row : _rows)
         if (std::find(models.begin(), models.end(), row.model) == models.end()) models.push_back(row.model);
     return models;
 }
@@ -71,7 +71,7 @@ std::vector<std::string> LabReport::Models() const {
 void LabReport::WriteCsv(std::ostream& out) const {
     out << "level,model,runs,win_rate,won_after_extra_time,extra_time_bought,time_left_median,time_left_q1,"
            "time_left_q3,earned_median,gold_target,earned_vs_target,board_spent_median\n";
-    for (const LabRow& r : rows_)
+    for (const LabRow& r : _rows)
         out << fmt::format("{},{},{},{:.3f},{:.3f},{:.3f},{:.1f},{:.1f},{:.1f},{:.0f},{:.0f},{:.3f},{:.0f}\n", r.level,
                            r.model, r.runs, r.winRate, r.winAfterExtra, r.extraTimeRate, r.timeLeftMedian, r.timeLeftLow,
                            r.timeLeftHigh, r.earnedMedian, r.target, r.target > 0 ? r.earnedMedian / r.target : 0.0,
@@ -81,7 +81,7 @@ void LabReport::WriteCsv(std::ostream& out) const {
 void LabReport::PrintTable(std::ostream& out) const {
     out << fmt::format("{:>5} {:<8} {:>4} {:>6} {:>8} {:>15} {:>7} {:>7} {:>6} {:>6}\n", "level", "model", "runs", "win",
                        "t median", "t q1..q3", "earned", "target", "extra", "board");
-    for (const LabRow& r : rows_)
+    for (const LabRow& r : _rows)
         out << fmt::format("{:>5} {:<8} {:>4} {:>5.0f}% {:>7.1f}s {:>6.1f}..{:>6.1f}s {:>7.0f} {:>7.0f} {:>5.0f}% {:>6.0f}\n",
                            r.level, r.model, r.runs, 100.0 * r.winRate, r.timeLeftMedian, r.timeLeftLow, r.timeLeftHigh,
                            r.earnedMedian, r.target, 100.0 * r.extraTimeRate, r.boardSpentMedian);
@@ -92,7 +92,7 @@ void LabReport::WriteSvg(std::ostream& out, const std::string& title) const {
     constexpr double kWidth = 960, kLeft = 70, kRight = 150, kChartHeight = 220, kTop = 75, kGap = 70;
     int lastLevel = 1;
     double longestTime = 10.0;
-    for (const LabRow& r : rows_) {
+    for (const LabRow& r : _rows) {
         lastLevel = std::max(lastLevel, r.level);
         longestTime = std::max(longestTime, r.timeLeftHigh);
     }
@@ -133,7 +133,7 @@ void LabReport::WriteSvg(std::ostream& out, const std::string& title) const {
         for (std::size_t m = 0; m < models.size(); ++m) {
             const char* colour = kColours[m % std::size(kColours)];
             std::string line, band, bandBack;
-            for (const LabRow& r : rows_) {
+            for (const LabRow& r : _rows) {
                 if (r.model != models[m]) continue;
                 const double value = chart == 0 ? 100.0 * r.winRate : r.timeLeftMedian;
                 line += fmt::format("{:.1f},{:.1f} ", x(r.level), y(value));

@@ -33,7 +33,7 @@ struct LabRow {
 class LabReport {
 public:
     explicit LabReport(const std::vector<LabCell>& cells);
-    const std::vector<LabRow>& Rows() const { return rows_; }
+    const std::vector<LabRow>& Rows() const { return _rows; }
     std::vector<std::string> Models() const;
 
     void WriteCsv(std::ostream& out) const;
@@ -41,7 +41,7 @@ public:
     void PrintTable(std::ostream& out) const;
 
 private:
-    std::vector<LabRow> rows_;  // by level, then by model in first-seen order
+    std::vector<LabRow> _rows;  // by level, then by model in first-seen order
 };
 
 }  // namespace Brimvale

@@ -44,10 +44,10 @@ std::unique_ptr<DebugConsole> DebugConsole::Create(SdlPlatform& platform, std::s
     DebugConsole* self = console.get();
     platform.eventFilter = [self](const SDL_Event& event) {
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKQUOTE && !event.key.repeat) {
-            self->open_ = !self->open_;
+            self->_open = !self->_open;
             return true;
         }
-        if (!self->open_) return false;
+        if (!self->_open) return false;
         ImGui_ImplSDL2_ProcessEvent(&event);
         const ImGuiIO& io = ImGui::GetIO();
         const bool pointer = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
@@ -60,8 +60,8 @@ std::unique_ptr<DebugConsole> DebugConsole::Create(SdlPlatform& platform, std::s
 }
 
 DebugConsole::~DebugConsole() {
-    platform_.eventFilter = nullptr;
-    platform_.overlay = nullptr;
+    _platform.eventFilter = nullptr;
+    _platform.overlay = nullptr;
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -70,28 +70,28 @@ DebugConsole::~DebugConsole() {
 #endif
 
 void DebugConsole::AddEntry(std::string name, std::function<void()> run) {
-    entries_.push_back({std::move(name), std::move(run)});
+    _entries.push_back({std::move(name), std::move(run)});
 }
 
 void DebugConsole::Run(const std::string& name) const {
-    for (const Entry& entry : entries_)
+    for (const Entry& entry : _entries)
         if (entry.name == name && entry.run) entry.run();
 }
 
 #if BRIMVALE_DEBUG_CONSOLE
 void DebugConsole::Draw() {
-    if (!open_) return;
+    if (!_open) return;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImGui::SetNextWindowPos({16.0f, 16.0f}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize({300.0f, 0.0f}, ImGuiCond_FirstUseEver);
-    if (ImGui::Begin("Debug console", &open_)) {
+    if (ImGui::Begin("Debug console", &_open)) {
         ImGui::TextUnformatted("Options");
         ImGui::Separator();
         // Actions run after the frame's drawing is done with, in the order pressed.
         std::vector<const Entry*> pressed;
-        for (const Entry& entry : entries_)
+        for (const Entry& entry : _entries)
             if (ImGui::Button(entry.name.c_str(), {-1.0f, 0.0f})) pressed.push_back(&entry);
         for (const Entry* entry : pressed)
             if (entry->run) entry->run();

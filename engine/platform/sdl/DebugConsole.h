@@ -31,19 +31,19 @@ public:
     DebugConsole& operator=(const DebugConsole&) = delete;
 
     void AddEntry(std::string name, std::function<void()> run);
-    const std::vector<Entry>& Entries() const { return entries_; }
-    bool IsOpen() const { return open_; }
-    void SetOpen(bool open) { open_ = open; }
+    const std::vector<Entry>& Entries() const { return _entries; }
+    bool IsOpen() const { return _open; }
+    void SetOpen(bool open) { _open = open; }
     // The press of an entry's button: its action runs.
     void Run(const std::string& name) const;
 
 private:
-    explicit DebugConsole(SdlPlatform& platform) : platform_(platform) {}
+    explicit DebugConsole(SdlPlatform& platform) : _platform(platform) {}
     void Draw();
 
-    SdlPlatform& platform_;
-    std::vector<Entry> entries_;
-    bool open_ = false;
+    SdlPlatform& _platform;
+    std::vector<Entry> _entries;
+    bool _open = false;
 };
 
 }  // namespace engine

@@ -48,23 +48,23 @@ GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fra
         glDeleteShader(vertex);
         throw;
     }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertex);
-    glAttachShader(program_, fragment);
-    glLinkProgram(program_);
+    _program = glCreateProgram();
+    glAttachShader(_program, vertex);
+    glAttachShader(_program, fragment);
+    glLinkProgram(_program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint ok = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    glGetProgramiv(_program, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-        const std::string log = InfoLog(program_, true);
-        glDeleteProgram(program_);
+        const std::string log = InfoLog(_program, true);
+        glDeleteProgram(_program);
         throw std::runtime_error(std::string(name) + " shader program does not link: " + log);
     }
 }
 
 GlProgram::~GlProgram() {
-    glDeleteProgram(program_);
+    glDeleteProgram(_program);
 }
 
 }  // namespace engine

@@ -15,13 +15,13 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    GLuint Id() const { return program_; }
+    GLuint Id() const { return _program; }
     // -1 for a uniform the program does not have (or that the compiler removed).
-    GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
-    void Use() const { glUseProgram(program_); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(_program, name); }
+    void Use() const { glUseProgram(_program); }
 
 private:
-    GLuint program_ = 0;
+    GLuint _program = 0;
 };
 
 }  // namespace engine

@@ -44,41 +44,41 @@ FramePixels ReadPixels(int width, int height) {
 
 // The gutter round each icon is 8 px, so mip level 3 (1/8 size) is the last that stays clean.
 GlRenderer::GlRenderer(const IconAtlas& atlas)
-    : atlas_(atlas),
-      atlasTexture_(atlas.Width(), atlas.Height(), atlas.Pixels().data(), 3),
-      labels_(atlas, atlasTexture_.Id(), text_),
-      sprites_(atlas, atlasTexture_.Id()),
-      worldText_(labels_),
-      ui_(atlas, atlasTexture_.Id(), labels_) {}
+    : _atlas(atlas),
+      _atlasTexture(atlas.Width(), atlas.Height(), atlas.Pixels().data(), 3),
+      _labels(atlas, _atlasTexture.Id(), _text),
+      _sprites(atlas, _atlasTexture.Id()),
+      _worldText(_labels),
+      _ui(atlas, _atlasTexture.Id(), _labels) {}
 
 GlRenderer::~GlRenderer() {
     ReleaseFramebuffer();
 }
 
 void GlRenderer::ReleaseFramebuffer() {
-    if (!framebuffer_) return;
-    glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteRenderbuffers(1, &colorBuffer_);
-    glDeleteRenderbuffers(1, &depthBuffer_);
-    framebuffer_ = colorBuffer_ = depthBuffer_ = 0;
+    if (!_framebuffer) return;
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteRenderbuffers(1, &_colorBuffer);
+    glDeleteRenderbuffers(1, &_depthBuffer);
+    _framebuffer = _colorBuffer = _depthBuffer = 0;
 }
 
 void GlRenderer::EnsureFramebuffer(int width, int height) {
-    if (framebuffer_ && width == width_ && height == height_) return;
+    if (_framebuffer && width == _width && height == _height) return;
     ReleaseFramebuffer();
-    width_ = width;
-    height_ = height;
-    drawn_ = false;
-    glGenFramebuffers(1, &framebuffer_);
-    glGenRenderbuffers(1, &colorBuffer_);
-    glGenRenderbuffers(1, &depthBuffer_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
+    _width = width;
+    _height = height;
+    _drawn = false;
+    glGenFramebuffers(1, &_framebuffer);
+    glGenRenderbuffers(1, &_colorBuffer);
+    glGenRenderbuffers(1, &_depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, _colorBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depthBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depthBuffer);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("the GL driver cannot draw into a " + std::to_string(width) + "x" +
@@ -88,15 +88,15 @@ void GlRenderer::EnsureFramebuffer(int width, int height) {
 
 void GlRenderer::DrawScene(const Scene& scene, int width, int height) {
     EnsureFramebuffer(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    batch_.ResetStats();
-    meshes_.ResetStats();
-    labels_.BeginFrame();
+    _batch.ResetStats();
+    _meshes.ResetStats();
+    _labels.BeginFrame();
 
     const Camera* camera = Camera::Main(scene);
     const Color background = camera ? camera->backgroundColor : kNoCameraBackground;
@@ -106,14 +106,14 @@ void GlRenderer::DrawScene(const Scene& scene, int width, int height) {
     if (camera) {
         const Matrix4 viewProjection =
             ZeroToOneDepthToGl() * camera->ProjectionMatrix() * camera->ViewMatrix();
-        meshes_.Draw(scene, viewProjection, camera->transform().Position(), lighting_);
-        sprites_.Draw(scene, *camera, viewProjection, scene.time().DeltaTime(), batch_);
-        worldText_.Draw(scene, *camera, viewProjection, static_cast<float>(height), batch_);
+        _meshes.Draw(scene, viewProjection, camera->transform().Position(), _lighting);
+        _sprites.Draw(scene, *camera, viewProjection, scene.time().DeltaTime(), _batch);
+        _worldText.Draw(scene, *camera, viewProjection, static_cast<float>(height), _batch);
     }
-    ui_.Draw(scene, Vector2(static_cast<float>(width), static_cast<float>(height)), batch_);
-    text_.EndFrame();
-    drawCalls_ = batch_.DrawCalls() + meshes_.DrawCalls();
-    drawn_ = true;
+    _ui.Draw(scene, Vector2(static_cast<float>(width), static_cast<float>(height)), _batch);
+    _text.EndFrame();
+    _drawCalls = _batch.DrawCalls() + _meshes.DrawCalls();
+    _drawn = true;
 }
 
 void GlRenderer::Composite(const Letterbox& letterbox, Color bars) {
@@ -123,19 +123,19 @@ void GlRenderer::Composite(const Letterbox& letterbox, Color bars) {
     glClear(GL_COLOR_BUFFER_BIT);
     if (!HasFrame()) return;
     const PixelRect& v = letterbox.Viewport();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     // Same size: a pixel-exact copy. A window resized since the frame was drawn is
     // stretched for this one frame.
-    const bool sameSize = v.width == width_ && v.height == height_;
-    glBlitFramebuffer(0, 0, width_, height_, v.x, v.y, v.x + v.width, v.y + v.height, GL_COLOR_BUFFER_BIT,
+    const bool sameSize = v.width == _width && v.height == _height;
+    glBlitFramebuffer(0, 0, _width, _height, v.x, v.y, v.x + v.width, v.y + v.height, GL_COLOR_BUFFER_BIT,
                       sameSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
 FramePixels GlRenderer::ReadFrame() const {
     if (!HasFrame()) return {};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    FramePixels frame = ReadPixels(width_, height_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    FramePixels frame = ReadPixels(_width, _height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     return frame;
 }

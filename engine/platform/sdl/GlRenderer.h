@@ -46,37 +46,37 @@ public:
     // with the rest of the window in the bar colour. The caller swaps.
     void Composite(const Letterbox& letterbox, Color bars);
 
-    bool HasFrame() const { return framebuffer_ != 0 && drawn_; }
+    bool HasFrame() const { return _framebuffer != 0 && _drawn; }
     // The last frame picture; empty before the first frame.
     FramePixels ReadFrame() const;
     // The window's back buffer as Composite left it.
     FramePixels ReadWindow(const Letterbox& letterbox) const;
 
-    Lighting& lighting() { return lighting_; }
+    Lighting& lighting() { return _lighting; }
     // Draw calls of the last DrawScene.
-    int DrawCalls() const { return drawCalls_; }
+    int DrawCalls() const { return _drawCalls; }
 
 private:
     void EnsureFramebuffer(int width, int height);
     void ReleaseFramebuffer();
 
-    const IconAtlas& atlas_;
-    GlTexture atlasTexture_;
-    QuadBatch batch_;
-    MeshPass meshes_;
-    TextCache text_;
-    TextDrawer labels_;
-    SpritePass sprites_;
-    WorldTextPass worldText_;
-    UiPass ui_;
-    Lighting lighting_;
-    GLuint framebuffer_ = 0;
-    GLuint colorBuffer_ = 0;
-    GLuint depthBuffer_ = 0;
-    int width_ = 0;
-    int height_ = 0;
-    bool drawn_ = false;
-    int drawCalls_ = 0;
+    const IconAtlas& _atlas;
+    GlTexture _atlasTexture;
+    QuadBatch _batch;
+    MeshPass _meshes;
+    TextCache _text;
+    TextDrawer _labels;
+    SpritePass _sprites;
+    WorldTextPass _worldText;
+    UiPass _ui;
+    Lighting _lighting;
+    GLuint _framebuffer = 0;
+    GLuint _colorBuffer = 0;
+    GLuint _depthBuffer = 0;
+    int _width = 0;
+    int _height = 0;
+    bool _drawn = false;
+    int _drawCalls = 0;
 };
 
 }  // namespace engine

@@ -37,9 +37,9 @@ std::vector<std::uint8_t> HalfSize(const std::uint8_t* rows, int width, int heig
 }  // namespace
 
 GlTexture::GlTexture(int width, int height, const std::uint8_t* rows, int mipLevels)
-    : width_(width), height_(height) {
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    : _width(width), _height(height) {
+    glGenTextures(1, &_texture);
+    glBindTexture(GL_TEXTURE_2D, _texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows);
     // The levels are made here rather than by glGenerateMipmap, which a software driver
@@ -62,7 +62,7 @@ GlTexture::GlTexture(int width, int height, const std::uint8_t* rows, int mipLev
 }
 
 GlTexture::~GlTexture() {
-    glDeleteTextures(1, &texture_);
+    glDeleteTextures(1, &_texture);
 }
 
 }  // namespace engine

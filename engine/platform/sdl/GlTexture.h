@@ -18,14 +18,14 @@ public:
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
 
-    GLuint Id() const { return texture_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    GLuint Id() const { return _texture; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
 
 private:
-    GLuint texture_ = 0;
-    int width_;
-    int height_;
+    GLuint _texture = 0;
+    int _width;
+    int _height;
 };
 
 }  // namespace engine

@@ -25,25 +25,25 @@ int PowerOfTwoAtLeast(int value) {
 }  // namespace
 
 IconAtlas::IconAtlas()
-    : raster_(PowerOfTwoAtLeast(kColumns * kPitch),
+    : _raster(PowerOfTwoAtLeast(kColumns * kPitch),
               PowerOfTwoAtLeast(RowsFor(IconArt::All().size()) * kPitch)) {
-    const float width = static_cast<float>(raster_.Width());
-    const float height = static_cast<float>(raster_.Height());
+    const float width = static_cast<float>(_raster.Width());
+    const float height = static_cast<float>(_raster.Height());
     int index = 0;
     for (const IconArt::Entry& entry : IconArt::All()) {
         const RasterCell cell{(index % kColumns) * kPitch + kGutter, (index / kColumns) * kPitch + kGutter,
                               kIconSize};
-        entry.paint(raster_, cell);
+        entry.paint(_raster, cell);
         const UvRect uv{
             static_cast<float>(cell.left) / width, static_cast<float>(cell.top + cell.size) / height,
             static_cast<float>(cell.left + cell.size) / width, static_cast<float>(cell.top) / height};
-        icons_.push_back({entry.name, cell, uv, entry.border});
+        _icons.push_back({entry.name, cell, uv, entry.border});
         ++index;
     }
 }
 
 const AtlasIcon* IconAtlas::Find(std::string_view name) const {
-    for (const AtlasIcon& icon : icons_)
+    for (const AtlasIcon& icon : _icons)
         if (icon.name == name) return &icon;
     return nullptr;
 }

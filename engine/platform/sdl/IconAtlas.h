@@ -36,12 +36,12 @@ public:
 
     IconAtlas();
 
-    int Width() const { return raster_.Width(); }
-    int Height() const { return raster_.Height(); }
-    const std::vector<std::uint8_t>& Pixels() const { return raster_.Pixels(); }
-    const Raster& Picture() const { return raster_; }
+    int Width() const { return _raster.Width(); }
+    int Height() const { return _raster.Height(); }
+    const std::vector<std::uint8_t>& Pixels() const { return _raster.Pixels(); }
+    const Raster& Picture() const { return _raster; }
 
-    const std::vector<AtlasIcon>& Icons() const { return icons_; }
+    const std::vector<AtlasIcon>& Icons() const { return _icons; }
     const AtlasIcon* Find(std::string_view name) const;
     std::optional<UvRect> Lookup(std::string_view name) const;
 
@@ -49,8 +49,8 @@ public:
     static std::string_view SpriteName(int index);
 
 private:
-    Raster raster_;
-    std::vector<AtlasIcon> icons_;
+    Raster _raster;
+    std::vector<AtlasIcon> _icons;
 };
 
 }  // namespace engine

@@ -43,7 +43,7 @@ std::pair<Vector2, Vector2> BoundsOf(const std::vector<Vector2>& points) {
 }  // namespace
 
 IconShape::IconShape(Distance distance, Vector2 boundsMin, Vector2 boundsMax)
-    : distance_(std::move(distance)), boundsMin_(boundsMin), boundsMax_(boundsMax) {}
+    : _distance(std::move(distance)), _boundsMin(boundsMin), _boundsMax(boundsMax) {}
 
 IconShape IconShape::Circle(Vector2 centre, float radius) {
     return {[=](Vector2 p) { return glm::length(p - centre) - radius; }, centre - radius, centre + radius};
@@ -91,23 +91,23 @@ IconShape IconShape::PolygonOutline(std::vector<Vector2> points, float halfWidth
 }
 
 IconShape IconShape::Union(const IconShape& other) const {
-    return {[a = distance_, b = other.distance_](Vector2 p) { return std::min(a(p), b(p)); },
-            glm::min(boundsMin_, other.boundsMin_), glm::max(boundsMax_, other.boundsMax_)};
+    return {[a = _distance, b = other._distance](Vector2 p) { return std::min(a(p), b(p)); },
+            glm::min(_boundsMin, other._boundsMin), glm::max(_boundsMax, other._boundsMax)};
 }
 
 IconShape IconShape::Cut(const IconShape& other) const {
-    return {[a = distance_, b = other.distance_](Vector2 p) { return std::max(a(p), -b(p)); }, boundsMin_,
-            boundsMax_};
+    return {[a = _distance, b = other._distance](Vector2 p) { return std::max(a(p), -b(p)); }, _boundsMin,
+            _boundsMax};
 }
 
 IconShape IconShape::Intersect(const IconShape& other) const {
-    return {[a = distance_, b = other.distance_](Vector2 p) { return std::max(a(p), b(p)); },
-            glm::max(boundsMin_, other.boundsMin_), glm::min(boundsMax_, other.boundsMax_)};
+    return {[a = _distance, b = other._distance](Vector2 p) { return std::max(a(p), b(p)); },
+            glm::max(_boundsMin, other._boundsMin), glm::min(_boundsMax, other._boundsMax)};
 }
 
 IconShape IconShape::Offset(float amount) const {
-    return {[a = distance_, amount](Vector2 p) { return a(p) - amount; }, boundsMin_ - amount,
-            boundsMax_ + amount};
+    return {[a = _distance, amount](Vector2 p) { return a(p) - amount; }, _boundsMin - amount,
+            _boundsMax + amount};
 }
 
 }  // namespace engine

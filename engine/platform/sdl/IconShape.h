@@ -35,14 +35,14 @@ public:
     // Grown by amount (shrunk when negative); the bounds grow with it.
     IconShape Offset(float amount) const;
 
-    float DistanceAt(Vector2 p) const { return distance_(p); }
-    Vector2 BoundsMin() const { return boundsMin_; }
-    Vector2 BoundsMax() const { return boundsMax_; }
+    float DistanceAt(Vector2 p) const { return _distance(p); }
+    Vector2 BoundsMin() const { return _boundsMin; }
+    Vector2 BoundsMax() const { return _boundsMax; }
 
 private:
-    Distance distance_;
-    Vector2 boundsMin_;
-    Vector2 boundsMax_;
+    Distance _distance;
+    Vector2 _boundsMin;
+    Vector2 _boundsMax;
 };
 
 }  // namespace engine

@@ -11,14 +11,14 @@ namespace {
 class UnitSquare {
 public:
     UnitSquare(const Rect& rect, const UvRect& uv, std::vector<UiVertex>& out)
-        : rect_(rect), uv_(uv), out_(out) {}
+        : _rect(rect), _uv(uv), _out(out) {}
 
     UiVertex At(Vector2 unit) const {
-        return {rect_.Min() + unit * rect_.Size(),
-                {uv_.u0 + (uv_.u1 - uv_.u0) * unit.x, uv_.v0 + (uv_.v1 - uv_.v0) * unit.y}};
+        return {_rect.Min() + unit * _rect.Size(),
+                {_uv.u0 + (_uv.u1 - _uv.u0) * unit.x, _uv.v0 + (_uv.v1 - _uv.v0) * unit.y}};
     }
     void Triangle(Vector2 a, Vector2 b, Vector2 c) const {
-        for (Vector2 p : {a, b, c}) out_.push_back(At(p));
+        for (Vector2 p : {a, b, c}) _out.push_back(At(p));
     }
     void Quad(Vector2 min, Vector2 max) const {
         Triangle(min, {max.x, min.y}, max);
@@ -26,9 +26,9 @@ public:
     }
 
 private:
-    const Rect& rect_;
-    const UvRect& uv_;
-    std::vector<UiVertex>& out_;
+    const Rect& _rect;
+    const UvRect& _uv;
+    std::vector<UiVertex>& _out;
 };
 
 // Where a ray from the centre of the unit square at this angle leaves it.

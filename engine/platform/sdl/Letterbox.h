@@ -27,9 +27,9 @@ public:
     Letterbox(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
 
     // The game picture inside the drawable area; never empty (at least 1×1).
-    const PixelRect& Viewport() const { return viewport_; }
-    int DrawableWidth() const { return drawableWidth_; }
-    int DrawableHeight() const { return drawableHeight_; }
+    const PixelRect& Viewport() const { return _viewport; }
+    int DrawableWidth() const { return _drawableWidth; }
+    int DrawableHeight() const { return _drawableHeight; }
 
     // A window point (from the top-left) to viewport pixels from the bottom-left. Points
     // over the bars come out below zero or beyond the viewport's size.
@@ -40,11 +40,11 @@ public:
 private:
     Vector2 DrawableToViewport(Vector2 drawablePoint) const;
 
-    int windowWidth_ = 1;
-    int windowHeight_ = 1;
-    int drawableWidth_ = 1;
-    int drawableHeight_ = 1;
-    PixelRect viewport_{0, 0, 1, 1};
+    int _windowWidth = 1;
+    int _windowHeight = 1;
+    int _drawableWidth = 1;
+    int _drawableHeight = 1;
+    PixelRect _viewport{0, 0, 1, 1};
 };
 
 }  // namespace engine

@@ -65,17 +65,17 @@ Matrix4 Scaled(const Matrix4& m, Vector3 s) {
 }  // namespace
 
 MeshPass::MeshPass()
-    : program_("mesh", kVertexShader, kFragmentShader),
-      viewProjectionUniform_(program_.Uniform("uViewProjection")),
-      towardLightUniform_(program_.Uniform("uTowardLight")),
-      lightUniform_(program_.Uniform("uLight")),
-      skyUniform_(program_.Uniform("uSkyAmbient")),
-      groundUniform_(program_.Uniform("uGroundAmbient")) {
-    glGenBuffers(1, &instanceBuffer_);
-    box_ = Upload(PrimitiveMesh::Box());
-    cylinder_ = Upload(PrimitiveMesh::Cylinder());
-    sphere_ = Upload(PrimitiveMesh::Sphere());
-    plane_ = Upload(PrimitiveMesh::Plane());
+    : _program("mesh", kVertexShader, kFragmentShader),
+      _viewProjectionUniform(_program.Uniform("uViewProjection")),
+      _towardLightUniform(_program.Uniform("uTowardLight")),
+      _lightUniform(_program.Uniform("uLight")),
+      _skyUniform(_program.Uniform("uSkyAmbient")),
+      _groundUniform(_program.Uniform("uGroundAmbient")) {
+    glGenBuffers(1, &_instanceBuffer);
+    _box = Upload(PrimitiveMesh::Box());
+    _cylinder = Upload(PrimitiveMesh::Cylinder());
+    _sphere = Upload(PrimitiveMesh::Sphere());
+    _plane = Upload(PrimitiveMesh::Plane());
 }
 
 MeshPass::~MeshPass() {
@@ -84,9 +84,9 @@ MeshPass::~MeshPass() {
         glDeleteBuffers(1, &m.vertices);
         glDeleteBuffers(1, &m.indices);
     };
-    for (GpuMesh* m : {&box_, &cylinder_, &sphere_, &plane_}) release(*m);
-    for (auto& [key, m] : capsules_) release(m);
-    glDeleteBuffers(1, &instanceBuffer_);
+    for (GpuMesh* m : {&_box, &_cylinder, &_sphere, &_plane}) release(*m);
+    for (auto& [key, m] : _capsules) release(m);
+    glDeleteBuffers(1, &_instanceBuffer);
 }
 
 MeshPass::GpuMesh MeshPass::Upload(const PrimitiveMesh& mesh) {
@@ -121,13 +121,13 @@ const MeshPass::GpuMesh& MeshPass::MeshFor(const MeshRenderer& renderer, Vector3
     scale = renderer.size;
     switch (renderer.shape) {
         case PrimitiveShape::Box:
-            return box_;
+            return _box;
         case PrimitiveShape::Cylinder:
-            return cylinder_;
+            return _cylinder;
         case PrimitiveShape::Sphere:
-            return sphere_;
+            return _sphere;
         case PrimitiveShape::Plane:
-            return plane_;
+            return _plane;
         case PrimitiveShape::Capsule:
             break;
     }
@@ -137,9 +137,9 @@ const MeshPass::GpuMesh& MeshPass::MeshFor(const MeshRenderer& renderer, Vector3
     const int steps =
         std::clamp(static_cast<int>(std::lround(std::abs(renderer.size.y) / width * kCapsuleSteps)),
                    kCapsuleSteps, 10 * kCapsuleSteps);
-    auto it = capsules_.find(steps);
-    if (it == capsules_.end())
-        it = capsules_
+    auto it = _capsules.find(steps);
+    if (it == _capsules.end())
+        it = _capsules
                  .emplace(steps, Upload(PrimitiveMesh::Capsule(static_cast<float>(steps) / kCapsuleSteps)))
                  .first;
     scale = {renderer.size.x, renderer.size.x, renderer.size.z};
@@ -148,8 +148,8 @@ const MeshPass::GpuMesh& MeshPass::MeshFor(const MeshRenderer& renderer, Vector3
 
 void MeshPass::Draw(const Scene& scene, const Matrix4& viewProjection, Vector3 cameraPosition,
                     const Lighting& lighting) {
-    opaque_.clear();
-    transparent_.clear();
+    _opaque.clear();
+    _transparent.clear();
     for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->Enabled() || renderer->color.a <= 0.0f) continue;
         Vector3 scale;
@@ -165,31 +165,31 @@ void MeshPass::Draw(const Scene& scene, const Matrix4& viewProjection, Vector3 c
                           model,
                           glm::transpose(glm::inverse(linear)),
                           renderer->color};
-        (renderer->color.a < 1.0f ? transparent_ : opaque_).push_back(instance);
+        (renderer->color.a < 1.0f ? _transparent : _opaque).push_back(instance);
     }
-    if (opaque_.empty() && transparent_.empty()) return;
+    if (_opaque.empty() && _transparent.empty()) return;
 
     // Runs of one mesh draw together: opaque ones grouped, see-through ones far to near.
-    std::sort(opaque_.begin(), opaque_.end(), [](const Instance& a, const Instance& b) {
+    std::sort(_opaque.begin(), _opaque.end(), [](const Instance& a, const Instance& b) {
         return a.mesh != b.mesh ? a.mesh < b.mesh : a.mirrored < b.mirrored;
     });
-    std::sort(transparent_.begin(), transparent_.end(),
+    std::sort(_transparent.begin(), _transparent.end(),
               [](const Instance& a, const Instance& b) { return a.distance > b.distance; });
 
-    program_.Use();
-    glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(towardLightUniform_, 1, glm::value_ptr(lighting.towardLight));
-    glUniform3fv(lightUniform_, 1, glm::value_ptr(lighting.light));
-    glUniform3fv(skyUniform_, 1, glm::value_ptr(lighting.skyAmbient));
-    glUniform3fv(groundUniform_, 1, glm::value_ptr(lighting.groundAmbient));
+    _program.Use();
+    glUniformMatrix4fv(_viewProjectionUniform, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(_towardLightUniform, 1, glm::value_ptr(lighting.towardLight));
+    glUniform3fv(_lightUniform, 1, glm::value_ptr(lighting.light));
+    glUniform3fv(_skyUniform, 1, glm::value_ptr(lighting.skyAmbient));
+    glUniform3fv(_groundUniform, 1, glm::value_ptr(lighting.groundAmbient));
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawRuns(opaque_);
+    DrawRuns(_opaque);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    DrawRuns(transparent_);
+    DrawRuns(_transparent);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CW);
@@ -198,18 +198,18 @@ void MeshPass::Draw(const Scene& scene, const Matrix4& viewProjection, Vector3 c
 
 void MeshPass::DrawRuns(const std::vector<Instance>& instances) {
     if (instances.empty()) return;
-    instanceData_.clear();
+    _instanceData.clear();
     for (const Instance& i : instances) {
         const float* m = glm::value_ptr(i.model);
-        instanceData_.insert(instanceData_.end(), m, m + 16);
+        _instanceData.insert(_instanceData.end(), m, m + 16);
         const float* n = glm::value_ptr(i.normal);
-        instanceData_.insert(instanceData_.end(), n, n + 9);
+        _instanceData.insert(_instanceData.end(), n, n + 9);
         const float* c = glm::value_ptr(i.color);
-        instanceData_.insert(instanceData_.end(), c, c + 4);
+        _instanceData.insert(_instanceData.end(), c, c + 4);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
-                 instanceData_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceData.size() * sizeof(float)),
+                 _instanceData.data(), GL_STREAM_DRAW);
     constexpr GLsizei stride = kFloatsPerInstance * sizeof(float);
     for (std::size_t start = 0; start < instances.size();) {
         std::size_t end = start + 1;
@@ -231,7 +231,7 @@ void MeshPass::DrawRuns(const std::vector<Instance>& instances) {
         glFrontFace(instances[start].mirrored ? GL_CCW : GL_CW);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
                                 static_cast<GLsizei>(end - start));
-        ++drawCalls_;
+        ++_drawCalls;
         start = end;
     }
 }

@@ -40,8 +40,8 @@ public:
 
     void Draw(const Scene& scene, const Matrix4& viewProjection, Vector3 cameraPosition,
               const Lighting& lighting);
-    int DrawCalls() const { return drawCalls_; }
-    void ResetStats() { drawCalls_ = 0; }
+    int DrawCalls() const { return _drawCalls; }
+    void ResetStats() { _drawCalls = 0; }
 
 private:
     struct GpuMesh {
@@ -63,14 +63,14 @@ private:
     const GpuMesh& MeshFor(const MeshRenderer& renderer, Vector3& scale);
     void DrawRuns(const std::vector<Instance>& instances);
 
-    GlProgram program_;
-    GLint viewProjectionUniform_, towardLightUniform_, lightUniform_, skyUniform_, groundUniform_;
-    GpuMesh box_, cylinder_, sphere_, plane_;
-    std::map<int, GpuMesh> capsules_;  // by height over width in eighths
-    GLuint instanceBuffer_ = 0;
-    std::vector<Instance> opaque_, transparent_;
-    std::vector<float> instanceData_;
-    int drawCalls_ = 0;
+    GlProgram _program;
+    GLint _viewProjectionUniform, _towardLightUniform, _lightUniform, _skyUniform, _groundUniform;
+    GpuMesh _box, _cylinder, _sphere, _plane;
+    std::map<int, GpuMesh> _capsules;  // by height over width in eighths
+    GLuint _instanceBuffer = 0;
+    std::vector<Instance> _opaque, _transparent;
+    std::vector<float> _instanceData;
+    int _drawCalls = 0;
 };
 
 }  // namespace engine

@@ -28,16 +28,16 @@ float ParticlePuffs::NextRandom(Emitter& emitter) {
 }
 
 ParticlePuffs::Emitter& ParticlePuffs::EmitterFor(ObjectId system) {
-    for (Emitter& e : emitters_)
+    for (Emitter& e : _emitters)
         if (e.system == system) return e;
-    Emitter& e = emitters_.emplace_back();
+    Emitter& e = _emitters.emplace_back();
     e.system = system;
     e.random ^= system.slot * 2654435761u + system.generation;
     return e;
 }
 
 void ParticlePuffs::Update(const Scene& scene, float deltaTime) {
-    for (Emitter& e : emitters_) {
+    for (Emitter& e : _emitters) {
         e.seen = false;
         for (Puff& p : e.puffs) {
             p.age += deltaTime;
@@ -69,12 +69,12 @@ void ParticlePuffs::Update(const Scene& scene, float deltaTime) {
             e.puffs.push_back(p);
         }
     }
-    std::erase_if(emitters_, [](const Emitter& e) { return !e.seen && e.puffs.empty(); });
+    std::erase_if(_emitters, [](const Emitter& e) { return !e.seen && e.puffs.empty(); });
 }
 
 std::vector<const Puff*> ParticlePuffs::Puffs() const {
     std::vector<const Puff*> all;
-    for (const Emitter& e : emitters_)
+    for (const Emitter& e : _emitters)
         for (const Puff& p : e.puffs) all.push_back(&p);
     return all;
 }

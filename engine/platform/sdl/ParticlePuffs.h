@@ -37,7 +37,7 @@ public:
     // Advances every puff by deltaTime and emits new ones from the systems emitting now.
     void Update(const Scene& scene, float deltaTime);
     std::vector<const Puff*> Puffs() const;
-    std::size_t SystemCount() const { return emitters_.size(); }
+    std::size_t SystemCount() const { return _emitters.size(); }
 
 private:
     struct Emitter {
@@ -51,7 +51,7 @@ private:
     static float NextRandom(Emitter& emitter);  // -1..1
     Emitter& EmitterFor(ObjectId system);
 
-    std::vector<Emitter> emitters_;
+    std::vector<Emitter> _emitters;
 };
 
 }  // namespace engine

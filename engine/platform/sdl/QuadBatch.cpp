@@ -41,12 +41,12 @@ const void* Offset(std::size_t bytes) {
 }  // namespace
 
 QuadBatch::QuadBatch()
-    : program_("sprite", kVertexShader, kFragmentShader),
-      viewProjectionUniform_(program_.Uniform("uViewProjection")) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    : _program("sprite", kVertexShader, kFragmentShader),
+      _viewProjectionUniform(_program.Uniform("uViewProjection")) {
+    glGenVertexArrays(1, &_vao);
+    glGenBuffers(1, &_vbo);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     constexpr GLsizei stride = sizeof(BatchVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, position)));
@@ -55,50 +55,50 @@ QuadBatch::QuadBatch()
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, color)));
     glBindVertexArray(0);
-    program_.Use();
-    glUniform1i(program_.Uniform("uTexture"), 0);
+    _program.Use();
+    glUniform1i(_program.Uniform("uTexture"), 0);
 }
 
 QuadBatch::~QuadBatch() {
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &_vbo);
+    glDeleteVertexArrays(1, &_vao);
 }
 
 void QuadBatch::Begin(const Matrix4& viewProjection) {
     Flush();
-    viewProjection_ = viewProjection;
+    _viewProjection = viewProjection;
 }
 
 void QuadBatch::SetTexture(GLuint texture) {
-    if (texture == texture_) return;
+    if (texture == _texture) return;
     Flush();
-    texture_ = texture;
+    _texture = texture;
 }
 
 void QuadBatch::AddQuad(const Vector3 (&corners)[4], const Vector2 (&uvs)[4], Color color) {
     const Color c = Premultiply(color);
-    for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back({corners[i], uvs[i], c});
+    for (int i : {0, 1, 2, 0, 2, 3}) _vertices.push_back({corners[i], uvs[i], c});
 }
 
 void QuadBatch::AddTriangle(const Vector3 (&corners)[3], const Vector2 (&uvs)[3], Color color) {
     const Color c = Premultiply(color);
-    for (int i = 0; i < 3; ++i) vertices_.push_back({corners[i], uvs[i], c});
+    for (int i = 0; i < 3; ++i) _vertices.push_back({corners[i], uvs[i], c});
 }
 
 void QuadBatch::Flush() {
-    if (vertices_.empty()) return;
-    program_.Use();
-    glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    if (_vertices.empty()) return;
+    _program.Use();
+    glUniformMatrix4fv(_viewProjectionUniform, 1, GL_FALSE, glm::value_ptr(_viewProjection));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(BatchVertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(BatchVertex)),
+                 _vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
     glBindVertexArray(0);
-    ++drawCalls_;
-    vertices_.clear();
+    ++_drawCalls;
+    _vertices.clear();
 }
 
 }  // namespace engine

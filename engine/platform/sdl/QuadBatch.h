@@ -37,20 +37,20 @@ public:
     // Draws everything added since the last flush.
     void Flush();
 
-    int DrawCalls() const { return drawCalls_; }
-    void ResetStats() { drawCalls_ = 0; }
+    int DrawCalls() const { return _drawCalls; }
+    void ResetStats() { _drawCalls = 0; }
 
 private:
     static Color Premultiply(Color c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
 
-    GlProgram program_;
-    GLint viewProjectionUniform_;
-    GLuint vao_ = 0;
-    GLuint vbo_ = 0;
-    GLuint texture_ = 0;
-    Matrix4 viewProjection_{1.0f};
-    std::vector<BatchVertex> vertices_;
-    int drawCalls_ = 0;
+    GlProgram _program;
+    GLint _viewProjectionUniform;
+    GLuint _vao = 0;
+    GLuint _vbo = 0;
+    GLuint _texture = 0;
+    Matrix4 _viewProjection{1.0f};
+    std::vector<BatchVertex> _vertices;
+    int _drawCalls = 0;
 };
 
 }  // namespace engine

@@ -14,26 +14,26 @@ std::uint8_t ToByte(float value) {
 }  // namespace
 
 Raster::Raster(int width, int height)
-    : width_(width),
-      height_(height),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
+    : _width(width),
+      _height(height),
+      _pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
 
 Color Raster::At(int x, int y) const {
     const std::size_t i =
-        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
-    const float a = pixels_[i + 3] / 255.0f;
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4;
+    const float a = _pixels[i + 3] / 255.0f;
     if (a <= 0.0f) return {0.0f, 0.0f, 0.0f, 0.0f};
-    return {pixels_[i] / 255.0f / a, pixels_[i + 1] / 255.0f / a, pixels_[i + 2] / 255.0f / a, a};
+    return {_pixels[i] / 255.0f / a, _pixels[i + 1] / 255.0f / a, _pixels[i + 2] / 255.0f / a, a};
 }
 
 void Raster::Blend(int x, int y, Color color, float coverage) {
     const std::size_t i =
-        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4;
     const float a = color.a * coverage;
     const float keep = 1.0f - a;
     for (std::size_t c = 0; c < 3; ++c)
-        pixels_[i + c] = ToByte(color[static_cast<int>(c)] * a + pixels_[i + c] / 255.0f * keep);
-    pixels_[i + 3] = ToByte(a + pixels_[i + 3] / 255.0f * keep);
+        _pixels[i + c] = ToByte(color[static_cast<int>(c)] * a + _pixels[i + c] / 255.0f * keep);
+    _pixels[i + 3] = ToByte(a + _pixels[i + 3] / 255.0f * keep);
 }
 
 template <class ColorAt>
@@ -44,12 +44,12 @@ void Raster::Paint(const RasterCell& cell, const IconShape& shape, float softnes
     const float pad = ramp / size;
     const int x0 = std::max(
         {0, cell.left, cell.left + static_cast<int>(std::floor((shape.BoundsMin().x - pad) * size))});
-    const int x1 = std::min({width_, cell.left + cell.size,
+    const int x1 = std::min({_width, cell.left + cell.size,
                              cell.left + static_cast<int>(std::ceil((shape.BoundsMax().x + pad) * size))});
     const int y0 = std::max(
         {0, cell.top, cell.top + static_cast<int>(std::floor((1.0f - shape.BoundsMax().y - pad) * size))});
     const int y1 =
-        std::min({height_, cell.top + cell.size,
+        std::min({_height, cell.top + cell.size,
                   cell.top + static_cast<int>(std::ceil((1.0f - shape.BoundsMin().y + pad) * size))});
     const auto toUnit = [&](float x, float y) {
         return Vector2((x - static_cast<float>(cell.left)) / size,
@@ -92,13 +92,13 @@ void Raster::FillVertical(const RasterCell& cell, const IconShape& shape, Color 
 }
 
 void Raster::Clear(const RasterCell& cell, Color color) {
-    for (int y = std::max(cell.top, 0); y < std::min(cell.top + cell.size, height_); ++y)
-        for (int x = std::max(cell.left, 0); x < std::min(cell.left + cell.size, width_); ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+    for (int y = std::max(cell.top, 0); y < std::min(cell.top + cell.size, _height); ++y)
+        for (int x = std::max(cell.left, 0); x < std::min(cell.left + cell.size, _width); ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
                                    static_cast<std::size_t>(x)) *
                                   4;
-            for (std::size_t c = 0; c < 3; ++c) pixels_[i + c] = ToByte(color[static_cast<int>(c)] * color.a);
-            pixels_[i + 3] = ToByte(color.a);
+            for (std::size_t c = 0; c < 3; ++c) _pixels[i + c] = ToByte(color[static_cast<int>(c)] * color.a);
+            _pixels[i + 3] = ToByte(color.a);
         }
 }
 

@@ -23,10 +23,10 @@ class Raster {
 public:
     Raster(int width, int height);
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
     // width × height × 4 bytes, premultiplied, the top row first.
-    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
     // Straight (not premultiplied) colour of one pixel, (0, 0) the top-left.
     Color At(int x, int y) const;
 
@@ -43,9 +43,9 @@ private:
     void Paint(const RasterCell& cell, const IconShape& shape, float softness, ColorAt colorAt);
     void Blend(int x, int y, Color color, float coverage);
 
-    int width_;
-    int height_;
-    std::vector<std::uint8_t> pixels_;
+    int _width;
+    int _height;
+    std::vector<std::uint8_t> _pixels;
 };
 
 }  // namespace engine

@@ -9,19 +9,19 @@
 namespace engine {
 
 SdlHapticsBackend::SdlHapticsBackend() {
-    started_ = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
-    if (!started_ || SDL_NumHaptics() < 1) return;
-    haptic_ = SDL_HapticOpen(0);
-    if (haptic_ && (SDL_HapticRumbleSupported(haptic_) != SDL_TRUE || SDL_HapticRumbleInit(haptic_) != 0)) {
-        SDL_HapticClose(haptic_);
-        haptic_ = nullptr;
+    _started = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
+    if (!_started || SDL_NumHaptics() < 1) return;
+    _haptic = SDL_HapticOpen(0);
+    if (_haptic && (SDL_HapticRumbleSupported(_haptic) != SDL_TRUE || SDL_HapticRumbleInit(_haptic) != 0)) {
+        SDL_HapticClose(_haptic);
+        _haptic = nullptr;
     }
-    if (haptic_) Log::Info(std::string("vibration through ") + SDL_HapticName(0));
+    if (_haptic) Log::Info(std::string("vibration through ") + SDL_HapticName(0));
 }
 
 SdlHapticsBackend::~SdlHapticsBackend() {
-    if (haptic_) SDL_HapticClose(haptic_);
-    if (started_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    if (_haptic) SDL_HapticClose(_haptic);
+    if (_started) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 SdlHapticsBackend::Rumble SdlHapticsBackend::RumbleFor(HapticPreset preset) {
@@ -41,9 +41,9 @@ SdlHapticsBackend::Rumble SdlHapticsBackend::RumbleFor(HapticPreset preset) {
 }
 
 void SdlHapticsBackend::Play(HapticPreset preset) {
-    if (!haptic_) return;
+    if (!_haptic) return;
     const Rumble rumble = RumbleFor(preset);
-    SDL_HapticRumblePlay(haptic_, rumble.strength, rumble.milliseconds);
+    SDL_HapticRumblePlay(_haptic, rumble.strength, rumble.milliseconds);
 }
 
 }  // namespace engine

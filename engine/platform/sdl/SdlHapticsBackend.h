@@ -23,13 +23,13 @@ public:
     SdlHapticsBackend& operator=(const SdlHapticsBackend&) = delete;
 
     void Play(HapticPreset preset) override;
-    bool IsSupported() const override { return haptic_ != nullptr; }
+    bool IsSupported() const override { return _haptic != nullptr; }
 
     static Rumble RumbleFor(HapticPreset preset);
 
 private:
-    bool started_ = false;
-    SDL_Haptic* haptic_ = nullptr;
+    bool _started = false;
+    SDL_Haptic* _haptic = nullptr;
 };
 
 }  // namespace engine

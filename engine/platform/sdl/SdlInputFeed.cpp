@@ -30,13 +30,13 @@ Vector2 WindowPoint(Sint32 x, Sint32 y) {
 }  // namespace
 
 int SdlInputFeed::FingerFor(SDL_FingerID finger, bool landing) {
-    auto it = std::find(fingers_.begin(), fingers_.end(), finger);
-    if (it != fingers_.end()) return static_cast<int>(it - fingers_.begin());
+    auto it = std::find(_fingers.begin(), _fingers.end(), finger);
+    if (it != _fingers.end()) return static_cast<int>(it - _fingers.begin());
     if (!landing) return -1;
-    it = std::find(fingers_.begin(), fingers_.end(), kFree);
-    if (it == fingers_.end()) it = fingers_.insert(fingers_.end(), kFree);
+    it = std::find(_fingers.begin(), _fingers.end(), kFree);
+    if (it == _fingers.end()) it = _fingers.insert(_fingers.end(), kFree);
     *it = finger;
-    return static_cast<int>(it - fingers_.begin());
+    return static_cast<int>(it - _fingers.begin());
 }
 
 bool SdlInputFeed::Feed(const SDL_Event& event, const Letterbox& letterbox, Input& input) {

@@ -24,10 +24,10 @@ public:
 private:
     // Our finger id for SDL's; landing takes the lowest free id.
     int FingerFor(SDL_FingerID finger, bool landing);
-    void Release(int id) { fingers_[static_cast<std::size_t>(id)] = kFree; }
+    void Release(int id) { _fingers[static_cast<std::size_t>(id)] = kFree; }
 
     static constexpr SDL_FingerID kFree = -1;
-    std::vector<SDL_FingerID> fingers_;  // index: our id
+    std::vector<SDL_FingerID> _fingers;  // index: our id
 };
 
 }  // namespace engine

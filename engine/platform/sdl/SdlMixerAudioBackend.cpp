@@ -71,8 +71,8 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Create(std::string& 
         Log::Warning("no sound device (" + reason + "); the game plays silently through SDL's dummy driver");
     }
     const char* driver = SDL_GetCurrentAudioDriver();
-    backend->dummy_ = driver && std::string(driver) == "dummy";
-    Mix_QuerySpec(&backend->rate_, &backend->format_, &backend->channels_);
+    backend->_dummy = driver && std::string(driver) == "dummy";
+    Mix_QuerySpec(&backend->_rate, &backend->_format, &backend->_channels);
     for (auto& voice : gChannelVoice) voice.store(kNoVoice);
     Mix_AllocateChannels(kChannels);
     Mix_ChannelFinished(OnChannelFinished);
@@ -82,7 +82,7 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Create(std::string& 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
-    for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
+    for (auto& [key, chunk] : _chunks) Mix_FreeChunk(chunk.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gOpen = false;
@@ -124,17 +124,17 @@ SdlMixerAudioBackend::Converted SdlMixerAudioBackend::Convert(const AudioClip& c
 
 SdlMixerAudioBackend::Chunk& SdlMixerAudioBackend::ChunkFor(const AudioClipPtr& clip, int step, bool onWorker) {
     const auto key = std::make_pair(clip.get(), step);
-    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
-    Chunk& chunk = chunks_[key];
+    if (auto it = _chunks.find(key); it != _chunks.end()) return it->second;
+    Chunk& chunk = _chunks[key];
     chunk.clip = clip;
-    const auto convert = [clip, step, rate = rate_, format = format_, channels = channels_] {
+    const auto convert = [clip, step, rate = _rate, format = _format, channels = _channels] {
         return Convert(*clip, step, rate, format, channels);
     };
     if (onWorker || !clip->IsRendered()) {
         // Handed to the worker at the next Update, after the frame that asked has been
         // shown; a sound wanted now goes ahead of the ones only prepared.
         chunk.waiting = convert;
-        queued_.push_back({key, onWorker ? WorkQueue::Priority::Normal : WorkQueue::Priority::Urgent});
+        _queued.push_back({key, onWorker ? WorkQueue::Priority::Normal : WorkQueue::Priority::Urgent});
     } else {
         chunk.converting = std::async(std::launch::deferred, convert).share();
     }
@@ -144,18 +144,18 @@ SdlMixerAudioBackend::Chunk& SdlMixerAudioBackend::ChunkFor(const AudioClipPtr& 
 void SdlMixerAudioBackend::SubmitQueued() {
     // Urgent jobs each go to the front of the worker's queue: handed over last to first,
     // they keep the order they were asked for in.
-    for (auto it = queued_.rbegin(); it != queued_.rend(); ++it)
+    for (auto it = _queued.rbegin(); it != _queued.rend(); ++it)
         if (it->second == WorkQueue::Priority::Urgent) Submit(it->first, it->second);
-    for (const auto& [key, priority] : queued_)
+    for (const auto& [key, priority] : _queued)
         if (priority == WorkQueue::Priority::Normal) Submit(key, priority);
-    queued_.clear();
+    _queued.clear();
 }
 
 void SdlMixerAudioBackend::Submit(const ChunkKey& key, WorkQueue::Priority priority) {
-    const auto it = chunks_.find(key);
+    const auto it = _chunks.find(key);
     // Made already: someone could not wait for it.
-    if (it == chunks_.end() || !it->second.waiting) return;
-    it->second.converting = converter_.Submit<Converted>(std::exchange(it->second.waiting, nullptr), priority);
+    if (it == _chunks.end() || !it->second.waiting) return;
+    it->second.converting = _converter.Submit<Converted>(std::exchange(it->second.waiting, nullptr), priority);
 }
 
 bool SdlMixerAudioBackend::Finish(Chunk& chunk, Wait wait) {
@@ -189,8 +189,8 @@ void SdlMixerAudioBackend::Prepare(const AudioClipPtr& clip) {
 
 double SdlMixerAudioBackend::PlaybackSeconds(const AudioClipPtr& clip, float pitch) {
     const Chunk& chunk = ReadyChunkFor(clip, pitch);
-    const int bytesPerFrame = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
-    return static_cast<double>(chunk.data.size()) / bytesPerFrame / rate_;
+    const int bytesPerFrame = SDL_AUDIO_BITSIZE(_format) / 8 * _channels;
+    return static_cast<double>(chunk.data.size()) / bytesPerFrame / _rate;
 }
 
 bool SdlMixerAudioBackend::Start(int channel, VoiceId voice, Chunk& chunk, bool loop) {
@@ -204,32 +204,32 @@ bool SdlMixerAudioBackend::Start(int channel, VoiceId voice, Chunk& chunk, bool 
 }
 
 VoiceId SdlMixerAudioBackend::Play(const AudioClipPtr& clip, float volume, float pitch, bool loop) {
-    const VoiceId voice = nextVoice_++;
+    const VoiceId voice = _nextVoice++;
     const int step = PitchStep(pitch);
     Chunk& chunk = ChunkFor(clip, step, false);
     int channel = -1;
     for (int c = 0; c < kChannels && channel < 0; ++c)
         if (VoiceOn(c).load() == kNoVoice && !Mix_Playing(c)) channel = c;
     if (channel < 0) {
-        if (!warnedBusy_)
+        if (!_warnedBusy)
             Log::Warning("all " + std::to_string(kChannels) + " sound channels are busy; sounds are dropped");
-        warnedBusy_ = true;
+        _warnedBusy = true;
         return voice;
     }
     Mix_Volume(channel, MixVolume(volume));
     if (!Finish(chunk, Wait::No)) {
         // The channel is this voice's while its chunk is made.
         VoiceOn(channel).store(voice);
-        voices_[voice] = {channel, clip, loop, step, false};
+        _voices[voice] = {channel, clip, loop, step, false};
     } else if (Start(channel, voice, chunk, loop)) {
-        voices_[voice] = {channel, clip, loop, step, true};
+        _voices[voice] = {channel, clip, loop, step, true};
     }
     return voice;
 }
 
 const SdlMixerAudioBackend::Voice* SdlMixerAudioBackend::Playing(VoiceId voice) const {
-    const auto it = voices_.find(voice);
-    if (it == voices_.end() || VoiceOn(it->second.channel).load() != voice) return nullptr;
+    const auto it = _voices.find(voice);
+    if (it == _voices.end() || VoiceOn(it->second.channel).load() != voice) return nullptr;
     return &it->second;
 }
 
@@ -240,7 +240,7 @@ void SdlMixerAudioBackend::Stop(VoiceId voice) {
         else
             VoiceOn(v->channel).store(kNoVoice);
     }
-    voices_.erase(voice);
+    _voices.erase(voice);
 }
 
 bool SdlMixerAudioBackend::IsPlaying(VoiceId voice) const {
@@ -252,33 +252,33 @@ void SdlMixerAudioBackend::SetVolume(VoiceId voice, float volume) {
 }
 
 void SdlMixerAudioBackend::SetPitch(VoiceId voice, float pitch) {
-    auto it = voices_.find(voice);
+    auto it = _voices.find(voice);
     if (!Playing(voice) || !it->second.loop) return;
     Voice& v = it->second;
     v.pitchStep = PitchStep(pitch);
     if (!v.started) return;  // starts at the new pitch once its chunk is ready
     Chunk& chunk = ReadyChunkFor(v.clip, pitch);
     Mix_HaltChannel(v.channel);
-    if (!Start(v.channel, voice, chunk, true)) voices_.erase(voice);
+    if (!Start(v.channel, voice, chunk, true)) _voices.erase(voice);
 }
 
 void SdlMixerAudioBackend::Update(float) {
     SubmitQueued();
-    for (auto it = voices_.begin(); it != voices_.end();) {
+    for (auto it = _voices.begin(); it != _voices.end();) {
         Voice& v = it->second;
         if (!v.started && VoiceOn(v.channel).load() == it->first) {
             Chunk& chunk = ChunkFor(v.clip, v.pitchStep, true);
             if (Finish(chunk, Wait::No)) {
                 v.started = true;
                 if (!Start(v.channel, it->first, chunk, v.loop)) {
-                    it = voices_.erase(it);
+                    it = _voices.erase(it);
                     continue;
                 }
             }
         }
         ++it;
     }
-    std::erase_if(voices_,
+    std::erase_if(_voices,
                   [](const auto& entry) { return VoiceOn(entry.second.channel).load() != entry.first; });
 }
 

@@ -57,11 +57,11 @@ public:
     // Starts voices whose chunk has become ready; forgets voices that have finished.
     void Update(float deltaTime) override;
 
-    bool UsesDummyDriver() const { return dummy_; }
-    int MixerRate() const { return rate_; }
+    bool UsesDummyDriver() const { return _dummy; }
+    int MixerRate() const { return _rate; }
     // How long the clip lasts when played at this pitch (its chunk is made if need be).
     double PlaybackSeconds(const AudioClipPtr& clip, float pitch);
-    std::size_t CachedChunks() const { return chunks_.size(); }
+    std::size_t CachedChunks() const { return _chunks.size(); }
 
 private:
     // The mixer's bytes of one clip at one pitch, and why they are missing when they are.
@@ -103,17 +103,17 @@ private:
     bool Start(int channel, VoiceId voice, Chunk& chunk, bool loop);
     const Voice* Playing(VoiceId voice) const;
 
-    bool dummy_ = false;
-    int rate_ = 0;
-    Uint16 format_ = 0;
-    int channels_ = 0;
-    std::map<ChunkKey, Chunk> chunks_;
-    std::vector<std::pair<ChunkKey, WorkQueue::Priority>> queued_;  // for the next Update
-    std::unordered_map<VoiceId, Voice> voices_;
-    VoiceId nextVoice_ = kNoVoice + 1;
-    bool warnedBusy_ = false;
+    bool _dummy = false;
+    int _rate = 0;
+    Uint16 _format = 0;
+    int _channels = 0;
+    std::map<ChunkKey, Chunk> _chunks;
+    std::vector<std::pair<ChunkKey, WorkQueue::Priority>> _queued;  // for the next Update
+    std::unordered_map<VoiceId, Voice> _voices;
+    VoiceId _nextVoice = kNoVoice + 1;
+    bool _warnedBusy = false;
     // Last, so it goes first: its remaining conversions finish before the chunks they fill.
-    WorkQueue converter_;
+    WorkQueue _converter;
 };
 
 }  // namespace engine

@@ -111,21 +111,21 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
     const std::optional<ScreenArea> usable = UsableArea();
     WindowFit placed{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height}};
     if (usable) placed = WindowFit::Inside(options.width, options.height, *usable);
-    platform->window_ = SDL_CreateWindow(options.title.c_str(), placed.window.x, placed.window.y,
+    platform->_window = SDL_CreateWindow(options.title.c_str(), placed.window.x, placed.window.y,
                                          placed.window.width, placed.window.height, flags);
-    if (platform->window_ && usable) FitIntoDisplay(platform->window_, options.width, options.height, *usable);
-    if (!platform->window_) {
+    if (platform->_window && usable) FitIntoDisplay(platform->_window, options.width, options.height, *usable);
+    if (!platform->_window) {
         error = "cannot open a " + std::to_string(options.width) + "x" + std::to_string(options.height) +
                 " window with OpenGL ES: " + SdlError();
         return nullptr;
     }
-    platform->context_ = SDL_GL_CreateContext(platform->window_);
-    if (!platform->context_) {
+    platform->_context = SDL_GL_CreateContext(platform->_window);
+    if (!platform->_context) {
         error = "no OpenGL ES 3.0 context (" + SdlError() +
                 "); the Mesa drivers (libgl1-mesa-dri, libegl-mesa0) provide one in software";
         return nullptr;
     }
-    SDL_GL_MakeCurrent(platform->window_, platform->context_);
+    SDL_GL_MakeCurrent(platform->_window, platform->_context);
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (!version || std::strncmp(version, "OpenGL ES 3", 11) != 0) {
         error = std::string("the GL context is not OpenGL ES 3 (it says '") +
@@ -137,10 +137,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
     // built and the icons are waited for; the first picture of the game follows.
     glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(platform->window_);
+    SDL_GL_SwapWindow(platform->_window);
 
     try {
-        platform->renderer_ = std::make_unique<GlRenderer>(*atlas.get());
+        platform->_renderer = std::make_unique<GlRenderer>(*atlas.get());
     } catch (const std::exception& e) {
         error = std::string("the renderer does not start: ") + e.what();
         return nullptr;
@@ -151,9 +151,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
 
 SdlPlatform::~SdlPlatform() {
     // GL objects go while their context is still current.
-    renderer_.reset();
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
+    _renderer.reset();
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
 }
 
 void SdlPlatform::RefreshLetterbox() {
@@ -161,61 +161,61 @@ void SdlPlatform::RefreshLetterbox() {
     int height = 0;
     int drawableWidth = 0;
     int drawableHeight = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
-    letterbox_ = Letterbox(width, height, drawableWidth, drawableHeight);
+    SDL_GetWindowSize(_window, &width, &height);
+    SDL_GL_GetDrawableSize(_window, &drawableWidth, &drawableHeight);
+    _letterbox = Letterbox(width, height, drawableWidth, drawableHeight);
 }
 
 Vector2 SdlPlatform::ViewportToWindow(Vector2 viewportPoint) const {
     // The letterbox's mapping is a scale and a shift per axis (flipped in y): read both off
     // it and undo them, so the two directions always agree, high-DPI included.
-    const Vector2 origin = letterbox_.WindowToViewport({0.0f, 0.0f});
-    const Vector2 perPoint = letterbox_.WindowToViewport({1.0f, 1.0f}) - origin;
+    const Vector2 origin = _letterbox.WindowToViewport({0.0f, 0.0f});
+    const Vector2 perPoint = _letterbox.WindowToViewport({1.0f, 1.0f}) - origin;
     return (viewportPoint - origin) / perPoint;
 }
 
 void SdlPlatform::RefreshRunnable() {
-    const bool runnable = focused_ && !minimised_ && !background_;
-    if (runnable == runnable_) return;
-    runnable_ = runnable;
+    const bool runnable = _focused && !_minimised && !_background;
+    if (runnable == _runnable) return;
+    _runnable = runnable;
     if (!runnable) {
         if (onPause) onPause();
     } else {
         // The time spent paused is not game time: the next frame starts the clock afresh.
-        lastFrame_ = 0;
+        _lastFrame = 0;
     }
 }
 
 void SdlPlatform::ShowLastFrame() {
-    if (!renderer_->HasFrame()) return;
-    renderer_->Composite(letterbox_, kBarColor);
+    if (!_renderer->HasFrame()) return;
+    _renderer->Composite(_letterbox, kBarColor);
     if (overlay) overlay();
-    SDL_GL_SwapWindow(window_);
+    SDL_GL_SwapWindow(_window);
 }
 
 void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            focused_ = false;
+            _focused = false;
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focused_ = true;
+            _focused = true;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-            minimised_ = true;
+            _minimised = true;
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
-            minimised_ = false;
+            _minimised = false;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             RefreshLetterbox();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             // While paused no frames are drawn; keep the window showing the last one.
-            if (!runnable_) ShowLastFrame();
+            if (!_runnable) ShowLastFrame();
             break;
         default:
             break;
@@ -232,16 +232,16 @@ bool SdlPlatform::Handle(const SDL_Event& event, Scene& scene) {
             return false;
         case SDL_WINDOWEVENT:
             // Only ours: a window closed earlier may still have events in the queue.
-            if (event.window.windowID == SDL_GetWindowID(window_)) HandleWindowEvent(event.window);
+            if (event.window.windowID == SDL_GetWindowID(_window)) HandleWindowEvent(event.window);
             return true;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
-            background_ = true;
+            _background = true;
             RefreshRunnable();
             return true;
         case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND:
-            background_ = false;
+            _background = false;
             RefreshRunnable();
             return true;
         case SDL_KEYDOWN:
@@ -257,7 +257,7 @@ bool SdlPlatform::Handle(const SDL_Event& event, Scene& scene) {
         default:
             break;
     }
-    input_.Feed(event, letterbox_, scene.System<Input>());
+    _input.Feed(event, _letterbox, scene.System<Input>());
     return true;
 }
 
@@ -269,55 +269,55 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
     while (SDL_PollEvent(&event)) keepGoing = Handle(event, scene) && keepGoing;
     // Paused: nap until the window comes back instead of spinning. A nap and a look, not
     // SDL_WaitEventTimeout, which on several drivers polls every millisecond.
-    if (keepGoing && !runnable_) {
+    if (keepGoing && !_runnable) {
         SDL_Delay(kPausedNapMs);
         while (SDL_PollEvent(&event)) keepGoing = Handle(event, scene) && keepGoing;
     }
-    const PixelRect& viewport = letterbox_.Viewport();
+    const PixelRect& viewport = _letterbox.Viewport();
     scene.System<Screen>().SetSize(viewport.width, viewport.height);
     return keepGoing;
 }
 
 float SdlPlatform::FrameDelta(const Settings& settings) {
-    if (fixedTimeStep_) return Application::kFixedStep;
+    if (_fixedTimeStep) return Application::kFixedStep;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 now = SDL_GetPerformanceCounter();
     // The clock paces every frame, vsync or not: some drivers say they wait for vsync and
     // do not (SDL's offscreen driver), and with a working vsync at the same rate a frame
     // that comes on time finds nothing left to wait for.
     const int target = settings.TargetFrameRate() > 0 ? settings.TargetFrameRate() : kDefaultFrameRate;
-    if (target > 0 && lastFrame_ != 0) {
-        const double early = 1.0 / target - static_cast<double>(now - lastFrame_) / frequency;
+    if (target > 0 && _lastFrame != 0) {
+        const double early = 1.0 / target - static_cast<double>(now - _lastFrame) / frequency;
         if (early > 0.0) {
             SDL_Delay(static_cast<Uint32>(early * 1000.0));
             now = SDL_GetPerformanceCounter();
         }
     }
-    const float delta = lastFrame_ == 0
+    const float delta = _lastFrame == 0
                             ? Application::kFixedStep
-                            : static_cast<float>(static_cast<double>(now - lastFrame_) / frequency);
-    lastFrame_ = now;
+                            : static_cast<float>(static_cast<double>(now - _lastFrame) / frequency);
+    _lastFrame = now;
     return delta;
 }
 
 void SdlPlatform::Present(Scene& scene) {
-    const PixelRect& viewport = letterbox_.Viewport();
-    renderer_->DrawScene(scene, viewport.width, viewport.height);
-    renderer_->Composite(letterbox_, kBarColor);
+    const PixelRect& viewport = _letterbox.Viewport();
+    _renderer->DrawScene(scene, viewport.width, viewport.height);
+    _renderer->Composite(_letterbox, kBarColor);
     if (overlay) overlay();
-    SDL_GL_SwapWindow(window_);
+    SDL_GL_SwapWindow(_window);
 }
 
 FramePixels SdlPlatform::CaptureWindow() {
     // The back buffer is undefined after a swap, so show the last frame again and read it
     // before swapping.
-    renderer_->Composite(letterbox_, kBarColor);
+    _renderer->Composite(_letterbox, kBarColor);
     if (overlay) overlay();
-    return renderer_->ReadWindow(letterbox_);
+    return _renderer->ReadWindow(_letterbox);
 }
 
 bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
-    const FramePixels frame = renderer_->ReadFrame();
+    const FramePixels frame = _renderer->ReadFrame();
     if (frame.Empty()) {
         error = "no frame has been drawn yet, so there is nothing to write to " + file.string();
         return false;
@@ -336,11 +336,11 @@ bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file, std::string&
 }
 
 bool SdlPlatform::IsFullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void SdlPlatform::SetFullscreen(bool fullscreen) {
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning("cannot switch fullscreen " + std::string(fullscreen ? "on" : "off") + ": " +
                      SdlError());
     RefreshLetterbox();

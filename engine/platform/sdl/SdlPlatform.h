@@ -70,7 +70,7 @@ public:
     bool PumpEvents(Scene& scene) override;
     float FrameDelta(const Settings& settings) override;
     void Present(Scene& scene) override;
-    bool IsRunnable() const override { return runnable_; }
+    bool IsRunnable() const override { return _runnable; }
 #ifdef __EMSCRIPTEN__
     void RunFrames(const std::function<bool()>& frame) override;
 #endif
@@ -92,19 +92,19 @@ public:
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
 
-    const Letterbox& letterbox() const { return letterbox_; }
+    const Letterbox& letterbox() const { return _letterbox; }
     // Where a viewport pixel (from the bottom-left, as cameras and Input count) lies in the
     // window, in SDL's window points from the top-left: the way back from a game point to the
     // place a mouse would have to be, as of the last pumped events.
     Vector2 ViewportToWindow(Vector2 viewportPoint) const;
-    SDL_Window* Window() const { return window_; }
-    GlRenderer& renderer() { return *renderer_; }
+    SDL_Window* Window() const { return _window; }
+    GlRenderer& renderer() { return *_renderer; }
     // The last presented frame (the viewport), and the whole window as last shown.
-    FramePixels CaptureFrame() const { return renderer_->ReadFrame(); }
+    FramePixels CaptureFrame() const { return _renderer->ReadFrame(); }
     FramePixels CaptureWindow();
 
 private:
-    explicit SdlPlatform(bool fixedTimeStep) : fixedTimeStep_(fixedTimeStep) {}
+    explicit SdlPlatform(bool fixedTimeStep) : _fixedTimeStep(fixedTimeStep) {}
     // False when the event asked to quit.
     bool Handle(const SDL_Event& event, Scene& scene);
     void HandleWindowEvent(const SDL_WindowEvent& event);
@@ -112,17 +112,17 @@ private:
     void RefreshRunnable();
     void ShowLastFrame();
 
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-    std::unique_ptr<GlRenderer> renderer_;
-    Letterbox letterbox_;
-    SdlInputFeed input_;
-    bool focused_ = true;
-    bool minimised_ = false;
-    bool background_ = false;
-    bool runnable_ = true;
-    bool fixedTimeStep_;
-    Uint64 lastFrame_ = 0;  // performance counter at the last frame; 0 before the first
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+    std::unique_ptr<GlRenderer> _renderer;
+    Letterbox _letterbox;
+    SdlInputFeed _input;
+    bool _focused = true;
+    bool _minimised = false;
+    bool _background = false;
+    bool _runnable = true;
+    bool _fixedTimeStep;
+    Uint64 _lastFrame = 0;  // performance counter at the last frame; 0 before the first
 };
 
 }  // namespace engine

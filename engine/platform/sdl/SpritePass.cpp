@@ -11,19 +11,19 @@
 namespace engine {
 
 SpritePass::SpritePass(const IconAtlas& atlas, GLuint atlasTexture)
-    : atlas_(atlas), atlasTexture_(atlasTexture) {}
+    : _atlas(atlas), _atlasTexture(atlasTexture) {}
 
 const AtlasIcon* SpritePass::IconNamed(const std::string& name) {
-    const AtlasIcon* icon = atlas_.Find(name);
-    if (!icon && reportedMissing_.insert(name).second)
+    const AtlasIcon* icon = _atlas.Find(name);
+    if (!icon && _reportedMissing.insert(name).second)
         Log::Warning("sprite '" + name + "' is not in the icon atlas; it is not drawn");
     return icon;
 }
 
 void SpritePass::Draw(const Scene& scene, const Camera& camera, const Matrix4& viewProjection,
                       float deltaTime, QuadBatch& batch) {
-    puffs_.Update(scene, deltaTime);
-    quads_.clear();
+    _puffs.Update(scene, deltaTime);
+    _quads.clear();
     const Transform& eye = camera.transform();
     const Vector3 eyePosition = eye.Position();
     const Vector3 right = eye.Right();
@@ -52,27 +52,27 @@ void SpritePass::Draw(const Scene& scene, const Camera& camera, const Matrix4& v
             q.corners[2] = t.TransformPoint({half.x, half.y, 0.0f});
             q.corners[3] = t.TransformPoint({-half.x, half.y, 0.0f});
         }
-        quads_.push_back(q);
+        _quads.push_back(q);
     }
-    if (const AtlasIcon* puff = atlas_.Find("puff")) {
-        for (const Puff* p : puffs_.Puffs()) {
+    if (const AtlasIcon* puff = _atlas.Find("puff")) {
+        for (const Puff* p : _puffs.Puffs()) {
             Quad q{0, glm::length(p->position - eyePosition), {}, puff->uv, p->color};
             q.color.a = p->Alpha();
             billboard(p->position, Vector2(p->Size() * 0.5f), q.corners);
-            quads_.push_back(q);
+            _quads.push_back(q);
         }
     }
-    if (quads_.empty()) return;
+    if (_quads.empty()) return;
 
-    std::stable_sort(quads_.begin(), quads_.end(), [](const Quad& a, const Quad& b) {
+    std::stable_sort(_quads.begin(), _quads.end(), [](const Quad& a, const Quad& b) {
         return a.order != b.order ? a.order < b.order : a.distance > b.distance;
     });
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     batch.Begin(viewProjection);
-    batch.SetTexture(atlasTexture_);
-    for (const Quad& q : quads_) {
+    batch.SetTexture(_atlasTexture);
+    for (const Quad& q : _quads) {
         const Vector2 uvs[4] = {
             {q.uv.u0, q.uv.v0}, {q.uv.u1, q.uv.v0}, {q.uv.u1, q.uv.v1}, {q.uv.u0, q.uv.v1}};
         batch.AddQuad(q.corners, uvs, q.color);

@@ -42,11 +42,11 @@ private:
 
     const AtlasIcon* IconNamed(const std::string& name);
 
-    const IconAtlas& atlas_;
-    GLuint atlasTexture_;
-    ParticlePuffs puffs_;
-    std::vector<Quad> quads_;
-    std::set<std::string, std::less<>> reportedMissing_;
+    const IconAtlas& _atlas;
+    GLuint _atlasTexture;
+    ParticlePuffs _puffs;
+    std::vector<Quad> _quads;
+    std::set<std::string, std::less<>> _reportedMissing;
 };
 
 }  // namespace engine

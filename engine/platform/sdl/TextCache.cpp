@@ -36,14 +36,14 @@ int RoundedSize(float pixels) {
 }  // namespace
 
 TextCache::TextCache(const std::filesystem::path& fontDirectory)
-    : regular_(ReadFont(fontDirectory / "DejaVuSans.ttf")),
-      bold_(ReadFont(fontDirectory / "DejaVuSans-Bold.ttf")) {
+    : _regular(ReadFont(fontDirectory / "DejaVuSans.ttf")),
+      _bold(ReadFont(fontDirectory / "DejaVuSans-Bold.ttf")) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf does not start: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
-    strings_.clear();  // textures go before the library that made them
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font.font);
+    _strings.clear();  // textures go before the library that made them
+    for (auto& [key, font] : _fonts) TTF_CloseFont(font.font);
     TTF_Quit();
 }
 
@@ -52,24 +52,24 @@ TTF_Font* TextCache::FontFor(const TextStyle& style, FontKey& key, float& scale)
     // Small text is drawn at its whole-pixel size, unscaled, which keeps it crisp; large
     // text is scaled the last few percent from its step.
     scale = key.size <= kExactSizes ? 1.0f : style.pixelSize / static_cast<float>(key.size);
-    auto it = fonts_.find(key);
-    if (it == fonts_.end()) {
-        if (fonts_.size() >= kMaxFonts) {
-            auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
+    auto it = _fonts.find(key);
+    if (it == _fonts.end()) {
+        if (_fonts.size() >= kMaxFonts) {
+            auto oldest = std::min_element(_fonts.begin(), _fonts.end(), [](const auto& a, const auto& b) {
                 return a.second.lastUsed < b.second.lastUsed;
             });
             TTF_CloseFont(oldest->second.font);
-            fonts_.erase(oldest);
+            _fonts.erase(oldest);
         }
-        const std::vector<std::uint8_t>& data = key.bold ? bold_ : regular_;
+        const std::vector<std::uint8_t>& data = key.bold ? _bold : _regular;
         TTF_Font* font =
             TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, key.size);
         if (!font) throw std::runtime_error(std::string("DejaVu Sans does not open: ") + TTF_GetError());
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         if (key.italic) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
-        it = fonts_.emplace(key, Font{font, frame_}).first;
+        it = _fonts.emplace(key, Font{font, _frame}).first;
     }
-    it->second.lastUsed = frame_;
+    it->second.lastUsed = _frame;
     return it->second.font;
 }
 
@@ -79,8 +79,8 @@ TextCache::Entry& TextCache::EntryFor(std::string_view text, const FontKey& key)
     id += std::to_string(key.size);
     id += key.bold ? 'b' : '-';
     id += key.italic ? 'i' : '-';
-    Entry& entry = strings_[id];
-    entry.lastUsed = frame_;
+    Entry& entry = _strings[id];
+    entry.lastUsed = _frame;
     return entry;
 }
 
@@ -145,11 +145,11 @@ TextCache::Picture TextCache::Render(std::string_view text, const TextStyle& sty
 }
 
 void TextCache::EndFrame() {
-    ++frame_;
-    if (frame_ % 60 != 0) return;
-    for (auto it = strings_.begin(); it != strings_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            it = strings_.erase(it);
+    ++_frame;
+    if (_frame % 60 != 0) return;
+    for (auto it = _strings.begin(); it != _strings.end();) {
+        if (_frame - it->second.lastUsed > kKeepFrames) {
+            it = _strings.erase(it);
         } else {
             ++it;
         }

@@ -48,7 +48,7 @@ public:
 
     // Once per frame: frees what has not been used for a while.
     void EndFrame();
-    std::size_t CachedStrings() const { return strings_.size(); }
+    std::size_t CachedStrings() const { return _strings.size(); }
 
 private:
     struct FontKey {
@@ -72,11 +72,11 @@ private:
     _TTF_Font* FontFor(const TextStyle& style, FontKey& key, float& scale);
     Entry& EntryFor(std::string_view text, const FontKey& key);
 
-    std::vector<std::uint8_t> regular_;
-    std::vector<std::uint8_t> bold_;
-    std::map<FontKey, Font> fonts_;
-    std::unordered_map<std::string, Entry> strings_;
-    std::int64_t frame_ = 0;
+    std::vector<std::uint8_t> _regular;
+    std::vector<std::uint8_t> _bold;
+    std::map<FontKey, Font> _fonts;
+    std::unordered_map<std::string, Entry> _strings;
+    std::int64_t _frame = 0;
 };
 
 }  // namespace engine

@@ -40,26 +40,26 @@ std::string LayoutKey(const std::vector<TextRun>& runs, float pixelsPerUnit, flo
 }  // namespace
 
 TextDrawer::TextDrawer(const IconAtlas& atlas, GLuint atlasTexture, TextCache& text)
-    : atlas_(atlas), atlasTexture_(atlasTexture), text_(text) {}
+    : _atlas(atlas), _atlasTexture(atlasTexture), _text(text) {}
 
 void TextDrawer::BeginFrame() {
-    ++frame_;
-    std::erase_if(layouts_,
-                  [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepLayoutFrames; });
+    ++_frame;
+    std::erase_if(_layouts,
+                  [this](const auto& entry) { return _frame - entry.second.lastUsed > kKeepLayoutFrames; });
 }
 
 const TextBlock& TextDrawer::Layout(const std::vector<TextRun>& runs, float pixelsPerUnit, float width,
                                     TextAlignment alignment) {
-    CachedBlock& cached = layouts_[LayoutKey(runs, pixelsPerUnit, width, alignment)];
-    if (cached.lastUsed == 0) cached.block = TextLayout::Layout(runs, pixelsPerUnit, width, alignment, text_);
-    cached.lastUsed = frame_;
+    CachedBlock& cached = _layouts[LayoutKey(runs, pixelsPerUnit, width, alignment)];
+    if (cached.lastUsed == 0) cached.block = TextLayout::Layout(runs, pixelsPerUnit, width, alignment, _text);
+    cached.lastUsed = _frame;
     return cached.block;
 }
 
 const AtlasIcon* TextDrawer::SpriteIcon(int index) {
     const std::string_view name = IconAtlas::SpriteName(index);
-    const AtlasIcon* icon = name.empty() ? nullptr : atlas_.Find(name);
-    if (!icon && reportedMissing_.insert(index).second) {
+    const AtlasIcon* icon = name.empty() ? nullptr : _atlas.Find(name);
+    if (!icon && _reportedMissing.insert(index).second) {
         const std::string shown = name.empty() ? "<sprite=" + std::to_string(index) + ">" : std::string(name);
         Log::Warning("text sprite '" + shown + "' is not in the icon atlas; it is not drawn");
     }
@@ -75,17 +75,17 @@ void TextDrawer::Draw(const TextBlock& block, const std::vector<TextRun>& runs, 
         if (piece.isSprite) {
             const AtlasIcon* icon = SpriteIcon(piece.spriteIndex);
             if (!icon) continue;
-            batch.SetTexture(atlasTexture_);
+            batch.SetTexture(_atlasTexture);
             Rect r = piece.spriteRect;
             r.x += origin.x;
             r.y += origin.y;
             AddPlaneQuad(batch, placement.toSpace, r, icon->uv, color);
             continue;
         }
-        const TextCache::Picture picture = text_.Render(piece.text, piece.style);
+        const TextCache::Picture picture = _text.Render(piece.text, piece.style);
         if (!picture.texture) continue;
         const float left = snap(origin.x + piece.x);
-        const float pictureTop = snap(origin.y + piece.baseline + text_.Metrics(piece.style).ascent);
+        const float pictureTop = snap(origin.y + piece.baseline + _text.Metrics(piece.style).ascent);
         batch.SetTexture(picture.texture);
         // The picture's first row is its top.
         AddPlaneQuad(batch, placement.toSpace,

@@ -59,12 +59,12 @@ private:
 
     const AtlasIcon* SpriteIcon(int index);
 
-    const IconAtlas& atlas_;
-    GLuint atlasTexture_;
-    TextCache& text_;
-    std::unordered_map<std::string, CachedBlock> layouts_;
-    std::set<int> reportedMissing_;
-    std::int64_t frame_ = 0;
+    const IconAtlas& _atlas;
+    GLuint _atlasTexture;
+    TextCache& _text;
+    std::unordered_map<std::string, CachedBlock> _layouts;
+    std::set<int> _reportedMissing;
+    std::int64_t _frame = 0;
 };
 
 }  // namespace engine

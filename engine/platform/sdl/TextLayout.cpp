@@ -67,15 +67,15 @@ struct Line {
 // put it.
 class LineBuilder {
 public:
-    LineBuilder(float rectWidth, TextMeasure& measure) : rectWidth_(rectWidth), measure_(measure) {}
+    LineBuilder(float rectWidth, TextMeasure& measure) : _rectWidth(rectWidth), _measure(measure) {}
 
     std::vector<Line> lines{1};
 
     void Word(std::size_t run, const TextStyle& style, const std::string& word) {
         const bool continues = InChain(style);
-        const float start = continues ? chainStart_ : end_;
-        const std::string chain = continues ? chainText_ + word : word;
-        if (HasContent() && rectWidth_ > 0.0f && start + measure_.Width(chain, style) > rectWidth_) {
+        const float start = continues ? _chainStart : _end;
+        const std::string chain = continues ? _chainText + word : word;
+        if (HasContent() && _rectWidth > 0.0f && start + _measure.Width(chain, style) > _rectWidth) {
             Wrap();
             Append(run, style, word);
         } else {
@@ -91,39 +91,39 @@ public:
 
     void Sprite(std::size_t run, int index, const TextStyle& style) {
         const float advance = style.pixelSize * TextLayout::kSpriteAdvance;
-        if (HasContent() && rectWidth_ > 0.0f && end_ + advance > rectWidth_) Wrap();
+        if (HasContent() && _rectWidth > 0.0f && _end + advance > _rectWidth) Wrap();
         TextPiece piece;
         piece.run = run;
         piece.isSprite = true;
         piece.spriteIndex = index;
         piece.style = style;
-        piece.x = end_;
+        piece.x = _end;
         piece.width = advance;
         Add(std::move(piece));
-        end_ += advance;
-        chainOpen_ = false;
+        _end += advance;
+        _chainOpen = false;
     }
 
     void Break(const TextStyle& style) {
-        Grow(lines.back().metrics, measure_.Metrics(style));
+        Grow(lines.back().metrics, _measure.Metrics(style));
         TrimTrailingSpaces();
         NewLine(false);
     }
 
 private:
-    bool InChain(const TextStyle& style) const { return chainOpen_ && chainStyle_ == style; }
+    bool InChain(const TextStyle& style) const { return _chainOpen && _chainStyle == style; }
 
     // Adds text after everything on the line: to the last piece when it is of the same
     // run, else as a piece of its own.
     void Append(std::size_t run, const TextStyle& style, const std::string& text) {
         if (!InChain(style)) {
-            chainOpen_ = true;
-            chainStyle_ = style;
-            chainStart_ = end_;
-            chainText_.clear();
+            _chainOpen = true;
+            _chainStyle = style;
+            _chainStart = _end;
+            _chainText.clear();
         }
-        chainText_ += text;
-        const float newEnd = chainStart_ + measure_.Width(chainText_, style);
+        _chainText += text;
+        const float newEnd = _chainStart + _measure.Width(_chainText, style);
         auto& pieces = lines.back().pieces;
         if (!pieces.empty() && !pieces.back().isSprite && pieces.back().run == run) {
             pieces.back().text += text;
@@ -132,17 +132,17 @@ private:
             piece.run = run;
             piece.text = text;
             piece.style = style;
-            piece.x = end_;
+            piece.x = _end;
             Add(std::move(piece));
         }
         pieces.back().width = newEnd - pieces.back().x;
-        end_ = newEnd;
+        _end = newEnd;
     }
     bool HasContent() const {
         return std::any_of(lines.back().pieces.begin(), lines.back().pieces.end(), Shows);
     }
     void Add(TextPiece piece) {
-        Grow(lines.back().metrics, measure_.Metrics(piece.style));
+        Grow(lines.back().metrics, _measure.Metrics(piece.style));
         lines.back().pieces.push_back(std::move(piece));
     }
     // Only the line's alignment depends on what is trimmed here: the line ends after it.
@@ -158,28 +158,28 @@ private:
                 continue;
             }
             last.text.resize(keep);
-            last.width = measure_.Width(last.text, last.style);
+            last.width = _measure.Width(last.text, last.style);
             return;
         }
     }
     void NewLine(bool wrapped) {
         lines.emplace_back();
         lines.back().wrapped = wrapped;
-        end_ = 0.0f;
-        chainOpen_ = false;
+        _end = 0.0f;
+        _chainOpen = false;
     }
     void Wrap() {
         TrimTrailingSpaces();
         NewLine(true);
     }
 
-    float rectWidth_;
-    TextMeasure& measure_;
-    float end_ = 0.0f;  // where the next piece of the line starts
-    bool chainOpen_ = false;
-    TextStyle chainStyle_;
-    float chainStart_ = 0.0f;
-    std::string chainText_;
+    float _rectWidth;
+    TextMeasure& _measure;
+    float _end = 0.0f;  // where the next piece of the line starts
+    bool _chainOpen = false;
+    TextStyle _chainStyle;
+    float _chainStart = 0.0f;
+    std::string _chainText;
 };
 
 }  // namespace

@@ -23,17 +23,17 @@ Color TintOf(const Graphic& graphic, Color drawn) {
 }  // namespace
 
 UiPass::UiPass(const IconAtlas& atlas, GLuint atlasTexture, TextDrawer& text)
-    : atlas_(atlas), atlasTexture_(atlasTexture), text_(text) {
+    : _atlas(atlas), _atlasTexture(atlasTexture), _text(text) {
     // Plain colour samples the middle of the white icon, whatever the filtering.
     const UvRect w = atlas.Lookup("white").value();
     const float u = (w.u0 + w.u1) * 0.5f;
     const float v = (w.v0 + w.v1) * 0.5f;
-    white_ = {u, v, u, v};
+    _white = {u, v, u, v};
 }
 
 const AtlasIcon* UiPass::IconNamed(std::string_view name) {
-    const AtlasIcon* icon = atlas_.Find(name);
-    if (!icon && reportedMissing_.insert(std::string(name)).second)
+    const AtlasIcon* icon = _atlas.Find(name);
+    if (!icon && _reportedMissing.insert(std::string(name)).second)
         Log::Warning("UI sprite '" + std::string(name) + "' is not in the icon atlas; it is not drawn");
     return icon;
 }
@@ -64,7 +64,7 @@ void UiPass::Draw(const Scene& scene, Vector2 screenSize, QuadBatch& batch) {
 }
 
 void UiPass::DrawImage(const Image& image, const UiDrawItem& item, QuadBatch& batch) {
-    UvRect uv = white_;
+    UvRect uv = _white;
     Vector2 borderPixels(0.0f);
     float borderFraction = 0.0f;
     if (!image.sprite.empty()) {
@@ -76,7 +76,7 @@ void UiPass::DrawImage(const Image& image, const UiDrawItem& item, QuadBatch& ba
     }
     const std::vector<UiVertex> mesh =
         ImageMesh::Build(image, item.screenRect, uv, borderPixels, borderFraction);
-    batch.SetTexture(atlasTexture_);
+    batch.SetTexture(_atlasTexture);
     for (std::size_t i = 0; i + 2 < mesh.size(); i += 3) {
         const Vector3 corners[3] = {Vector3(mesh[i].position, 0.0f), Vector3(mesh[i + 1].position, 0.0f),
                                     Vector3(mesh[i + 2].position, 0.0f)};
@@ -89,12 +89,12 @@ void UiPass::DrawText(const Text& text, const UiDrawItem& item, QuadBatch& batch
     const std::vector<TextRun> runs = text.VisibleRuns();
     if (runs.empty()) return;
     const Rect& rect = item.screenRect;
-    const TextBlock& block = text_.Layout(runs, item.screenScale.y, rect.width, text.alignment);
+    const TextBlock& block = _text.Layout(runs, item.screenScale.y, rect.width, text.alignment);
     TextPlacement placement;
     placement.topLeft = {rect.x,
                          rect.y + rect.height - TextLayout::BlockOffset(block, rect.height, text.alignment)};
     placement.wholePixels = true;
-    text_.Draw(block, runs, TintOf(text, item.color), placement, batch);
+    _text.Draw(block, runs, TintOf(text, item.color), placement, batch);
 }
 
 }  // namespace engine

@@ -34,11 +34,11 @@ private:
     void DrawText(const Text& text, const UiDrawItem& item, QuadBatch& batch);
     const AtlasIcon* IconNamed(std::string_view name);
 
-    const IconAtlas& atlas_;
-    GLuint atlasTexture_;
-    TextDrawer& text_;
-    UvRect white_;
-    std::set<std::string, std::less<>> reportedMissing_;
+    const IconAtlas& _atlas;
+    GLuint _atlasTexture;
+    TextDrawer& _text;
+    UvRect _white;
+    std::set<std::string, std::less<>> _reportedMissing;
 };
 
 }  // namespace engine

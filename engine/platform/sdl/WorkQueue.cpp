@@ -12,38 +12,38 @@ void WorkQueue::Push(std::function<void()> job, Priority) { job(); }
 
 #else
 
-WorkQueue::WorkQueue() : thread_([this] { Run(); }) {}
+WorkQueue::WorkQueue() : _thread([this] { Run(); }) {}
 
 WorkQueue::~WorkQueue() {
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        jobs_.clear();
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        _jobs.clear();
     }
-    wake_.notify_one();
-    thread_.join();
+    _wake.notify_one();
+    _thread.join();
 }
 
 void WorkQueue::Push(std::function<void()> job, Priority priority) {
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(_mutex);
         if (priority == Priority::Urgent)
-            jobs_.push_front(std::move(job));
+            _jobs.push_front(std::move(job));
         else
-            jobs_.push_back(std::move(job));
+            _jobs.push_back(std::move(job));
     }
-    wake_.notify_one();
+    _wake.notify_one();
 }
 
 void WorkQueue::Run() {
     for (;;) {
         std::function<void()> job;
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            if (_stopping) return;
+            job = std::move(_jobs.front());
+            _jobs.pop_front();
         }
         job();
     }

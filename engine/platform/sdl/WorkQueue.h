@@ -34,11 +34,11 @@ private:
 #ifndef __EMSCRIPTEN__
     void Run();
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
-    bool stopping_ = false;
-    std::thread thread_;  // last: starts once everything above exists
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _jobs;
+    bool _stopping = false;
+    std::thread _thread;  // last: starts once everything above exists
 #endif
 };
 

@@ -37,11 +37,11 @@ bool WorldTextPass::IsWorldText(const Text& text) {
     return true;
 }
 
-WorldTextPass::WorldTextPass(TextDrawer& text) : text_(text) {}
+WorldTextPass::WorldTextPass(TextDrawer& text) : _text(text) {}
 
 void WorldTextPass::Draw(const Scene& scene, const Camera& camera, const Matrix4& viewProjection,
                          float screenHeight, QuadBatch& batch) {
-    labels_.clear();
+    _labels.clear();
     const Vector3 eye = camera.transform().Position();
     for (const Text* text : scene.FindObjectsOfType<Text>()) {
         if (text->fontSize <= 0.0f || text->GetColor().a <= 0.0f || text->GetText().empty() ||
@@ -50,17 +50,17 @@ void WorldTextPass::Draw(const Scene& scene, const Camera& camera, const Matrix4
         const Vector3 at = text->transform().Position();
         const float pixelsPerUnit = PixelsPerWorldUnit(camera, at, screenHeight);
         if (pixelsPerUnit <= 0.0f) continue;
-        labels_.push_back({text, glm::length(at - eye), pixelsPerUnit});
+        _labels.push_back({text, glm::length(at - eye), pixelsPerUnit});
     }
-    if (labels_.empty()) return;
-    std::stable_sort(labels_.begin(), labels_.end(),
+    if (_labels.empty()) return;
+    std::stable_sort(_labels.begin(), _labels.end(),
                      [](const Label& a, const Label& b) { return a.distance > b.distance; });
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     batch.Begin(viewProjection);
-    for (const Label& label : labels_) {
+    for (const Label& label : _labels) {
         const Text& text = *label.text;
         const std::vector<TextRun> runs = text.VisibleRuns();
         if (runs.empty()) continue;
@@ -68,13 +68,13 @@ void WorldTextPass::Draw(const Scene& scene, const Camera& camera, const Matrix4
         const float projected = text.fontSize * std::abs(t.LossyScale().y) * label.pixelsPerUnit;
         // Layout pixels per unit of the label's own space (before its object's scale).
         const float layoutPerUnit = RasterPixels(projected) / text.fontSize;
-        const TextBlock& block = text_.Layout(runs, layoutPerUnit, 0.0f, text.alignment);
+        const TextBlock& block = _text.Layout(runs, layoutPerUnit, 0.0f, text.alignment);
         TextPlacement placement;
         placement.topLeft = {0.0f, -TextLayout::BlockOffset(block, 0.0f, text.alignment)};
         // Layout x runs along the object's -X: the way a viewer in front of it reads.
         placement.toSpace =
             glm::scale(t.LocalToWorldMatrix(), Vector3(-1.0f / layoutPerUnit, 1.0f / layoutPerUnit, 1.0f));
-        text_.Draw(block, runs, Color(1.0f), placement, batch);
+        _text.Draw(block, runs, Color(1.0f), placement, batch);
     }
     batch.Flush();
     glDepthMask(GL_TRUE);

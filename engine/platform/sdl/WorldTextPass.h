@@ -51,8 +51,8 @@ private:
         float pixelsPerUnit;  // screen pixels per world unit at the label
     };
 
-    TextDrawer& text_;
-    std::vector<Label> labels_;
+    TextDrawer& _text;
+    std::vector<Label> _labels;
 };
 
 }  // namespace engine

@@ -10,12 +10,12 @@
 namespace Brimvale {
 
 void PlateController::CollectOrders() {
-    orders_.clear();
+    _orders.clear();
     for (const engine::Ref<Customer>& ref : customers) {
         Customer* customer = ref.Get();
         // A guest destroyed without leaving its seat first has no orders left to serve.
         if (!customer) continue;
-        for (CustomerOrderData& data : customer->orderData) orders_.push_back(&data.CustomerOrder);
+        for (CustomerOrderData& data : customer->orderData) _orders.push_back(&data.CustomerOrder);
     }
 }
 
@@ -33,19 +33,19 @@ TreskSlot* PlateController::ChooseFreeSlot(Accepts&& accepts, Add&& add) {
 }
 
 TreskSlot* PlateController::TryAddIngredientToSelectedPlate(ProductMachine& machine) {
-    return ChooseFreeSlot([&](const Plate& plate) { return plate.CanAddIngredient(machine, orders_); },
+    return ChooseFreeSlot([&](const Plate& plate) { return plate.CanAddIngredient(machine, _orders); },
                           [&](Plate& plate) { plate.AddIngredient(machine.Options().ingredient); });
 }
 
 TreskSlot* PlateController::TryAddGradientsToPlate(const std::vector<const IngredientSO*>& ings) {
-    return ChooseFreeSlot([&](const Plate& plate) { return plate.CanAddIngredients(orders_, ings); },
+    return ChooseFreeSlot([&](const Plate& plate) { return plate.CanAddIngredients(_orders, ings); },
                           [&](Plate& plate) { plate.AddIngredients(ings); });
 }
 
 ProductionData* PlateController::TryAddIngredientToSelectedPancakePlate(ProductMachine& toppingMachine) {
     CollectOrders();
     for (ProductionData* lane : PancakeSlots) {
-        if (!lane || !lane->CanAddIngredient(toppingMachine, orders_)) continue;
+        if (!lane || !lane->CanAddIngredient(toppingMachine, _orders)) continue;
         lane->IsReserved = true;
         lane->AddIngredient(toppingMachine);
         return lane;
@@ -56,7 +56,7 @@ ProductionData* PlateController::TryAddIngredientToSelectedPancakePlate(ProductM
 bool PlateController::CanAddIngToPancake(ProductMachine& machine) {
     CollectOrders();
     return std::ranges::any_of(PancakeSlots, [&](const ProductionData* lane) {
-        return lane && lane->CanAddIngredient(machine, orders_);
+        return lane && lane->CanAddIngredient(machine, _orders);
     });
 }
 

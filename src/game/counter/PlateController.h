@@ -67,7 +67,7 @@ private:
     template <class Accepts, class Add>
     TreskSlot* ChooseFreeSlot(Accepts&& accepts, Add&& add);
 
-    std::vector<CustomerOrder*> orders_;  // scratch, refilled by every search
+    std::vector<CustomerOrder*> _orders;  // scratch, refilled by every search
 };
 
 }  // namespace Brimvale

@@ -20,8 +20,8 @@ namespace Brimvale {
 
 void CoinTip::SetTip(float tipAmount) {
     // nearbyint rounds in the default mode, to nearest with halves to the even neighbour.
-    tipAmount_ = std::max(1.0f, std::nearbyint(tipAmount));
-    isCountDownActive_ = true;
+    _tipAmount = std::max(1.0f, std::nearbyint(tipAmount));
+    _isCountDownActive = true;
 }
 
 void CoinTip::Clicked() {
@@ -31,7 +31,7 @@ void CoinTip::Clicked() {
 }
 
 void CoinTip::Update() {
-    if (!isCountDownActive_) return;
+    if (!_isCountDownActive) return;
     const float dt = time().DeltaTime();
     if (tipDissolveTime > 0.0f)
         tipDissolveTime -= dt;
@@ -41,20 +41,20 @@ void CoinTip::Update() {
 }
 
 void CoinTip::Pay() {
-    if (paid_) return;
-    paid_ = true;
+    if (_paid) return;
+    _paid = true;
     Level* level = GetComponentInParent<Level>();
     if (!level) throw std::logic_error("tip coin '" + gameObject().Name() + "' is not part of a level");
     LevelManager::Require().GetLevelManagerLocalCanvas().screenSpaceTextPanel->CreateText(
-        engine::Format(kTipTextFormat, tipAmount_), transform().Position(), std::nullopt, kTipTextTime);
-    level->GoldEarnedFromTip(tipAmount_);
+        engine::Format(kTipTextFormat, _tipAmount), transform().Position(), std::nullopt, kTipTextTime);
+    level->GoldEarnedFromTip(_tipAmount);
     scene().Destroy(gameObject());
 }
 
 Brimvale::Mover& CoinTip::Mover() {
-    if (!mover_) mover_ = GetComponent<Brimvale::Mover>();
-    if (!mover_) throw std::logic_error("tip coin '" + gameObject().Name() + "' has no Mover");
-    return *mover_;
+    if (!_mover) _mover = GetComponent<Brimvale::Mover>();
+    if (!_mover) throw std::logic_error("tip coin '" + gameObject().Name() + "' has no Mover");
+    return *_mover;
 }
 
 void CoinTip::Validate(engine::ValidationContext& context) const {

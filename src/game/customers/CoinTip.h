@@ -28,9 +28,9 @@ public:
     void SetTip(float tipAmount);
     void Clicked();
 
-    float TipAmount() const { return tipAmount_; }
-    bool IsCountDownActive() const { return isCountDownActive_; }
-    bool HasPaid() const { return paid_; }
+    float TipAmount() const { return _tipAmount; }
+    bool IsCountDownActive() const { return _isCountDownActive; }
+    bool HasPaid() const { return _paid; }
     Brimvale::Mover& Mover();
 
     static void Describe(engine::Fields<CoinTip>& f) {
@@ -45,10 +45,10 @@ protected:
 private:
     void Pay();
 
-    bool isCountDownActive_ = false;
-    bool paid_ = false;
-    float tipAmount_ = 0.0f;
-    engine::Ref<Brimvale::Mover> mover_;
+    bool _isCountDownActive = false;
+    bool _paid = false;
+    float _tipAmount = 0.0f;
+    engine::Ref<Brimvale::Mover> _mover;
 };
 
 }  // namespace Brimvale

@@ -25,7 +25,7 @@ namespace Brimvale {
 
 void Customer::SetCustomer(Brimvale::CustomerController& controller,
                            const std::vector<const RecipesSO*>& requestRecipes) {
-    controller_ = controller;
+    _controller = controller;
     for (const RecipesSO* recipe : requestRecipes) orderData.emplace_back(recipe);
 
     for (const engine::Ref<engine::GameObject>& variant : customerTypes) variant->SetActive(false);
@@ -34,30 +34,30 @@ void Customer::SetCustomer(Brimvale::CustomerController& controller,
         customerTypes[static_cast<std::size_t>(chosen)]->SetActive(true);
     }
 
-    states_.copies.clear();
-    for (const CustomerStateBaseSO* state : states) states_.copies.push_back(state->Clone());
-    if (!states_.copies.empty()) {
-        states_.current = states_.copies.front().get();
-        states_.current->SetCustomer(*this);
+    _states.copies.clear();
+    for (const CustomerStateBaseSO* state : states) _states.copies.push_back(state->Clone());
+    if (!_states.copies.empty()) {
+        _states.current = _states.copies.front().get();
+        _states.current->SetCustomer(*this);
     }
 }
 
 void Customer::EnterState(int index) {
-    states_.current = states_.copies.at(static_cast<std::size_t>(index)).get();
-    states_.current->SetCustomer(*this);
+    _states.current = _states.copies.at(static_cast<std::size_t>(index)).get();
+    _states.current->SetCustomer(*this);
 }
 
 void Customer::SkipNextState() {
-    const int count = static_cast<int>(states_.copies.size());
+    const int count = static_cast<int>(_states.copies.size());
     // The walk-in at index 0 is never entered again.
-    stateIndex_ = stateIndex_ < count - 1 ? stateIndex_ + 1 : 1;
-    EnterState(stateIndex_);
+    _stateIndex = _stateIndex < count - 1 ? _stateIndex + 1 : 1;
+    EnterState(_stateIndex);
 }
 
 void Customer::OnLevelWon(bool won) {
-    if (!won || customerState_ == CustomerState::LeavingFromCafe) return;
+    if (!won || _customerState == CustomerState::LeavingFromCafe) return;
     // A guest that was never set up has no states to leave through.
-    if (states_.copies.size() <= static_cast<std::size_t>(kLeavingStateIndex)) return;
+    if (_states.copies.size() <= static_cast<std::size_t>(kLeavingStateIndex)) return;
     // The state it was in is not exited: a running walk-in simply turns towards the door.
     EnterState(kLeavingStateIndex);
 }
@@ -75,13 +75,13 @@ void Customer::OrderGiven(const RecipesSO* recipesSo, float price) {
         CustomerWishList().WishListElementCompleted(recipesSo);
     }
 
-    if (states_.current) states_.current->DoAction();
+    if (_states.current) _states.current->DoAction();
 }
 
 void Customer::ShowTipAndGold(float price) {
-    tipRatio_ = GetTipRatio();
-    if (tipRatio_ > 0.0f) {
-        tipAmount_ = tipRatio_ * price;
+    _tipRatio = GetTipRatio();
+    if (_tipRatio > 0.0f) {
+        _tipAmount = _tipRatio * price;
         DropTipCoin();
     }
     if (price > 0.0f) ShowEarnedGold(price);
@@ -104,7 +104,7 @@ void Customer::DropTipCoin() {
     // (its level ended) leaves the amount it had when the coin set off.
     const engine::Ref<Customer> self(*this);
     const engine::Ref<CoinTip> landing(*coin);
-    const float amountAtDrop = tipAmount_;
+    const float amountAtDrop = _tipAmount;
     coin->Mover()
         .SetMoveTime(kTipFlightTime)
         .SetLookAtState(true)
@@ -112,7 +112,7 @@ void Customer::DropTipCoin() {
         .SetEndAction([self, landing, amountAtDrop] {
             if (CoinTip* landed = landing.Get()) {
                 const Customer* guest = self.Get();
-                landed->SetTip(guest ? guest->tipAmount_ : amountAtDrop);
+                landed->SetTip(guest ? guest->_tipAmount : amountAtDrop);
             }
         })
         .StartMove();
@@ -135,7 +135,7 @@ float Customer::GetTipRatio() const {
     if (tips.size() < CustomerWaitTimeOptions::kTipBands)
         throw std::logic_error("the tip settings need " + std::to_string(CustomerWaitTimeOptions::kTipBands) +
                                " tip amounts");
-    const float r = totalWaitTime_ > 0.0f ? remainWaitTime_ / totalWaitTime_ : 0.0f;
+    const float r = _totalWaitTime > 0.0f ? _remainWaitTime / _totalWaitTime : 0.0f;
     if (r > 0.75f) return tips[3];
     if (r > 0.5f) return tips[2];
     if (r > 0.25f) return tips[1];
@@ -145,15 +145,15 @@ float Customer::GetTipRatio() const {
 void Customer::RemoveCustomer() { CustomerController().RemoveCustomer(*this); }
 
 void Customer::StartCustomerWaitTime(float& waitTime) {
-    totalWaitTime_ = remainWaitTime_ = CustomerController().customerWaitTimeOptions.waitTimeTotal;
-    waitTime = totalWaitTime_;
+    _totalWaitTime = _remainWaitTime = CustomerController().customerWaitTimeOptions.waitTimeTotal;
+    waitTime = _totalWaitTime;
     CustomerWishList().FullFillHearths();
 }
 
 void Customer::UpdateCustomerWaitTime(float remainTime) {
-    remainWaitTime_ = remainTime;
+    _remainWaitTime = remainTime;
     // A guest that has not started waiting has no patience to show yet.
-    if (totalWaitTime_ > 0.0f) CustomerWishList().UpdateFillBar(remainWaitTime_ / totalWaitTime_);
+    if (_totalWaitTime > 0.0f) CustomerWishList().UpdateFillBar(_remainWaitTime / _totalWaitTime);
 }
 
 void Customer::AddRemoveWaiterToList(Waiter& waiter, bool add) {
@@ -172,35 +172,35 @@ bool Customer::AnyOrderHasReserved() const {
 }
 
 Brimvale::CustomerController& Customer::CustomerController() const {
-    if (!controller_)
+    if (!_controller)
         throw std::logic_error("guest '" + gameObject().Name() + "' was not set up by a customer controller");
-    return *controller_;
+    return *_controller;
 }
 
-bool Customer::HasController() const { return static_cast<bool>(controller_); }
+bool Customer::HasController() const { return static_cast<bool>(_controller); }
 
 Brimvale::Mover& Customer::Mover() {
-    if (!mover_) mover_ = GetComponent<Brimvale::Mover>();
-    if (!mover_) throw std::logic_error("guest '" + gameObject().Name() + "' has no Mover");
-    return *mover_;
+    if (!_mover) _mover = GetComponent<Brimvale::Mover>();
+    if (!_mover) throw std::logic_error("guest '" + gameObject().Name() + "' has no Mover");
+    return *_mover;
 }
 
 Brimvale::CustomerWishList& Customer::CustomerWishList() {
-    if (!customerWishList_) customerWishList_ = GetComponentInChildren<Brimvale::CustomerWishList>(true);
-    if (!customerWishList_) throw std::logic_error("guest '" + gameObject().Name() + "' has no wish bubble");
-    return *customerWishList_;
+    if (!_customerWishList) _customerWishList = GetComponentInChildren<Brimvale::CustomerWishList>(true);
+    if (!_customerWishList) throw std::logic_error("guest '" + gameObject().Name() + "' has no wish bubble");
+    return *_customerWishList;
 }
 
 void Customer::OnEnable() {
     // A guest made by hand in a bare scene (a counter test) has no level to be won.
     if (LevelManager* manager = LevelManager::Instance())
-        levelWon_ = manager->OnLevelWon.Add(this, &Customer::OnLevelWon);
+        _levelWon = manager->OnLevelWon.Add(this, &Customer::OnLevelWon);
 }
 
-void Customer::OnDisable() { levelWon_.Disconnect(); }
+void Customer::OnDisable() { _levelWon.Disconnect(); }
 
 void Customer::Update() {
-    if (states_.current) states_.current->TickUpdate();
+    if (_states.current) _states.current->TickUpdate();
 }
 
 void Customer::Validate(engine::ValidationContext& context) const {

@@ -92,36 +92,36 @@ public:
     // The bubble's hearts show remainTime over the full patience.
     void UpdateCustomerWaitTime(float remainTime);
     // Remaining patience in seconds, as last reported by the waiting state.
-    float GetRemainTime() const { return remainWaitTime_; }
-    float TotalWaitTime() const { return totalWaitTime_; }
+    float GetRemainTime() const { return _remainWaitTime; }
+    float TotalWaitTime() const { return _totalWaitTime; }
     // The tip share for the patience left now (bands above); 0 below a quarter.
     float GetTipRatio() const;
-    float TipRatio() const { return tipRatio_; }
-    float TipAmount() const { return tipAmount_; }
+    float TipRatio() const { return _tipRatio; }
+    float TipAmount() const { return _tipAmount; }
 
     // add appends the waiter (duplicates allowed); remove takes one occurrence out, if any.
     void AddRemoveWaiterToList(Waiter& waiter, bool add);
     // While any order holds a pancake reservation the guest does not leave.
     bool AnyOrderHasReserved() const;
 
-    void ChangeState(CustomerState state) { customerState_ = state; }
-    CustomerState GetCustomerState() const { return customerState_; }
+    void ChangeState(CustomerState state) { _customerState = state; }
+    CustomerState GetCustomerState() const { return _customerState; }
 
     // The controller that spawned this guest; throws before SetCustomer.
     Brimvale::CustomerController& CustomerController() const;
     bool HasController() const;
-    bool IsTutorialCustomer() const { return isTutorialCustomer_; }
-    void SetTutorialCustomer(bool tutorial) { isTutorialCustomer_ = tutorial; }
-    bool IsAngry() const { return isAngry_; }
-    void SetAngry(bool angry) { isAngry_ = angry; }
+    bool IsTutorialCustomer() const { return _isTutorialCustomer; }
+    void SetTutorialCustomer(bool tutorial) { _isTutorialCustomer = tutorial; }
+    bool IsAngry() const { return _isAngry; }
+    void SetAngry(bool angry) { _isAngry = angry; }
     // Looked up once on first use; a template without them throws a clear error.
     Brimvale::Mover& Mover();
     Brimvale::CustomerWishList& CustomerWishList();
 
     // The working copies and the current state, for tests and the state dump.
-    const std::vector<std::unique_ptr<CustomerStateBaseSO>>& CurrentStates() const { return states_.copies; }
-    CustomerStateBaseSO* CurrentState() const { return states_.current; }
-    int StateIndex() const { return stateIndex_; }
+    const std::vector<std::unique_ptr<CustomerStateBaseSO>>& CurrentStates() const { return _states.copies; }
+    CustomerStateBaseSO* CurrentState() const { return _states.current; }
+    int StateIndex() const { return _stateIndex; }
 
     static void Describe(engine::Fields<Customer>& f) {
         f("customerTypes", &Customer::customerTypes);
@@ -152,19 +152,19 @@ private:
     void ShowEarnedGold(float price);
     void OnLevelWon(bool won);
 
-    StateCopies states_;
-    int stateIndex_ = 0;
-    engine::Ref<Brimvale::CustomerController> controller_;
-    engine::Ref<Brimvale::Mover> mover_;
-    engine::Ref<Brimvale::CustomerWishList> customerWishList_;
-    float remainWaitTime_ = 0.0f;
-    float totalWaitTime_ = 0.0f;
-    CustomerState customerState_ = CustomerState::WalkToCafe;
-    bool isTutorialCustomer_ = false;
-    bool isAngry_ = false;
-    float tipRatio_ = 0.0f;
-    float tipAmount_ = 0.0f;
-    engine::ScopedConnection levelWon_;
+    StateCopies _states;
+    int _stateIndex = 0;
+    engine::Ref<Brimvale::CustomerController> _controller;
+    engine::Ref<Brimvale::Mover> _mover;
+    engine::Ref<Brimvale::CustomerWishList> _customerWishList;
+    float _remainWaitTime = 0.0f;
+    float _totalWaitTime = 0.0f;
+    CustomerState _customerState = CustomerState::WalkToCafe;
+    bool _isTutorialCustomer = false;
+    bool _isAngry = false;
+    float _tipRatio = 0.0f;
+    float _tipAmount = 0.0f;
+    engine::ScopedConnection _levelWon;
 };
 
 }  // namespace Brimvale

@@ -21,9 +21,9 @@ namespace Brimvale {
 
 void CustomerController::StartSpawnCustomers() {
     const LevelOptions& options = OwningLevel().levelOptions;
-    customerSpawnTime_ = options.customerSpawnTime;
-    totalCustomerAtTheSameTime_ = options.totalCustomerAtSameTime;
-    canSpawn_ = true;
+    _customerSpawnTime = options.customerSpawnTime;
+    _totalCustomerAtTheSameTime = options.totalCustomerAtSameTime;
+    _canSpawn = true;
     if (shuffleMetaList) BrimvaleExtensions::Shuffle(metaRecipes, scene().random());
 }
 
@@ -44,13 +44,13 @@ void CustomerController::RemoveCustomer(Customer& customer) {
     if (const auto found = std::ranges::find(customersList, engine::Ref<Customer>(customer));
         found != customersList.end())
         customersList.erase(found);
-    ++totalLeavedCustomer_;
+    ++_totalLeavedCustomer;
     if (LevelManager* manager = LevelManager::Instance()) manager->OnCustomerLeaving.Raise(true);
 }
 
 void CustomerController::IncreaseMaxCustomerCount(int count) {
-    totalExtraCustomer_ = count;
-    maxCustomer_ += count;
+    _totalExtraCustomer = count;
+    _maxCustomer += count;
 }
 
 Level& CustomerController::OwningLevel() const {
@@ -62,10 +62,10 @@ Level& CustomerController::OwningLevel() const {
 void CustomerController::OnEnable() {
     // A level tried out on its own (a machine test) has no manager and is never won.
     if (LevelManager* manager = LevelManager::Instance())
-        levelWon_ = manager->OnLevelWon.Add(this, &CustomerController::OnLevelWon);
+        _levelWon = manager->OnLevelWon.Add(this, &CustomerController::OnLevelWon);
 }
 
-void CustomerController::OnDisable() { levelWon_.Disconnect(); }
+void CustomerController::OnDisable() { _levelWon.Disconnect(); }
 
 void CustomerController::Start() {
     if (LevelManager* manager = LevelManager::Instance()) customerWaitTimeOptions = manager->customerWaitTimeOptions;
@@ -73,19 +73,19 @@ void CustomerController::Start() {
 }
 
 void CustomerController::Update() {
-    if (customerSpawnTime_ > currentSpawnTime_) {
-        currentSpawnTime_ += time().DeltaTime();
+    if (_customerSpawnTime > _currentSpawnTime) {
+        _currentSpawnTime += time().DeltaTime();
         return;
     }
     if (!CanSpawnNow()) return;
-    if (canSpawn_) SpawnCustomer();
-    currentSpawnTime_ = 0.0f;
+    if (_canSpawn) SpawnCustomer();
+    _currentSpawnTime = 0.0f;
 }
 
 bool CustomerController::CanSpawnNow() {
     // Cheapest first: before play no seat is allowed, so the level is not even asked.
-    if (hasLevelWon_) return false;
-    if (static_cast<int>(customersList.size()) >= totalCustomerAtTheSameTime_) return false;
+    if (_hasLevelWon) return false;
+    if (static_cast<int>(customersList.size()) >= _totalCustomerAtTheSameTime) return false;
     if (!customerToSpawn || metaRecipes.empty()) return false;
     if (OwningLevel().GetRemainTime() <= 0.0f) return false;
     return GetEmptyCustomerSlot() != nullptr;
@@ -99,15 +99,15 @@ void CustomerController::SpawnCustomer() {
     }
     Customer& customer = scene().Instantiate(*customerToSpawn, slot->spawnPos->Position(),
                                              engine::IdentityRotation(), &transform());
-    if (totalSpawnedCustomer_ == 0 && SaveLoadManager::GetLevel() <= kLastTutorialLevelIndex &&
+    if (_totalSpawnedCustomer == 0 && SaveLoadManager::GetLevel() <= kLastTutorialLevelIndex &&
         OwningLevel().levelOptions.tutorialLevel)
         customer.SetTutorialCustomer(true);
     slot->currentCustomer = customer;
     customersList.emplace_back(customer);
     slot->isOccupied = true;
-    const std::size_t set = static_cast<std::size_t>(totalSpawnedCustomer_) % metaRecipes.size();
+    const std::size_t set = static_cast<std::size_t>(_totalSpawnedCustomer) % metaRecipes.size();
     customer.SetCustomer(*this, metaRecipes[set].recipes);
-    ++totalSpawnedCustomer_;
+    ++_totalSpawnedCustomer;
 }
 
 void CustomerController::Validate(engine::ValidationContext& context) const {

@@ -56,7 +56,7 @@ public:
     // spawning on, and the order sets shuffled once when shuffleMetaList is set. The timer
     // is not reset.
     void StartSpawnCustomers();
-    bool IsSpawning() const { return canSpawn_; }
+    bool IsSpawning() const { return _canSpawn; }
 
     // First slot, in list order, whose current guest is `customer`; null when none.
     CustomerSlot* GetSlotByCustomer(const Customer& customer);
@@ -67,18 +67,18 @@ public:
     void RemoveCustomer(Customer& customer);
     void IncreaseMaxCustomerCount(int count);
 
-    int MaxCustomer() const { return maxCustomer_; }
-    int TotalCustomerAtTheSameTime() const { return totalCustomerAtTheSameTime_; }
+    int MaxCustomer() const { return _maxCustomer; }
+    int TotalCustomerAtTheSameTime() const { return _totalCustomerAtTheSameTime; }
     // The tutorials lower it to 1 for a tutorial's length and restore it afterwards.
-    void SetTotalCustomerAtTheSameTime(int count) { totalCustomerAtTheSameTime_ = count; }
-    int TotalSpawnedCustomer() const { return totalSpawnedCustomer_; }
-    int TotalLeavedCustomer() const { return totalLeavedCustomer_; }
+    void SetTotalCustomerAtTheSameTime(int count) { _totalCustomerAtTheSameTime = count; }
+    int TotalSpawnedCustomer() const { return _totalSpawnedCustomer; }
+    int TotalLeavedCustomer() const { return _totalLeavedCustomer; }
     // The count of the last IncreaseMaxCustomerCount; the failed panel offers extra
     // customers only while this is 0 or less.
-    int TotalExtraCustomer() const { return totalExtraCustomer_; }
-    bool HasLevelWon() const { return hasLevelWon_; }
-    float CurrentSpawnTime() const { return currentSpawnTime_; }
-    float CustomerSpawnTime() const { return customerSpawnTime_; }
+    int TotalExtraCustomer() const { return _totalExtraCustomer; }
+    bool HasLevelWon() const { return _hasLevelWon; }
+    float CurrentSpawnTime() const { return _currentSpawnTime; }
+    float CustomerSpawnTime() const { return _customerSpawnTime; }
 
     // The level this controller belongs to; a controller outside a level is a content
     // error, thrown here.
@@ -102,18 +102,18 @@ protected:
 private:
     bool CanSpawnNow();
     void SpawnCustomer();
-    void OnLevelWon(bool won) { hasLevelWon_ = won; }
+    void OnLevelWon(bool won) { _hasLevelWon = won; }
 
-    int maxCustomer_ = 0;
-    int totalCustomerAtTheSameTime_ = 0;
-    float customerSpawnTime_ = kDefaultSpawnTime;
-    float currentSpawnTime_ = 0.0f;
-    bool canSpawn_ = false;
-    int totalSpawnedCustomer_ = 0;
-    int totalLeavedCustomer_ = 0;
-    int totalExtraCustomer_ = 0;
-    bool hasLevelWon_ = false;
-    engine::ScopedConnection levelWon_;
+    int _maxCustomer = 0;
+    int _totalCustomerAtTheSameTime = 0;
+    float _customerSpawnTime = kDefaultSpawnTime;
+    float _currentSpawnTime = 0.0f;
+    bool _canSpawn = false;
+    int _totalSpawnedCustomer = 0;
+    int _totalLeavedCustomer = 0;
+    int _totalExtraCustomer = 0;
+    bool _hasLevelWon = false;
+    engine::ScopedConnection _levelWon;
 };
 
 }  // namespace Brimvale

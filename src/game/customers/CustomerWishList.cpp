@@ -15,22 +15,22 @@ void CustomerWishList::SetWishList(const std::vector<const RecipesSO*>& recipes)
     FaceCamera();
     gameObject().SetActive(true);
     hearthsHolder->gameObject().SetActive(true);
-    wishesList_.clear();
+    _wishesList.clear();
     for (const RecipesSO* recipe : recipes) {
         CustomerWishSingle& cell = scene().Instantiate(*customerWishSingle, holder.Get());
         cell.SetWish(recipe);
-        wishesList_.emplace_back(cell);
+        _wishesList.emplace_back(cell);
     }
     LayoutCells();
 }
 
 void CustomerWishList::WishListElementCompleted(const RecipesSO* recipe) {
     const auto found = std::ranges::find_if(
-        wishesList_,
+        _wishesList,
         [recipe](const engine::Ref<CustomerWishSingle>& cell) { return cell && cell->recipe == recipe; });
-    if (found == wishesList_.end()) return;
+    if (found == _wishesList.end()) return;
     CustomerWishSingle& cell = **found;
-    wishesList_.erase(found);
+    _wishesList.erase(found);
     scene().Destroy(cell.gameObject());
     LayoutCells();
 }
@@ -70,9 +70,9 @@ void CustomerWishList::EnableAngryEmoji() {
 }
 
 void CustomerWishList::LayoutCells() {
-    const float first = -0.5f * cellSpacing * (static_cast<float>(wishesList_.size()) - 1.0f);
-    for (std::size_t i = 0; i < wishesList_.size(); ++i)
-        if (CustomerWishSingle* cell = wishesList_[i].Get())
+    const float first = -0.5f * cellSpacing * (static_cast<float>(_wishesList.size()) - 1.0f);
+    for (std::size_t i = 0; i < _wishesList.size(); ++i)
+        if (CustomerWishSingle* cell = _wishesList[i].Get())
             cell->transform().SetLocalPosition({first + cellSpacing * static_cast<float>(i), 0.0f, 0.0f});
 }
 

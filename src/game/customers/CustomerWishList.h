@@ -48,7 +48,7 @@ public:
     void DisableList();
     void EnableAngryEmoji();
 
-    const std::vector<engine::Ref<CustomerWishSingle>>& WishesList() const { return wishesList_; }
+    const std::vector<engine::Ref<CustomerWishSingle>>& WishesList() const { return _wishesList; }
 
     static void Describe(engine::Fields<CustomerWishList>& f) {
         using W = CustomerWishList;
@@ -68,7 +68,7 @@ private:
     // Cells sit in a row centred on the holder.
     void LayoutCells();
 
-    std::vector<engine::Ref<CustomerWishSingle>> wishesList_;
+    std::vector<engine::Ref<CustomerWishSingle>> _wishesList;
 };
 
 }  // namespace Brimvale

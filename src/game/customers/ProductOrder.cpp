@@ -22,21 +22,21 @@ T& FindOnce(engine::Ref<T>& cache, const ProductOrder& product, const char* what
 }  // namespace
 
 void ProductOrder::HideProduct() {
-    localScale_ = transform().LocalScale();
+    _localScale = transform().LocalScale();
     transform().SetLocalScale(engine::Vector3{0.0f});
-    isHiding_ = true;
+    _isHiding = true;
 }
 
 void ProductOrder::ShowProduct() {
-    if (isHiding_) transform().SetLocalScale(localScale_);
+    if (_isHiding) transform().SetLocalScale(_localScale);
 }
 
 Brimvale::Mover& ProductOrder::Mover() {
-    return FindOnce(mover_, *this, "Mover");
+    return FindOnce(_mover, *this, "Mover");
 }
 
 Brimvale::MiniShakeAnim& ProductOrder::MiniShakeAnim() {
-    return FindOnce(miniShakeAnim_, *this, "MiniShakeAnim");
+    return FindOnce(_miniShakeAnim, *this, "MiniShakeAnim");
 }
 
 void ProductOrder::Validate(engine::ValidationContext& context) const {

@@ -29,7 +29,7 @@ public:
     void HideProduct();
     // Restores the scale saved by HideProduct, every time it is called after one.
     void ShowProduct();
-    bool IsHiding() const { return isHiding_; }
+    bool IsHiding() const { return _isHiding; }
 
     // Both throw a clear error when the product's template lacks the component.
     Brimvale::Mover& Mover();
@@ -45,10 +45,10 @@ public:
     void Validate(engine::ValidationContext& context) const;
 
 private:
-    engine::Ref<Brimvale::Mover> mover_;
-    engine::Ref<Brimvale::MiniShakeAnim> miniShakeAnim_;
-    engine::Vector3 localScale_{0.0f};
-    bool isHiding_ = false;
+    engine::Ref<Brimvale::Mover> _mover;
+    engine::Ref<Brimvale::MiniShakeAnim> _miniShakeAnim;
+    engine::Vector3 _localScale{0.0f};
+    bool _isHiding = false;
 };
 
 }  // namespace Brimvale

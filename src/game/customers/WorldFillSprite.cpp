@@ -8,9 +8,9 @@
 namespace Brimvale {
 
 void WorldFillSprite::SetFillAmount(float amount) {
-    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
-    if (!renderer_.ref) renderer_.ref = GetComponent<engine::SpriteRenderer>();
-    if (engine::SpriteRenderer* renderer = renderer_.ref.Get()) renderer->size = fullSize * fillAmount_;
+    _fillAmount = std::clamp(amount, 0.0f, 1.0f);
+    if (!_renderer.ref) _renderer.ref = GetComponent<engine::SpriteRenderer>();
+    if (engine::SpriteRenderer* renderer = _renderer.ref.Get()) renderer->size = fullSize * _fillAmount;
 }
 
 }  // namespace Brimvale

@@ -16,7 +16,7 @@ class WorldFillSprite : public engine::Component {
 public:
     engine::Vector2 fullSize{1.0f};  // the sprite's size when full
 
-    float FillAmount() const { return fillAmount_; }
+    float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
 
     static void Describe(engine::Fields<WorldFillSprite>& f) {
@@ -34,8 +34,8 @@ private:
         engine::Ref<engine::SpriteRenderer> ref;
     };
 
-    float fillAmount_ = 1.0f;
-    Renderer renderer_;
+    float _fillAmount = 1.0f;
+    Renderer _renderer;
 };
 
 }  // namespace Brimvale

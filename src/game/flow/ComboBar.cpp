@@ -22,10 +22,10 @@ void ComboBar::EnableComboBar() {
 
 void ComboBar::Update() {
     const LevelComboMechanic& combo = CurrentCombo();
-    fillAmount_ = combo.CurrentComboTimer() / combo.comboTime;
+    _fillAmount = combo.CurrentComboTimer() / combo.comboTime;
     engine::Image& fill = *fillImage;
-    fill.SetFillAmount(fillAmount_);
-    fill.SetColor(colorGradient.Evaluate(fillAmount_));
+    fill.SetFillAmount(_fillAmount);
+    fill.SetColor(colorGradient.Evaluate(_fillAmount));
 }
 
 void ComboBar::Validate(engine::ValidationContext& context) const {

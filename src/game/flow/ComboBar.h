@@ -22,7 +22,7 @@ public:
 
     // The multiplier of the step just reached, with a small punch so the change is seen.
     void EnableComboBar();
-    float FillAmount() const { return fillAmount_; }
+    float FillAmount() const { return _fillAmount; }
 
     static void Describe(engine::Fields<ComboBar>& f) {
         f("fillImage", &ComboBar::fillImage);
@@ -37,7 +37,7 @@ protected:
 private:
     static LevelComboMechanic& CurrentCombo();
 
-    float fillAmount_ = 0.0f;
+    float _fillAmount = 0.0f;
 };
 
 }  // namespace Brimvale

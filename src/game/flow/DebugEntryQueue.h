@@ -15,12 +15,12 @@ class DebugEntryQueue : public engine::SceneSystem {
 public:
     // Names must be DebugEntries' own; an unknown one throws std::invalid_argument.
     void Queue(const std::vector<std::string>& names);
-    bool Empty() const { return queued_.empty(); }
+    bool Empty() const { return _queued.empty(); }
 
     void EndFrame(engine::Scene& scene) override;
 
 private:
-    std::vector<std::string> queued_;
+    std::vector<std::string> _queued;
 };
 
 }  // namespace Brimvale

@@ -9,11 +9,11 @@
 namespace Brimvale {
 
 void GameDataManager::Awake() {
-    if (GameDataManager* existing = instance_.Get(); existing && existing != this) {
+    if (GameDataManager* existing = _instance.Get(); existing && existing != this) {
         scene().Destroy(*this);  // the object stays; only this second registry goes
         return;
     }
-    instance_ = this;
+    _instance = this;
 }
 
 const PowerUpSO* GameDataManager::GetPowerUpById(int id) const {

@@ -19,7 +19,7 @@ namespace Brimvale {
 
 class GameDataManager : public engine::Component {
 public:
-    static GameDataManager* Instance() { return instance_.Get(); }
+    static GameDataManager* Instance() { return _instance.Get(); }
 
     // For topping machines of toppings type Dipping, of type Normal, and for base machines
     // that are not automatic (entry 0 the multi-lane producer).
@@ -54,7 +54,7 @@ protected:
     void Awake() override;
 
 private:
-    static inline engine::Ref<GameDataManager> instance_;
+    static inline engine::Ref<GameDataManager> _instance;
 };
 
 }  // namespace Brimvale

@@ -20,9 +20,9 @@
 namespace Brimvale {
 
 LevelComboMechanic& Level::GetLevelComboMechanic() {
-    if (!levelComboMechanic_) levelComboMechanic_ = GetComponent<LevelComboMechanic>();
-    if (!levelComboMechanic_) throw std::logic_error("level '" + gameObject().Name() + "' has no combo counter");
-    return *levelComboMechanic_;
+    if (!_levelComboMechanic) _levelComboMechanic = GetComponent<LevelComboMechanic>();
+    if (!_levelComboMechanic) throw std::logic_error("level '" + gameObject().Name() + "' has no combo counter");
+    return *_levelComboMechanic;
 }
 
 SlotCreator& Level::SlotCreator() {
@@ -49,7 +49,7 @@ void Level::GoldEarnedFromCustomer(float goldAmount, engine::Transform* customer
     LevelComboMechanic& combo = GetLevelComboMechanic();
     combo.IncreaseComboCount();
     if (const auto [active, multiplier] = combo.GetComboMultiplier(); active) goldAmount *= multiplier;
-    earnedGold_ += goldAmount;
+    _earnedGold += goldAmount;
     LevelManager& manager = LevelManager::Require();
     manager.OnGoldEarnedFromCustomer.Raise(goldAmount, customerTransform);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("Coin", 1.0f);
@@ -57,7 +57,7 @@ void Level::GoldEarnedFromCustomer(float goldAmount, engine::Transform* customer
 }
 
 void Level::GoldEarnedFromTip(float goldAmount) {
-    earnedGold_ += goldAmount;
+    _earnedGold += goldAmount;
     LevelManager::Require().OnGoldEarned.Raise();
     CheckMoneyCompleteCondition();
 }
@@ -77,17 +77,17 @@ void Level::EndLevel(bool won) {
 }
 
 void Level::CheckMoneyCompleteCondition() {
-    if (!EnabledTimer || earnedGold_ < levelOptions.goldTarget) return;
+    if (!EnabledTimer || _earnedGold < levelOptions.goldTarget) return;
     EndLevel(true);
     EnabledTimer = false;
 }
 
-void Level::CheckLevelCondition() { EndLevel(earnedGold_ >= levelOptions.goldTarget); }
+void Level::CheckLevelCondition() { EndLevel(_earnedGold >= levelOptions.goldTarget); }
 
 void Level::AddMoneyToPlayer() {
     if (IsEndGameShowed) return;
-    LevelManager::Require().MoneyAmountChanged(earnedGold_ - creditedGold_);
-    creditedGold_ = earnedGold_;
+    LevelManager::Require().MoneyAmountChanged(_earnedGold - _creditedGold);
+    _creditedGold = _earnedGold;
     IsEndGameShowed = true;
 }
 

@@ -38,7 +38,7 @@ public:
     // The level's upgrade board, searched among its children (hidden ones too) on first use.
     Brimvale::SlotCreator& SlotCreator();
 
-    float EarnedGold() const { return earnedGold_; }
+    float EarnedGold() const { return _earnedGold; }
     bool IsEndGameShowed = false;
     bool EnabledTimer = false;
     float _remainTime = 0.0f;
@@ -82,10 +82,10 @@ private:
     // any moment keeps either all of it or none.
     void EndLevel(bool won);
 
-    engine::Ref<LevelComboMechanic> levelComboMechanic_;
+    engine::Ref<LevelComboMechanic> _levelComboMechanic;
     engine::Ref<Brimvale::SlotCreator> _slotCreator;
-    float earnedGold_ = 0.0f;
-    float creditedGold_ = 0.0f;
+    float _earnedGold = 0.0f;
+    float _creditedGold = 0.0f;
 };
 
 }  // namespace Brimvale

@@ -6,14 +6,14 @@
 namespace Brimvale {
 
 void LevelComboMechanic::IncreaseComboCount() {
-    currentComboTimer_ = comboTime;
-    ++currentComboCount_;
-    comboState_ = ComboState::Active;
-    OnComboStateChanged.Raise(currentComboCount_ > 0);
+    _currentComboTimer = comboTime;
+    ++_currentComboCount;
+    _comboState = ComboState::Active;
+    OnComboStateChanged.Raise(_currentComboCount > 0);
 }
 
 std::pair<bool, float> LevelComboMechanic::GetComboMultiplier() const {
-    if (currentComboCount_ > 0) return {true, GetCurrentComboMultiplier()};
+    if (_currentComboCount > 0) return {true, GetCurrentComboMultiplier()};
     return {false, 1.0f};
 }
 
@@ -21,16 +21,16 @@ float LevelComboMechanic::GetCurrentComboMultiplier() const {
     // Content validation guarantees at least one multiplier; an empty list pays plainly.
     if (comboMultipliers.empty()) return 1.0f;
     const std::size_t last = comboMultipliers.size() - 1;
-    const std::size_t step = currentComboCount_ < 0 ? 0 : static_cast<std::size_t>(currentComboCount_);
+    const std::size_t step = _currentComboCount < 0 ? 0 : static_cast<std::size_t>(_currentComboCount);
     return comboMultipliers[step < last ? step : last];
 }
 
 void LevelComboMechanic::Update() {
-    if (comboState_ != ComboState::Active) return;
-    currentComboTimer_ -= time().DeltaTime();
-    if (currentComboTimer_ < 0.0f) {
-        currentComboCount_ = -1;
-        comboState_ = ComboState::Idle;
+    if (_comboState != ComboState::Active) return;
+    _currentComboTimer -= time().DeltaTime();
+    if (_currentComboTimer < 0.0f) {
+        _currentComboCount = -1;
+        _comboState = ComboState::Idle;
         OnComboStateChanged.Raise(false);
     }
 }

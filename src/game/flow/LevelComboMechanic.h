@@ -28,10 +28,10 @@ public:
     // (active, multiplier): active from step 1 on; (false, 1) otherwise.
     std::pair<bool, float> GetComboMultiplier() const;
     float GetCurrentComboMultiplier() const;
-    float GetFillAmount() const { return currentComboTimer_ / comboTime; }
-    float CurrentComboTimer() const { return currentComboTimer_; }
-    int CurrentComboCount() const { return currentComboCount_; }
-    ComboState State() const { return comboState_; }
+    float GetFillAmount() const { return _currentComboTimer / comboTime; }
+    float CurrentComboTimer() const { return _currentComboTimer; }
+    int CurrentComboCount() const { return _currentComboCount; }
+    ComboState State() const { return _comboState; }
 
     static void Describe(engine::Fields<LevelComboMechanic>& f) {
         f("comboTime", &LevelComboMechanic::comboTime);
@@ -43,9 +43,9 @@ protected:
     void Update() override;
 
 private:
-    ComboState comboState_ = ComboState::Idle;
-    float currentComboTimer_ = 0.0f;
-    int currentComboCount_ = -1;
+    ComboState _comboState = ComboState::Idle;
+    float _currentComboTimer = 0.0f;
+    int _currentComboCount = -1;
 };
 
 }  // namespace Brimvale

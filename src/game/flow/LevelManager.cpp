@@ -48,9 +48,9 @@ LevelManager& LevelManager::Require() {
 }
 
 LevelManagerLocalCanvas& LevelManager::GetLevelManagerLocalCanvas() {
-    if (!levelCanvas_) levelCanvas_ = GetComponent<LevelManagerLocalCanvas>();
-    if (!levelCanvas_) throw std::logic_error("the LevelManager's object has no level canvas");
-    return *levelCanvas_;
+    if (!_levelCanvas) _levelCanvas = GetComponent<LevelManagerLocalCanvas>();
+    if (!_levelCanvas) throw std::logic_error("the LevelManager's object has no level canvas");
+    return *_levelCanvas;
 }
 
 LevelUpgradeIcons& LevelManager::GetLevelUpgradeIcons() {
@@ -67,21 +67,21 @@ void LevelManager::InitManager() {
 
 void LevelManager::StartGame() {
     StopAllSounds();
-    levelState_ = LevelStates::LevelLoaded;
+    _levelState = LevelStates::LevelLoaded;
     LevelLoaded();
 }
 
 void LevelManager::LevelLoaded() {
     Camera().SetCameraToUpgradedPosition();
-    currentLevelIndex_ = SaveLoadManager::GetLevel();
+    _currentLevelIndex = SaveLoadManager::GetLevel();
     if (Level* previous = currentLevel.Get()) scene().Destroy(previous->gameObject());
     if (engine::GameObject* confetti = confettiWin.Get()) confetti->SetActive(false);
     RaiseGameEvent(GameEventType::LevelStart);
 
-    currentLevel = &scene().Instantiate(*levels[TemplateIndexFor(currentLevelIndex_)], &transform());
+    currentLevel = &scene().Instantiate(*levels[TemplateIndexFor(_currentLevelIndex)], &transform());
 
-    levelState_ = LevelStates::UpgradeSelectPhase;
-    currentLevelStageIndex_ = currentLevel->levelOptions.stageIndex;
+    _levelState = LevelStates::UpgradeSelectPhase;
+    _currentLevelStageIndex = currentLevel->levelOptions.stageIndex;
     LevelManagerLocalCanvas& canvas = GetLevelManagerLocalCanvas();
     canvas.EnableDisableGiftPanel(false);
     if (!currentLevel->levelOptions.skipUpgradePart) {
@@ -124,7 +124,7 @@ void LevelManager::UpgradeSelectPhase() {
 }
 
 void LevelManager::SkipUpgradeSelectedPhase() {
-    levelState_ = LevelStates::UpgradeToGameplayPhase;
+    _levelState = LevelStates::UpgradeToGameplayPhase;
     GetLevelManagerLocalCanvas().EnableDisableUpgradePanel(false);
     currentLevel->powerUpController->ApplyEffect();
     Camera().SetCameraToPlayPosition([this] { StartLevelPlayingState(); });
@@ -132,7 +132,7 @@ void LevelManager::SkipUpgradeSelectedPhase() {
 }
 
 void LevelManager::StartLevelPlayingState() {
-    levelState_ = LevelStates::LevelPlaying;
+    _levelState = LevelStates::LevelPlaying;
     Level& level = *currentLevel;
     level.EnabledTimer = true;
     level.waiterController->StartWaiters();
@@ -152,8 +152,8 @@ void LevelManager::LevelCompleted() {
     PlaySound("LevelWin");
     SaveLoadManager::IncreaseMoney(currentLevel->levelOptions.levelCompletedGold);
     RaiseGameEvent(GameEventType::LevelCompleted);
-    ++currentLevelIndex_;
-    SaveLoadManager::SetLevel(currentLevelIndex_);
+    ++_currentLevelIndex;
+    SaveLoadManager::SetLevel(_currentLevelIndex);
 }
 
 void LevelManager::LevelFailed() {

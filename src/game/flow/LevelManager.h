@@ -58,9 +58,9 @@ public:
     LevelManagerLocalCanvas& GetLevelManagerLocalCanvas();
     // The look of each power-up type on a board piece, beside the manager.
     LevelUpgradeIcons& GetLevelUpgradeIcons();
-    int CurrentLevelStageIndex() const { return currentLevelStageIndex_; }
-    int CurrentLevelIndex() const { return currentLevelIndex_; }
-    LevelStates State() const { return levelState_; }
+    int CurrentLevelStageIndex() const { return _currentLevelStageIndex; }
+    int CurrentLevelIndex() const { return _currentLevelIndex; }
+    LevelStates State() const { return _levelState; }
     // The template played at a level number: the list in order, then, once the number has
     // passed it, round the templates that open with the board. The number itself never wraps.
     std::size_t TemplateIndexFor(int levelNumber) const;
@@ -89,11 +89,11 @@ public:
     void Validate(engine::ValidationContext& context) const;
 
 private:
-    engine::Ref<LevelManagerLocalCanvas> levelCanvas_;
+    engine::Ref<LevelManagerLocalCanvas> _levelCanvas;
     engine::Ref<LevelUpgradeIcons> _levelUpgradeIcons;
-    int currentLevelIndex_ = 0;
-    int currentLevelStageIndex_ = 0;
-    LevelStates levelState_ = LevelStates::Idle;
+    int _currentLevelIndex = 0;
+    int _currentLevelStageIndex = 0;
+    LevelStates _levelState = LevelStates::Idle;
 };
 
 }  // namespace Brimvale

@@ -18,32 +18,32 @@ std::string LevelResult::Line() const {
 
 void LevelResultLog::EndFrame(engine::Scene&) {
     LevelManager* manager = LevelManager::Instance();
-    if (manager != heard_.Get()) {
-        heard_ = manager;
-        onLevelWon_ = manager
-                          ? engine::ScopedConnection(manager->OnLevelWon.Add([this](bool) { won_ = true; }))
+    if (manager != _heard.Get()) {
+        _heard = manager;
+        _onLevelWon = manager
+                          ? engine::ScopedConnection(manager->OnLevelWon.Add([this](bool) { _won = true; }))
                           : engine::ScopedConnection();
     }
     Level* level = manager ? manager->currentLevel.Get() : nullptr;
-    if (level != watched_.Get()) {
+    if (level != _watched.Get()) {
         // A new attempt: the manager has just read the saved level number for it. A win
         // heard in this frame belongs to the level that was watched before.
-        watched_ = level;
-        levelNumber_ = manager ? manager->CurrentLevelIndex() + 1 : 0;
-        told_ = false;
-        won_ = false;
+        _watched = level;
+        _levelNumber = manager ? manager->CurrentLevelIndex() + 1 : 0;
+        _told = false;
+        _won = false;
     }
     if (!level) return;
     if (!level->IsEndGameShowed) {
-        told_ = false;  // extra time reopened the level
+        _told = false;  // extra time reopened the level
         return;
     }
-    if (told_) return;
-    told_ = true;
-    results_.push_back({levelNumber_, won_, level->EarnedGold(), level->levelOptions.goldTarget,
+    if (_told) return;
+    _told = true;
+    _results.push_back({_levelNumber, _won, level->EarnedGold(), level->levelOptions.goldTarget,
                         std::max(0.0f, level->GetRemainTime()),
                         engine::PlayerPrefs::IsBound() ? engine::PlayerPrefs::Store().WriteFailure() : std::string()});
-    OnResult.Raise(results_.back());
+    OnResult.Raise(_results.back());
 }
 
 }  // namespace Brimvale

@@ -36,18 +36,18 @@ struct LevelResult {
 class LevelResultLog : public engine::SceneSystem {
 public:
     engine::Event<const LevelResult&> OnResult;
-    const std::vector<LevelResult>& Results() const { return results_; }
+    const std::vector<LevelResult>& Results() const { return _results; }
 
     void EndFrame(engine::Scene& scene) override;
 
 private:
-    engine::Ref<Level> watched_;
-    engine::Ref<LevelManager> heard_;
-    engine::ScopedConnection onLevelWon_;
-    int levelNumber_ = 0;
-    bool told_ = false;
-    bool won_ = false;
-    std::vector<LevelResult> results_;
+    engine::Ref<Level> _watched;
+    engine::Ref<LevelManager> _heard;
+    engine::ScopedConnection _onLevelWon;
+    int _levelNumber = 0;
+    bool _told = false;
+    bool _won = false;
+    std::vector<LevelResult> _results;
 };
 
 }  // namespace Brimvale

@@ -13,14 +13,14 @@ void StageScenery::Update() {
     const LevelManager* manager = LevelManager::Instance();
     if (!manager || stages.empty()) return;
     int stage = manager->CurrentLevelStageIndex();
-    if (stage == shown_) return;
+    if (stage == _shown) return;
     if (stage < 0 || static_cast<std::size_t>(stage) >= stages.size()) {
         engine::Log::Error("the café has no room for stage " + std::to_string(stage) + "; the first room shows");
         stage = 0;
     }
     for (std::size_t i = 0; i < stages.size(); ++i)
         if (engine::GameObject* room = stages[i].Get()) room->SetActive(static_cast<int>(i) == stage);
-    shown_ = manager->CurrentLevelStageIndex();
+    _shown = manager->CurrentLevelStageIndex();
 }
 
 void StageScenery::Validate(engine::ValidationContext& context) const {

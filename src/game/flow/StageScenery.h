@@ -21,7 +21,7 @@ public:
     // One room per stage, by stage index.
     std::vector<engine::Ref<engine::GameObject>> stages;
 
-    int ShownStage() const { return shown_; }
+    int ShownStage() const { return _shown; }
 
     static void Describe(engine::Fields<StageScenery>& f) { f("stages", &StageScenery::stages); }
     void Validate(engine::ValidationContext& context) const;
@@ -30,7 +30,7 @@ protected:
     void Update() override;
 
 private:
-    int shown_ = -1;
+    int _shown = -1;
 };
 
 }  // namespace Brimvale

@@ -10,97 +10,97 @@ namespace Brimvale {
 using engine::Vector3;
 
 Mover& Mover::SetEndPoint(Vector3 position) {
-    endPos_ = position;
+    _endPos = position;
     return *this;
 }
 
 Mover& Mover::SetEndAction(std::function<void()> action) {
-    endAction_ = std::move(action);
+    _endAction = std::move(action);
     return *this;
 }
 
 Mover& Mover::SetMoveSpeed(float speed) {
-    moveSpeed_ = speed;
-    selectedMoveState_ = MoveState::MovingToward;
+    _moveSpeed = speed;
+    _selectedMoveState = MoveState::MovingToward;
     return *this;
 }
 
 Mover& Mover::SetMoveTime(float time) {
-    totalTime_ = time;
-    selectedMoveState_ = MoveState::MovingLerp;
+    _totalTime = time;
+    _selectedMoveState = MoveState::MovingLerp;
     return *this;
 }
 
 Mover& Mover::SetLookAtState(bool lookAtStart) {
-    lookAtStart_ = lookAtStart;
+    _lookAtStart = lookAtStart;
     return *this;
 }
 
 Mover& Mover::SetRotateState(bool isRotating, engine::Transform* rotationTarget) {
-    isRotating_ = isRotating;
-    rotationTransform_ = rotationTarget;
-    startRot_ = transform().Rotation();
+    _isRotating = isRotating;
+    _rotationTransform = rotationTarget;
+    _startRot = transform().Rotation();
     return *this;
 }
 
 Mover& Mover::SetCurveState(bool useCurve) {
-    if (canUseCurve) isCurveEnabled_ = useCurve;
+    if (canUseCurve) _isCurveEnabled = useCurve;
     return *this;
 }
 
 void Mover::StartMove() {
-    if (moveState_ != MoveState::Idle) return;
-    if (lookAtStart_) transform().LookAt(endPos_);
-    totalTimeCurrent_ = 0.0f;
-    startPos_ = transform().Position();
-    moveState_ = selectedMoveState_;
+    if (_moveState != MoveState::Idle) return;
+    if (_lookAtStart) transform().LookAt(_endPos);
+    _totalTimeCurrent = 0.0f;
+    _startPos = transform().Position();
+    _moveState = _selectedMoveState;
 }
 
 void Mover::StopMove() {
-    moveState_ = MoveState::Idle;
-    endAction_ = nullptr;
-    forceStop_ = true;
+    _moveState = MoveState::Idle;
+    _endAction = nullptr;
+    _forceStop = true;
 }
 
 void Mover::Update() {
-    if (forceStop_ || moveState_ == MoveState::Idle) return;
+    if (_forceStop || _moveState == MoveState::Idle) return;
     const float dt = time().DeltaTime();
-    if (moveState_ == MoveState::MovingLerp) StepLerp(dt);
+    if (_moveState == MoveState::MovingLerp) StepLerp(dt);
     // An end action that starts a walk gets its first step in this same frame.
-    if (moveState_ == MoveState::MovingToward && !forceStop_) StepToward(dt);
+    if (_moveState == MoveState::MovingToward && !_forceStop) StepToward(dt);
 }
 
 void Mover::StepLerp(float dt) {
-    if (totalTimeCurrent_ < totalTime_) {
-        totalTimeCurrent_ += dt;
-        const float t = std::clamp(1.0f - (totalTime_ - totalTimeCurrent_) / totalTime_, 0.0f, 1.0f);
-        transform().SetPosition(startPos_ + (endPos_ - startPos_) * t);
-        if (isRotating_) {
-            if (auto* target = rotationTransform_.Get())
-                transform().SetRotation(engine::Nlerp(startRot_, target->Rotation(), t));
+    if (_totalTimeCurrent < _totalTime) {
+        _totalTimeCurrent += dt;
+        const float t = std::clamp(1.0f - (_totalTime - _totalTimeCurrent) / _totalTime, 0.0f, 1.0f);
+        transform().SetPosition(_startPos + (_endPos - _startPos) * t);
+        if (_isRotating) {
+            if (auto* target = _rotationTransform.Get())
+                transform().SetRotation(engine::Nlerp(_startRot, target->Rotation(), t));
         }
-        if (isCurveEnabled_) {
+        if (_isCurveEnabled) {
             if (auto* lifted = useCurveTransform.Get())
                 lifted->SetLocalPosition(
-                    {0.0f, curveAnimationCurve.Evaluate(totalTimeCurrent_ / totalTime_) * curvePower, 0.0f});
+                    {0.0f, curveAnimationCurve.Evaluate(_totalTimeCurrent / _totalTime) * curvePower, 0.0f});
         }
         return;
     }
-    moveState_ = MoveState::Idle;
-    auto action = std::exchange(endAction_, nullptr);
-    isRotating_ = false;
-    isCurveEnabled_ = false;
+    _moveState = MoveState::Idle;
+    auto action = std::exchange(_endAction, nullptr);
+    _isRotating = false;
+    _isCurveEnabled = false;
     if (action) action();
 }
 
 void Mover::StepToward(float dt) {
     const Vector3 position = transform().Position();
-    if (engine::Distance(position, endPos_) > kArrivalDistance) {
-        transform().SetPosition(engine::MoveTowards(position, endPos_, moveSpeed_ * dt));
+    if (engine::Distance(position, _endPos) > kArrivalDistance) {
+        transform().SetPosition(engine::MoveTowards(position, _endPos, _moveSpeed * dt));
         return;
     }
-    moveState_ = MoveState::Idle;
-    auto action = std::exchange(endAction_, nullptr);
+    _moveState = MoveState::Idle;
+    auto action = std::exchange(_endAction, nullptr);
     if (action) action();
 }
 

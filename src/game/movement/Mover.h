@@ -39,10 +39,10 @@ public:
     // Aborts and freezes: nothing moves again until ForceStop is cleared.
     void StopMove();
 
-    bool ForceStop() const { return forceStop_; }
-    void SetForceStop(bool stop) { forceStop_ = stop; }
-    MoveState State() const { return moveState_; }
-    engine::Vector3 EndPoint() const { return endPos_; }
+    bool ForceStop() const { return _forceStop; }
+    void SetForceStop(bool stop) { _forceStop = stop; }
+    MoveState State() const { return _moveState; }
+    engine::Vector3 EndPoint() const { return _endPos; }
 
     // Set on the template.
     bool canUseCurve = false;
@@ -64,20 +64,20 @@ private:
     void StepLerp(float deltaTime);
     void StepToward(float deltaTime);
 
-    engine::Vector3 startPos_{0.0f};
-    engine::Vector3 endPos_{0.0f};
-    std::function<void()> endAction_;
-    float totalTimeCurrent_ = 0.0f;
-    float totalTime_ = 0.0f;
-    float moveSpeed_ = 0.0f;
-    bool lookAtStart_ = true;
-    engine::Quaternion startRot_{1.0f, 0.0f, 0.0f, 0.0f};
-    bool isRotating_ = false;
-    engine::Ref<engine::Transform> rotationTransform_;
-    bool isCurveEnabled_ = false;
-    bool forceStop_ = false;
-    MoveState moveState_ = MoveState::Idle;
-    MoveState selectedMoveState_ = MoveState::Idle;
+    engine::Vector3 _startPos{0.0f};
+    engine::Vector3 _endPos{0.0f};
+    std::function<void()> _endAction;
+    float _totalTimeCurrent = 0.0f;
+    float _totalTime = 0.0f;
+    float _moveSpeed = 0.0f;
+    bool _lookAtStart = true;
+    engine::Quaternion _startRot{1.0f, 0.0f, 0.0f, 0.0f};
+    bool _isRotating = false;
+    engine::Ref<engine::Transform> _rotationTransform;
+    bool _isCurveEnabled = false;
+    bool _forceStop = false;
+    MoveState _moveState = MoveState::Idle;
+    MoveState _selectedMoveState = MoveState::Idle;
 };
 
 }  // namespace Brimvale

@@ -15,17 +15,17 @@
 namespace Brimvale {
 
 engine::SphereCollider* ProductClicker::SphereCollider() {
-    if (!sphereCollider_) sphereCollider_ = GetComponent<engine::SphereCollider>();
-    return sphereCollider_.Get();
+    if (!_sphereCollider) _sphereCollider = GetComponent<engine::SphereCollider>();
+    return _sphereCollider.Get();
 }
 
 void ProductClicker::SetUpClicker(ProductMachineSlot& slot, ProductMachine& owner, int index) {
     boundedSlot = &slot;
     machine = &owner;
-    slotIndex_ = index;
+    _slotIndex = index;
 }
 
-ProductOrder* ProductClicker::LastSentProduct() const { return productOrder_.Get(); }
+ProductOrder* ProductClicker::LastSentProduct() const { return _productOrder.Get(); }
 
 void ProductClicker::ClickDetected() { OnClicked(); }
 
@@ -72,7 +72,7 @@ void ProductClicker::SendTo(ProductOrder& product, TreskSlot& counterSlot, std::
     if (auto* haptics = GameAssets::Scripts::HapticManager::Instance())
         haptics->HapticFeedback(GameAssets::Scripts::HapticType::Light);
 
-    productOrder_ = boundedSlot->productOrder;
+    _productOrder = boundedSlot->productOrder;
     boundedSlot->Reset();
     // An empty slot cannot be tapped: each product is sent once.
     if (engine::SphereCollider* collider = SphereCollider()) collider->SetEnabled(false);

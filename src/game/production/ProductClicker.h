@@ -40,7 +40,7 @@ public:
     virtual void ClickDetected();
     void OnClicked();
 
-    int SlotIndex() const { return slotIndex_; }
+    int SlotIndex() const { return _slotIndex; }
     // The product this target last sent to a plate; empty before the first.
     ProductOrder* LastSentProduct() const;
 
@@ -59,11 +59,11 @@ protected:
     static void PutOnPlate(ProductOrder& product, TreskSlot& counterSlot);
     static void FinishLanding(const ProductMachine& owner, TreskSlot& counterSlot);
 
-    int slotIndex_ = 0;
+    int _slotIndex = 0;
 
 private:
-    engine::Ref<ProductOrder> productOrder_;
-    engine::Ref<engine::SphereCollider> sphereCollider_;
+    engine::Ref<ProductOrder> _productOrder;
+    engine::Ref<engine::SphereCollider> _sphereCollider;
 };
 
 }  // namespace Brimvale

@@ -27,7 +27,7 @@ void ProductClickerPancake::ClickDetected() { OnClickedPancake(); }
 void ProductClickerPancake::OnClickedPancake() {
     if (!boundedSlot || !boundedSlot->isOccupied || !boundedSlot->productOrder) return;
     ProductMachine& owner = BoundMachine();
-    ProductionData* lane = owner.GetProductionDataByIndex(slotIndex_);
+    ProductionData* lane = owner.GetProductionDataByIndex(_slotIndex);
     if (!lane) return;
     // Only a complete dish leaves the lane: an empty pancake plate and an unreserved order
     // whose recipe is exactly these ingredients, which the plate controller then reserves.
@@ -39,7 +39,7 @@ void ProductClickerPancake::OnClickedPancake() {
     lane->OnSentToPlate = true;
     SendTo(*boundedSlot->productOrder, *counterSlot,
            [ownerRef = engine::Ref<ProductMachine>(&owner), productRef = boundedSlot->productOrder,
-            index = slotIndex_, counterSlot] {
+            index = _slotIndex, counterSlot] {
                ProductMachine& landedOwner = *ownerRef;
                ProductionData& landedLane = Lane(landedOwner, index);
                PutOnPlate(*productRef, *counterSlot);

@@ -142,7 +142,7 @@ void ProductMachine::PutLockImage(const ProductMachineSlot& slot) {
                                                    engine::IdentityRotation(), &transform());
     lock.transform().Translate(Options().lockImageOffset);
     if (Options().overrideLockImage) lock.transform().SetLocalScale(Options().lockImageScale);
-    lockImages_.emplace_back(lock);
+    _lockImages.emplace_back(lock);
 }
 
 void ProductMachine::GetStates() {
@@ -167,32 +167,32 @@ void ProductMachine::GetStates() {
 void ProductMachine::SetStates() {
     GetStates();
     for (const MachineStateBaseSO* state : states)
-        if (state) states_.copies.push_back(state->Clone());
-    if (states_.copies.empty()) return;
-    states_.current = states_.copies.front().get();
+        if (state) _states.copies.push_back(state->Clone());
+    if (_states.copies.empty()) return;
+    _states.current = _states.copies.front().get();
     _currentStateIndex = 0;
-    states_.current->SetState(*this);
+    _states.current->SetState(*this);
 }
 
 void ProductMachine::TickUpdateState() {
-    if (states_.current) states_.current->TickUpdate();
+    if (_states.current) _states.current->TickUpdate();
 }
 
 void ProductMachine::OnClicked() {
-    if (states_.current) states_.current->OnClickSent();
+    if (_states.current) _states.current->OnClickSent();
     if (TutorialManager* tutorials = MachineFeedback::Tutorials()) tutorials->OnProductMachineClick.Raise(this);
 }
 
 void ProductMachine::SkipNextState() {
-    if (states_.copies.empty()) return;
-    _currentStateIndex = (_currentStateIndex + 1) % static_cast<int>(states_.copies.size());
-    states_.current = states_.copies[static_cast<std::size_t>(_currentStateIndex)].get();
-    states_.current->SetState(*this);
+    if (_states.copies.empty()) return;
+    _currentStateIndex = (_currentStateIndex + 1) % static_cast<int>(_states.copies.size());
+    _states.current = _states.copies[static_cast<std::size_t>(_currentStateIndex)].get();
+    _states.current->SetState(*this);
 }
 
 void ProductMachine::OnProducedElementClicked() {
     // Entry 1 of an automatic machine is its timer state, which waits there for a free slot.
-    if (currentOption().isAutoCreate && _currentStateIndex == 1 && states_.current) states_.current->SetState(*this);
+    if (currentOption().isAutoCreate && _currentStateIndex == 1 && _states.current) _states.current->SetState(*this);
 }
 
 ProductMachineSlot* ProductMachine::GetEmptySlot() {
@@ -213,8 +213,8 @@ ProductionData* ProductMachine::GetProductionDataByIndex(int index) {
 }
 
 MS_BaseProducerMultiply* ProductMachine::GetPancakeBaseProducerMultiply() {
-    if (states_.copies.empty()) return nullptr;
-    return dynamic_cast<MS_BaseProducerMultiply*>(states_.copies.front().get());
+    if (_states.copies.empty()) return nullptr;
+    return dynamic_cast<MS_BaseProducerMultiply*>(_states.copies.front().get());
 }
 
 // What a machine needs from the level it stands in: its look and product for the level's

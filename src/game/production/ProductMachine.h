@@ -97,8 +97,8 @@ public:
     MS_BaseProducerMultiply* GetPancakeBaseProducerMultiply();
 
     // The working copies and the current one, for tests and the state dump.
-    const std::vector<std::unique_ptr<MachineStateBaseSO>>& CurrentStatesList() const { return states_.copies; }
-    MachineStateBaseSO* CurrentState() const { return states_.current; }
+    const std::vector<std::unique_ptr<MachineStateBaseSO>>& CurrentStatesList() const { return _states.copies; }
+    MachineStateBaseSO* CurrentState() const { return _states.current; }
     int CurrentStateIndex() const { return _currentStateIndex; }
     // The level object this machine belongs to (the running level); null outside a level.
     Level* OwningLevel() const;
@@ -108,7 +108,7 @@ public:
     // CurrentLevelIndex()) at a world position, with no rotation, parented to the machine.
     Brimvale::ProductOrder& InstantiateProduct(engine::Vector3 worldPosition);
     // Lock pictures put on locked slots at set-up, for tests and the state dump.
-    const std::vector<engine::Ref<engine::GameObject>>& LockImages() const { return lockImages_; }
+    const std::vector<engine::Ref<engine::GameObject>>& LockImages() const { return _lockImages; }
 
     static void Describe(engine::Fields<ProductMachine>& f) {
         using M = ProductMachine;
@@ -146,10 +146,10 @@ private:
     engine::Ref<Brimvale::TimerController> _timerController;
     engine::Ref<Brimvale::ScaleAnimation> _scaleAnimation;
     engine::Ref<Brimvale::MiniShakeAnim> _miniShakeAnim;
-    StateCopies states_;
+    StateCopies _states;
     int _currentStateIndex = 0;
     int _currentLevelIndex = 0;
-    std::vector<engine::Ref<engine::GameObject>> lockImages_;
+    std::vector<engine::Ref<engine::GameObject>> _lockImages;
 };
 
 }  // namespace Brimvale

@@ -21,7 +21,7 @@ ProductMachine* ProductMachinesController::GetMachineByType(ProductMachineType t
 
 void ProductMachinesController::InitMachines() {
     for (const ProductMachinesByTypes& entry : productMachinesByTypes) entry.productMachine->InitMachine();
-    ready_ = true;
+    _ready = true;
 }
 
 }  // namespace Brimvale

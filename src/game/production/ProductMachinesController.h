@@ -29,13 +29,13 @@ public:
     // SetSlots then SetStates on every registered machine, in list order.
     void InitMachines();
     // Whether InitMachines has run for this level.
-    bool MachinesReady() const { return ready_; }
+    bool MachinesReady() const { return _ready; }
 
 protected:
     void Awake() override;
 
 private:
-    bool ready_ = false;
+    bool _ready = false;
 };
 
 }  // namespace Brimvale

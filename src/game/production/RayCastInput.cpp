@@ -40,10 +40,10 @@ bool RayCastInput::IsPointerOverUI() const {
 }
 
 bool RayCastInput::IsPointerOverUIObject() {
-    raycastResults_.clear();
+    _raycastResults.clear();
     if (const engine::EventSystem* events = scene().FindSystem<engine::EventSystem>())
-        raycastResults_ = events->RaycastAll(PointerPosition(scene().System<engine::Input>()));
-    return !raycastResults_.empty();
+        _raycastResults = events->RaycastAll(PointerPosition(scene().System<engine::Input>()));
+    return !_raycastResults.empty();
 }
 
 void RayCastInput::Update() {

@@ -36,7 +36,7 @@ protected:
     void Update() override;
 
 private:
-    std::vector<engine::UiHit> raycastResults_;
+    std::vector<engine::UiHit> _raycastResults;
 };
 
 }  // namespace Brimvale

@@ -17,32 +17,32 @@ RefusedShake& RefusedShake::Shake(engine::GameObject& target) {
 }
 
 void RefusedShake::Begin() {
-    if (!shaking_) rest_ = transform().LocalPosition();
-    shaking_ = true;
-    elapsed_ = 0.0f;
-    placed_ = transform().LocalPosition();
+    if (!_shaking) _rest = transform().LocalPosition();
+    _shaking = true;
+    _elapsed = 0.0f;
+    _placed = transform().LocalPosition();
 }
 
 void RefusedShake::Place(engine::Vector3 localPosition) {
     transform().SetLocalPosition(localPosition);
-    placed_ = localPosition;
+    _placed = localPosition;
 }
 
 void RefusedShake::Update() {
-    if (!shaking_) return;
-    if (transform().LocalPosition() != placed_) {  // moved by someone else: theirs now
-        shaking_ = false;
+    if (!_shaking) return;
+    if (transform().LocalPosition() != _placed) {  // moved by someone else: theirs now
+        _shaking = false;
         return;
     }
-    elapsed_ += time().DeltaTime();
-    if (elapsed_ >= kDuration) {
-        Place(rest_);
-        shaking_ = false;
+    _elapsed += time().DeltaTime();
+    if (_elapsed >= kDuration) {
+        Place(_rest);
+        _shaking = false;
         return;
     }
-    const float t = elapsed_ / kDuration;
+    const float t = _elapsed / kDuration;
     const float swing = std::sin(2.0f * std::numbers::pi_v<float> * static_cast<float>(kSwings) * t);
-    Place(rest_ + engine::Vector3{kAmplitude * swing * (1.0f - t), 0.0f, 0.0f});
+    Place(_rest + engine::Vector3{kAmplitude * swing * (1.0f - t), 0.0f, 0.0f});
 }
 
 }  // namespace Brimvale

@@ -26,7 +26,7 @@ public:
     // Wiggles the object, adding the component on first use; a refusal during a wiggle
     // starts it over around the same rest position.
     static RefusedShake& Shake(engine::GameObject& target);
-    bool IsShaking() const { return shaking_; }
+    bool IsShaking() const { return _shaking; }
 
 protected:
     void Update() override;
@@ -35,10 +35,10 @@ private:
     void Begin();
     void Place(engine::Vector3 localPosition);
 
-    bool shaking_ = false;
-    float elapsed_ = 0.0f;
-    engine::Vector3 rest_{0.0f};
-    engine::Vector3 placed_{0.0f};
+    bool _shaking = false;
+    float _elapsed = 0.0f;
+    engine::Vector3 _rest{0.0f};
+    engine::Vector3 _placed{0.0f};
 };
 
 }  // namespace Brimvale

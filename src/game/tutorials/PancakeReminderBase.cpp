@@ -14,21 +14,21 @@
 namespace Brimvale {
 
 MS_BaseProducerMultiply* PancakeReminderBase::CurrentSelectedMultiplierPancake() const {
-    ProductMachine* machine = machine_.Get();
+    ProductMachine* machine = _machine.Get();
     return machine ? machine->GetPancakeBaseProducerMultiply() : nullptr;
 }
 
 void PancakeReminderBase::OnEnable() {
     if (TutorialManager* tutorials = TutorialManager::Instance())
-        productTapped_ = tutorials->OnProductOrderClicked.Add(this, &PancakeReminderBase::CheckStartTutorial);
+        _productTapped = tutorials->OnProductOrderClicked.Add(this, &PancakeReminderBase::CheckStartTutorial);
     if (LevelManager* levels = LevelManager::Instance())
-        levelWon_ = levels->OnLevelWon.Add(this, &PancakeReminderBase::CompleteTutorialWithLevelWin);
+        _levelWon = levels->OnLevelWon.Add(this, &PancakeReminderBase::CompleteTutorialWithLevelWin);
 }
 
 void PancakeReminderBase::OnDisable() {
-    productTapped_.Disconnect();
-    levelWon_.Disconnect();
-    machineTapped_.Disconnect();
+    _productTapped.Disconnect();
+    _levelWon.Disconnect();
+    _machineTapped.Disconnect();
 }
 
 void PancakeReminderBase::Start() {
@@ -43,11 +43,11 @@ void PancakeReminderBase::CheckStartTutorial(ProductMachineType type) {
     Level* level = levels ? levels->currentLevel.Get() : nullptr;
     ProductMachine* griddle = level ? level->productMachinesController->GetMachineByType(ProductMachineType::Pancake) : nullptr;
     if (!griddle) return;
-    machine_ = griddle;
+    _machine = griddle;
     const MS_BaseProducerMultiply* producer = griddle->GetPancakeBaseProducerMultiply();
     if (!producer) {
         _tutorialState = TutorialState::Disabled;
-        productTapped_.Disconnect();
+        _productTapped.Disconnect();
         return;
     }
     if (MayStart(*producer)) _tutorialState = TutorialState::Working;
@@ -87,7 +87,7 @@ void PancakeReminderBase::TryShow() {
     for (const auto& lane : producer->ProductionDatas()) {
         if (lane->IsActive || !lane->AddedIngredients.empty()) continue;
         ++_showedAmount;
-        idleLane_ = lane->Index;
+        _idleLane = lane->Index;
         OnFoundIdleLane();
         _activeTutorialState = ActiveTutorialState::Showed;
         return;
@@ -99,9 +99,9 @@ void PancakeReminderBase::TryShow() {
 void PancakeReminderBase::ShowArrow() {
     engine::GameObject& arrow = *tutorialArrow;
     arrow.SetActive(true);
-    arrowLane_ = idleLane_;
+    _arrowLane = _idleLane;
     // The arrow stands under the lane it points at.
-    const ProductionData* lane = machine_ ? machine_->GetProductionDataByIndex(idleLane_) : nullptr;
+    const ProductionData* lane = _machine ? _machine->GetProductionDataByIndex(_idleLane) : nullptr;
     auto* rect = arrow.GetComponent<engine::RectTransform>();
     LevelManager* levels = LevelManager::Instance();
     if (lane && lane->ProductMachineSlot && rect && levels && levels->MainCamera) {
@@ -110,18 +110,18 @@ void PancakeReminderBase::ShowArrow() {
         rect->SetScreenPosition({screen.x, screen.y});
     }
     if (TutorialManager* tutorials = TutorialManager::Instance())
-        machineTapped_ = tutorials->OnProductMachineClick.Add(this, &PancakeReminderBase::CheckPancakeProduceClick);
+        _machineTapped = tutorials->OnProductMachineClick.Add(this, &PancakeReminderBase::CheckPancakeProduceClick);
 }
 
 void PancakeReminderBase::HideArrow() {
     tutorialArrow->SetActive(false);
-    arrowLane_ = -1;
+    _arrowLane = -1;
 }
 
 void PancakeReminderBase::CheckPancakeProduceClick(ProductMachine* machine) {
     if (!machine || machine->Options().type != ProductMachineType::Pancake) return;
     HideArrow();
-    machineTapped_.Disconnect();
+    _machineTapped.Disconnect();
     if (_showedAmount > ShowLimit()) {
         _tutorialState = TutorialState::Disabled;
         if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->TutorialCompleted(_tutorialType);

@@ -42,7 +42,7 @@ public:
     // The producing state of the machine being watched, while that machine exists.
     MS_BaseProducerMultiply* CurrentSelectedMultiplierPancake() const;
     // The lane the arrow points at while it shows; -1 otherwise.
-    int ArrowLane() const { return arrowLane_; }
+    int ArrowLane() const { return _arrowLane; }
 
     void CheckStartTutorial(ProductMachineType type);
     void CheckPancakeProduceClick(ProductMachine* machine);
@@ -79,12 +79,12 @@ private:
     void ShowArrow();
     void HideArrow();
 
-    engine::Ref<ProductMachine> machine_;
-    int arrowLane_ = -1;
-    int idleLane_ = -1;
-    engine::ScopedConnection productTapped_;
-    engine::ScopedConnection levelWon_;
-    engine::ScopedConnection machineTapped_;
+    engine::Ref<ProductMachine> _machine;
+    int _arrowLane = -1;
+    int _idleLane = -1;
+    engine::ScopedConnection _productTapped;
+    engine::ScopedConnection _levelWon;
+    engine::ScopedConnection _machineTapped;
 };
 
 constexpr std::array<engine::EnumName<PancakeReminderBase::TutorialState>, 3> EnumNames(PancakeReminderBase::TutorialState) {

@@ -11,18 +11,18 @@ namespace Brimvale {
 void TT_ProductTapTutorial::SetListener() {
     GetTutorialImage();
     Listen(manager().OnGradientProduced.Add([this](ProductMachineType type) {
-        if (type == machine_) SetTutorial();
+        if (type == _machine) SetTutorial();
     }));
     Listen(manager().OnProductOrderClicked.Add([this](ProductMachineType type) {
-        if (type == machine_) Completed();
+        if (type == _machine) Completed();
     }));
 }
 
 void TT_ProductTapTutorial::SetTutorial() {
     Level* level = RunningLevel();
-    ProductMachine* machine = level ? level->productMachinesController->GetMachineByType(machine_) : nullptr;
+    ProductMachine* machine = level ? level->productMachinesController->GetMachineByType(_machine) : nullptr;
     if (!machine || machine->slotsList.empty()) return;
-    _tutorialCensorImage->Move(machine->slotsList.front().Clicker().transform(), offset_, 1.0f);
+    _tutorialCensorImage->Move(machine->slotsList.front().Clicker().transform(), _offset, 1.0f);
     StopTimer();
 }
 

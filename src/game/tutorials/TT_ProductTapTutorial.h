@@ -19,11 +19,11 @@ public:
 
 protected:
     TT_ProductTapTutorial(TutorialManager& manager, ProductMachineType machine, engine::Vector3 offset)
-        : TreskTutorialBase(manager), machine_(machine), offset_(offset) {}
+        : TreskTutorialBase(manager), _machine(machine), _offset(offset) {}
 
 private:
-    ProductMachineType machine_;
-    engine::Vector3 offset_;
+    ProductMachineType _machine;
+    engine::Vector3 _offset;
 };
 
 }  // namespace Brimvale

@@ -19,12 +19,12 @@ void TT_ToppingChoiceTutorial::PlayStarted() {
     if (!level) return;
     const ProductMachinesController& machines = *level->productMachinesController;
     if (!machines.GetMachineByType(type1) && !machines.GetMachineByType(type2)) return;
-    startListeners_.clear();
-    ListenForStart(startListeners_);
+    _startListeners.clear();
+    ListenForStart(_startListeners);
     CustomerController& customers = *level->customerController;
     _maxCustomerAmount = FormerCustomerLimit(*level);
     customers.SetTotalCustomerAtTheSameTime(1);
-    limitedCustomers_ = customers;
+    _limitedCustomers = customers;
     if (StopsTimerAtPlayStart()) StopTimer();
 }
 
@@ -53,10 +53,10 @@ void TT_ToppingChoiceTutorial::CheckCompleted(ProductMachineType type) {
 }
 
 void TT_ToppingChoiceTutorial::Completed() {
-    startListeners_.clear();
+    _startListeners.clear();
     Finish();
-    if (CustomerController* customers = limitedCustomers_.Get()) customers->SetTotalCustomerAtTheSameTime(_maxCustomerAmount);
-    limitedCustomers_ = nullptr;
+    if (CustomerController* customers = _limitedCustomers.Get()) customers->SetTotalCustomerAtTheSameTime(_maxCustomerAmount);
+    _limitedCustomers = nullptr;
     RestartTimer();
 }
 

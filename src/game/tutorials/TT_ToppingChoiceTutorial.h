@@ -49,8 +49,8 @@ private:
     void CheckCompleted(ProductMachineType type);
 
     // Re-made at every play start, so a second level does not subscribe them twice.
-    std::vector<engine::ScopedConnection> startListeners_;
-    engine::Ref<CustomerController> limitedCustomers_;
+    std::vector<engine::ScopedConnection> _startListeners;
+    engine::Ref<CustomerController> _limitedCustomers;
 };
 
 }  // namespace Brimvale

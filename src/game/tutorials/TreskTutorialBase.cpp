@@ -10,7 +10,7 @@
 
 namespace Brimvale {
 
-bool TreskTutorialBase::CanActivate() const { return !manager_.IsTutorialCompleted(GetTutorialType()); }
+bool TreskTutorialBase::CanActivate() const { return !_manager.IsTutorialCompleted(GetTutorialType()); }
 
 void TreskTutorialBase::GetTutorialImage() {
     ScreenSpaceTextPanel& panel = *LevelManager::Require().GetLevelManagerLocalCanvas().screenSpaceTextPanel;
@@ -19,7 +19,7 @@ void TreskTutorialBase::GetTutorialImage() {
     _tutorialTextInfo = panel.TutorialTextInfo;
 }
 
-bool TreskTutorialBase::HoldsTimerOf(const Level* level) const { return level && stoppedLevel_.Get() == level; }
+bool TreskTutorialBase::HoldsTimerOf(const Level* level) const { return level && _stoppedLevel.Get() == level; }
 
 Level* TreskTutorialBase::RunningLevel() {
     LevelManager* levels = LevelManager::Instance();
@@ -31,14 +31,14 @@ void TreskTutorialBase::StopTimer() {
     Level* level = RunningLevel();
     if (!level || level->IsEndGameShowed) return;
     level->EnabledTimer = false;
-    stoppedLevel_ = level;
+    _stoppedLevel = level;
 }
 
 void TreskTutorialBase::RestartTimer() {
-    Level* level = stoppedLevel_.Get();
-    stoppedLevel_ = nullptr;
+    Level* level = _stoppedLevel.Get();
+    _stoppedLevel = nullptr;
     if (!level || level != RunningLevel() || level->IsEndGameShowed) return;
-    for (const auto& [type, other] : manager_.TutorialDict())
+    for (const auto& [type, other] : _manager.TutorialDict())
         if (other->HoldsTimerOf(level)) return;
     level->EnabledTimer = true;
 }
@@ -52,7 +52,7 @@ void TreskTutorialBase::HidePresentation() {
 void TreskTutorialBase::Finish() {
     StopListening();
     HidePresentation();
-    manager_.TutorialCompleted(GetTutorialType());
+    _manager.TutorialCompleted(GetTutorialType());
 }
 
 }  // namespace Brimvale

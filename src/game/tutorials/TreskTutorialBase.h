@@ -29,7 +29,7 @@ class TutorialTextInfo;
 
 class TreskTutorialBase {
 public:
-    explicit TreskTutorialBase(TutorialManager& manager) : manager_(manager) {}
+    explicit TreskTutorialBase(TutorialManager& manager) : _manager(manager) {}
     virtual ~TreskTutorialBase() = default;
     TreskTutorialBase(const TreskTutorialBase&) = delete;
     TreskTutorialBase& operator=(const TreskTutorialBase&) = delete;
@@ -45,17 +45,17 @@ public:
     void GetTutorialImage();
 
     // Listening to any event: armed and not completed.
-    bool Armed() const { return !listeners_.empty(); }
+    bool Armed() const { return !_listeners.empty(); }
     // Whether this tutorial stopped that level's timer and has not given it back.
     bool HoldsTimerOf(const Level* level) const;
 
 protected:
-    TutorialManager& manager() const { return manager_; }
+    TutorialManager& manager() const { return _manager; }
     // The level being played, or null between levels.
     static Level* RunningLevel();
 
-    void Listen(engine::Connection connection) { listeners_.emplace_back(std::move(connection)); }
-    void StopListening() { listeners_.clear(); }
+    void Listen(engine::Connection connection) { _listeners.emplace_back(std::move(connection)); }
+    void StopListening() { _listeners.clear(); }
 
     void StopTimer();
     void RestartTimer();
@@ -69,9 +69,9 @@ protected:
     engine::Ref<TutorialTextInfo> _tutorialTextInfo;
 
 private:
-    TutorialManager& manager_;
-    std::vector<engine::ScopedConnection> listeners_;
-    engine::Ref<Level> stoppedLevel_;
+    TutorialManager& _manager;
+    std::vector<engine::ScopedConnection> _listeners;
+    engine::Ref<Level> _stoppedLevel;
 };
 
 }  // namespace Brimvale

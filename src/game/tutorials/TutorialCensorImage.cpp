@@ -10,11 +10,11 @@ namespace Brimvale {
 void TutorialCensorImage::EnableDisable(bool flag) {
     gameObject().SetActive(flag);
     transform().SetLocalScale(engine::Vector3(1.0f));
-    if (!flag) target_ = nullptr;
+    if (!flag) _target = nullptr;
 }
 
 void TutorialCensorImage::Move(engine::Vector3 pos, engine::Vector3 offset, float scaleOffset) {
-    target_ = nullptr;
+    _target = nullptr;
     EnableDisable(true);
     transform().SetLocalScale(transform().LocalScale() * scaleOffset);
     const engine::Vector3 screen = LevelManager::Require().MainCamera->WorldToScreenPoint(pos + offset);
@@ -23,7 +23,7 @@ void TutorialCensorImage::Move(engine::Vector3 pos, engine::Vector3 offset, floa
 
 void TutorialCensorImage::Move(engine::Transform& target, engine::Vector3 offset, float scaleOffset) {
     Move(target.Position(), offset, scaleOffset);
-    target_ = target;
+    _target = target;
 }
 
 void TutorialCensorImage::Validate(engine::ValidationContext& context) const {

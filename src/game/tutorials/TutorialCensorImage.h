@@ -27,7 +27,7 @@ public:
     void Move(engine::Transform& target, engine::Vector3 offset, float scaleOffset);
 
     // What the mask highlights while shown (empty when it was moved to a bare point).
-    engine::Transform* Target() const { return target_.Get(); }
+    engine::Transform* Target() const { return _target.Get(); }
     bool Showing() const { return gameObject().ActiveSelf(); }
 
     static void Describe(engine::Fields<TutorialCensorImage>& f) {
@@ -36,7 +36,7 @@ public:
     void Validate(engine::ValidationContext& context) const;
 
 private:
-    engine::Ref<engine::Transform> target_;
+    engine::Ref<engine::Transform> _target;
 };
 
 }  // namespace Brimvale

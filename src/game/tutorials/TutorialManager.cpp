@@ -33,7 +33,7 @@ TutorialManager::TutorialManager(const TutorialManager& other)
 TutorialManager::~TutorialManager() = default;
 
 void TutorialManager::BuildRegistry() {
-    auto add = [this]<class T>() { tutorialDict_.emplace_back(T::kType, std::make_unique<T>(*this)); };
+    auto add = [this]<class T>() { _tutorialDict.emplace_back(T::kType, std::make_unique<T>(*this)); };
     add.operator()<TT_FirstCoffeeClick>();
     add.operator()<TT_FirstPancakeClickTutorial>();
     add.operator()<TT_FirstPancakeProductClick>();
@@ -44,23 +44,23 @@ void TutorialManager::BuildRegistry() {
 }
 
 void TutorialManager::Awake() {
-    if (TutorialManager* existing = instance_.Get(); existing && existing != this) {
+    if (TutorialManager* existing = _instance.Get(); existing && existing != this) {
         scene().Destroy(gameObject());
         return;
     }
-    instance_ = this;
+    _instance = this;
 }
 
 void TutorialManager::InitManager() {
     Load();
     if (disableTutorial) return;
     // Added before any tutorial's own listeners, so a phase's first tutorial shows on a clean screen.
-    phaseListeners_.clear();
-    phaseListeners_.emplace_back(OnGameSceneStarted.Add(this, &TutorialManager::ClearPresentation));
-    phaseListeners_.emplace_back(OnUpgradeSceneStarted.Add(this, &TutorialManager::ClearPresentation));
+    _phaseListeners.clear();
+    _phaseListeners.emplace_back(OnGameSceneStarted.Add(this, &TutorialManager::ClearPresentation));
+    _phaseListeners.emplace_back(OnUpgradeSceneStarted.Add(this, &TutorialManager::ClearPresentation));
     if (LevelManager* levels = LevelManager::Instance())
-        phaseListeners_.emplace_back(levels->OnLevelWon.Add([this](bool) { ClearPresentation(); }));
-    for (const auto& [type, tutorial] : tutorialDict_)
+        _phaseListeners.emplace_back(levels->OnLevelWon.Add([this](bool) { ClearPresentation(); }));
+    for (const auto& [type, tutorial] : _tutorialDict)
         if (CanTutorialActivate(type)) tutorial->SetListener();
 }
 
@@ -102,7 +102,7 @@ bool TutorialManager::IsTutorialCompleted(TutorialType type) const {
 bool TutorialManager::CanTutorialActivate(TutorialType type) const { return GetTutorialByType(type).CanActivate(); }
 
 TreskTutorialBase& TutorialManager::GetTutorialByType(TutorialType type) const {
-    for (const auto& [key, tutorial] : tutorialDict_)
+    for (const auto& [key, tutorial] : _tutorialDict)
         if (key == type) return *tutorial;
     throw std::logic_error("no scripted tutorial of kind " + std::string(TutorialTypeName(type)));
 }

@@ -36,7 +36,7 @@ public:
     TutorialManager& operator=(const TutorialManager&) = delete;
     ~TutorialManager() override;
 
-    static TutorialManager* Instance() { return instance_.Get(); }
+    static TutorialManager* Instance() { return _instance.Get(); }
 
     bool disableTutorial = false;
 
@@ -64,7 +64,7 @@ public:
 
     const std::vector<TutorialType>& CompletedTutorials() const { return _completedTutorials; }
     using Registry = std::vector<std::pair<TutorialType, std::unique_ptr<TreskTutorialBase>>>;
-    const Registry& TutorialDict() const { return tutorialDict_; }
+    const Registry& TutorialDict() const { return _tutorialDict; }
 
     static void Describe(engine::Fields<TutorialManager>& f) {
         f("disableTutorial", &TutorialManager::disableTutorial);
@@ -79,10 +79,10 @@ private:
     // tutorial itself stays armed).
     void ClearPresentation();
 
-    static inline engine::Ref<TutorialManager> instance_;
+    static inline engine::Ref<TutorialManager> _instance;
     std::vector<TutorialType> _completedTutorials;
-    Registry tutorialDict_;
-    std::vector<engine::ScopedConnection> phaseListeners_;
+    Registry _tutorialDict;
+    std::vector<engine::ScopedConnection> _phaseListeners;
 };
 
 }  // namespace Brimvale

@@ -9,9 +9,9 @@ namespace Brimvale {
 
 void TutorialTextInfo::EnableDisable(bool flag) {
     if (!flag) {
-        if (typing_) {
+        if (_typing) {
             StopRoutine(routine);
-            typing_ = false;
+            _typing = false;
             fullText.clear();
         }
         // A scale-in still running would start typing into the hidden box.
@@ -32,9 +32,9 @@ void TutorialTextInfo::StartText(std::string text) {
 }
 
 void TutorialTextInfo::StartTyping() {
-    if (typing_) StopRoutine(routine);
+    if (_typing) StopRoutine(routine);
     // Set first: a text typed in one frame ends its routine before StartRoutine returns.
-    typing_ = true;
+    _typing = true;
     routine = StartRoutine(TypeText());
 }
 
@@ -54,7 +54,7 @@ engine::Routine TutorialTextInfo::TypeText() {
             co_await engine::NextFrame();
         }
     }
-    typing_ = false;
+    _typing = false;
 }
 
 void TutorialTextInfo::Validate(engine::ValidationContext& context) const {

@@ -31,7 +31,7 @@ public:
     // Shows the box, scales it in, then types text.
     void StartText(std::string text);
 
-    bool Typing() const { return typing_; }
+    bool Typing() const { return _typing; }
 
     static void Describe(engine::Fields<TutorialTextInfo>& f) {
         f("rectTransform", &TutorialTextInfo::rectTransform);
@@ -45,7 +45,7 @@ private:
     engine::Routine TypeText();
 
     engine::RoutineHandle routine;
-    bool typing_ = false;
+    bool _typing = false;
 };
 
 }  // namespace Brimvale

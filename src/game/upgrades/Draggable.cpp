@@ -29,10 +29,10 @@ void Draggable::Awake() {
 engine::Camera* Draggable::MainCamera() const { return engine::Camera::Main(scene()); }
 
 void Draggable::OnDragStart(engine::Vector2) {
-    startPosition_ = transform().Position();
-    startRotation_ = transform().Rotation();
-    dragPlane_ = engine::Plane({0.0f, 1.0f, 0.0f}, startPosition_);
-    dragOffset_ = kDragOffset;
+    _startPosition = transform().Position();
+    _startRotation = transform().Rotation();
+    _dragPlane = engine::Plane({0.0f, 1.0f, 0.0f}, _startPosition);
+    _dragOffset = kDragOffset;
     lastSlots = occupyingSlots.value_or(std::vector<engine::Ref<Slot>>{});
     if (occupyingSlots)
         for (const engine::Ref<Slot>& cell : *occupyingSlots)
@@ -44,12 +44,12 @@ void Draggable::OnDragging(engine::Vector2 screenPos, engine::Vector3) {
     if (!camera) return;
     const engine::Ray ray = camera->ScreenPointToRay(screenPos);
     float enter = 0.0f;
-    if (dragPlane_.Raycast(ray, enter)) transform().SetPosition(ray.GetPoint(enter) + dragOffset_);
+    if (_dragPlane.Raycast(ray, enter)) transform().SetPosition(ray.GetPoint(enter) + _dragOffset);
 }
 
 void Draggable::OnDragEnd(const std::vector<engine::Ref<Slot>>& filledSlots) {
     connectedSlot = filledSlots.empty() ? engine::Ref<Slot>() : filledSlots.front();
-    transform().SetRotation(startRotation_);
+    transform().SetRotation(_startRotation);
     occupyingSlots = filledSlots;
     for (const engine::Ref<Slot>& cell : filledSlots)
         if (cell) cell->SetItem(*this);
@@ -57,7 +57,7 @@ void Draggable::OnDragEnd(const std::vector<engine::Ref<Slot>>& filledSlots) {
 }
 
 void Draggable::ResetDrag() {
-    transform().SetPositionAndRotation(startPosition_, startRotation_);
+    transform().SetPositionAndRotation(_startPosition, _startRotation);
     if (lastSlots.empty()) return;
     occupyingSlots = lastSlots;
     for (const engine::Ref<Slot>& cell : lastSlots)

@@ -61,10 +61,10 @@ protected:
     engine::Camera* MainCamera() const;
 
 private:
-    engine::Vector3 startPosition_{0.0f};
-    engine::Quaternion startRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    engine::Plane dragPlane_;
-    engine::Vector3 dragOffset_{0.0f};
+    engine::Vector3 _startPosition{0.0f};
+    engine::Quaternion _startRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Plane _dragPlane;
+    engine::Vector3 _dragOffset{0.0f};
 };
 
 }  // namespace Brimvale

@@ -13,13 +13,13 @@ namespace Brimvale {
 
 void InputHandler::OnEnable() {
     engine::Fingers& fingers = scene().System<engine::Fingers>();
-    listeners_.emplace_back(fingers.OnFingerDown.Add(this, &InputHandler::HandleFingerDown));
-    listeners_.emplace_back(fingers.OnFingerUpdate.Add(this, &InputHandler::HandleFingerUpdate));
-    listeners_.emplace_back(fingers.OnFingerUp.Add(this, &InputHandler::HandleFingerUp));
-    listeners_.emplace_back(fingers.OnFingerTap.Add(this, &InputHandler::HandleFingerTap));
+    _listeners.emplace_back(fingers.OnFingerDown.Add(this, &InputHandler::HandleFingerDown));
+    _listeners.emplace_back(fingers.OnFingerUpdate.Add(this, &InputHandler::HandleFingerUpdate));
+    _listeners.emplace_back(fingers.OnFingerUp.Add(this, &InputHandler::HandleFingerUp));
+    _listeners.emplace_back(fingers.OnFingerTap.Add(this, &InputHandler::HandleFingerTap));
 }
 
-void InputHandler::OnDisable() { listeners_.clear(); }
+void InputHandler::OnDisable() { _listeners.clear(); }
 
 Draggable* InputHandler::PieceUnder(const engine::Scene& scene, engine::Vector2 screenPosition) {
     const engine::Camera* camera = engine::Camera::Main(scene);
@@ -37,19 +37,19 @@ void InputHandler::HandleFingerDown(const engine::Finger& finger) {
         return;
     Draggable* piece = PieceUnder(scene(), finger.screenPosition);
     if (!piece) return;
-    draggingItem_ = piece;
-    draggingStarted_ = false;
-    fingerDownScreenPos_ = finger.screenPosition;
+    _draggingItem = piece;
+    _draggingStarted = false;
+    _fingerDownScreenPos = finger.screenPosition;
 }
 
 void InputHandler::HandleFingerUpdate(const engine::Finger& finger) {
-    Draggable* item = draggingItem_.Get();
+    Draggable* item = _draggingItem.Get();
     if (!item) return;
-    if (!draggingStarted_ && glm::distance(fingerDownScreenPos_, finger.screenPosition) >= dragThreshold) {
-        draggingStarted_ = true;
-        item->OnDragStart(fingerDownScreenPos_);
+    if (!_draggingStarted && glm::distance(_fingerDownScreenPos, finger.screenPosition) >= dragThreshold) {
+        _draggingStarted = true;
+        item->OnDragStart(_fingerDownScreenPos);
     }
-    if (!draggingStarted_) return;
+    if (!_draggingStarted) return;
     const engine::Vector2 delta = finger.ScreenDelta();
     item->OnDragging(finger.screenPosition, {delta.x, delta.y, 0.0f});
     ShowDropTarget(*item);
@@ -58,10 +58,10 @@ void InputHandler::HandleFingerUpdate(const engine::Finger& finger) {
 void InputHandler::ShowDropTarget(const Draggable& item) {
     std::vector<engine::Ref<Slot>> under;
     Slot* cell = IsMoveOnTheBoard(item, under) ? under.front().Get() : nullptr;
-    if (cell == dropTarget_.Get()) return;
+    if (cell == _dropTarget.Get()) return;
     ClearDropTarget();
     if (!cell) return;
-    dropTarget_ = cell;
+    _dropTarget = cell;
     const Draggable* onCell = cell->CurrentItem();
     const auto* dragged = dynamic_cast<const PowerUps*>(&item);
     const auto* there = dynamic_cast<const PowerUps*>(onCell);
@@ -72,25 +72,25 @@ void InputHandler::ShowDropTarget(const Draggable& item) {
 }
 
 void InputHandler::ClearDropTarget() {
-    if (Slot* cell = dropTarget_.Get()) {
+    if (Slot* cell = _dropTarget.Get()) {
         cell->ReadyHighlight(false);
         cell->MergeHighlight(false);
     }
-    dropTarget_ = nullptr;
+    _dropTarget = nullptr;
 }
 
 void InputHandler::HandleFingerUp(const engine::Finger&) { ReleaseItem(); }
 
 void InputHandler::ReleaseItem() {
     ClearDropTarget();
-    if (Draggable* item = draggingItem_.Get(); item && draggingStarted_) {
+    if (Draggable* item = _draggingItem.Get(); item && _draggingStarted) {
         std::vector<engine::Ref<Slot>> slotsToFill;
         if (IsMoveOnTheBoard(*item, slotsToFill))
             item->OnDragEnd(slotsToFill);
         else
             item->ResetDrag();
     }
-    draggingItem_ = nullptr;
+    _draggingItem = nullptr;
 }
 
 bool InputHandler::IsMoveOnTheBoard(const Draggable& draggable, std::vector<engine::Ref<Slot>>& slotsToFill) const {

@@ -31,8 +31,8 @@ public:
     float dragThreshold = 10.0f;
     engine::LayerMask slotLayer = engine::LayerMask::Of(GameLayers::kBoardSlot);
 
-    Draggable* DraggingItem() const { return draggingItem_.Get(); }
-    bool DraggingStarted() const { return draggingStarted_; }
+    Draggable* DraggingItem() const { return _draggingItem.Get(); }
+    bool DraggingStarted() const { return _draggingStarted; }
 
     void HandleFingerDown(const engine::Finger& finger);
     void HandleFingerUpdate(const engine::Finger& finger);
@@ -61,11 +61,11 @@ private:
     // The piece whose collider the ray through the screen point meets first, if any.
     static Draggable* PieceUnder(const engine::Scene& scene, engine::Vector2 screenPosition);
 
-    engine::Ref<Draggable> draggingItem_;
-    engine::Ref<Slot> dropTarget_;
-    bool draggingStarted_ = false;
-    engine::Vector2 fingerDownScreenPos_{0.0f};
-    std::vector<engine::ScopedConnection> listeners_;
+    engine::Ref<Draggable> _draggingItem;
+    engine::Ref<Slot> _dropTarget;
+    bool _draggingStarted = false;
+    engine::Vector2 _fingerDownScreenPos{0.0f};
+    std::vector<engine::ScopedConnection> _listeners;
 };
 
 }  // namespace Brimvale

@@ -129,7 +129,7 @@ void PowerUpController::CheckAndAddPowerUps() {
 
 float PowerUpController::GetCreateCost() const {
     const std::size_t last = powerUpCreateCosts.size() - 1;
-    return powerUpCreateCosts[std::min(static_cast<std::size_t>(createButtonIndex_), last)];
+    return powerUpCreateCosts[std::min(static_cast<std::size_t>(_createButtonIndex), last)];
 }
 
 bool PowerUpController::IsEnoughMoneyToCreatePowerUp() const {
@@ -144,7 +144,7 @@ void PowerUpController::DeleteWaitingPowerUps() {
 
 void PowerUpController::Pay(float price) {
     LevelManager::Require().MoneyAmountChanged(-price);
-    moneySpentOnPowerUps_ += price;
+    _moneySpentOnPowerUps += price;
 }
 
 int PowerUpController::OfferPlaceCount() const {
@@ -161,7 +161,7 @@ void PowerUpController::CreatePowerUps() {
     if (metaPowerUps.empty() || !IsEnoughMoneyToCreatePowerUp()) return;
     DeleteWaitingPowerUps();
     Pay(GetCreateCost());
-    ++createButtonIndex_;
+    ++_createButtonIndex;
     const int places = OfferPlaceCount();
     for (int i = 0; i < places; ++i) {
         PowerUpPlacements& place = powerUpPositions[static_cast<std::size_t>(i)];
@@ -176,17 +176,17 @@ void PowerUpController::CreatePowerUps() {
         if (engine::Text* price = place.goldText.Get())
             price->SetText(engine::Format("<sprite=0>{0}", piece.GetPowerUpCost()));
         readyToPlacePowerUps.emplace_back(&piece);
-        ++countIndex_;
+        ++_countIndex;
     }
     RaiseStateChanged();
 }
 
 PowerUpOrder PowerUpController::GetNextPowerUpOrder() {
     const int count = static_cast<int>(metaPowerUps.size());
-    while (countIndex_ <= count - 1) {
-        const PowerUpOrder& order = metaPowerUps[static_cast<std::size_t>(countIndex_)];
+    while (_countIndex <= count - 1) {
+        const PowerUpOrder& order = metaPowerUps[static_cast<std::size_t>(_countIndex)];
         if (order.powerUpSo->CanSpawn(placedPowerUps)) return order;
-        ++countIndex_;
+        ++_countIndex;
     }
     engine::Random& random = scene().random();
     for (int draw = 0; draw < count; ++draw) {

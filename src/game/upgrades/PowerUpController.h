@@ -75,11 +75,11 @@ public:
     void CheckAndAddPowerUps();
     bool CheckPowerUp(int powerUpId, int level) const;
 
-    float MoneySpentOnPowerUps() const { return moneySpentOnPowerUps_; }
+    float MoneySpentOnPowerUps() const { return _moneySpentOnPowerUps; }
     // Offers created in this run; the next one's price is chosen by it.
-    int CreateButtonIndex() const { return createButtonIndex_; }
+    int CreateButtonIndex() const { return _createButtonIndex; }
     // Position in the queue of the next offer.
-    int CountIndex() const { return countIndex_; }
+    int CountIndex() const { return _countIndex; }
 
     // Out of line: the level's header includes this one, and the piece is only declared here.
     static void Describe(engine::Fields<PowerUpController>& f);
@@ -94,9 +94,9 @@ private:
 
     // The highest piece per definition, in the order the definitions first reached the board.
     std::vector<std::pair<const PowerUpSO*, engine::Ref<PowerUps>>> _highestPowerUpList;
-    int countIndex_ = 0;
-    int createButtonIndex_ = 0;
-    float moneySpentOnPowerUps_ = 0.0f;
+    int _countIndex = 0;
+    int _createButtonIndex = 0;
+    float _moneySpentOnPowerUps = 0.0f;
 };
 
 }  // namespace Brimvale

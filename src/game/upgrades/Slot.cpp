@@ -20,21 +20,21 @@ void Slot::SetItem(Draggable& item) {
 }
 
 void Slot::SetBuilding(Draggable& item) {
-    isFull_ = true;
-    currentItem_ = &item;
+    _isFull = true;
+    _currentItem = &item;
 }
 
 void Slot::RemoveItem() {
-    isFull_ = false;
-    currentItem_ = nullptr;
+    _isFull = false;
+    _currentItem = nullptr;
 }
 
 void Slot::Clear() {
-    if (Draggable* item = currentItem_.Get()) {
+    if (Draggable* item = _currentItem.Get()) {
         item->gameObject().SetActive(false);
-        currentItem_ = nullptr;
+        _currentItem = nullptr;
     }
-    isFull_ = false;
+    _isFull = false;
 }
 
 void Slot::MergeHighlight(bool b) { Show(mergeHighlight.Get(), b); }

@@ -18,10 +18,10 @@ public:
     engine::Ref<engine::GameObject> readyHighlight;
     Vector2Int gridIndex;  // authored for designers; the board goes by the cell's list index
 
-    Draggable* CurrentItem() const { return currentItem_.Get(); }
-    void SetCurrentItem(Draggable* item) { currentItem_ = item; }
-    bool IsFull() const { return isFull_; }
-    void SetIsFull(bool full) { isFull_ = full; }
+    Draggable* CurrentItem() const { return _currentItem.Get(); }
+    void SetCurrentItem(Draggable* item) { _currentItem = item; }
+    bool IsFull() const { return _isFull; }
+    void SetIsFull(bool full) { _isFull = full; }
 
     // The item stands here: full, current, and a child of the cell.
     void SetItem(Draggable& item);
@@ -43,8 +43,8 @@ protected:
     void Start() override;
 
 private:
-    engine::Ref<Draggable> currentItem_;
-    bool isFull_ = false;
+    engine::Ref<Draggable> _currentItem;
+    bool _isFull = false;
 };
 
 }  // namespace Brimvale

@@ -46,10 +46,10 @@ void SlotCreator::HideSlots() { gameObject().SetActive(false); }
 
 void SlotCreator::OnEnable() {
     if (LevelManager* manager = LevelManager::Instance())
-        gameStarted_ = manager->OnGameStarted.Add(this, &SlotCreator::HideSlots);
+        _gameStarted = manager->OnGameStarted.Add(this, &SlotCreator::HideSlots);
 }
 
-void SlotCreator::OnDisable() { gameStarted_.Disconnect(); }
+void SlotCreator::OnDisable() { _gameStarted.Disconnect(); }
 
 void SlotCreator::Validate(engine::ValidationContext& context) const {
     if (slots.empty()) context.Error("/slots", "a board needs its cells");

@@ -45,7 +45,7 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::ScopedConnection gameStarted_;
+    engine::ScopedConnection _gameStarted;
 };
 
 }  // namespace Brimvale

@@ -19,19 +19,19 @@ namespace Brimvale {
 void Waiter::StartWaiter(WaiterController& controller, int waiterIndex) {
     _controller = controller;
     _waiterIndex = waiterIndex;
-    states_.copies.clear();
-    for (const WaitersStateBaseSO* state : states) states_.copies.push_back(state->Clone());
-    if (!states_.copies.empty()) EnterState(0);
+    _states.copies.clear();
+    for (const WaitersStateBaseSO* state : states) _states.copies.push_back(state->Clone());
+    if (!_states.copies.empty()) EnterState(0);
 }
 
 void Waiter::EnterState(int index) {
     _stateIndex = index;
-    states_.current = states_.copies.at(static_cast<std::size_t>(index)).get();
-    states_.current->SetWaiter(*this);
+    _states.current = _states.copies.at(static_cast<std::size_t>(index)).get();
+    _states.current->SetWaiter(*this);
 }
 
 void Waiter::SkipNextState() {
-    const int count = static_cast<int>(states_.copies.size());
+    const int count = static_cast<int>(_states.copies.size());
     EnterState(_stateIndex < count - 1 ? _stateIndex + 1 : 0);
 }
 
@@ -52,7 +52,7 @@ void Waiter::ReturnToIdle() {
 
 void Waiter::GiveItemsToCustomer(const RecipesSO* recipe) {
     Customer& customer = *selectedCustomer;
-    customer.OrderGiven(recipe, productPrice_);
+    customer.OrderGiven(recipe, _productPrice);
     DestroyCarried();
     customer.AddRemoveWaiterToList(*this, false);
     selectedCustomer = nullptr;
@@ -60,7 +60,7 @@ void Waiter::GiveItemsToCustomer(const RecipesSO* recipe) {
 
 void Waiter::DropCarriedProducts() {
     DestroyCarried();
-    productPrice_ = 0.0f;
+    _productPrice = 0.0f;
     WaiterPriceText().ClosePriceText();
 }
 
@@ -102,31 +102,31 @@ PlateController& Waiter::LevelPlateController() const {
 }
 
 void Waiter::OnEnable() {
-    plateMatched_ =
+    _plateMatched =
         LevelPlateController().OnCustomerOrderCompleted.Add(this, &Waiter::OnCustomerOrderCompleted);
-    levelWon_ = LevelManager::Require().OnLevelWon.Add(this, &Waiter::OnLevelWon);
+    _levelWon = LevelManager::Require().OnLevelWon.Add(this, &Waiter::OnLevelWon);
 }
 
 // A connection to an event that is already gone (the level manager went first) removes nothing.
 void Waiter::OnDisable() {
-    plateMatched_.Disconnect();
-    levelWon_.Disconnect();
+    _plateMatched.Disconnect();
+    _levelWon.Disconnect();
 }
 
 void Waiter::Update() {
-    if (states_.current) states_.current->TickUpdated();
+    if (_states.current) _states.current->TickUpdated();
 }
 
 void Waiter::OnCustomerOrderCompleted() {
-    if (states_.current) states_.current->DoAction();
+    if (_states.current) _states.current->DoAction();
 }
 
 void Waiter::OnLevelWon(bool won) {
     if (!won) return;
     Mover().StopMove();
-    states_.won = levelWonState->Clone();
-    states_.current = states_.won.get();
-    states_.current->SetWaiter(*this);
+    _states.won = levelWonState->Clone();
+    _states.current = _states.won.get();
+    _states.current->SetWaiter(*this);
     productHolder->gameObject().SetActive(false);
     WaiterPriceText().gameObject().SetActive(false);
 }

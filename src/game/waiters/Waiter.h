@@ -87,8 +87,8 @@ public:
     Brimvale::Mover& Mover();
     WaiterController& Controller() const;
     Brimvale::WaiterPriceText& WaiterPriceText();
-    float ProductPrice() const { return productPrice_; }
-    void SetProductPrice(float price) { productPrice_ = price; }
+    float ProductPrice() const { return _productPrice; }
+    void SetProductPrice(float price) { _productPrice = price; }
     int WaiterIndex() const { return _waiterIndex; }
     // The level this waiter serves and its counter; a waiter outside a level is a content
     // error, thrown here.
@@ -97,10 +97,10 @@ public:
 
     // The working copies and the current state (a copy of levelWonState once won), for
     // tests and the state dump.
-    const std::vector<std::unique_ptr<WaitersStateBaseSO>>& CurrentStates() const { return states_.copies; }
-    WaitersStateBaseSO* CurrentState() const { return states_.current; }
+    const std::vector<std::unique_ptr<WaitersStateBaseSO>>& CurrentStates() const { return _states.copies; }
+    WaitersStateBaseSO* CurrentState() const { return _states.current; }
     int StateIndex() const { return _stateIndex; }
-    bool HasWon() const { return states_.won != nullptr; }
+    bool HasWon() const { return _states.won != nullptr; }
 
     static void Describe(engine::Fields<Waiter>& f) {
         f("states", &Waiter::states);
@@ -133,15 +133,15 @@ private:
     void OnCustomerOrderCompleted();
     void OnLevelWon(bool won);
 
-    StateCopies states_;
+    StateCopies _states;
     int _stateIndex = 0;
     int _waiterIndex = 0;
-    float productPrice_ = 0.0f;
+    float _productPrice = 0.0f;
     engine::Ref<WaiterController> _controller;
     engine::Ref<Brimvale::Mover> _mover;
     engine::Ref<Brimvale::WaiterPriceText> _waiterPriceText;
-    engine::ScopedConnection plateMatched_;
-    engine::ScopedConnection levelWon_;
+    engine::ScopedConnection _plateMatched;
+    engine::ScopedConnection _levelWon;
 };
 
 }  // namespace Brimvale

@@ -19,7 +19,7 @@ void WaiterController::Start() {
 }
 
 void WaiterController::StartWaiters() {
-    working_ = true;
+    _working = true;
     if (!waiterGo) return;
     for (int i = 0; i < waiterOptions.maxWaiters; ++i) {
         const auto point =
@@ -27,7 +27,7 @@ void WaiterController::StartWaiters() {
         const engine::Vector3 position = waiterSpawnPoints.at(point)->Position();
         Waiter& waiter = scene().Instantiate(*waiterGo, position, engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f},
                                              &transform());
-        waiters_.emplace_back(waiter);
+        _waiters.emplace_back(waiter);
         waiter.StartWaiter(*this, i);
     }
 }

@@ -30,9 +30,9 @@ public:
     // Creates waiters 0, 1, … while the index is below waiterOptions.maxWaiters, read again
     // after each one, and starts each of them.
     void StartWaiters();
-    bool IsWorking() const { return working_; }
+    bool IsWorking() const { return _working; }
     // The waiters in index order; empty before play.
-    const std::vector<engine::Ref<Waiter>>& Waiters() const { return waiters_; }
+    const std::vector<engine::Ref<Waiter>>& Waiters() const { return _waiters; }
 
     // Out of line: the level's header includes this one, and Waiter is only declared here.
     static void Describe(engine::Fields<WaiterController>& f);
@@ -42,8 +42,8 @@ protected:
     void Start() override;
 
 private:
-    std::vector<engine::Ref<Waiter>> waiters_;
-    bool working_ = false;
+    std::vector<engine::Ref<Waiter>> _waiters;
+    bool _working = false;
 };
 
 }  // namespace Brimvale

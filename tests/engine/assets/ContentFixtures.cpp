@@ -20,20 +20,20 @@ void RegisterTestTypes(AssetDatabase& database) {
 
 TempContent::TempContent(const std::map<std::string, std::string>& files) {
     static std::atomic<int> counter{0};
-    root_ = std::filesystem::temp_directory_path() /
+    _root = std::filesystem::temp_directory_path() /
             ("brimvale-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(root_);
+    std::filesystem::remove_all(_root);
     for (const auto& [relative, text] : files) {
-        const std::filesystem::path path = root_ / relative;
+        const std::filesystem::path path = _root / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
-    std::filesystem::create_directories(root_);
+    std::filesystem::create_directories(_root);
 }
 
 TempContent::~TempContent() {
     std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    std::filesystem::remove_all(_root, ignored);
 }
 
 }  // namespace engine::assets_test

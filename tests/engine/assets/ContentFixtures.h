@@ -170,12 +170,12 @@ public:
     TempContent(const TempContent&) = delete;
     TempContent& operator=(const TempContent&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return _root; }
     // How fault lines name one of the files.
-    std::string FileName(const std::string& relative) const { return (root_ / relative).generic_string(); }
+    std::string FileName(const std::string& relative) const { return (_root / relative).generic_string(); }
 
 private:
-    std::filesystem::path root_;
+    std::filesystem::path _root;
 };
 
 }  // namespace engine::assets_test

@@ -201,13 +201,13 @@ public:
     std::vector<int> marks;
     int sets = 0;  // how often the setter ran
 
-    float Level() const { return level_; }
+    float Level() const { return _level; }
     void SetLevel(float level) {
-        level_ = std::clamp(level, 0.0f, 1.0f);
+        _level = std::clamp(level, 0.0f, 1.0f);
         ++sets;
     }
-    const std::string& Label() const { return label_; }
-    void SetLabel(std::string label) { label_ = std::move(label); }
+    const std::string& Label() const { return _label; }
+    void SetLabel(std::string label) { _label = std::move(label); }
 
     static void Describe(Fields<Gauge>& f) {
         f("level", &Gauge::Level, &Gauge::SetLevel);
@@ -221,8 +221,8 @@ public:
     }
 
 private:
-    float level_ = 0.5f;
-    std::string label_ = "gauge";
+    float _level = 0.5f;
+    std::string _label = "gauge";
 };
 
 struct Dashboard {

@@ -50,11 +50,11 @@ TEST(AudioSystem, GroupsHangBelowNamedParents) {
 // Tells the test what it was left playing when the system let it go.
 class WitnessBackend : public RecordingAudioBackend {
 public:
-    explicit WitnessBackend(std::size_t& playingAtEnd) : playingAtEnd_(playingAtEnd) {}
-    ~WitnessBackend() override { playingAtEnd_ = PlayingCount(); }
+    explicit WitnessBackend(std::size_t& playingAtEnd) : _playingAtEnd(playingAtEnd) {}
+    ~WitnessBackend() override { _playingAtEnd = PlayingCount(); }
 
 private:
-    std::size_t& playingAtEnd_;
+    std::size_t& _playingAtEnd;
 };
 
 TEST(AudioSystem, ANewBackendTakesOverAfterTheOldOneFallsSilent) {

@@ -13,7 +13,7 @@ using Calls = std::vector<std::string>;
 
 class Probe : public Component {
 public:
-    explicit Probe(Calls* calls = nullptr, std::string tag = "p") : calls_(calls), tag_(std::move(tag)) {}
+    explicit Probe(Calls* calls = nullptr, std::string tag = "p") : _calls(calls), _tag(std::move(tag)) {}
     std::function<void()> onUpdate;
 
 protected:
@@ -30,10 +30,10 @@ protected:
 
 private:
     void Record(const char* what) {
-        if (calls_) calls_->push_back(tag_ + "." + what);
+        if (_calls) _calls->push_back(_tag + "." + what);
     }
-    Calls* calls_;
-    std::string tag_;
+    Calls* _calls;
+    std::string _tag;
 };
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -142,14 +142,14 @@ TEST(Lifecycle, DestroyingAChildWithItsParent) {
 // among themselves, however often they are switched off and on.
 class LateOnly : public Component {
 public:
-    explicit LateOnly(Calls& calls) : calls_(&calls) {}
+    explicit LateOnly(Calls& calls) : _calls(&calls) {}
 
 protected:
-    void Start() override { calls_->push_back("late.Start"); }
-    void LateUpdate() override { calls_->push_back("late.LateUpdate"); }
+    void Start() override { _calls->push_back("late.Start"); }
+    void LateUpdate() override { _calls->push_back("late.LateUpdate"); }
 
 private:
-    Calls* calls_;
+    Calls* _calls;
 };
 
 TEST(Lifecycle, PassesKeepCreationOrderAcrossTogglesAndSkipWhatHasNothingToDo) {

@@ -23,35 +23,35 @@ struct Heard {
 
 class Recorder : public Component, public AnimationEventReceiver {
 public:
-    Recorder(std::string label, std::vector<Heard>& heard) : label_(std::move(label)), heard_(&heard) {}
+    Recorder(std::string label, std::vector<Heard>& heard) : _label(std::move(label)), _heard(&heard) {}
 
     std::function<void(std::string_view)> onEvent;
 
     void OnAnimationEvent(std::string_view operation) override {
-        heard_->push_back({label_, std::string(operation), scene().time().FrameCount()});
+        _heard->push_back({_label, std::string(operation), scene().time().FrameCount()});
         if (onEvent) onEvent(operation);
     }
 
 private:
-    std::string label_;
-    std::vector<Heard>* heard_;
+    std::string _label;
+    std::vector<Heard>* _heard;
 };
 
 // Plays a state from its Update in a chosen frame, as game code does.
 class PlaysInFrame : public Component {
 public:
     PlaysInFrame(Animator& animator, std::int64_t frame, std::string state)
-        : animator_(animator), frame_(frame), state_(std::move(state)) {}
+        : _animator(animator), _frame(frame), _state(std::move(state)) {}
 
 protected:
     void Update() override {
-        if (time().FrameCount() == frame_) animator_->Play(state_);
+        if (time().FrameCount() == _frame) _animator->Play(_state);
     }
 
 private:
-    Ref<Animator> animator_;
-    std::int64_t frame_;
-    std::string state_;
+    Ref<Animator> _animator;
+    std::int64_t _frame;
+    std::string _state;
 };
 
 class AnimatorTest : public ::testing::Test {

@@ -152,17 +152,17 @@ protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "brimvale-store-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        _dir = pattern;
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override { fs::remove_all(_dir); }
 
-    fs::path File() const { return dir_ / "prefs.sqlite"; }
+    fs::path File() const { return _dir / "prefs.sqlite"; }
 
-    fs::path dir_;
+    fs::path _dir;
 };
 
 TEST_F(PersistentStoreTest, MissingKeysReadAsTheDefaults) {
-    auto store = PersistentStore::Open(dir_);
+    auto store = PersistentStore::Open(_dir);
     EXPECT_FALSE(store->HasKey("gold"));
     EXPECT_EQ(store->GetInt("gold"), 0);
     EXPECT_EQ(store->GetInt("gold", 150), 150);
@@ -174,24 +174,24 @@ TEST_F(PersistentStoreTest, MissingKeysReadAsTheDefaults) {
 }
 
 TEST_F(PersistentStoreTest, ValuesReadBackExactlyAndConvertOnlyBetweenNumbers) {
-    auto store = PersistentStore::Open(dir_);
+    auto store = PersistentStore::Open(_dir);
     for (const Sample& sample : Samples()) Write(*store, sample);
     for (const Sample& sample : Samples()) ExpectStored(*store, sample);
 }
 
 TEST_F(PersistentStoreTest, NanStaysNan) {
     {
-        auto store = PersistentStore::Open(dir_);
+        auto store = PersistentStore::Open(_dir);
         store->SetFloat("speed", std::numeric_limits<float>::quiet_NaN());
         EXPECT_TRUE(std::isnan(store->GetFloat("speed", 1.0f)));
     }
-    auto reopened = PersistentStore::Open(dir_);
+    auto reopened = PersistentStore::Open(_dir);
     EXPECT_TRUE(std::isnan(reopened->GetFloat("speed", 1.0f)));
     EXPECT_EQ(reopened->GetInt("speed", 3), 3);
 }
 
 TEST_F(PersistentStoreTest, SettingAKeyReplacesItsValueAndType) {
-    auto store = PersistentStore::Open(dir_);
+    auto store = PersistentStore::Open(_dir);
     store->SetInt("slot", 3);
     EXPECT_EQ(store->GetString("slot", "none"), "none");
     store->SetFloat("slot", 2.5f);
@@ -206,7 +206,7 @@ TEST_F(PersistentStoreTest, SettingAKeyReplacesItsValueAndType) {
 
 TEST_F(PersistentStoreTest, DeleteKeyRemovesOnlyThatKeyAndDeleteAllRemovesEverything) {
     LogCapture log;
-    auto store = PersistentStore::Open(dir_);
+    auto store = PersistentStore::Open(_dir);
     store->SetInt("gold", 10);
     store->SetInt("gold2", 20);
     store->SetString("gol", "x");
@@ -228,25 +228,25 @@ TEST_F(PersistentStoreTest, DeleteKeyRemovesOnlyThatKeyAndDeleteAllRemovesEveryt
 
 TEST_F(PersistentStoreTest, ValuesSurviveClosingAndReopening) {
     {
-        auto store = PersistentStore::Open(dir_);
+        auto store = PersistentStore::Open(_dir);
         for (const Sample& sample : Samples()) Write(*store, sample);
         store->SetInt("deleted", 1);
         store->DeleteKey("deleted");
     }
-    auto reopened = PersistentStore::Open(dir_);
+    auto reopened = PersistentStore::Open(_dir);
     for (const Sample& sample : Samples()) ExpectStored(*reopened, sample);
     EXPECT_FALSE(reopened->HasKey("deleted"));
-    EXPECT_TRUE(CorruptFiles(dir_).empty());
+    EXPECT_TRUE(CorruptFiles(_dir).empty());
 }
 
 TEST_F(PersistentStoreTest, SaveLeavesEverythingInTheMainFile) {
-    auto store = PersistentStore::Open(dir_);
+    auto store = PersistentStore::Open(_dir);
     store->SetInt("level", 12);
     store->SetFloat("volume", 0.1f);
     store->Save();
 
     // The main file alone, without the log beside it, must hold what was set.
-    const fs::path copyDir = dir_ / "copy";
+    const fs::path copyDir = _dir / "copy";
     fs::create_directory(copyDir);
     fs::copy_file(File(), copyDir / "prefs.sqlite");
     auto copy = PersistentStore::Open(copyDir);
@@ -265,7 +265,7 @@ TEST_F(PersistentStoreTest, KeysWithQuotesAndSqlAreJustKeys) {
         "",
         "key with spaces",
     };
-    auto store = PersistentStore::Open(dir_);
+    auto store = PersistentStore::Open(_dir);
     for (const std::string& key : keys) store->SetString(key, "value of " + key);
     for (const std::string& key : keys) EXPECT_EQ(store->GetString(key), "value of " + key) << key;
 
@@ -278,15 +278,15 @@ TEST_F(PersistentStoreTest, KeysWithQuotesAndSqlAreJustKeys) {
 }
 
 TEST_F(PersistentStoreTest, OpenCreatesAMissingDirectory) {
-    const fs::path nested = dir_ / "save" / "slot";
+    const fs::path nested = _dir / "save" / "slot";
     auto store = PersistentStore::Open(nested);
     store->SetInt("gold", 1);
     EXPECT_TRUE(fs::exists(nested / "prefs.sqlite"));
 }
 
 TEST_F(PersistentStoreTest, OpenThrowsNamingADirectoryThatCannotBeCreated) {
-    WriteBytes(dir_ / "file", "not a directory");
-    const fs::path impossible = dir_ / "file" / "save";
+    WriteBytes(_dir / "file", "not a directory");
+    const fs::path impossible = _dir / "file" / "save";
     EXPECT_THAT(ThrownMessage([&] { PersistentStore::Open(impossible); }), HasSubstr(impossible.string()));
 }
 
@@ -312,7 +312,7 @@ TEST_F(PersistentStoreTest, UnusableFileOrSymlinkThrowsAndStaysInPlace) {
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
-        const fs::path directory = dir_ / std::to_string(i);
+        const fs::path directory = _dir / std::to_string(i);
         fs::create_directory(directory);
         const fs::path file = directory / "prefs.sqlite";
         cases[i].make(file);
@@ -326,14 +326,14 @@ TEST_F(PersistentStoreTest, UnusableFileOrSymlinkThrowsAndStaysInPlace) {
 }
 
 TEST_F(PersistentStoreTest, ASecondOpeningOfTheSameSaveIsRefusedUntilTheFirstCloses) {
-    auto first = PersistentStore::Open(dir_);
+    auto first = PersistentStore::Open(_dir);
     first->SetInt("gold", 7);
-    EXPECT_THROW(PersistentStore::Open(dir_), SaveInUse);
-    EXPECT_THAT(ThrownMessage([&] { PersistentStore::Open(dir_); }),
-                HasSubstr("another game is already running on the save folder '" + dir_.string() + "'"));
+    EXPECT_THROW(PersistentStore::Open(_dir), SaveInUse);
+    EXPECT_THAT(ThrownMessage([&] { PersistentStore::Open(_dir); }),
+                HasSubstr("another game is already running on the save folder '" + _dir.string() + "'"));
     EXPECT_EQ(first->GetInt("gold"), 7);
     first.reset();
-    EXPECT_EQ(PersistentStore::Open(dir_)->GetInt("gold"), 7);
+    EXPECT_EQ(PersistentStore::Open(_dir)->GetInt("gold"), 7);
 }
 
 TEST_F(PersistentStoreTest, DamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
@@ -391,8 +391,8 @@ TEST_F(PersistentStoreTest, DamagedFileIsMovedAsideAndTheGameStartsFromDefaults)
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
-        const fs::path directory = dir_ / std::to_string(i);
-        const fs::path scratch = dir_ / ("scratch" + std::to_string(i));
+        const fs::path directory = _dir / std::to_string(i);
+        const fs::path scratch = _dir / ("scratch" + std::to_string(i));
         fs::create_directory(directory);
         fs::create_directory(scratch);
         const Damage damage = cases[i].make(scratch);
@@ -433,7 +433,7 @@ TEST_F(PersistentStoreTest, DamagedFileIsMovedAsideAndTheGameStartsFromDefaults)
 // value saved before is never replaced by a default.
 TEST_F(PersistentStoreTest, AFailedWriteIsReportedKeptAndWrittenWithTheNextOne) {
     testing_support::FullDisk disk;
-    auto store = PersistentStore::Open(dir_);
+    auto store = PersistentStore::Open(_dir);
     store->SetFloat("MoneySave", 100.0f);
     EXPECT_EQ(store->WriteFailure(), "");
 
@@ -455,7 +455,7 @@ TEST_F(PersistentStoreTest, AFailedWriteIsReportedKeptAndWrittenWithTheNextOne) 
     EXPECT_EQ(store->WriteFailure(), "");
     EXPECT_FALSE(store->HasUnsavedChanges());
     store.reset();
-    auto reopened = PersistentStore::Open(dir_);
+    auto reopened = PersistentStore::Open(_dir);
     EXPECT_EQ(reopened->GetFloat("MoneySave"), 350.0f);
     EXPECT_EQ(reopened->GetInt("LevelSave"), 4);
     EXPECT_EQ(reopened->GetInt("SoundStatus", 1), 0);
@@ -464,7 +464,7 @@ TEST_F(PersistentStoreTest, AFailedWriteIsReportedKeptAndWrittenWithTheNextOne) 
 TEST_F(PersistentStoreTest, ChangesAFullDiskHeldBackAreWrittenOnClose) {
     testing_support::FullDisk disk;
     {
-        auto store = PersistentStore::Open(dir_);
+        auto store = PersistentStore::Open(_dir);
         store->SetInt("LevelSave", 1);
         disk.Fill();
         store->SetInt("LevelSave", 2);
@@ -472,20 +472,20 @@ TEST_F(PersistentStoreTest, ChangesAFullDiskHeldBackAreWrittenOnClose) {
         store->SetInt("LevelSave", 3);
         disk.Free();
     }
-    auto reopened = PersistentStore::Open(dir_);
+    auto reopened = PersistentStore::Open(_dir);
     EXPECT_EQ(reopened->GetInt("LevelSave"), 3);
 }
 
 // Values written by other programs or older versions: numbers convert where they are numbers of the
 // asked type; anything else reads as the default, with a warning naming the key and the value.
 TEST_F(PersistentStoreTest, OddStoredValuesReadSoundlyOrAsTheDefaultWithAWarning) {
-    { PersistentStore::Open(dir_)->SetInt("made", 1); }
+    { PersistentStore::Open(_dir)->SetInt("made", 1); }
     ExecRaw(File(),
             "INSERT INTO prefs VALUES ('int gold', 1, 250), ('text gold', 3, 'lots'), ('huge', 1, 1099511627776),"
             " ('whole real', 2, 3.0), ('half', 2, 2.5), ('beyond float', 2, 1e300), ('blob', 3, x'00ff'),"
             " ('null int', 1, NULL), ('number text', 3, 42)");
     LogCapture log;
-    auto store = PersistentStore::Open(dir_);
+    auto store = PersistentStore::Open(_dir);
     EXPECT_EQ(store->GetFloat("int gold", -1.0f), 250.0f);
     EXPECT_EQ(store->GetInt("whole real", -1), 3);
     EXPECT_EQ(store->GetFloat("half", -1.0f), 2.5f);
@@ -520,11 +520,11 @@ TEST_F(PersistentStoreTest, OddStoredValuesReadSoundlyOrAsTheDefaultWithAWarning
 // Every write of a group reaches the file in one transaction: a process that dies inside the group
 // leaves none of them, one that closes it leaves all.
 TEST_F(PersistentStoreTest, AWriteGroupCommitsAllOrNothing) {
-    { PersistentStore::Open(dir_)->SetFloat("MoneySave", 100.0f); }
+    { PersistentStore::Open(_dir)->SetFloat("MoneySave", 100.0f); }
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        auto store = PersistentStore::Open(dir_);
+        auto store = PersistentStore::Open(_dir);
         PersistentStore::WriteGroup levelEnd(*store);
         store->SetFloat("MoneySave", 150.0f);
         {
@@ -538,14 +538,14 @@ TEST_F(PersistentStoreTest, AWriteGroupCommitsAllOrNothing) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     {
-        auto store = PersistentStore::Open(dir_);
+        auto store = PersistentStore::Open(_dir);
         EXPECT_EQ(store->GetFloat("MoneySave"), 100.0f);
         EXPECT_FALSE(store->HasKey("LevelSave"));
         PersistentStore::WriteGroup levelEnd(*store);
         store->SetFloat("MoneySave", 150.0f);
         store->SetInt("LevelSave", 1);
     }
-    auto store = PersistentStore::Open(dir_);
+    auto store = PersistentStore::Open(_dir);
     EXPECT_EQ(store->GetFloat("MoneySave"), 150.0f);
     EXPECT_EQ(store->GetInt("LevelSave"), 1);
 
@@ -562,7 +562,7 @@ TEST_F(PersistentStoreTest, AWriteGroupCommitsAllOrNothing) {
 }
 
 TEST_F(PersistentStoreTest, MovedStoreKeepsWorking) {
-    auto opened = PersistentStore::Open(dir_);
+    auto opened = PersistentStore::Open(_dir);
     opened->SetInt("gold", 9);
     PersistentStore moved(std::move(*opened));
     opened.reset();
@@ -574,30 +574,30 @@ TEST_F(PersistentStoreTest, MovedStoreKeepsWorking) {
 // Reads the writer's reports: each is the number of keys whose writes have returned.
 class ReportReader {
 public:
-    explicit ReportReader(int fd) : fd_(fd) {}
+    explicit ReportReader(int fd) : _fd(fd) {}
 
     // Reads until at least `count` is reported or the pipe closes; returns the last report.
     int ReadUntil(int count) {
-        while (last_ < count && ReadMore()) {
+        while (_last < count && ReadMore()) {
         }
-        return last_;
+        return _last;
     }
 
 private:
     bool ReadMore() {
         char chunk[4096];
-        const ssize_t got = read(fd_, chunk, sizeof chunk);
+        const ssize_t got = read(_fd, chunk, sizeof chunk);
         if (got <= 0) return false;
-        pending_.append(chunk, static_cast<std::size_t>(got));
-        const std::size_t whole = pending_.size() / sizeof(int) * sizeof(int);
-        if (whole > 0) std::memcpy(&last_, pending_.data() + whole - sizeof(int), sizeof(int));
-        pending_.erase(0, whole);
+        _pending.append(chunk, static_cast<std::size_t>(got));
+        const std::size_t whole = _pending.size() / sizeof(int) * sizeof(int);
+        if (whole > 0) std::memcpy(&_last, _pending.data() + whole - sizeof(int), sizeof(int));
+        _pending.erase(0, whole);
         return true;
     }
 
-    int fd_;
-    int last_ = 0;
-    std::string pending_;
+    int _fd;
+    int _last = 0;
+    std::string _pending;
 };
 
 // The child: writes k<i> = i and then n = i + 1, reports n, and waits to be killed once done.
@@ -625,7 +625,7 @@ TEST_F(PersistentStoreTest, KilledWriterLosesNothingItReportedCommitted) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(fds[0]);
-        RunWriter(dir_, kWrites, fds[1]);
+        RunWriter(_dir, kWrites, fds[1]);
     }
     close(fds[1]);
     ReportReader reports(fds[0]);
@@ -639,9 +639,9 @@ TEST_F(PersistentStoreTest, KilledWriterLosesNothingItReportedCommitted) {
     ASSERT_GE(committed, kKillAfter);
 
     LogCapture log;
-    auto store = PersistentStore::Open(dir_);
+    auto store = PersistentStore::Open(_dir);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    EXPECT_TRUE(CorruptFiles(dir_).empty());
+    EXPECT_TRUE(CorruptFiles(_dir).empty());
     const int n = store->GetInt("n", -1);
     EXPECT_GE(n, committed);
     EXPECT_LE(n, kWrites);

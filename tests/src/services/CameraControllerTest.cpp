@@ -5,7 +5,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "src/services/CameraRatioSetter.h"
+#include "src/services/CameraAspectSetter.h"
 #include "src/services/CameraController.h"
 #include "src/services/CameraTypes.h"
 
@@ -122,11 +122,11 @@ TEST(CameraTypes, ContentBuildsTheCameraWithItsFramingsAndAspect) {
         {"name": "UpgradeView", "parent": ".", "position": [0, 12, -6]},
         {"name": "PlayView", "parent": ".", "position": [0, 8, -9]},
         {"name": "Main Camera", "parent": ".", "components": {
-            "Camera": {}, "Mover": {}, "CameraRatioSetter": {"aspect": "camera/aspect"},
+            "Camera": {}, "Mover": {}, "CameraAspectSetter": {"aspect": "camera/aspect"},
             "CameraController": {"cameraUpgradePosition": "UpgradeView", "cameraPlayPosition": "PlayView"}}}]})"},
                                                {"broken.json", R"({"template": "broken", "objects": [
         {"name": "Camera", "components": {
-            "CameraRatioSetter": {"aspect": "camera/flat"}, "CameraController": {}}}]})"}});
+            "CameraAspectSetter": {"aspect": "camera/flat"}, "CameraController": {}}}]})"}});
     const std::vector<std::string> lines = report.Lines();
     ASSERT_EQ(lines.size(), 5u) << "only the broken camera is at fault";
     const char* faults[] = {"must be above 0", "no Camera", "upgrade framing is not set",
@@ -145,7 +145,7 @@ TEST(CameraTypes, ContentBuildsTheCameraWithItsFramingsAndAspect) {
     ASSERT_NE(camera, nullptr);
     EXPECT_FLOAT_EQ(camera->gameObject().GetComponent<engine::Camera>()->Aspect(), 0.6f);
     const auto* setter =
-        camera->gameObject().GetComponent<OrvelFramework::Game::AspectSetter::CameraRatioSetter>();
+        camera->gameObject().GetComponent<OrvelFramework::Game::AspectSetter::CameraAspectSetter>();
     EXPECT_EQ(setter->camera.Get(), camera->gameObject().GetComponent<engine::Camera>());
     CameraController* controller = CameraController::Instance();
     ASSERT_NE(controller, nullptr);

@@ -135,7 +135,7 @@ protected:
         options.height = height;
         options.hidden = true;
         options.fixedTimeStep = fixedTimeStep;
-        return SdlPlatform::Create(options, error_);
+        return SdlPlatform::Create(options, _error);
     }
 
     static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
@@ -158,12 +158,12 @@ protected:
         return e;
     }
 
-    std::string error_;
+    std::string _error;
 };
 
 #define OPEN_OR_SKIP(platform, ...)    \
     auto platform = Open(__VA_ARGS__); \
-    if (!platform) GTEST_SKIP() << "no offscreen GL ES window here: " << error_;
+    if (!platform) GTEST_SKIP() << "no offscreen GL ES window here: " << _error;
 
 TEST_F(SdlPlatformTest, DrawsTheBoxesWhereTheCameraProjectsThem) {
     OPEN_OR_SKIP(platform, 540, 960);

@@ -104,19 +104,19 @@ protected:
     void SetUp() override {
         SdlOptions options;
         options.hidden = true;
-        platform_ = SdlPlatform::Create(options, error_);
-        if (!platform_) GTEST_SKIP() << "no offscreen GL ES window here: " << error_;
+        _platform = SdlPlatform::Create(options, _error);
+        if (!_platform) GTEST_SKIP() << "no offscreen GL ES window here: " << _error;
     }
 
     FramePixels Draw(LabelScene& s) {
-        EXPECT_TRUE(platform_->PumpEvents(s.scene));  // gives the scene the window's size
+        EXPECT_TRUE(_platform->PumpEvents(s.scene));  // gives the scene the window's size
         s.scene.Step(1.0f / 60.0f);
-        platform_->Present(s.scene);
-        return platform_->CaptureFrame();
+        _platform->Present(s.scene);
+        return _platform->CaptureFrame();
     }
 
-    std::unique_ptr<SdlPlatform> platform_;
-    std::string error_;
+    std::unique_ptr<SdlPlatform> _platform;
+    std::string _error;
 };
 
 TEST_F(WorldTextPassTest, ALabelFacingTheCameraIsDrawnWhereItProjectsAndReadsLeftToRight) {

@@ -84,12 +84,12 @@ public:
     }
     // The guest who came n-th (from 0); throws once it is gone.
     Customer& Guest(int n) {
-        Customer* guest = n < static_cast<int>(arrivals_.size()) ? arrivals_[static_cast<std::size_t>(n)].Get() : nullptr;
+        Customer* guest = n < static_cast<int>(_arrivals.size()) ? _arrivals[static_cast<std::size_t>(n)].Get() : nullptr;
         if (!guest) throw std::runtime_error("guest " + std::to_string(n) + " is not in the café");
         return *guest;
     }
-    bool Gone(int n) { return !arrivals_.at(static_cast<std::size_t>(n)); }
-    int Arrivals() const { return static_cast<int>(arrivals_.size()); }
+    bool Gone(int n) { return !_arrivals.at(static_cast<std::size_t>(n)); }
+    int Arrivals() const { return static_cast<int>(_arrivals.size()); }
     // The n-th guest once it has walked in and waits for its orders.
     Customer& WaitingGuest(int n) {
         UntilSpawned(n + 1);
@@ -142,10 +142,10 @@ public:
 private:
     void NoteArrivals() {
         for (const engine::Ref<Customer>& ref : controller().customersList)
-            if (std::ranges::find(arrivals_, ref) == arrivals_.end()) arrivals_.push_back(ref);
+            if (std::ranges::find(_arrivals, ref) == _arrivals.end()) _arrivals.push_back(ref);
     }
 
-    std::vector<engine::Ref<Customer>> arrivals_;
+    std::vector<engine::Ref<Customer>> _arrivals;
 
     static std::string LevelJson(const Options& o) {
         std::string sets;

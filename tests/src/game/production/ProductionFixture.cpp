@@ -152,7 +152,7 @@ ProductionWorld::ProductionWorld() {
         for (const auto& line : report.Lines()) lines += line + "\n";
         throw std::runtime_error("production test content does not load:\n" + lines);
     }
-    binding_ = std::make_unique<engine::Resources::Binding>(db);
+    _binding = std::make_unique<engine::Resources::Binding>(db);
     scene.Instantiate(*db.Template("t/services"));
     level = scene.Instantiate(*db.Template("t/level")).GetComponent<Level>();
     plates = level->plateController.Get();

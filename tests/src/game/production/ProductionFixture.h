@@ -52,7 +52,7 @@ public:
     TutorialManager* tutorials = nullptr;
 
 private:
-    std::unique_ptr<engine::Resources::Binding> binding_;
+    std::unique_ptr<engine::Resources::Binding> _binding;
 };
 
 // The world as a test fixture.

@@ -41,8 +41,8 @@ struct BoardTutorials : BoardWorld {
         return Panel().startButton->gameObject().ActiveSelf() && Panel().createButton->gameObject().ActiveSelf();
     }
     static std::string Stored() { return engine::PlayerPrefs::GetString(TutorialManager::SaveKey, "(none)"); }
-    engine::Vector2 Aimed(engine::Vector3 world_) {
-        return ScreenOf(world_ + TT_FirstUpgradeTutorial::kPointerOffset);
+    engine::Vector2 Aimed(engine::Vector3 _world) {
+        return ScreenOf(_world + TT_FirstUpgradeTutorial::kPointerOffset);
     }
     void ExpectHand(engine::Vector3 from, engine::Vector3 to) {
         ASSERT_TRUE(Hand().gameObject().ActiveInHierarchy());

@@ -26,7 +26,7 @@ namespace Brimvale::board_test {
 
 struct BoardWorld : ::testing::Test {
     testing_support::GameWorld world;
-    bool built_ = false;
+    bool _built = false;
 
     LevelManager& Manager() { return LevelManager::Require(); }
     Level& Current() { return *Manager().currentLevel; }
@@ -48,12 +48,12 @@ struct BoardWorld : ::testing::Test {
         SaveLoadManager::SetLevel(kPastTheFirstBoards);
         SaveLoadManager::SetMoney(gold);
         if (savedBoard) engine::PlayerPrefs::SetString(PowerUpController::SaveKey, *savedBoard);
-        if (!built_) {
+        if (!_built) {
             world.BuildGameScene();
             engine::GameObject* boardLevel = world.content().Template("levels/level_02");
             if (!boardLevel || !boardLevel->GetComponent<Level>()) throw std::runtime_error("no board level template");
             LevelManager::Instance()->levels = {boardLevel->GetComponent<Level>()};
-            built_ = true;
+            _built = true;
             world.Step(2);  // the entry runs, then pieces and cells take their start poses
         } else {
             NextRun();
@@ -67,7 +67,7 @@ struct BoardWorld : ::testing::Test {
     }
 
     engine::Camera& Camera() { return *engine::Camera::Main(world.scene()); }
-    engine::Vector2 ScreenOf(engine::Vector3 world_) { return engine::Vector2(Camera().WorldToScreenPoint(world_)); }
+    engine::Vector2 ScreenOf(engine::Vector3 _world) { return engine::Vector2(Camera().WorldToScreenPoint(_world)); }
     engine::Vector2 ScreenOf(const Draggable& piece) { return ScreenOf(piece.AnchorPosition()); }
     engine::Vector2 ScreenOf(const Slot& cell) { return ScreenOf(cell.transform().Position()); }
 

@@ -3,12 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
-#include "src/services/CameraRatioSetter.h"
+#include "src/services/CameraAspectSetter.h"
 
 namespace OrvelFramework::Game::AspectSetter {
 namespace {
 
-TEST(CameraRatioSetter, FixesTheAspectOfTheCameraBesideItWhenCreated) {
+TEST(CameraAspectSetter, FixesTheAspectOfTheCameraBesideItWhenCreated) {
     Brimvale::FloatVariableSO portrait;
     portrait.value = 0.75f;
     struct Case {
@@ -23,7 +23,7 @@ TEST(CameraRatioSetter, FixesTheAspectOfTheCameraBesideItWhenCreated) {
         engine::GameObject& object = scene.CreateObject("Main Camera");
         object.SetActive(false);
         engine::Camera* camera = c.withCamera ? &object.AddComponent<engine::Camera>() : nullptr;
-        auto& setter = object.AddComponent<CameraRatioSetter>();
+        auto& setter = object.AddComponent<CameraAspectSetter>();
         setter.aspect = c.aspect;
         const float screenAspect = camera ? camera->Aspect() : 0.0f;
         engine::LogCapture log;

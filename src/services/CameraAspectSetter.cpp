@@ -1,4 +1,4 @@
-#include "src/services/CameraRatioSetter.h"
+#include "src/services/CameraAspectSetter.h"
 
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
@@ -6,10 +6,10 @@
 
 namespace OrvelFramework::Game::AspectSetter {
 
-void CameraRatioSetter::Awake() {
+void CameraAspectSetter::Awake() {
     camera = GetComponent<engine::Camera>();
     if (!camera || !aspect) {
-        engine::Log::Error("CameraRatioSetter on '" + gameObject().Name() + "' needs " +
+        engine::Log::Error("CameraAspectSetter on '" + gameObject().Name() + "' needs " +
                            (camera ? "an aspect asset" : "a Camera on its object") +
                            "; the aspect is left as it was");
         return;
@@ -17,7 +17,7 @@ void CameraRatioSetter::Awake() {
     camera->SetAspect(aspect->value);
 }
 
-void CameraRatioSetter::Validate(engine::ValidationContext& context) const {
+void CameraAspectSetter::Validate(engine::ValidationContext& context) const {
     if (!aspect)
         context.Error("/aspect", "no aspect asset");
     else if (!(aspect->value > 0.0f))

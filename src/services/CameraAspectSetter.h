@@ -1,5 +1,5 @@
 #pragma once
-// CameraRatioSetter: fixes the camera's aspect ratio to a configured value when the camera
+// CameraAspectSetter: fixes the camera's aspect ratio to a configured value when the camera
 // object is created, so the picture keeps its authored proportions on any screen. The camera
 // is the one on the same object, taken again at creation as the editor refreshes it.
 
@@ -15,12 +15,12 @@ class ValidationContext;
 
 namespace OrvelFramework::Game::AspectSetter {
 
-class CameraRatioSetter : public engine::Component {
+class CameraAspectSetter : public engine::Component {
 public:
     const Brimvale::FloatVariableSO* aspect = nullptr;
     engine::Ref<engine::Camera> camera;
 
-    static void Describe(engine::Fields<CameraRatioSetter>& f) { f("aspect", &CameraRatioSetter::aspect); }
+    static void Describe(engine::Fields<CameraAspectSetter>& f) { f("aspect", &CameraAspectSetter::aspect); }
     // An aspect asset with a positive value, and a Camera on the object.
     void Validate(engine::ValidationContext& context) const;
 
