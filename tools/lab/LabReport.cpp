@@ -42,10 +42,10 @@ LabReport::LabReport(const std::vector<LabCell>& cells) {
                 row.winRate += o.won;
                 row.winAfterExtra += o.wonAfterExtra;
                 row.extraTimeRate += o.extraTimeBought > 0;
-                row.target = o.target;
-                timeLeft.push_back(o.timeLeft);
-                earned.push_back(o.earned);
-                spent.push_back(o.boardSpent);
+                row.target = static_cast<double>(o.target);
+                timeLeft.push_back(static_cast<double>(o.timeLeft));
+                earned.push_back(static_cast<double>(o.earned));
+                spent.push_back(static_cast<double>(o.boardSpent));
             }
             if (row.runs == 0) continue;
             const double runs = row.runs;
