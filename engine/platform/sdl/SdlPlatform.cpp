@@ -14,11 +14,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
+#include "engine/app/WindowFit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/sdl/WindowFit.h"
 
 namespace engine {
 

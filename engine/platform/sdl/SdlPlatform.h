@@ -33,10 +33,10 @@
 #include "engine/app/Platform.h"
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
-#include "engine/platform/sdl/FramePixels.h"
 #include "engine/platform/sdl/GlRenderer.h"
-#include "engine/platform/sdl/Letterbox.h"
 #include "engine/platform/sdl/SdlInputFeed.h"
+#include "engine/render/FramePixels.h"
+#include "engine/render/Letterbox.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/sdl/IconAtlas.h"
+#include "engine/render/IconAtlas.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/sdl/Raster.h"
+#include "engine/render/Raster.h"
 
 namespace engine {
 

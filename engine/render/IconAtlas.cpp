@@ -1,8 +1,8 @@
-#include "engine/platform/sdl/IconAtlas.h"
+#include "engine/render/IconAtlas.h"
 
 #include <array>
 
-#include "engine/platform/sdl/IconArt.h"
+#include "engine/render/IconArt.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/IconArt.h"
+#include "engine/render/IconArt.h"
 
 #include <cmath>
 
