@@ -1,8 +1,7 @@
 #include "engine/render/IconAtlas.h"
 
-#include <array>
-
-#include "engine/render/IconArt.h"
+#include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -10,6 +9,25 @@ namespace {
 
 constexpr int kColumns = 7;
 constexpr int kPitch = IconAtlas::kIconSize + 2 * IconAtlas::kGutter;
+
+void White(Raster& r, const RasterCell& cell) {
+    r.Clear(cell, Color(1.0f));
+}
+
+void Puff(Raster& r, const RasterCell& cell) {
+    r.Fill(cell, IconShape::Circle({0.5f, 0.5f}, 0.3f), Color(1.0f), 0.2f * static_cast<float>(cell.size));
+}
+
+// The icons the renderer's own passes draw with, whatever the game.
+const IconDrawing kEngineIcons[] = {{"white", 0.0f, White}, {"puff", 0.0f, Puff}};
+
+std::vector<IconDrawing> WithEngineIcons(const IconSet& set) {
+    std::vector<IconDrawing> icons = set.icons;
+    for (const IconDrawing& own : kEngineIcons)
+        if (std::none_of(icons.begin(), icons.end(), [&](const IconDrawing& icon) { return icon.name == own.name; }))
+            icons.push_back(own);
+    return icons;
+}
 
 int RowsFor(std::size_t icons) {
     return static_cast<int>((icons + kColumns - 1) / kColumns);
@@ -24,20 +42,22 @@ int PowerOfTwoAtLeast(int value) {
 
 }  // namespace
 
-IconAtlas::IconAtlas()
-    : _raster(PowerOfTwoAtLeast(kColumns * kPitch),
-              PowerOfTwoAtLeast(RowsFor(IconArt::All().size()) * kPitch)) {
+IconAtlas::IconAtlas(const IconSet& set) : IconAtlas(WithEngineIcons(set), set.sprites) {}
+
+IconAtlas::IconAtlas(const std::vector<IconDrawing>& icons, std::vector<std::string_view> sprites)
+    : _raster(PowerOfTwoAtLeast(kColumns * kPitch), PowerOfTwoAtLeast(RowsFor(icons.size()) * kPitch)),
+      _sprites(std::move(sprites)) {
     const float width = static_cast<float>(_raster.Width());
     const float height = static_cast<float>(_raster.Height());
     int index = 0;
-    for (const IconArt::Entry& entry : IconArt::All()) {
+    for (const IconDrawing& drawing : icons) {
         const RasterCell cell{(index % kColumns) * kPitch + kGutter, (index / kColumns) * kPitch + kGutter,
                               kIconSize};
-        entry.paint(_raster, cell);
+        drawing.paint(_raster, cell);
         const UvRect uv{
             static_cast<float>(cell.left) / width, static_cast<float>(cell.top + cell.size) / height,
             static_cast<float>(cell.left + cell.size) / width, static_cast<float>(cell.top) / height};
-        _icons.push_back({entry.name, cell, uv, entry.border});
+        _icons.push_back({drawing.name, cell, uv, drawing.border});
         ++index;
     }
 }
@@ -53,12 +73,9 @@ std::optional<UvRect> IconAtlas::Lookup(std::string_view name) const {
     return std::nullopt;
 }
 
-std::string_view IconAtlas::SpriteName(int index) {
-    static constexpr std::array<std::string_view, 15> kSprites = {
-        "coin",      "heart",      "star", "coffee", "pancake", "honey",       "strawberry", "blueberry",
-        "chocolate", "pink_sauce", "lock", "hand",   "arrow",   "heart_empty", "dial"};
-    if (index < 0 || index >= static_cast<int>(kSprites.size())) return {};
-    return kSprites[static_cast<std::size_t>(index)];
+std::string_view IconAtlas::SpriteName(int index) const {
+    if (index < 0 || index >= static_cast<int>(_sprites.size())) return {};
+    return _sprites[static_cast<std::size_t>(index)];
 }
 
 }  // namespace engine
