@@ -60,7 +60,6 @@ private:
     void EnsureFramebuffer(int width, int height);
     void ReleaseFramebuffer();
 
-    const IconAtlas& _atlas;
     GlTexture _atlasTexture;
     QuadBatch _batch;
     MeshPass _meshes;
