@@ -26,6 +26,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/store/PersistentStore.h"
 #include "engine/store/PlayerPrefs.h"
+#include "src/art/IconArt.h"
 #include "src/boot/BootScene.h"
 #include "src/boot/GameContent.h"
 #include "src/core/AnalyticsJsonLines.h"
@@ -145,6 +146,7 @@ int Run(const Brimvale::CommandLine& flags) {
         options.height = flags.windowHeight;
         options.fullscreen = flags.fullscreen;
         options.fixedTimeStep = flags.fixedStep;
+        options.icons = &Brimvale::IconArt::Icons();
         std::string error;
         auto sdl = engine::SdlPlatform::Create(options, error);
         if (!sdl) {

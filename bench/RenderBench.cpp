@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/art/IconArt.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ std::unique_ptr<engine::SdlPlatform> OpenPhoneSizedWindow(std::string& error) {
     options.width = 1080;
     options.height = 1920;
     options.hidden = true;
+    options.icons = &Brimvale::IconArt::Icons();
     return engine::SdlPlatform::Create(options, error);
 }
 

@@ -24,6 +24,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
+#include "src/art/IconArt.h"
 #include "src/boot/BootScene.h"
 #include "src/boot/GameContent.h"
 #include "src/core/SaveLoadManager.h"
@@ -97,6 +98,7 @@ public:
         options.height = height;
         options.hidden = true;
         options.fixedTimeStep = true;
+        options.icons = &Brimvale::IconArt::Icons();
         auto sdl = engine::SdlPlatform::Create(options, error);
         if (!sdl) return false;
         _window = sdl.get();

@@ -6,9 +6,9 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#endif
 
 #include "engine/platform/sdl/SdlPlatform.h"
-#endif
 
 namespace engine {
 
@@ -20,8 +20,6 @@ std::unique_ptr<DebugConsole> DebugConsole::Create(SdlPlatform&, std::string& er
     error = "this build has no development console";
     return nullptr;
 }
-
-DebugConsole::~DebugConsole() = default;
 
 void DebugConsole::Draw() {}
 
@@ -59,15 +57,17 @@ std::unique_ptr<DebugConsole> DebugConsole::Create(SdlPlatform& platform, std::s
     return console;
 }
 
+#endif
+
 DebugConsole::~DebugConsole() {
     _platform.eventFilter = nullptr;
     _platform.overlay = nullptr;
+#if BRIMVALE_DEBUG_CONSOLE
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
-}
-
 #endif
+}
 
 void DebugConsole::AddEntry(std::string name, std::function<void()> run) {
     _entries.push_back({std::move(name), std::move(run)});

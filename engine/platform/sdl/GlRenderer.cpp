@@ -44,8 +44,7 @@ FramePixels ReadPixels(int width, int height) {
 
 // The gutter round each icon is 8 px, so mip level 3 (1/8 size) is the last that stays clean.
 GlRenderer::GlRenderer(const IconAtlas& atlas)
-    : _atlas(atlas),
-      _atlasTexture(atlas.Width(), atlas.Height(), atlas.Pixels().data(), 3),
+    : _atlasTexture(atlas.Width(), atlas.Height(), atlas.Pixels().data(), 3),
       _labels(atlas, _atlasTexture.Id(), _text),
       _sprites(atlas, _atlasTexture.Id()),
       _worldText(_labels),

@@ -14,10 +14,7 @@
 #include <memory>
 
 #include "engine/math/Math.h"
-#include "engine/platform/sdl/FramePixels.h"
 #include "engine/platform/sdl/GlTexture.h"
-#include "engine/platform/sdl/IconAtlas.h"
-#include "engine/platform/sdl/Letterbox.h"
 #include "engine/platform/sdl/MeshPass.h"
 #include "engine/platform/sdl/QuadBatch.h"
 #include "engine/platform/sdl/SpritePass.h"
@@ -25,6 +22,9 @@
 #include "engine/platform/sdl/TextDrawer.h"
 #include "engine/platform/sdl/UiPass.h"
 #include "engine/platform/sdl/WorldTextPass.h"
+#include "engine/render/FramePixels.h"
+#include "engine/render/IconAtlas.h"
+#include "engine/render/Letterbox.h"
 
 namespace engine {
 
@@ -60,7 +60,6 @@ private:
     void EnsureFramebuffer(int width, int height);
     void ReleaseFramebuffer();
 
-    const IconAtlas& _atlas;
     GlTexture _atlasTexture;
     QuadBatch _batch;
     MeshPass _meshes;

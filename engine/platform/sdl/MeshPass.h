@@ -14,7 +14,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/platform/sdl/GlProgram.h"
-#include "engine/platform/sdl/PrimitiveMesh.h"
+#include "engine/render/PrimitiveMesh.h"
 
 namespace engine {
 

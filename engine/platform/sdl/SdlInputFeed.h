@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "engine/platform/sdl/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 namespace engine {
 

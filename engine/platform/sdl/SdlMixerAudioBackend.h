@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/platform/sdl/WorkQueue.h"
+#include "engine/core/WorkQueue.h"
 
 namespace engine {
 

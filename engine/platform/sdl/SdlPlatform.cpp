@@ -5,8 +5,11 @@
 
 #include <cstring>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -14,20 +17,27 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
+#include "engine/app/WindowFit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/sdl/WindowFit.h"
 
 namespace engine {
 
 namespace {
 
-// Drawn once per process: the icons never change, and every window shares them.
-const IconAtlas& SharedAtlas() {
-    static const IconAtlas atlas;
-    return atlas;
+// Drawn once per process for each set of icons: they never change, and every window
+// showing the same set shares them. Sets are told apart by what they hold, so one made
+// afresh for each window still draws once.
+const IconAtlas& SharedAtlas(const IconSet& icons) {
+    static std::mutex mutex;
+    static std::vector<std::pair<IconSet, std::unique_ptr<const IconAtlas>>> drawn;
+    const std::lock_guard lock(mutex);
+    for (const auto& [set, atlas] : drawn)
+        if (set == icons) return *atlas;
+    drawn.emplace_back(icons, std::make_unique<const IconAtlas>(icons));
+    return *drawn.back().second;
 }
 
 std::string SdlError() {
@@ -94,12 +104,16 @@ void FitIntoDisplay(SDL_Window* window, int wantedWidth, int wantedHeight, Scree
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std::string& error) {
+    static const IconSet kNoIcons;
+    const IconSet& icons = options.icons ? *options.icons : kNoIcons;
 #ifdef __EMSCRIPTEN__
     // The web build has no threads: the icons are drawn first.
-    std::future<const IconAtlas*> atlas = std::async(std::launch::deferred, [] { return &SharedAtlas(); });
+    std::future<const IconAtlas*> atlas =
+        std::async(std::launch::deferred, [&icons] { return &SharedAtlas(icons); });
 #else
     // The icons are drawn while SDL opens the window: start-up waits for the slower of the two.
-    std::future<const IconAtlas*> atlas = std::async(std::launch::async, [] { return &SharedAtlas(); });
+    std::future<const IconAtlas*> atlas =
+        std::async(std::launch::async, [&icons] { return &SharedAtlas(icons); });
 #endif
     error = StartVideo();
     if (!error.empty()) return nullptr;

@@ -33,10 +33,11 @@
 #include "engine/app/Platform.h"
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
-#include "engine/platform/sdl/FramePixels.h"
 #include "engine/platform/sdl/GlRenderer.h"
-#include "engine/platform/sdl/Letterbox.h"
 #include "engine/platform/sdl/SdlInputFeed.h"
+#include "engine/render/FramePixels.h"
+#include "engine/render/IconSet.h"
+#include "engine/render/Letterbox.h"
 
 namespace engine {
 
@@ -49,6 +50,9 @@ struct SdlOptions {
     // a seeded run then plays out the same way each time, so its screenshot can be compared.
     bool fixedTimeStep = false;
     std::string title = "Brimvale Café";
+    // The game's icons, drawn into the atlas while the window opens; without them the atlas
+    // holds only the engine's own (plain colour, particle puffs).
+    const IconSet* icons = nullptr;
 };
 
 class SdlPlatform : public Platform {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "engine/platform/sdl/IconAtlas.h"
-#include "engine/platform/sdl/ParticlePuffs.h"
 #include "engine/platform/sdl/QuadBatch.h"
+#include "engine/render/IconAtlas.h"
+#include "engine/render/ParticlePuffs.h"
 
 namespace engine {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/GlTexture.h"
-#include "engine/platform/sdl/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 
 struct _TTF_Font;
 

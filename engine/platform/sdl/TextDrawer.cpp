@@ -57,7 +57,7 @@ const TextBlock& TextDrawer::Layout(const std::vector<TextRun>& runs, float pixe
 }
 
 const AtlasIcon* TextDrawer::SpriteIcon(int index) {
-    const std::string_view name = IconAtlas::SpriteName(index);
+    const std::string_view name = _atlas.SpriteName(index);
     const AtlasIcon* icon = name.empty() ? nullptr : _atlas.Find(name);
     if (!icon && _reportedMissing.insert(index).second) {
         const std::string shown = name.empty() ? "<sprite=" + std::to_string(index) + ">" : std::string(name);

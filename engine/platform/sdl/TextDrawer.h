@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "engine/platform/sdl/IconAtlas.h"
 #include "engine/platform/sdl/QuadBatch.h"
 #include "engine/platform/sdl/TextCache.h"
-#include "engine/platform/sdl/TextLayout.h"
+#include "engine/render/IconAtlas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 

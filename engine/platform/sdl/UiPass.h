@@ -12,9 +12,9 @@
 #include <string>
 
 #include "engine/math/Math.h"
-#include "engine/platform/sdl/IconAtlas.h"
 #include "engine/platform/sdl/QuadBatch.h"
 #include "engine/platform/sdl/TextDrawer.h"
+#include "engine/render/IconAtlas.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/IconSet.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -26,6 +27,13 @@ namespace engine {
 namespace {
 
 using Pixel = std::array<std::uint8_t, 4>;
+
+// The one icon these frames show besides the engine's own: a red disc called heart, which
+// is also the label's sprite 0.
+void RedDisc(Raster& raster, const RasterCell& cell) {
+    raster.Fill(cell, IconShape::Circle({0.5f, 0.5f}, 0.45f), Rgba(0.9f, 0.2f, 0.3f));
+}
+const IconSet kIcons{{{"heart", 0.0f, RedDisc}}, {"heart"}};
 
 // A small café: a camera over three coloured boxes and a heart sprite, and a canvas with a
 // plain panel, a half-filled bar and a label on a white card.
@@ -135,6 +143,7 @@ protected:
         options.height = height;
         options.hidden = true;
         options.fixedTimeStep = fixedTimeStep;
+        options.icons = &kIcons;
         return SdlPlatform::Create(options, _error);
     }
 

@@ -102,8 +102,11 @@ protected:
     }
 
     void SetUp() override {
+        // "<sprite=0>" is the engine's own plain square.
+        static const IconSet kIcons{{}, {"white"}};
         SdlOptions options;
         options.hidden = true;
+        options.icons = &kIcons;
         _platform = SdlPlatform::Create(options, _error);
         if (!_platform) GTEST_SKIP() << "no offscreen GL ES window here: " << _error;
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "engine/platform/sdl/IconShape.h"
+#include "engine/render/IconShape.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/sdl/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {

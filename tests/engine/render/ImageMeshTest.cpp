@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
-#include "engine/platform/sdl/ImageMesh.h"
+#include "engine/render/ImageMesh.h"
 
 namespace engine {
 namespace {

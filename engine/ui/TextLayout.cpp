@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 
 #include <algorithm>
 

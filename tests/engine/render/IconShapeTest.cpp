@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/sdl/IconShape.h"
+#include "engine/render/IconShape.h"
 
 namespace engine {
 namespace {

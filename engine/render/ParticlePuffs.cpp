@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/ParticlePuffs.h"
+#include "engine/render/ParticlePuffs.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/WorkQueue.h"
+#include "engine/core/WorkQueue.h"
 
 namespace engine {
 

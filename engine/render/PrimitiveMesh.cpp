@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/PrimitiveMesh.h"
+#include "engine/render/PrimitiveMesh.h"
 
 #include <algorithm>
 #include <cmath>

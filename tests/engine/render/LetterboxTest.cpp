@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/sdl/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 namespace engine {
 namespace {

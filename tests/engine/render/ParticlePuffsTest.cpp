@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
-#include "engine/platform/sdl/ParticlePuffs.h"
+#include "engine/render/ParticlePuffs.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace engine {

@@ -1,14 +1,15 @@
 #pragma once
-// IconAtlas: every icon of the game drawn by IconArt into one premultiplied RGBA picture at
-// start-up, and where each one is. Works without a GPU: the renderer uploads Pixels() as
-// one texture, tests read the pixels directly. Inline text sprites ("<sprite=N>") are
-// numbered into the same icons: 0 is the coin. Needs IconArt and Raster.
+// IconAtlas: every icon of an IconSet drawn into one premultiplied RGBA picture at start-up,
+// and where each one is. Works without a GPU: the renderer uploads Pixels() as one texture,
+// tests read the pixels directly. Inline text sprites ("<sprite=N>") are numbered into the
+// same icons as the set says. Needs IconSet and Raster.
 
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/sdl/Raster.h"
+#include "engine/render/IconSet.h"
+#include "engine/render/Raster.h"
 
 namespace engine {
 
@@ -34,7 +35,7 @@ public:
     // Clear pixels around each icon, so that filtering and mip levels never mix neighbours.
     static constexpr int kGutter = 8;
 
-    IconAtlas();
+    explicit IconAtlas(const IconSet& icons);
 
     int Width() const { return _raster.Width(); }
     int Height() const { return _raster.Height(); }
@@ -46,11 +47,14 @@ public:
     std::optional<UvRect> Lookup(std::string_view name) const;
 
     // The icon an inline "<sprite=N>" shows; empty for an index with none.
-    static std::string_view SpriteName(int index);
+    std::string_view SpriteName(int index) const;
 
 private:
+    IconAtlas(const std::vector<IconDrawing>& icons, std::vector<std::string_view> sprites);
+
     Raster _raster;
     std::vector<AtlasIcon> _icons;
+    std::vector<std::string_view> _sprites;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/Raster.h"
+#include "engine/render/Raster.h"
 
 #include <algorithm>
 #include <cmath>

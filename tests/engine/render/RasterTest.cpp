@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/sdl/Raster.h"
+#include "engine/render/Raster.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/IconShape.h"
+#include "engine/render/IconShape.h"
 
 #include <algorithm>
 #include <cmath>

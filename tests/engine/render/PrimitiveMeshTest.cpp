@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/sdl/PrimitiveMesh.h"
+#include "engine/render/PrimitiveMesh.h"
 
 namespace engine {
 namespace {

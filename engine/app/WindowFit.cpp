@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/WindowFit.h"
+#include "engine/app/WindowFit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,18 @@
-#include "engine/platform/sdl/IconArt.h"
+#include "src/art/IconArt.h"
 
 #include <cmath>
 
-namespace engine {
+namespace Brimvale {
 
 namespace {
 
+using engine::Color;
+using engine::FromHex;
+using engine::IconShape;
+using engine::Pi;
+using engine::Raster;
+using engine::RasterCell;
+using engine::Vector2;
 using S = IconShape;
 
 constexpr float kOutline = 0.03f;
@@ -205,10 +212,6 @@ void Bubble(Raster& r, const RasterCell& cell) {
     r.Fill(cell, bubble, Hex(0xFFFFFF));
 }
 
-void White(Raster& r, const RasterCell& cell) {
-    r.Clear(cell, Hex(0xFFFFFF));
-}
-
 // Opaque to the very edge of the cell with a soft round hole in the middle: the tutorial
 // mask's window, continued outwards by plain rectangles of the same colour.
 void Spotlight(Raster& r, const RasterCell& cell) {
@@ -216,37 +219,35 @@ void Spotlight(Raster& r, const RasterCell& cell) {
     r.Fill(cell, ring, Hex(0xFFFFFF), 0.16f * static_cast<float>(cell.size));
 }
 
-void Puff(Raster& r, const RasterCell& cell) {
-    r.Fill(cell, S::Circle({0.5f, 0.5f}, 0.3f), Hex(0xFFFFFF), 0.2f * static_cast<float>(cell.size));
-}
-
 }  // namespace
 
-const std::vector<IconArt::Entry>& IconArt::All() {
-    static const std::vector<Entry> entries = {
-        {"coin", 0.0f, Coin},
-        {"heart", 0.0f, Heart},
-        {"star", 0.0f, Star},
-        {"coffee", 0.0f, Coffee},
-        {"coffee_mug", 0.0f, CoffeeMug},
-        {"pancake", 0.0f, Pancake},
-        {"honey", 0.0f, Honey},
-        {"strawberry", 0.0f, Strawberry},
-        {"blueberry", 0.0f, Blueberry},
-        {"chocolate", 0.0f, Chocolate},
-        {"pink_sauce", 0.0f, PinkSauce},
-        {"lock", 0.0f, Lock},
-        {"hand", 0.0f, Hand},
-        {"arrow", 0.0f, Arrow},
-        {"heart_empty", 0.0f, HeartEmpty},
-        {"dial", 0.0f, Dial},
-        {"panel", 36.0f, Panel},
-        {"bubble", 0.0f, Bubble},
-        {"white", 0.0f, White},
-        {"puff", 0.0f, Puff},
-        {"spotlight", 0.0f, Spotlight},
+const engine::IconSet& IconArt::Icons() {
+    static const engine::IconSet icons = {
+        {
+            {"coin", 0.0f, Coin},
+            {"heart", 0.0f, Heart},
+            {"star", 0.0f, Star},
+            {"coffee", 0.0f, Coffee},
+            {"coffee_mug", 0.0f, CoffeeMug},
+            {"pancake", 0.0f, Pancake},
+            {"honey", 0.0f, Honey},
+            {"strawberry", 0.0f, Strawberry},
+            {"blueberry", 0.0f, Blueberry},
+            {"chocolate", 0.0f, Chocolate},
+            {"pink_sauce", 0.0f, PinkSauce},
+            {"lock", 0.0f, Lock},
+            {"hand", 0.0f, Hand},
+            {"arrow", 0.0f, Arrow},
+            {"heart_empty", 0.0f, HeartEmpty},
+            {"dial", 0.0f, Dial},
+            {"panel", 36.0f, Panel},
+            {"bubble", 0.0f, Bubble},
+            {"spotlight", 0.0f, Spotlight},
+        },
+        {"coin", "heart", "star", "coffee", "pancake", "honey", "strawberry", "blueberry", "chocolate", "pink_sauce",
+         "lock", "hand", "arrow", "heart_empty", "dial"},
     };
-    return entries;
+    return icons;
 }
 
-}  // namespace engine
+}  // namespace Brimvale

@@ -5,10 +5,33 @@
 #include <chrono>
 #include <string>
 
-#include "engine/platform/sdl/WorkQueue.h"
+#include "engine/core/WorkQueue.h"
 
 namespace engine {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+
+// A page has no threads: the job is done by the time Submit returns.
+TEST(WorkQueue, WithoutThreadsAJobRunsAsItIsHandedOver) {
+    WorkQueue queue;
+    std::string order;
+    auto a = queue.Submit<int>([&order] {
+        order += "a";
+        return 1;
+    });
+    EXPECT_EQ(order, "a");
+    auto now = queue.Submit<int>(
+        [&order] {
+            order += "!";
+            return 2;
+        },
+        WorkQueue::Priority::Urgent);
+    EXPECT_EQ(order, "a!");
+    EXPECT_EQ(a.get() + now.get(), 3);
+}
+
+#else
 
 TEST(WorkQueue, RunsJobsInTurnWithUrgentOnesAheadOfThoseWaiting) {
     WorkQueue queue;
@@ -58,6 +81,8 @@ TEST(WorkQueue, GoingAwayFinishesTheRunningJobAndDropsTheWaitingOnes) {
     EXPECT_THROW(waiting.get(), std::future_error);
     EXPECT_EQ(ran, 1);
 }
+
+#endif
 
 }  // namespace
 }  // namespace engine

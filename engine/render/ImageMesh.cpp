@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/ImageMesh.h"
+#include "engine/render/ImageMesh.h"
 
 #include <algorithm>
 #include <cmath>

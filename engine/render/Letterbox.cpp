@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "engine/platform/sdl/IconAtlas.h"
+#include "engine/render/IconAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 

@@ -2,7 +2,7 @@
 // size of its own shape that fits when it would not, centred.
 #include <gtest/gtest.h>
 
-#include "engine/platform/sdl/WindowFit.h"
+#include "engine/app/WindowFit.h"
 
 namespace engine {
 namespace {
