@@ -6,6 +6,7 @@
 #include "engine/app/SceneManager.h"
 #include "engine/app/StateDump.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ComponentTypes.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/LoadReport.h"
 #include "engine/core/Scene.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ComponentTypes.h"
 #include "engine/assets/EngineComponents.h"
 #include "src/ui/UiTypes.h"
 #include "src/game/upgrades/PowerUps.h"

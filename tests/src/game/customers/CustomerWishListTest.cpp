@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ComponentTypes.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

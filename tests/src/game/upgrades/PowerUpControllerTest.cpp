@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ComponentTypes.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HapticsSystem.h"
