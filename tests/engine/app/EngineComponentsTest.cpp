@@ -1,4 +1,4 @@
-#include "engine/assets/EngineComponents.h"
+#include "engine/app/EngineComponents.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
