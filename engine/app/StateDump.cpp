@@ -1,9 +1,11 @@
 #include "engine/app/StateDump.h"
 
 #include <fstream>
-#include "engine/core/TypeName.h"
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 namespace {

@@ -6,6 +6,10 @@
 #include <sstream>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/ComponentTypes.h"
 #include "engine/assets/JsonNesting.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/assets/ValidationContext.h"
@@ -67,7 +71,8 @@ const std::string* RequiredString(const Json& json, const char* key, std::string
 
 }  // namespace
 
-AssetDatabase::AssetDatabase() = default;
+AssetDatabase::AssetDatabase()
+    : _assetTypes(std::make_unique<AssetTypes>()), _componentTypes(std::make_unique<ComponentTypes>()) {}
 AssetDatabase::~AssetDatabase() = default;
 
 LoadReport AssetDatabase::LoadDirectory(const std::filesystem::path& root) {
@@ -117,7 +122,7 @@ LoadReport AssetDatabase::Load(const std::vector<ContentFile>& files) {
     parsed.reserve(files.size());
     for (const ContentFile& file : files) parsed.push_back(Parse(file, report));
 
-    TemplateLoader templates(_templates, _componentTypes);
+    TemplateLoader templates(_templates, *_componentTypes);
     std::vector<PendingAsset> pending;
     for (const ParsedFile& file : parsed)
         if (file.ok) DeclareFile(file.json, file.path, templates, report, pending);
@@ -176,7 +181,7 @@ void AssetDatabase::DeclareAsset(const Json& json, const std::string& file, cons
     CheckKeys(json, {"id", "type", "fields"}, "an asset has id, type and fields", file, pointer, report);
     const std::string* id = RequiredString(json, "id", "an asset", file, pointer, report);
     const std::string* typeName = RequiredString(json, "type", "an asset", file, pointer, report);
-    const AssetType* type = typeName ? _assetTypes.Find(*typeName) : nullptr;
+    const AssetType* type = typeName ? _assetTypes->Find(*typeName) : nullptr;
     if (typeName && !type) report.Add(file, pointer + "/type", "unknown asset type '" + *typeName + "'");
     if (!id || !ClaimId(*id, file, pointer + "/id", report)) return;
     if (!type) {
@@ -243,8 +248,8 @@ GameObject* AssetDatabase::FindTemplate(std::string_view id, std::string& proble
 }
 
 std::string AssetDatabase::RegisteredName(const std::type_info& type) const {
-    if (const AssetType* asset = _assetTypes.Find(type)) return asset->name;
-    if (const ComponentType* component = _componentTypes.Find(type)) return component->name;
+    if (const AssetType* asset = _assetTypes->Find(type)) return asset->name;
+    if (const ComponentType* component = _componentTypes->Find(type)) return component->name;
     return {};
 }
 

@@ -17,7 +17,7 @@
 // Every fault is collected in the LoadReport; a database whose report has faults is
 // incomplete and the game must not start with it.
 //
-//   AssetDatabase db;
+//   AssetDatabase db;                         // registering includes AssetTypes.h / ComponentTypes.h
 //   db.assetTypes().Register<RecipesSO>("RecipesSO");
 //   db.componentTypes().Register<ProductMachine>("ProductMachine");
 //   LoadReport report = db.LoadDirectory("content");
@@ -31,8 +31,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/AssetTypes.h"
-#include "engine/assets/ComponentTypes.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/LoadReport.h"
 #include "engine/assets/ReadContext.h"
@@ -40,7 +38,12 @@
 
 namespace engine {
 
+// The registries are held, not included: only the files that register types need their
+// templates (and the field readers behind them), not every user of the database.
+class AssetTypes;
+class ComponentTypes;
 class TemplateLoader;
+struct AssetType;
 
 struct ContentFile {
     std::string path;  // as fault lines name it
@@ -54,8 +57,8 @@ public:
     AssetDatabase(const AssetDatabase&) = delete;
     AssetDatabase& operator=(const AssetDatabase&) = delete;
 
-    AssetTypes& assetTypes() { return _assetTypes; }
-    ComponentTypes& componentTypes() { return _componentTypes; }
+    AssetTypes& assetTypes() { return *_assetTypes; }
+    ComponentTypes& componentTypes() { return *_componentTypes; }
 
     // Every *.json below root, sorted by path; file names in faults start with root as given.
     LoadReport LoadDirectory(const std::filesystem::path& root);
@@ -96,8 +99,8 @@ private:
     // Claims an id for `file`; false (with a fault) when another entry has it.
     bool ClaimId(const std::string& id, const std::string& file, const std::string& pointer, LoadReport& report);
 
-    AssetTypes _assetTypes;
-    ComponentTypes _componentTypes;
+    std::unique_ptr<AssetTypes> _assetTypes;
+    std::unique_ptr<ComponentTypes> _componentTypes;
     Scene _templates{"Templates", true};
     std::vector<std::unique_ptr<DataAsset>> _assets;  // load order
     std::map<std::string, const DataAsset*, std::less<>> _assetsById;

@@ -2,19 +2,26 @@
 // Fields: how a serialisable type lists its fields, once, for everything that reads or writes
 // it — data assets and template components loaded from content, nested records, JsonUtility.
 //
-//   struct RecipesSO : engine::DataAsset {
+//   struct RecipesSO : engine::DataAsset {              // RecipesSO.h: FieldsFwd.h is enough
 //       std::vector<const IngredientSO*> ingredients;
 //       float price = 0;
-//       static void Describe(engine::Fields<RecipesSO>& f) {
-//           f("ingredients", &RecipesSO::ingredients);
-//           f("price", &RecipesSO::price);
-//       }
+//       static void Describe(engine::Fields<RecipesSO>& f);
 //   };
+//
+//   void RecipesSO::Describe(engine::Fields<RecipesSO>& f) {   // RecipesSO.cpp includes this
+//       f("ingredients", &RecipesSO::ingredients);
+//       f("price", &RecipesSO::price);
+//   }
+//
+// Describe is defined in the type's .cpp so that a header naming the type pulls in neither
+// these templates nor JSON.
 //
 // A base whose fields its subclasses share writes its Describe as a template
 // (`template <class Self> static void Describe(engine::Fields<Self>& f)`), and a subclass's
-// Describe calls it first: members of a base may be listed for a derived type. Types that
-// cannot be edited get a `Description<T>` specialisation instead (as the curve keys below).
+// Describe calls it first: members of a base may be listed for a derived type. Such a
+// template may stay in the header with only FieldsFwd.h, as its calls wait for the subclass's
+// Describe to be compiled. Types that cannot be edited get a `Description<T>` specialisation
+// instead (as the curve keys below).
 //
 // A private member behind a getter and a setter is listed by the pair,
 // `f("fillAmount", &Image::FillAmount, &Image::SetFillAmount)`: a read starts from the
@@ -65,8 +72,10 @@
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/ReadContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -75,9 +84,6 @@
 #include "engine/math/Math.h"
 
 namespace engine {
-
-template <class T>
-class Fields;
 
 // The element type of a std::vector field (void for anything else), for ranged vectors.
 template <class V>
@@ -99,12 +105,6 @@ template <class T>
 concept HasDescription = requires(Fields<T>& f) { Description<T>::Describe(f); };
 template <class T>
 concept Describable = std::is_class_v<T> && (HasDescribe<T> || HasDescription<T>);
-
-template <class E>
-struct EnumName {
-    E value;
-    std::string_view name;
-};
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumNames(e); };

@@ -1,5 +1,7 @@
 #include "engine/assets/ReadContext.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/LoadReport.h"
 #include "engine/core/TypeName.h"
 

@@ -6,14 +6,15 @@
 //
 // ContentLookup is what asset ids and template ids resolve against; the asset database
 // implements it. Reading without one (plain JsonUtility) reports any asset or template
-// reference as a fault. Needs nlohmann_json and the engine core.
+// reference as a fault. Names JSON values only by reference, so it needs no more than
+// nlohmann's forward header; code that walks them includes <nlohmann/json.hpp>.
 
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

@@ -4,12 +4,22 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
+
+void AudioSource::Describe(Fields<AudioSource>& f) {
+    f("loop", &AudioSource::loop);
+    f("pitch", &AudioSource::pitch);
+    f("volume", &AudioSource::volume);
+    f("mute", &AudioSource::mute);
+    f("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup);
+    f("playOnAwake", &AudioSource::playOnAwake);
+}
 
 void AudioSource::Play() {
     if (!CanPlay("play", clip)) return;

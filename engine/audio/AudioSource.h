@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Component.h"
 
@@ -57,14 +57,7 @@ public:
     float EffectivePitch() const;
 
     // The clip is not authored here: clips are made from the audio table and handed out by code.
-    static void Describe(Fields<AudioSource>& f) {
-        f("loop", &AudioSource::loop);
-        f("pitch", &AudioSource::pitch);
-        f("volume", &AudioSource::volume);
-        f("mute", &AudioSource::mute);
-        f("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup);
-        f("playOnAwake", &AudioSource::playOnAwake);
-    }
+    static void Describe(Fields<AudioSource>& f);
 
 protected:
     void OnEnable() override;

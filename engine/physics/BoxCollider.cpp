@@ -3,9 +3,15 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+void BoxCollider::Describe(Fields<BoxCollider>& f) {
+    f("center", &BoxCollider::center);
+    f("size", &BoxCollider::size);
+}
 
 Vector3 BoxCollider::WorldCenter() const {
     return transform().TransformPoint(center);

@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+void SphereCollider::Describe(Fields<SphereCollider>& f) {
+    f("center", &SphereCollider::center);
+    f("radius", &SphereCollider::radius);
+}
 
 Vector3 SphereCollider::WorldCenter() const {
     return transform().TransformPoint(center);

@@ -3,7 +3,7 @@
 // the transform and the radius grows with the largest absolute axis of the lossy scale,
 // so a squashed object still gets a round (never an egg-shaped) collider.
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -13,10 +13,7 @@ public:
     Vector3 center{0.0f};
     float radius = 0.5f;
 
-    static void Describe(Fields<SphereCollider>& f) {
-        f("center", &SphereCollider::center);
-        f("radius", &SphereCollider::radius);
-    }
+    static void Describe(Fields<SphereCollider>& f);
 
     Vector3 WorldCenter() const;
     float WorldRadius() const;

@@ -5,12 +5,23 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/AnimationEventReceiver.h"
 
 namespace engine {
+
+void AnimationEvent::Describe(Fields<AnimationEvent>& f) {
+    f("time", &AnimationEvent::time);
+    f("operation", &AnimationEvent::operation);
+}
+
+void Animator::Describe(Fields<Animator>& f) {
+    f("states", &Animator::states);
+    f("speed", &Animator::speed);
+}
 
 void AnimatorState::Describe(Fields<AnimatorState>& f) {
     f("name", &AnimatorState::name);

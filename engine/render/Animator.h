@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -29,10 +29,7 @@ struct AnimationEvent {
     float time = 0.0f;  // seconds into the state
     std::string operation;
 
-    static void Describe(Fields<AnimationEvent>& f) {
-        f("time", &AnimationEvent::time);
-        f("operation", &AnimationEvent::operation);
-    }
+    static void Describe(Fields<AnimationEvent>& f);
 };
 
 struct AnimatorState {
@@ -68,10 +65,7 @@ public:
     // False for a parameter never set.
     bool GetBool(std::string_view name) const;
 
-    static void Describe(Fields<Animator>& f) {
-        f("states", &Animator::states);
-        f("speed", &Animator::speed);
-    }
+    static void Describe(Fields<Animator>& f);
 
 protected:
     void Start() override;

@@ -4,11 +4,21 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 
 namespace engine {
+
+void Camera::Describe(Fields<Camera>& f) {
+    f("fieldOfView", &Camera::fieldOfView);
+    f("nearClipPlane", &Camera::nearClipPlane);
+    f("farClipPlane", &Camera::farClipPlane);
+    f("orthographic", &Camera::orthographic);
+    f("orthographicSize", &Camera::orthographicSize);
+    f("backgroundColor", &Camera::backgroundColor);
+}
 
 Camera* Camera::Main(const Scene& scene) {
     const auto* live = scene.FindSystem<LiveList<Camera>>();

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/physics/LiveList.h"
@@ -28,14 +28,7 @@ public:
     Color backgroundColor = Rgba(0.19f, 0.30f, 0.47f);
 
     // The aspect stays the screen's for content: a fixed one is a runtime choice.
-    static void Describe(Fields<Camera>& f) {
-        f("fieldOfView", &Camera::fieldOfView);
-        f("nearClipPlane", &Camera::nearClipPlane);
-        f("farClipPlane", &Camera::farClipPlane);
-        f("orthographic", &Camera::orthographic);
-        f("orthographicSize", &Camera::orthographicSize);
-        f("backgroundColor", &Camera::backgroundColor);
-    }
+    static void Describe(Fields<Camera>& f);
 
     // The first camera whose object has the tag "MainCamera", else the first camera; only
     // enabled cameras on active objects count. Null when there is none. Looks only at the

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
@@ -31,11 +31,7 @@ public:
     Color color = Rgba(1.0f, 1.0f, 1.0f);
     Vector3 size{1.0f};
 
-    static void Describe(Fields<MeshRenderer>& f) {
-        f("shape", &MeshRenderer::shape);
-        f("color", &MeshRenderer::color);
-        f("size", &MeshRenderer::size);
-    }
+    static void Describe(Fields<MeshRenderer>& f);
 };
 
 }  // namespace engine

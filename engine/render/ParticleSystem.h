@@ -4,7 +4,7 @@
 // whether it makes new particles while it runs, switched on and off by the game.
 // Plain data: the renderer simulates and draws the particles.
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
@@ -30,15 +30,7 @@ public:
     bool IsEmitting() const;
 
     // Whether it is playing is not authored: playOnAwake decides that.
-    static void Describe(Fields<ParticleSystem>& f) {
-        f("color", &ParticleSystem::color);
-        f("rate", &ParticleSystem::rate);
-        f("lifetime", &ParticleSystem::lifetime);
-        f("startSpeed", &ParticleSystem::startSpeed);
-        f("startSize", &ParticleSystem::startSize);
-        f("playOnAwake", &ParticleSystem::playOnAwake);
-        f("emissionEnabled", &ParticleSystem::EmissionEnabled, &ParticleSystem::SetEmission);
-    }
+    static void Describe(Fields<ParticleSystem>& f);
 
 protected:
     void Awake() override;

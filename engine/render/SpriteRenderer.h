@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
@@ -19,13 +19,7 @@ public:
     bool billboard = false;                // face the camera; otherwise it lies in the object's XY plane
     int sortingOrder = 0;                  // higher draws over lower among sprites
 
-    static void Describe(Fields<SpriteRenderer>& f) {
-        f("sprite", &SpriteRenderer::sprite);
-        f("color", &SpriteRenderer::color);
-        f("size", &SpriteRenderer::size);
-        f("billboard", &SpriteRenderer::billboard);
-        f("sortingOrder", &SpriteRenderer::sortingOrder);
-    }
+    static void Describe(Fields<SpriteRenderer>& f);
 };
 
 }  // namespace engine

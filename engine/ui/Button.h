@@ -7,7 +7,7 @@
 // normal, pressed while held, disabled while not interactable. A non-interactable button
 // still takes presses on its area (they do nothing), so a button behind it is not pressed.
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
@@ -32,13 +32,7 @@ public:
     Color CurrentTint() const;
 
     // onClick is not authored: its listeners are code of the live objects.
-    static void Describe(Fields<Button>& f) {
-        f("interactable", &Button::interactable);
-        f("targetGraphic", &Button::targetGraphic);
-        f("normalColor", &Button::normalColor);
-        f("pressedColor", &Button::pressedColor);
-        f("disabledColor", &Button::disabledColor);
-    }
+    static void Describe(Fields<Button>& f);
 };
 
 }  // namespace engine

@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
+
+void Canvas::Describe(Fields<Canvas>& f) {
+    f("sortingOrder", &Canvas::sortingOrder);
+    f("referenceResolution", &Canvas::referenceResolution);
+    f("scaleMode", &Canvas::scaleMode);
+    f("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+}
 
 float Canvas::ScaleFactor() const {
     const Screen& screen = scene().System<Screen>();

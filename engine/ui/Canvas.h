@@ -18,7 +18,7 @@
 
 #include <array>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
@@ -33,12 +33,7 @@ public:
     ScaleMode scaleMode = ScaleMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;
 
-    static void Describe(Fields<Canvas>& f) {
-        f("sortingOrder", &Canvas::sortingOrder);
-        f("referenceResolution", &Canvas::referenceResolution);
-        f("scaleMode", &Canvas::scaleMode);
-        f("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
-    }
+    static void Describe(Fields<Canvas>& f);
 
     // Screen pixels per canvas unit.
     float ScaleFactor() const;

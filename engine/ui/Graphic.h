@@ -3,7 +3,7 @@
 // tweens fade and tint, and decides whether the element catches pointer ray casts. Its
 // area is its object's RectTransform (an object without one fills its parent).
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 

@@ -3,7 +3,19 @@
 #include <array>
 #include <cmath>
 
+#include "engine/assets/Fields.h"
+
 namespace engine {
+
+void Image::Describe(Fields<Image>& f) {
+    Graphic::Describe(f);
+    f("sprite", &Image::sprite);
+    f("type", &Image::type);
+    f("fillMethod", &Image::fillMethod);
+    f("fillOrigin", &Image::fillOrigin);
+    f("fillClockwise", &Image::fillClockwise);
+    f("fillAmount", &Image::FillAmount, &Image::SetFillAmount);
+}
 
 void Image::SetFillAmount(float amount) {
     _fillAmount = std::isnan(amount) ? 0.0f : Clamp01(amount);

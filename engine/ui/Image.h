@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Graphic.h"
 
@@ -37,15 +37,7 @@ public:
     // filled; a Simple image is filled everywhere inside it.
     bool IsPointInFill(Vector2 local01) const;
 
-    static void Describe(Fields<Image>& f) {
-        Graphic::Describe(f);
-        f("sprite", &Image::sprite);
-        f("type", &Image::type);
-        f("fillMethod", &Image::fillMethod);
-        f("fillOrigin", &Image::fillOrigin);
-        f("fillClockwise", &Image::fillClockwise);
-        f("fillAmount", &Image::FillAmount, &Image::SetFillAmount);
-    }
+    static void Describe(Fields<Image>& f);
 
 private:
     float _fillAmount = 1.0f;

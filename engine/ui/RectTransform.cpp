@@ -1,11 +1,20 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
+
+void RectTransform::Describe(Fields<RectTransform>& f) {
+    f("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin);
+    f("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax);
+    f("pivot", &RectTransform::Pivot, &RectTransform::SetPivot);
+    f("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
+    f("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
+}
 
 namespace {
 

@@ -17,7 +17,7 @@
 // RectTransform in the middle of a UI tree fills its parent and passes its scale on. An
 // element with no Canvas above it is laid out against the reference canvas at scale 1.
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Rect.h"
@@ -87,13 +87,7 @@ public:
     Vector2 ScreenPosition() const;
     void SetScreenPosition(Vector2 screenPoint);
 
-    static void Describe(Fields<RectTransform>& f) {
-        f("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin);
-        f("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax);
-        f("pivot", &RectTransform::Pivot, &RectTransform::SetPivot);
-        f("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
-        f("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
-    }
+    static void Describe(Fields<RectTransform>& f);
 
 private:
     // Tells the scene's layout caches the element may have moved.

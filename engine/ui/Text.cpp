@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/assets/Fields.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
+
+void Text::Describe(Fields<Text>& f) {
+    Graphic::Describe(f);
+    f("text", &Text::GetText, &Text::SetText);
+    f("richText", &Text::IsRichText, &Text::SetRichText);
+    f("fontSize", &Text::fontSize);
+    f("alignment", &Text::alignment);
+    f("maxVisibleCharacters", &Text::maxVisibleCharacters);
+}
 
 void Text::SetText(std::string text) {
     // The same words keep their layout.

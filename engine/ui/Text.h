@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 
@@ -75,14 +75,7 @@ public:
     std::vector<TextRun> VisibleRuns() const;
 
     // Text and rich text go through their setters, so a loaded label is laid out afresh.
-    static void Describe(Fields<Text>& f) {
-        Graphic::Describe(f);
-        f("text", &Text::GetText, &Text::SetText);
-        f("richText", &Text::IsRichText, &Text::SetRichText);
-        f("fontSize", &Text::fontSize);
-        f("alignment", &Text::alignment);
-        f("maxVisibleCharacters", &Text::maxVisibleCharacters);
-    }
+    static void Describe(Fields<Text>& f);
 
 private:
     std::string _text;

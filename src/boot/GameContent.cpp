@@ -3,10 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/app/SceneManager.h"
 #include "engine/app/StateDump.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/EngineComponents.h"
+#include "engine/assets/ComponentTypes.h"
 #include "engine/assets/LoadReport.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/ComponentTypes.h"
 #include "src/core/AnalyticsHandler.h"
 #include "src/core/EventManager.h"
 #include "src/core/GameConfig.h"

@@ -1,6 +1,8 @@
 #include "src/services/CameraTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/ComponentTypes.h"
 #include "src/services/CameraAspectSetter.h"
 #include "src/services/CameraController.h"
 #include "src/services/FloatVariableSO.h"

@@ -1,6 +1,8 @@
 #include "src/services/ServicesTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/ComponentTypes.h"
 #include "src/services/ButtonClick.h"
 #include "src/services/HapticManager.h"
 #include "src/services/MusicPlayer.h"

@@ -1,6 +1,8 @@
 #include "src/ui/UiTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/ComponentTypes.h"
 #include "src/game/flow/ComboBar.h"
 #include "src/ui/AnimationEventSpawner.h"
 #include "src/ui/CurrencyMovementHandler.h"

@@ -1,6 +1,7 @@
 #include "src/game/counter/CounterTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ComponentTypes.h"
 #include "src/game/counter/PlateController.h"
 
 namespace Brimvale {

@@ -1,6 +1,8 @@
 #include "src/game/customers/CustomerTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/ComponentTypes.h"
 #include "src/game/customers/CS_EatingMeal.h"
 #include "src/game/customers/CS_LeavingFromCafe.h"
 #include "src/game/customers/CS_WaitingOrder.h"

@@ -1,6 +1,7 @@
 #include "src/game/flow/FlowTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ComponentTypes.h"
 #include "src/game/flow/Cheat.h"
 #include "src/game/flow/GameDataManager.h"
 #include "src/game/flow/GameManager.h"

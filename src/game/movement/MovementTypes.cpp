@@ -1,6 +1,7 @@
 #include "src/game/movement/MovementTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ComponentTypes.h"
 #include "src/game/movement/Mover.h"
 
 namespace Brimvale {

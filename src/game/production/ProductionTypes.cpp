@@ -1,6 +1,8 @@
 #include "src/game/production/ProductionTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/ComponentTypes.h"
 #include "src/game/production/IngredientSO.h"
 #include "src/game/production/MiniShakeAnim.h"
 #include "src/game/production/MiniTimer.h"

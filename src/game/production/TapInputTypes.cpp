@@ -1,6 +1,7 @@
 #include "src/game/production/TapInputTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ComponentTypes.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/ProductClickerPancake.h"
 #include "src/game/production/RayCastInput.h"

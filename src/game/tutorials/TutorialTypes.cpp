@@ -1,6 +1,7 @@
 #include "src/game/tutorials/TutorialTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ComponentTypes.h"
 #include "src/game/tutorials/PancakeReminder.h"
 #include "src/game/tutorials/PancakeReminderMultiAllow.h"
 #include "src/game/tutorials/TutorialCensorImage.h"

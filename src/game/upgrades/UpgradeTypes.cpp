@@ -1,6 +1,8 @@
 #include "src/game/upgrades/UpgradeTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/ComponentTypes.h"
 #include "src/game/upgrades/InputHandler.h"
 #include "src/game/upgrades/LevelUpgradeIcons.h"
 #include "src/game/upgrades/PO_Machine.h"

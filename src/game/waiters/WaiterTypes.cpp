@@ -1,6 +1,8 @@
 #include "src/game/waiters/WaiterTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/ComponentTypes.h"
 #include "src/game/waiters/WS_ComingToPlates.h"
 #include "src/game/waiters/WS_GoingForCustomer.h"
 #include "src/game/waiters/WS_Idle.h"

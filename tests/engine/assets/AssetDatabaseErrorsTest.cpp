@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ComponentTypes.h"
 #include "tests/engine/assets/ContentFixtures.h"
 
 namespace engine::assets_test {

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/ComponentTypes.h"
+
 namespace engine::assets_test {
 
 void RegisterTestTypes(AssetDatabase& database) {

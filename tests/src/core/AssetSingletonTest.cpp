@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "src/core/AssetSingleton.h"

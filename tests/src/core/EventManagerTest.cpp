@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "src/core/CoreTypes.h"

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/EngineComponents.h"
+#include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HapticsSystem.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ComponentTypes.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "src/services/CameraAspectSetter.h"

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/EngineComponents.h"
+#include "engine/assets/ComponentTypes.h"
 #include "src/ui/UiTypes.h"
 #include "src/game/upgrades/PowerUps.h"
 #include "src/ui/UpgradePanelLocal.h"

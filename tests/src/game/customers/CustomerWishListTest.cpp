@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/EngineComponents.h"
+#include "engine/assets/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "src/game/customers/CustomerTypes.h"

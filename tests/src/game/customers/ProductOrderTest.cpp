@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ComponentTypes.h"
 #include "engine/core/Scene.h"
 #include "src/game/customers/CustomerTypes.h"
 #include "src/game/customers/ProductOrder.h"

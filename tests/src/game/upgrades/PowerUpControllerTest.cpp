@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/EngineComponents.h"
+#include "engine/assets/ComponentTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HapticsSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"

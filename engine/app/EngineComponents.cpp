@@ -1,4 +1,4 @@
-#include "engine/assets/EngineComponents.h"
+#include "engine/app/EngineComponents.h"
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/audio/AudioSource.h"
