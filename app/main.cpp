@@ -146,6 +146,7 @@ int Run(const Brimvale::CommandLine& flags) {
         options.height = flags.windowHeight;
         options.fullscreen = flags.fullscreen;
         options.fixedTimeStep = flags.fixedStep;
+        options.title = "Brimvale Café";
         options.icons = &Brimvale::IconArt::Icons();
         std::string error;
         auto sdl = engine::SdlPlatform::Create(options, error);

@@ -24,7 +24,8 @@ const IconDrawing kEngineIcons[] = {{"white", 0.0f, White}, {"puff", 0.0f, Puff}
 std::vector<IconDrawing> WithEngineIcons(const IconSet& set) {
     std::vector<IconDrawing> icons = set.icons;
     for (const IconDrawing& own : kEngineIcons)
-        if (std::none_of(icons.begin(), icons.end(), [&](const IconDrawing& icon) { return icon.name == own.name; }))
+        if (std::none_of(icons.begin(), icons.end(),
+                         [&](const IconDrawing& icon) { return icon.name == own.name; }))
             icons.push_back(own);
     return icons;
 }

@@ -60,7 +60,8 @@ struct CupColours {
 
 void CoffeeCup(Raster& r, const RasterCell& cell, const CupColours& c) {
     const Color rim = Hex(c.rim);
-    Outlined(r, cell, S::Ellipse({0.47f, 0.15f}, {0.38f, 0.075f}), Hex(c.saucerShade), Hex(c.saucerLight), rim);
+    Outlined(r, cell, S::Ellipse({0.47f, 0.15f}, {0.38f, 0.075f}), Hex(c.saucerShade), Hex(c.saucerLight),
+             rim);
     const IconShape handle = S::Circle({0.74f, 0.44f}, 0.13f).Cut(S::Circle({0.74f, 0.44f}, 0.065f));
     Outlined(r, cell, handle, Hex(c.handleShade), Hex(c.handleLight), rim);
     const IconShape body = S::RoundedBox({0.19f, 0.18f}, {0.73f, 0.64f}, 0.17f)
@@ -78,8 +79,12 @@ void CoffeeCup(Raster& r, const RasterCell& cell, const CupColours& c) {
 }
 
 // The parlour's white china and the conservatory's teal mug on a golden saucer.
-void Coffee(Raster& r, const RasterCell& cell) { CoffeeCup(r, cell, {0xE9DCCB, 0xFFFAF2, 0xEDE2D4, 0xFFF8EE, 0xE6D9C8, 0xFFF8EE, 0x5A3A28}); }
-void CoffeeMug(Raster& r, const RasterCell& cell) { CoffeeCup(r, cell, {0x2F5D62, 0x4F8A8B, 0x2F5D62, 0x4F8A8B, 0xD9AE4A, 0xF1CF74, 0x1F3B3F}); }
+void Coffee(Raster& r, const RasterCell& cell) {
+    CoffeeCup(r, cell, {0xE9DCCB, 0xFFFAF2, 0xEDE2D4, 0xFFF8EE, 0xE6D9C8, 0xFFF8EE, 0x5A3A28});
+}
+void CoffeeMug(Raster& r, const RasterCell& cell) {
+    CoffeeCup(r, cell, {0x2F5D62, 0x4F8A8B, 0x2F5D62, 0x4F8A8B, 0xD9AE4A, 0xF1CF74, 0x1F3B3F});
+}
 
 void Pancake(Raster& r, const RasterCell& cell) {
     Outlined(r, cell, S::Ellipse({0.5f, 0.2f}, {0.44f, 0.1f}), Hex(0xE3D8CC), Hex(0xFBF6F0), Hex(0xB9A898));
@@ -215,7 +220,8 @@ void Bubble(Raster& r, const RasterCell& cell) {
 // Opaque to the very edge of the cell with a soft round hole in the middle: the tutorial
 // mask's window, continued outwards by plain rectangles of the same colour.
 void Spotlight(Raster& r, const RasterCell& cell) {
-    const IconShape ring = S::RoundedBox({-0.5f, -0.5f}, {1.5f, 1.5f}, 0.0f).Cut(S::Circle({0.5f, 0.5f}, 0.36f));
+    const IconShape ring =
+        S::RoundedBox({-0.5f, -0.5f}, {1.5f, 1.5f}, 0.0f).Cut(S::Circle({0.5f, 0.5f}, 0.36f));
     r.Fill(cell, ring, Hex(0xFFFFFF), 0.16f * static_cast<float>(cell.size));
 }
 
@@ -244,8 +250,8 @@ const engine::IconSet& IconArt::Icons() {
             {"bubble", 0.0f, Bubble},
             {"spotlight", 0.0f, Spotlight},
         },
-        {"coin", "heart", "star", "coffee", "pancake", "honey", "strawberry", "blueberry", "chocolate", "pink_sauce",
-         "lock", "hand", "arrow", "heart_empty", "dial"},
+        {"coin", "heart", "star", "coffee", "pancake", "honey", "strawberry", "blueberry", "chocolate",
+         "pink_sauce", "lock", "hand", "arrow", "heart_empty", "dial"},
     };
     return icons;
 }

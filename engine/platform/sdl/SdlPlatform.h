@@ -49,7 +49,7 @@ struct SdlOptions {
     // Every frame is exactly 1/60 s of game time however long it took, as in a headless run:
     // a seeded run then plays out the same way each time, so its screenshot can be compared.
     bool fixedTimeStep = false;
-    std::string title = "Brimvale Café";
+    std::string title;  // the game's name, in the title bar
     // The game's icons, drawn into the atlas while the window opens; without them the atlas
     // holds only the engine's own (plain colour, particle puffs).
     const IconSet* icons = nullptr;

@@ -53,7 +53,8 @@ TEST(IconAtlas, DrawsTheSetsIconsInOrderThenTheEnginesOwn) {
     EXPECT_NEAR(Middle(Atlas(), disc).r, 0.9f, 0.01f);
     const AtlasIcon& frame = *Atlas().Find("frame");
     EXPECT_FLOAT_EQ(Middle(Atlas(), frame).a, 0.0f);
-    EXPECT_NEAR(Atlas().Picture().At(frame.cell.left + 8, frame.cell.top + frame.cell.size - 8).b, 0.9f, 0.01f);
+    EXPECT_NEAR(Atlas().Picture().At(frame.cell.left + 8, frame.cell.top + frame.cell.size - 8).b, 0.9f,
+                0.01f);
 }
 
 TEST(IconAtlas, TheEnginesOwnIconsArePlainWhiteAndASoftRoundPuff) {
@@ -68,7 +69,8 @@ TEST(IconAtlas, TheEnginesOwnIconsArePlainWhiteAndASoftRoundPuff) {
     const AtlasIcon& puff = *bare.Find("puff");
     EXPECT_FLOAT_EQ(Middle(bare, puff).a, 1.0f);
     EXPECT_FLOAT_EQ(bare.Picture().At(puff.cell.left + 2, puff.cell.top + 2).a, 0.0f);
-    const float halfway = bare.Picture().At(puff.cell.left + puff.cell.size * 3 / 4, puff.cell.top + puff.cell.size / 2).a;
+    const float halfway =
+        bare.Picture().At(puff.cell.left + puff.cell.size * 3 / 4, puff.cell.top + puff.cell.size / 2).a;
     EXPECT_GT(halfway, 0.05f);
     EXPECT_LT(halfway, 0.95f);
 }
