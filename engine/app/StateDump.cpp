@@ -17,8 +17,11 @@ nlohmann::json DumpObject(const GameObject& object) {
     const Vector3 p = object.transform().Position();
     node["position"] = {p.x, p.y, p.z};
     nlohmann::json components = nlohmann::json::array();
-    for (const auto& c : object.Components())
-        if (c.get() != &object.transform()) components.push_back(TypeName(typeid(*c)));
+    for (const auto& c : object.Components()) {
+        // Named first: typeid(*c) would run the pointer's operator* inside typeid.
+        const Component& component = *c;
+        if (&component != &object.transform()) components.push_back(TypeName(typeid(component)));
+    }
     node["components"] = std::move(components);
     if (object.transform().ChildCount() > 0) {
         nlohmann::json children = nlohmann::json::array();

@@ -1,5 +1,7 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <initializer_list>
@@ -225,25 +227,24 @@ GameObject* AssetDatabase::Template(std::string_view id) const {
 
 const DataAsset* AssetDatabase::FindAsset(std::string_view id, std::string& problem) const {
     if (const auto it = _assetsById.find(id); it != _assetsById.end()) return it->second;
-    const std::string quoted = "'" + std::string(id) + "'";
     if (_failed.contains(id))
-        problem = "asset " + quoted + " failed to load";
+        problem = fmt::format("asset '{}' failed to load", id);
     else if (_templatesById.contains(id))
-        problem = quoted + " is a template, not an asset: refer to it as {\"template\": \"" + std::string(id) + "\"}";
+        problem =
+            fmt::format("'{0}' is a template, not an asset: refer to it as {{\"template\": \"{0}\"}}", id);
     else
-        problem = "no asset " + quoted;
+        problem = fmt::format("no asset '{}'", id);
     return nullptr;
 }
 
 GameObject* AssetDatabase::FindTemplate(std::string_view id, std::string& problem) const {
     if (GameObject* root = Template(id)) return root;
-    const std::string quoted = "'" + std::string(id) + "'";
     if (_failed.contains(id))
-        problem = "template " + quoted + " failed to load";
+        problem = fmt::format("template '{}' failed to load", id);
     else if (_assetsById.contains(id))
-        problem = quoted + " is an asset, not a template";
+        problem = fmt::format("'{}' is an asset, not a template", id);
     else
-        problem = "no template " + quoted;
+        problem = fmt::format("no template '{}'", id);
     return nullptr;
 }
 

@@ -59,7 +59,7 @@ private:
     std::string Pointer() const {
         std::string pointer;
         for (const Frame& frame : _frames)
-            pointer += frame.array ? "/" + std::to_string(frame.next - 1) : PointerToken(frame.key);
+            pointer += frame.array ? PointerToken(frame.next - 1) : PointerToken(frame.key);
         return pointer;
     }
 

@@ -1,5 +1,7 @@
 #include "engine/assets/ReadContext.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/LoadReport.h"
@@ -42,10 +44,16 @@ ReadContext::Step::Step(ReadContext& context, std::string_view key)
 
 ReadContext::Step::Step(ReadContext& context, std::size_t index)
     : _context(context), _length(context._pointer.size()) {
-    _context._pointer += "/" + std::to_string(index);
+    _context._pointer += PointerToken(index);
 }
 
 ReadContext::Step::~Step() { _context._pointer.resize(_length); }
+
+// fmt rather than "/" + std::to_string: gcc 12's release build warns (-Wrestrict) inside the
+// library's operator+ for a literal joined to a temporary string.
+std::string PointerToken(std::size_t index) {
+    return fmt::format("/{}", index);
+}
 
 std::string PointerToken(std::string_view key) {
     std::string token = "/";

@@ -9,6 +9,7 @@
 // reference as a fault. Names JSON values only by reference, so it needs no more than
 // nlohmann's forward header; code that walks them includes <nlohmann/json.hpp>.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -94,6 +95,8 @@ private:
 
 // "/a~1b" for key "a/b": the escaping JSON pointers use.
 std::string PointerToken(std::string_view key);
+// "/3" for the array index 3.
+std::string PointerToken(std::size_t index);
 // "string", "number", "object"… as a fault message names a JSON value.
 std::string_view KindName(const Json& value);
 

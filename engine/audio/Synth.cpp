@@ -59,12 +59,12 @@ double PolyBlep(double phase, double step) {
 class Envelope {
 public:
     explicit Envelope(const ToneSpec& tone)
-        : _attack(std::max(tone.attack, kSynthMinRampSeconds)),
-          _decay(std::max(tone.decay, kSynthMinRampSeconds)),
-          _release(std::max(tone.release, kSynthMinRampSeconds)),
-          _sustain(tone.sustainLevel),
+        : _attack(static_cast<double>(std::max(tone.attack, kSynthMinRampSeconds))),
+          _decay(static_cast<double>(std::max(tone.decay, kSynthMinRampSeconds))),
+          _release(static_cast<double>(std::max(tone.release, kSynthMinRampSeconds))),
+          _sustain(static_cast<double>(tone.sustainLevel)),
           _gate(std::max(0.0, static_cast<double>(tone.duration) - _release)),
-          _duration(tone.duration) {}
+          _duration(static_cast<double>(tone.duration)) {}
 
     double At(double t) const {
         if (t < _gate) return Held(t);
@@ -130,7 +130,7 @@ private:
 };
 
 double FrequencyAt(const ToneSpec& tone, double t) {
-    double f = tone.frequency;
+    double f = static_cast<double>(tone.frequency);
     if (tone.endFrequency > 0.0f) {
         const double glide = static_cast<double>(tone.endFrequency) / static_cast<double>(tone.frequency);
         f *= std::pow(glide, t / static_cast<double>(tone.duration));
@@ -149,9 +149,9 @@ std::size_t SampleIndex(double seconds, int sampleRate) {
 void MixNote(const ToneSpec& tone, std::uint64_t noiseSeed, int sampleRate, std::vector<double>& mix) {
     const Envelope envelope(tone);
     Oscillator oscillator(tone.waveform, noiseSeed);
-    const std::size_t first = SampleIndex(tone.start, sampleRate);
-    const std::size_t count =
-        std::min(SampleIndex(tone.duration, sampleRate), mix.size() - std::min(first, mix.size()));
+    const std::size_t first = SampleIndex(static_cast<double>(tone.start), sampleRate);
+    const std::size_t count = std::min(SampleIndex(static_cast<double>(tone.duration), sampleRate),
+                                       mix.size() - std::min(first, mix.size()));
     const double rate = sampleRate;
     for (std::size_t k = 0; k < count; ++k) {
         const double t = static_cast<double>(k) / rate;
@@ -238,7 +238,7 @@ std::vector<float> Render(const SoundSpec& spec) {
 
     double peak = 0.0;
     for (double sample : mix) peak = std::max(peak, std::abs(sample));
-    const double limit = kSynthPeakLimit;
+    const double limit = static_cast<double>(kSynthPeakLimit);
     const double gain = peak > limit ? limit / peak : 1.0;
     std::vector<float> samples(mix.size());
     std::transform(mix.begin(), mix.end(), samples.begin(),

@@ -29,7 +29,7 @@ void AnimatorState::Describe(Fields<AnimatorState>& f) {
     f("loop", &AnimatorState::loop);
     f("events", &AnimatorState::events);
     f.AfterRead([](AnimatorState& state, ReadContext& context) {
-        ReadContext::Step events(context, "events");
+        ReadContext::Step inEvents(context, "events");
         for (std::size_t i = 0; i < state.events.size(); ++i) {
             const AnimationEvent& event = state.events[i];
             if (event.time >= 0.0f && event.time <= state.length) continue;
