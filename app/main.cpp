@@ -145,6 +145,8 @@ int Run(const Brimvale::CommandLine& flags) {
         options.height = flags.windowHeight;
         options.fullscreen = flags.fullscreen;
         options.fixedTimeStep = flags.fixedStep;
+        // Offscreen, only the picture written at exit is ever seen.
+        options.drawOnlyWhatIsRead = flags.screenshot.has_value();
         std::string error;
         auto sdl = engine::SdlPlatform::Create(options, error);
         if (!sdl) {
