@@ -21,6 +21,9 @@ namespace {
 using T = TutorialType;
 
 struct BoardTutorials : BoardWorld {
+    // One of these changes the authored board's offers.
+    BoardTutorials() : BoardWorld(testing_support::GameWorld::OwnContent{}) {}
+
     // A new player's first board: the board level at saved index 1, nothing on the board.
     void OpenFirstBoard(float gold, bool tutorialsOff = false) {
         SaveLoadManager::SetLevel(1);

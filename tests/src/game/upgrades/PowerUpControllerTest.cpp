@@ -23,6 +23,9 @@ namespace Brimvale::board_test {
 namespace {
 
 struct Controller : BoardWorld {
+    // Some of these change the authored board's prices and offers.
+    Controller() : BoardWorld(testing_support::GameWorld::OwnContent{}) {}
+
     int MergedSounds() {
         const auto& audio = static_cast<engine::RecordingAudioBackend&>(world.scene().System<engine::AudioSystem>().Backend());
         int count = 0;
