@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/common/ExpectedLog.h"
 
 namespace engine {
 namespace {
@@ -259,7 +260,7 @@ TEST_F(SdlPlatformTest, ASpriteMissingFromTheAtlasIsReportedOnceAndNotDrawn) {
     TestCafe cafe;
     cafe.heart->sprite = "teapot";
     cafe.panel->sprite = "saucer";
-    LogCapture log;
+    testing_support::ExpectedLog log;
     cafe.Frame(*platform);
     cafe.Frame(*platform);
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
