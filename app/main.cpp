@@ -148,6 +148,8 @@ int Run(const Brimvale::CommandLine& flags) {
         options.fixedTimeStep = flags.fixedStep;
         options.title = "Brimvale Café";
         options.icons = &Brimvale::IconArt::Icons();
+        // Offscreen, only the picture written at exit is ever seen.
+        options.drawOnlyWhatIsRead = flags.screenshot.has_value();
         std::string error;
         auto sdl = engine::SdlPlatform::Create(options, error);
         if (!sdl) {

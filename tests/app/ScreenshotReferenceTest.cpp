@@ -4,6 +4,8 @@
 // first level, the boot screen, the gift popup's coin shower, a new player's first coffee
 // under the tutorial's mask (nobody taps it, so it stays), and the first upgrade board's
 // tutorial hand and typed text after the first level was won.
+// Offscreen, a run with --screenshot draws only the frame it writes, so a whole level costs
+// its logic and one picture.
 // Mesa's software renderer rounds a little differently on ARM64 (its 128-bit vector path):
 // 3 is the worst channel seen there, against 2 on x86-64.
 // After a change meant to alter a picture, regenerate the references on purpose:

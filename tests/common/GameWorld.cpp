@@ -1,24 +1,55 @@
 #include "tests/common/GameWorld.h"
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "src/boot/GameContent.h"
 
 namespace testing_support {
+namespace {
 
-GameWorld::GameWorld(std::vector<engine::ContentFile> extraContent) {
-    Brimvale::RegisterGameTypes(_content);
-    engine::LoadReport report = _content.LoadDirectory(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content");
-    if (report.Ok() && !extraContent.empty()) report = _content.Load(extraContent);
+std::unique_ptr<engine::AssetDatabase> LoadContent(const std::vector<engine::ContentFile>& extraContent) {
+    auto content = std::make_unique<engine::AssetDatabase>();
+    Brimvale::RegisterGameTypes(*content);
+    engine::LoadReport report =
+        content->LoadDirectory(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content");
+    if (report.Ok() && !extraContent.empty()) report = content->Load(extraContent);
     if (!report.Ok()) {
         std::string lines;
         for (const auto& line : report.Lines()) lines += line + "\n";
         throw std::runtime_error("test content does not load:\n" + lines);
     }
-    _binding = std::make_unique<engine::Resources::Binding>(_content);
-    _scene = std::make_unique<engine::Scene>("Game");
+    return content;
 }
+
+// Each set of extra files is read on first use and kept for the rest of the process, never
+// destroyed: at exit the object registry its templates live in may already be gone.
+engine::AssetDatabase& SharedContent(const std::vector<engine::ContentFile>& extraContent) {
+    using Key = std::vector<std::pair<std::string, std::string>>;
+    static auto& loaded = *new std::map<Key, std::unique_ptr<engine::AssetDatabase>>;
+    Key key;
+    for (const engine::ContentFile& file : extraContent) key.emplace_back(file.path, file.text);
+    std::unique_ptr<engine::AssetDatabase>& content = loaded[key];
+    if (!content) content = LoadContent(extraContent);
+    return *content;
+}
+
+}  // namespace
+
+GameWorld::GameWorld(const std::vector<engine::ContentFile>& extraContent)
+    : GameWorld(nullptr, &SharedContent(extraContent)) {}
+
+GameWorld::GameWorld(OwnContent, const std::vector<engine::ContentFile>& extraContent)
+    : GameWorld(LoadContent(extraContent), nullptr) {}
+
+GameWorld::GameWorld(std::unique_ptr<engine::AssetDatabase> ownContent, engine::AssetDatabase* shared)
+    : _ownContent(std::move(ownContent)),
+      _content(_ownContent ? _ownContent.get() : shared),
+      _binding(std::make_unique<engine::Resources::Binding>(*_content)),
+      _scene(std::make_unique<engine::Scene>("Game")) {}
 
 GameWorld::~GameWorld() {
     _scene.reset();  // the scene goes before the content its objects were copied from
@@ -26,7 +57,7 @@ GameWorld::~GameWorld() {
 }
 
 void GameWorld::BuildGameScene() {
-    engine::GameObject* game = _content.Template(Brimvale::kGameSceneTemplate);
+    engine::GameObject* game = _content->Template(Brimvale::kGameSceneTemplate);
     if (!game) throw std::runtime_error("no game scene template");
     _scene->Instantiate(*game);
 }
@@ -35,6 +66,8 @@ void GameWorld::Step(int frames) {
     for (int i = 0; i < frames; ++i) _scene->Step(1.0f / 60.0f);
 }
 
-void GameWorld::Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+void GameWorld::Seconds(float seconds) {
+    Step(static_cast<int>(seconds * 60.0f + 0.5f));
+}
 
 }  // namespace testing_support

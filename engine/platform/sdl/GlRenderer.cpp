@@ -86,6 +86,19 @@ void GlRenderer::EnsureFramebuffer(int width, int height) {
 }
 
 void GlRenderer::DrawScene(const Scene& scene, int width, int height) {
+    Draw(scene, width, height, scene.time().DeltaTime());
+}
+
+void GlRenderer::SkipScene(const Scene& scene) {
+    if (Camera::Main(scene)) _sprites.MovePuffs(scene, scene.time().DeltaTime());
+}
+
+void GlRenderer::DrawSkippedScene(const Scene& scene, int width, int height) {
+    // A step of nothing: the puffs stay where SkipScene left them.
+    Draw(scene, width, height, 0.0f);
+}
+
+void GlRenderer::Draw(const Scene& scene, int width, int height, float puffStep) {
     EnsureFramebuffer(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, width, height);
@@ -106,7 +119,7 @@ void GlRenderer::DrawScene(const Scene& scene, int width, int height) {
         const Matrix4 viewProjection =
             ZeroToOneDepthToGl() * camera->ProjectionMatrix() * camera->ViewMatrix();
         _meshes.Draw(scene, viewProjection, camera->transform().Position(), _lighting);
-        _sprites.Draw(scene, *camera, viewProjection, scene.time().DeltaTime(), _batch);
+        _sprites.Draw(scene, *camera, viewProjection, puffStep, _batch);
         _worldText.Draw(scene, *camera, viewProjection, static_cast<float>(height), _batch);
     }
     _ui.Draw(scene, Vector2(static_cast<float>(width), static_cast<float>(height)), _batch);

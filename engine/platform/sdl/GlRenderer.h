@@ -40,8 +40,14 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Draws the scene into the frame picture, resized to width × height when needed.
+    // Draws the scene into the frame picture, resized to width × height when needed. What
+    // lives from frame to frame (the puffs) first moves on by the scene's last step.
     void DrawScene(const Scene& scene, int width, int height);
+    // For a frame nobody sees: moves on what DrawScene would, and draws nothing, so the
+    // frames drawn later look as if every one had been. DrawSkippedScene draws such a frame
+    // after all, when its picture is wanted, without moving anything on a second time.
+    void SkipScene(const Scene& scene);
+    void DrawSkippedScene(const Scene& scene, int width, int height);
     // Shows the last frame picture in the window's back buffer at the letterbox viewport,
     // with the rest of the window in the bar colour. The caller swaps.
     void Composite(const Letterbox& letterbox, Color bars);
@@ -57,6 +63,7 @@ public:
     int DrawCalls() const { return _drawCalls; }
 
 private:
+    void Draw(const Scene& scene, int width, int height, float puffStep);
     void EnsureFramebuffer(int width, int height);
     void ReleaseFramebuffer();
 

@@ -80,11 +80,16 @@ std::string StartVideo() {
     return {};
 }
 
-// The usable area of the display a new window opens on; nothing for the offscreen and dummy
-// drivers, whose made-up display is never seen, so their pictures keep the asked-for size.
-std::optional<ScreenArea> UsableArea() {
+// The offscreen and dummy drivers' made-up display is never seen.
+bool UnseenDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) return std::nullopt;
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+// The usable area of the display a new window opens on; nothing for an unseen display, so
+// its pictures keep the asked-for size.
+std::optional<ScreenArea> UsableArea() {
+    if (UnseenDisplay()) return std::nullopt;
     SDL_Rect bounds{};
     if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return std::nullopt;
     return ScreenArea{bounds.x, bounds.y, bounds.w, bounds.h};
@@ -118,6 +123,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
     error = StartVideo();
     if (!error.empty()) return nullptr;
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options.fixedTimeStep));
+    platform->_drawOnlyWhatIsRead = options.drawOnlyWhatIsRead && (options.hidden || UnseenDisplay());
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -315,6 +321,11 @@ float SdlPlatform::FrameDelta(const Settings& settings) {
 }
 
 void SdlPlatform::Present(Scene& scene) {
+    if (_drawOnlyWhatIsRead) {
+        _renderer->SkipScene(scene);
+        _skipped = &scene;
+        return;
+    }
     const PixelRect& viewport = _letterbox.Viewport();
     _renderer->DrawScene(scene, viewport.width, viewport.height);
     _renderer->Composite(_letterbox, kBarColor);
@@ -322,7 +333,19 @@ void SdlPlatform::Present(Scene& scene) {
     SDL_GL_SwapWindow(_window);
 }
 
+void SdlPlatform::DrawSkippedFrame() {
+    if (!_skipped) return;
+    const PixelRect& viewport = _letterbox.Viewport();
+    _renderer->DrawSkippedScene(*std::exchange(_skipped, nullptr), viewport.width, viewport.height);
+}
+
+FramePixels SdlPlatform::CaptureFrame() {
+    DrawSkippedFrame();
+    return _renderer->ReadFrame();
+}
+
 FramePixels SdlPlatform::CaptureWindow() {
+    DrawSkippedFrame();
     // The back buffer is undefined after a swap, so show the last frame again and read it
     // before swapping.
     _renderer->Composite(_letterbox, kBarColor);
@@ -331,7 +354,7 @@ FramePixels SdlPlatform::CaptureWindow() {
 }
 
 bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
-    const FramePixels frame = _renderer->ReadFrame();
+    const FramePixels frame = CaptureFrame();
     if (frame.Empty()) {
         error = "no frame has been drawn yet, so there is nothing to write to " + file.string();
         return false;

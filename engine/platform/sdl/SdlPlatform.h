@@ -53,6 +53,11 @@ struct SdlOptions {
     // The game's icons, drawn into the atlas while the window opens; without them the atlas
     // holds only the engine's own (plain colour, particle puffs).
     const IconSet* icons = nullptr;
+    // A window nobody sees (hidden, or on the offscreen or dummy driver) then draws only the
+    // frames whose pixels are read (a screenshot at exit, a capture), when they are read: the
+    // game plays the same, since drawing changes nothing in the scene, without paying for
+    // the pictures in between. A window on a display draws every frame whatever this says.
+    bool drawOnlyWhatIsRead = false;
 };
 
 class SdlPlatform : public Platform {
@@ -104,7 +109,7 @@ public:
     SDL_Window* Window() const { return _window; }
     GlRenderer& renderer() { return *_renderer; }
     // The last presented frame (the viewport), and the whole window as last shown.
-    FramePixels CaptureFrame() const { return _renderer->ReadFrame(); }
+    FramePixels CaptureFrame();
     FramePixels CaptureWindow();
 
 private:
@@ -115,6 +120,8 @@ private:
     void RefreshLetterbox();
     void RefreshRunnable();
     void ShowLastFrame();
+    // Draws the frame last presented, when drawOnlyWhatIsRead passed over it.
+    void DrawSkippedFrame();
 
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
@@ -126,6 +133,10 @@ private:
     bool _background = false;
     bool _runnable = true;
     bool _fixedTimeStep;
+    bool _drawOnlyWhatIsRead = false;
+    // The scene last presented while its frame is not drawn yet; the game's scene outlives
+    // every read of the window's pixels.
+    const Scene* _skipped = nullptr;
     Uint64 _lastFrame = 0;  // performance counter at the last frame; 0 before the first
 };
 

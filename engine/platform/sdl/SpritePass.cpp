@@ -22,7 +22,7 @@ const AtlasIcon* SpritePass::IconNamed(const std::string& name) {
 
 void SpritePass::Draw(const Scene& scene, const Camera& camera, const Matrix4& viewProjection,
                       float deltaTime, QuadBatch& batch) {
-    _puffs.Update(scene, deltaTime);
+    MovePuffs(scene, deltaTime);
     _quads.clear();
     const Transform& eye = camera.transform();
     const Vector3 eyePosition = eye.Position();

@@ -30,6 +30,8 @@ public:
     // Moves the puffs on by deltaTime, then draws.
     void Draw(const Scene& scene, const Camera& camera, const Matrix4& viewProjection, float deltaTime,
               QuadBatch& batch);
+    // Moves the puffs on by deltaTime without drawing: a frame nobody sees.
+    void MovePuffs(const Scene& scene, float deltaTime) { _puffs.Update(scene, deltaTime); }
 
 private:
     struct Quad {

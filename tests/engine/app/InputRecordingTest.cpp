@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "tests/common/ExpectedLog.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace engine {
@@ -169,9 +170,11 @@ TEST(InputRecording, TapPathsThatNameNoObjectAreErrorsWithFileAndLine) {
     std::vector<std::string> failures;
     const ScopedConnection watch = replayer.OnFailed.Add([&](const std::string& m) { failures.push_back(m); });
     replayer.Load(load.inputs, "s.jsonl");
+    testing_support::ExpectedLog log;
     replayer.Begin(scene);  // feeds frame 1
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0], "s.jsonl:1: no object 'Machines/CoffeeMachine' to tap at frame 1");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, failures[0])) << "and the run's log says it";
 }
 
 TEST(InputRecording, ADragLineNeedsBothEnds) {

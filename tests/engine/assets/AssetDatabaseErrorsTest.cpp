@@ -27,6 +27,7 @@ struct BrokenCase {
     std::string file;
     std::string pointer;
     std::string fault;
+    friend void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const BrokenCase kBrokenCases[] = {

@@ -9,6 +9,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "tests/common/ExpectedLog.h"
 
 namespace engine {
 namespace {
@@ -251,7 +252,7 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysEachTimeTheSourceIsEnabled) {
 }
 
 TEST_F(AudioSourceTest, PlayingWhileDisabledOrWithoutAClipWarnsAndPlaysNothing) {
-    LogCapture log;
+    testing_support::ExpectedLog log;
     AudioSource& noClip = MakeSource(nullptr, "empty");
     noClip.Play();
     noClip.PlayOneShot(nullptr);
@@ -268,7 +269,7 @@ TEST_F(AudioSourceTest, PlayingWhileDisabledOrWithoutAClipWarnsAndPlaysNothing) 
 }
 
 TEST_F(AudioSourceTest, AnUnknownMixerGroupIsReportedAndPlaysThroughMaster) {
-    LogCapture log;
+    testing_support::ExpectedLog log;
     audio.Master().SetVolume(0.5f);
     AudioSource& source = MakeSource(tick);
     source.outputAudioMixerGroup = "Muzak";

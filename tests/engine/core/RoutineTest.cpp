@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "tests/common/ExpectedLog.h"
 
 namespace engine {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(RoutineFixture, DelayedCallRunsOnceAfterItsDelay) {
 }
 
 TEST_F(RoutineFixture, AnExceptionEndsTheRoutineWithAnError) {
-    LogCapture log;
+    testing_support::ExpectedLog log;
     worker.StartRoutine(worker.Throws());
     Frames(2);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
@@ -129,7 +130,7 @@ TEST_F(RoutineFixture, AnExceptionEndsTheRoutineWithAnError) {
 }
 
 TEST_F(RoutineFixture, StartingOnAnInactiveComponentIsRefused) {
-    LogCapture log;
+    testing_support::ExpectedLog log;
     worker.gameObject().SetActive(false);
     EXPECT_TRUE(worker.StartRoutine(worker.EveryFrame()) == RoutineHandle{});
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not active"));

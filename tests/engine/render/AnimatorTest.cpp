@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/AnimationEventReceiver.h"
 #include "engine/render/Animator.h"
+#include "tests/common/ExpectedLog.h"
 
 namespace engine {
 namespace {
@@ -190,7 +191,7 @@ TEST_F(AnimatorTest, InstantiatedCopiesCarryTheirStatesAndEvents) {
 }
 
 TEST_F(AnimatorTest, UnknownStatesAndMisplacedEventsAreReported) {
-    LogCapture log;
+    testing_support::ExpectedLog log;
     animator.Play("Open");
     animator.Play("Dancing");
     EXPECT_EQ(animator.CurrentState(), "Open");

@@ -24,6 +24,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/PersistentStore.h"
+#include "tests/common/ExpectedLog.h"
 #include "tests/common/FullDisk.h"
 
 namespace engine {
@@ -84,6 +85,9 @@ void ExpectStored(const PersistentStore& store, const Sample& sample) {
     constexpr float kFloatDefault = 7.75f;
     const std::string stringDefault = "(default)";
     EXPECT_TRUE(store.HasKey(sample.key));
+    // A read that falls back to its default says so, naming the key, once for the key.
+    testing_support::ExpectedLog log;
+    int defaults = 0;
 
     const int* asInt = std::get_if<int>(&sample.value);
     const float* asFloat = std::get_if<float>(&sample.value);
@@ -91,13 +95,18 @@ void ExpectStored(const PersistentStore& store, const Sample& sample) {
     if (asFloat != nullptr && std::trunc(*asFloat) == *asFloat && std::abs(*asFloat) < 2e9f)
         expectedInt = static_cast<int>(*asFloat);
     EXPECT_EQ(store.GetInt(sample.key, kIntDefault), expectedInt);
+    defaults += expectedInt == kIntDefault;
 
     const float expectedFloat = asFloat != nullptr ? *asFloat : asInt != nullptr ? static_cast<float>(*asInt) : kFloatDefault;
     EXPECT_EQ(std::bit_cast<std::uint32_t>(store.GetFloat(sample.key, kFloatDefault)),
               std::bit_cast<std::uint32_t>(expectedFloat));
+    defaults += expectedFloat == kFloatDefault;
 
     const std::string* asString = std::get_if<std::string>(&sample.value);
     EXPECT_EQ(store.GetString(sample.key, stringDefault), asString != nullptr ? *asString : stringDefault);
+    defaults += asString == nullptr;
+    EXPECT_EQ(log.Count(LogLevel::Warning), defaults > 0 ? 1 : 0);
+    for (const LogLine& line : log.Lines()) EXPECT_THAT(line.message, HasSubstr("'" + sample.key + "'"));
 }
 
 std::string ReadBytes(const fs::path& file) {
@@ -180,6 +189,7 @@ TEST_F(PersistentStoreTest, ValuesReadBackExactlyAndConvertOnlyBetweenNumbers) {
 }
 
 TEST_F(PersistentStoreTest, NanStaysNan) {
+    testing_support::ExpectedLog log;
     {
         auto store = PersistentStore::Open(_dir);
         store->SetFloat("speed", std::numeric_limits<float>::quiet_NaN());
@@ -188,9 +198,11 @@ TEST_F(PersistentStoreTest, NanStaysNan) {
     auto reopened = PersistentStore::Open(_dir);
     EXPECT_TRUE(std::isnan(reopened->GetFloat("speed", 1.0f)));
     EXPECT_EQ(reopened->GetInt("speed", 3), 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'speed'")) << "nan is no whole number";
 }
 
 TEST_F(PersistentStoreTest, SettingAKeyReplacesItsValueAndType) {
+    testing_support::ExpectedLog log;
     auto store = PersistentStore::Open(_dir);
     store->SetInt("slot", 3);
     EXPECT_EQ(store->GetString("slot", "none"), "none");
@@ -202,10 +214,11 @@ TEST_F(PersistentStoreTest, SettingAKeyReplacesItsValueAndType) {
     EXPECT_EQ(store->GetString("slot"), "table");
     store->SetInt("slot", 4);
     EXPECT_EQ(store->GetInt("slot"), 4);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3) << "one for each read of another type";
 }
 
 TEST_F(PersistentStoreTest, DeleteKeyRemovesOnlyThatKeyAndDeleteAllRemovesEverything) {
-    LogCapture log;
+    testing_support::ExpectedLog log;
     auto store = PersistentStore::Open(_dir);
     store->SetInt("gold", 10);
     store->SetInt("gold2", 20);
@@ -400,7 +413,7 @@ TEST_F(PersistentStoreTest, DamagedFileIsMovedAsideAndTheGameStartsFromDefaults)
         WriteBytes(file, damage.main);
         if (damage.log) WriteBytes(directory / "prefs.sqlite-wal", *damage.log);
 
-        LogCapture log;
+        testing_support::ExpectedLog log;
         auto store = PersistentStore::Open(directory);
 
         const std::vector<fs::path> aside = CorruptFiles(directory);
@@ -437,7 +450,7 @@ TEST_F(PersistentStoreTest, AFailedWriteIsReportedKeptAndWrittenWithTheNextOne) 
     store->SetFloat("MoneySave", 100.0f);
     EXPECT_EQ(store->WriteFailure(), "");
 
-    LogCapture log;
+    testing_support::ExpectedLog log;
     disk.Fill();
     store->SetFloat("MoneySave", 350.0f);
     store->SetInt("LevelSave", 4);
@@ -463,6 +476,7 @@ TEST_F(PersistentStoreTest, AFailedWriteIsReportedKeptAndWrittenWithTheNextOne) 
 
 TEST_F(PersistentStoreTest, ChangesAFullDiskHeldBackAreWrittenOnClose) {
     testing_support::FullDisk disk;
+    testing_support::ExpectedLog log;
     {
         auto store = PersistentStore::Open(_dir);
         store->SetInt("LevelSave", 1);
@@ -474,6 +488,7 @@ TEST_F(PersistentStoreTest, ChangesAFullDiskHeldBackAreWrittenOnClose) {
     }
     auto reopened = PersistentStore::Open(_dir);
     EXPECT_EQ(reopened->GetInt("LevelSave"), 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the disk is full; kept in memory"));
 }
 
 // Values written by other programs or older versions: numbers convert where they are numbers of the
@@ -484,7 +499,7 @@ TEST_F(PersistentStoreTest, OddStoredValuesReadSoundlyOrAsTheDefaultWithAWarning
             "INSERT INTO prefs VALUES ('int gold', 1, 250), ('text gold', 3, 'lots'), ('huge', 1, 1099511627776),"
             " ('whole real', 2, 3.0), ('half', 2, 2.5), ('beyond float', 2, 1e300), ('blob', 3, x'00ff'),"
             " ('null int', 1, NULL), ('number text', 3, 42)");
-    LogCapture log;
+    testing_support::ExpectedLog log;
     auto store = PersistentStore::Open(_dir);
     EXPECT_EQ(store->GetFloat("int gold", -1.0f), 250.0f);
     EXPECT_EQ(store->GetInt("whole real", -1), 3);
@@ -638,7 +653,7 @@ TEST_F(PersistentStoreTest, KilledWriterLosesNothingItReportedCommitted) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer ended with status " << status;
     ASSERT_GE(committed, kKillAfter);
 
-    LogCapture log;
+    testing_support::ExpectedLog log;
     auto store = PersistentStore::Open(_dir);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_TRUE(CorruptFiles(_dir).empty());

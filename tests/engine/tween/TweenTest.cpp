@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/Tweens.h"
+#include "tests/common/ExpectedLog.h"
 
 namespace engine {
 namespace {
@@ -284,7 +285,7 @@ TEST_F(TweenFixture, CurveEasesOverItsKeyRangeAndMayEndAwayFromOne) {
 }
 
 TEST_F(TweenFixture, ReportsMisuse) {
-    LogCapture log;
+    testing_support::ExpectedLog log;
     float linear = 0.0f;
     float looped = 0.0f;
     float unmoving = 0.0f;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -12,6 +14,15 @@ struct ScaleCase {
     Canvas::ScaleMode mode;
     float match;
     float expectedScale;
+
+    // "1080x2400_Match50": the screen, then the mode with its match in hundredths.
+    std::string Name() const {
+        const std::string how = mode == Canvas::ScaleMode::Expand
+                                    ? "Expand"
+                                    : "Match" + std::to_string(static_cast<int>(std::lround(match * 100.0f)));
+        return std::to_string(width) + "x" + std::to_string(height) + "_" + how;
+    }
+    friend void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.Name(); }
 };
 
 class CanvasScale : public ::testing::TestWithParam<ScaleCase> {};
@@ -38,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
                                                      std::sqrt(1.25f)},
                                            ScaleCase{1080, 2400, Mode::Expand, 0.5f, 1.0f},
                                            // A landscape desktop window keeps the whole reference visible.
-                                           ScaleCase{1920, 1080, Mode::Expand, 0.5f, 1080.0f / 1920.0f}));
+                                           ScaleCase{1920, 1080, Mode::Expand, 0.5f, 1080.0f / 1920.0f}),
+                         [](const auto& c) { return c.param.Name(); });
 
 TEST(Canvas, FollowsTheScreenWhenItIsResized) {
     test::UiTestScene ui(1080, 1920);

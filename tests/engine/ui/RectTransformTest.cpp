@@ -21,6 +21,7 @@ struct PlacementCase {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     Rect expectedInCanvas;  // on the 1080×1920 reference canvas
+    friend void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const PlacementCase kPlacements[] = {

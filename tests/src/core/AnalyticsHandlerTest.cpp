@@ -6,6 +6,7 @@
 #include "src/core/AnalyticsHandler.h"
 #include "src/core/AnalyticsRecorder.h"
 #include "src/core/SaveLoadManager.h"
+#include "tests/common/ExpectedLog.h"
 #include "tests/common/TempStore.h"
 #include "tests/src/core/EventBusFixture.h"
 
@@ -27,7 +28,7 @@ protected:
 
     ::testing_support::TempStore save;
     AnalyticsRecorder recorder;
-    engine::LogCapture log;
+    ::testing_support::ExpectedLog log;
     AnalyticsHandler* handler = nullptr;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "src/core/AnalyticsJsonLines.h"
+#include "tests/common/ExpectedLog.h"
 #include "tests/common/TempStore.h"
 
 namespace Brimvale {
@@ -42,7 +43,7 @@ TEST(AnalyticsJsonLines, AReportThatCannotBeWrittenIsAnError) {
     for (const char* name : {"missing/analytics.jsonl", "linked.jsonl"}) {
         SCOPED_TRACE(name);
         AnalyticsJsonLines sink(folder.directory() / name);
-        engine::LogCapture log;
+        testing_support::ExpectedLog log;
         sink.GameStarted("Level1");
         ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
         EXPECT_NE(log.Lines()[0].message.find("{\"event\":\"game_started\",\"level\":\"Level1\"}"),

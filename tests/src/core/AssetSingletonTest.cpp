@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "src/core/AssetSingleton.h"
 #include "src/core/GameConfig.h"
+#include "tests/common/ExpectedLog.h"
 
 namespace Brimvale {
 namespace {
@@ -27,7 +28,7 @@ TEST(AssetSingleton, TwoAssetsOfOneTypeUseTheFirstAndSaySo) {
     Content content(R"({"assets": [
         {"id": "config/first", "type": "GameConfig", "fields": {"boardCellSize": 2}},
         {"id": "config/second", "type": "GameConfig", "fields": {"boardCellSize": 3}}]})");
-    engine::LogCapture log;
+    testing_support::ExpectedLog log;
     const GameConfig* config = AssetSingleton<GameConfig>::Instance();
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->AssetId(), "config/first");
@@ -41,7 +42,7 @@ TEST(AssetSingleton, TwoAssetsOfOneTypeUseTheFirstAndSaySo) {
 
 TEST(AssetSingleton, NoAssetYieldsNothingWithAnError) {
     Content content(R"({"assets": []})");
-    engine::LogCapture log;
+    testing_support::ExpectedLog log;
     EXPECT_EQ(AssetSingleton<GameConfig>::Instance(), nullptr);
     EXPECT_TRUE(
         log.Contains(LogLevel::Error,

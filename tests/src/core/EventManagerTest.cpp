@@ -11,6 +11,7 @@
 #include "src/core/CoreTypes.h"
 #include "src/core/EventManager.h"
 #include "src/core/GameConfig.h"
+#include "tests/common/ExpectedLog.h"
 #include "tests/src/core/EventBusFixture.h"
 
 namespace Brimvale {
@@ -193,7 +194,7 @@ TEST(EventManagerDebugConsole, StartsOnlyWhenTheConfigurationSaysSo) {
         db.assetTypes().Register<GameAssets::Scripts::GameConfig>("GameConfig");
         ASSERT_TRUE(db.Load({{"config.json", c.content}}).Ok());
         engine::Resources::Binding binding(db);
-        engine::LogCapture log;
+        ::testing_support::ExpectedLog log;
         int starts = 0;
         EventManager::InitDebugConsole([&starts] { ++starts; });
         EXPECT_EQ(starts, c.started ? 1 : 0) << c.content;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "src/core/SaveLoadManager.h"
+#include "tests/common/ExpectedLog.h"
 #include "tests/common/TempStore.h"
 
 namespace Brimvale {
@@ -52,7 +53,7 @@ TEST(SaveLoadManager, SavedValuesThatCannotBeProgressReadAsTheDefault) {
         SCOPED_TRACE(hostile);
         testing_support::TempStore save;
         save.store().SetFloat("MoneySave", hostile);
-        engine::LogCapture log;
+        testing_support::ExpectedLog log;
         EXPECT_EQ(SaveLoadManager::GetMoney(100.0f), 100.0f);
         EXPECT_EQ(SaveLoadManager::GetMoneySimple(), 100);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'MoneySave'"));
@@ -63,7 +64,7 @@ TEST(SaveLoadManager, SavedValuesThatCannotBeProgressReadAsTheDefault) {
         SCOPED_TRACE(hostile);
         testing_support::TempStore save;
         save.store().SetInt("LevelSave", hostile);
-        engine::LogCapture log;
+        testing_support::ExpectedLog log;
         EXPECT_EQ(SaveLoadManager::GetLevel(), 0);
         EXPECT_EQ(SaveLoadManager::GetLevelString(), "Level1");
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'LevelSave'"));
@@ -80,7 +81,7 @@ TEST(SaveLoadManager, CompatibleTypesReadAsProgressAndTheLastLevelStillHasANext)
     EXPECT_EQ(SaveLoadManager::GetLevel(), INT_MAX - 1);
     EXPECT_EQ(SaveLoadManager::GetLevelString(), "Level2147483647");
 
-    engine::LogCapture log;
+    testing_support::ExpectedLog log;
     SaveLoadManager::SetLevel(INT_MAX);
     SaveLoadManager::SetMoney(std::nanf(""));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);

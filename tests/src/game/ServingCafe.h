@@ -42,11 +42,15 @@ public:
     static constexpr float kFlight = 0.55f;
 
     // Extra content (test-only recipes) is loaded after the game's own.
-    explicit ServingCafe(std::vector<engine::ContentFile> extraContent = {}) : world(std::move(extraContent)) {}
+    explicit ServingCafe(const std::vector<engine::ContentFile>& extraContent = {}) : world(extraContent) {}
+    // Content of the café's own, for playing a level that has a board: Play changes the
+    // level's template so that it skips it.
+    explicit ServingCafe(testing_support::GameWorld::OwnContent own) : world(own) {}
 
     // Loads the serving level (or another level template, played without its board) and
     // plays until its machines are set up. `beforePlay` runs between loading and play,
-    // where power-ups change the machines' live options.
+    // where power-ups change the machines' live options. The level's template is made to
+    // skip its board: a level that has one needs the café's own content.
     void Play(const std::function<void(Level&)>& beforePlay = {}, const char* levelId = kLevel) {
         SaveLoadManager::SetLevel(0);
         world.BuildGameScene();

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "src/services/ButtonClick.h"
 #include "src/services/HapticManager.h"
+#include "tests/common/ExpectedLog.h"
 #include "tests/src/services/AudioTestWorld.h"
 
 namespace Brimvale {
@@ -71,7 +72,7 @@ TEST_F(ButtonClickTest, DestroyingItRemovesEveryClickListenerOfItsButton) {
 }
 
 TEST_F(ButtonClickTest, WithoutAButtonItSaysSo) {
-    engine::LogCapture log;
+    testing_support::ExpectedLog log;
     scene.CreateObject("Label").AddComponent<ButtonClick>();
     Frames(1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ButtonClick on 'Label' has no Button on its object"));

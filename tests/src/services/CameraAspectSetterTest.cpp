@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "src/services/CameraAspectSetter.h"
+#include "tests/common/ExpectedLog.h"
 
 namespace OrvelFramework::Game::AspectSetter {
 namespace {
@@ -26,7 +27,7 @@ TEST(CameraAspectSetter, FixesTheAspectOfTheCameraBesideItWhenCreated) {
         auto& setter = object.AddComponent<CameraAspectSetter>();
         setter.aspect = c.aspect;
         const float screenAspect = camera ? camera->Aspect() : 0.0f;
-        engine::LogCapture log;
+        testing_support::ExpectedLog log;
         object.SetActive(true);
         EXPECT_EQ(log.Count(engine::LogLevel::Error), c.set ? 0 : 1);
         EXPECT_EQ(setter.camera.Get(), camera);

@@ -9,6 +9,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/services/SoundManager.h"
+#include "tests/common/ExpectedLog.h"
 #include "tests/src/services/AudioTestWorld.h"
 
 namespace Brimvale {
@@ -197,7 +198,7 @@ TEST_F(SoundManagerTest, AnUnknownNameIsIgnoredWithoutAWord) {
     LoadTable({Entry("BackgroundMusic", 2.0f, true)});
     SoundManager& service = StartSoundService();
     audio.ClearCalls();
-    engine::LogCapture log;
+    testing_support::ExpectedLog log;
     service.PlaySound("Applause", 1.0f);
     service.PlaySound("Applause", 0.5f, 1.0f);
     service.PlayOneShot("Applause", 1.0f);
@@ -209,7 +210,7 @@ TEST_F(SoundManagerTest, AnUnknownNameIsIgnoredWithoutAWord) {
 
 TEST_F(SoundManagerTest, WithoutAnAudioTableTheErrorIsLoggedAndEveryPlayIsIgnored) {
     LoadContent({});
-    engine::LogCapture log;
+    testing_support::ExpectedLog log;
     SoundManager& service = StartSoundService();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                              "Something is wrong. Can't find the object - GameAssets.Scripts.MusicPlayer. "

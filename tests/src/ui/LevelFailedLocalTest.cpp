@@ -3,6 +3,7 @@
 
 #include "engine/math/NumberFormat.h"
 #include "src/ui/LevelFailedLocal.h"
+#include "tests/common/ParamNames.h"
 #include "tests/src/ui/HudWorld.h"
 
 namespace Brimvale::hud_test {
@@ -53,7 +54,8 @@ TEST_P(ExtraTime, IsBoughtOnlyWithAHundredGold) {
 
 INSTANTIATE_TEST_SUITE_P(Balances, ExtraTime,
                          ::testing::Values(Purchase{100.0f, true, 0.0f}, Purchase{250.0f, true, 150.0f},
-                                           Purchase{99.5f, false, 99.5f}, Purchase{0.0f, false, 0.0f}));
+                                           Purchase{99.5f, false, 99.5f}, Purchase{0.0f, false, 0.0f}),
+                         [](const auto& c) { return testing_support::GoldName(c.param.gold); });
 
 TEST_F(FailedPanel, TellsTheGoldEarnedAgainstTheTarget) {
     Play();

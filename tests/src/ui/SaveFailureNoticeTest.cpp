@@ -5,6 +5,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "src/game/flow/LevelResultLog.h"
 #include "src/ui/SaveFailureNotice.h"
+#include "tests/common/ExpectedLog.h"
 #include "tests/common/FullDisk.h"
 #include "tests/src/ui/HudWorld.h"
 
@@ -27,8 +28,10 @@ TEST_F(SaveNotice, AWinOnAFullDiskIsShownAndToldAndSavedOnceThereIsRoom) {
     const auto& results = world.scene().System<LevelResultLog>().Results();
 
     disk.Fill();
+    testing_support::ExpectedLog log;
     Current().CheatLevelCompleted();
     world.Step();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the disk is full; kept in memory"));
     EXPECT_TRUE(Shown(*Notice().banner));
     EXPECT_EQ(Notice().text->GetText(), "Progress could not be saved: the disk is full");
     ASSERT_EQ(results.size(), 1u);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlMixerAudioBackend.h"
+#include "tests/common/ExpectedLog.h"
 
 namespace engine {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(SdlMixerAudioBackendTest, PitchChangesThePlaybackRateWithOneChunkPerPitch
 }
 
 TEST_F(SdlMixerAudioBackendTest, WithEveryChannelBusyANewSoundIsDroppedWithOneWarning) {
-    LogCapture log;
+    testing_support::ExpectedLog log;
     const AudioClipPtr hum = Tone("hum", 0.05);
     for (int i = 0; i < SdlMixerAudioBackend::kChannels; ++i) _backend->Play(hum, 0.1f, 1.0f, true);
     const VoiceId dropped = _backend->Play(hum, 0.1f, 1.0f, false);
@@ -128,7 +129,7 @@ TEST_F(SdlMixerAudioBackendTest, OnlyOneMixerOpensAtATime) {
 // A machine whose sound device does not open plays silently, with one warning saying so.
 TEST(SdlMixerAudioBackendFallback, FallsBackToTheDummyDriverWithOneWarning) {
     setenv("SDL_AUDIODRIVER", "no-such-sound-card", 1);
-    LogCapture log;
+    testing_support::ExpectedLog log;
     std::string error;
     auto backend = SdlMixerAudioBackend::Create(error);
     setenv("SDL_AUDIODRIVER", "dummy", 1);

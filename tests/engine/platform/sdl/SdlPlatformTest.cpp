@@ -16,12 +16,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/IconSet.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/common/ExpectedLog.h"
 
 namespace engine {
 namespace {
@@ -267,7 +269,7 @@ TEST_F(SdlPlatformTest, ASpriteMissingFromTheAtlasIsReportedOnceAndNotDrawn) {
     TestCafe cafe;
     cafe.heart->sprite = "teapot";
     cafe.panel->sprite = "saucer";
-    LogCapture log;
+    testing_support::ExpectedLog log;
     cafe.Frame(*platform);
     cafe.Frame(*platform);
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
@@ -442,6 +444,40 @@ TEST_F(SdlPlatformTest, SavesTheLastFrameAsAPng) {
 
     EXPECT_FALSE(platform->SaveScreenshot("/nonexistent-folder/shot.png", error));
     EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+}
+
+// A window nobody sees that draws only what is read shows what one drawing every frame
+// shows, steam puffs included (the renderer moves them on frame by frame), and draws
+// nothing until then. One café for both: the puffs' spread follows the steam's object id.
+TEST_F(SdlPlatformTest, AnUnseenWindowDrawsOnlyTheFrameItIsAskedForAndDrawsItTheSame) {
+    TestCafe cafe;
+    GameObject& kettle = cafe.scene.CreateObject("Kettle");
+    kettle.transform().SetPosition({0.0f, 1.2f, 0.0f});
+    auto& steam = kettle.AddComponent<ParticleSystem>();
+    steam.rate = 20.0f;
+    steam.startSize = 0.6f;
+    const auto play = [&cafe](SdlPlatform& platform) {
+        for (int frame = 0; frame < 40; ++frame) cafe.Frame(platform);
+    };
+    OPEN_OR_SKIP(everyFrame, 540, 960, true);
+    cafe.Frame(*everyFrame);
+    const FramePixels first = everyFrame->CaptureFrame();
+    play(*everyFrame);
+    const FramePixels drawn = everyFrame->CaptureFrame();
+    everyFrame.reset();
+    ASSERT_NE(first.rgba, drawn.rgba) << "the steam shows and moves";
+
+    SdlOptions options;
+    options.hidden = true;
+    options.fixedTimeStep = true;
+    options.drawOnlyWhatIsRead = true;
+    options.icons = &kIcons;
+    auto onlyRead = SdlPlatform::Create(options, _error);
+    ASSERT_TRUE(onlyRead) << _error;
+    cafe.Frame(*onlyRead);
+    play(*onlyRead);
+    EXPECT_FALSE(onlyRead->renderer().HasFrame()) << "no frame is drawn before one is read";
+    EXPECT_EQ(onlyRead->CaptureFrame().rgba, drawn.rgba);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "src/game/customers/CustomerTypes.h"
 #include "src/game/customers/CustomerWishList.h"
 #include "src/game/flow/LevelManager.h"
+#include "tests/common/ExpectedLog.h"
 
 namespace Brimvale {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(WishBubble, TheAngryFaceReplacesIconsAndHearts) {
 TEST_F(WishBubble, ARecipeWithoutAnIconForTheStageIsReportedAndLeftBlank) {
     RecipesSO iconless;
     iconless.SetAssetId("recipes/iconless");
-    engine::LogCapture log;
+    testing_support::ExpectedLog log;
     bubble->SetWishList({&iconless});
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "recipe 'recipes/iconless' has no icon for stage 0"));
     EXPECT_EQ(ShownIcons(), (std::vector<std::string>{""}));

@@ -9,6 +9,7 @@
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
+#include "tests/common/ExpectedLog.h"
 #include "tests/common/GameWorld.h"
 #include "tests/common/TutorialsSeen.h"
 
@@ -246,7 +247,7 @@ TEST_F(LevelFlow, EarningsEstimateOfATenSecondLevel) {
     RecipesSO recipe;
     recipe.orderedIngredients = {&a, &b};
     level.customerController->metaRecipes = {MetaCustomerOrder{{&recipe}}};
-    engine::LogCapture log;
+    ::testing_support::ExpectedLog log;
     level.CalculatePossibleEarningSlots();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Upgrade 1: Base Earning = 12, With Tips ="));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Upgrade 2: Base Earning = 15, With Tips ="));

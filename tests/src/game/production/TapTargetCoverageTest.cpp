@@ -127,7 +127,7 @@ TapTarget TargetOf(const std::string& name, const engine::GameObject& owner, con
 }
 
 struct TapTargetCoverage : ::testing::TestWithParam<const char*> {
-    ServingCafe cafe;
+    ServingCafe cafe{testing_support::GameWorld::OwnContent{}};
 
     // The café as it is played: every machine of the level, a product waiting in
     // every slot that makes one, and a tip coin on every table.

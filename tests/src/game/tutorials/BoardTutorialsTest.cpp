@@ -12,6 +12,7 @@
 #include "src/game/tutorials/TutorialTextInfo.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/UpgradePanelLocal.h"
+#include "tests/common/ParamNames.h"
 #include "tests/common/TutorialsSeen.h"
 #include "tests/src/game/upgrades/BoardWorld.h"
 
@@ -21,6 +22,9 @@ namespace {
 using T = TutorialType;
 
 struct BoardTutorials : BoardWorld {
+    // One of these changes the authored board's offers.
+    BoardTutorials() : BoardWorld(testing_support::GameWorld::OwnContent{}) {}
+
     // A new player's first board: the board level at saved index 1, nothing on the board.
     void OpenFirstBoard(float gold, bool tutorialsOff = false) {
         SaveLoadManager::SetLevel(1);
@@ -83,7 +87,8 @@ TEST_P(GoldTopUp, TheFirstBoardLeavesEnoughGoldForBothOfferedPieces) {
     EXPECT_EQ(Panel().upgradeMoneyText->GetText(), engine::Format("{0:f0}", Gold())) << "the label follows";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutorials, GoldTopUp, ::testing::Values(0.0f, 20.0f, 69.0f, 500.0f));
+INSTANTIATE_TEST_SUITE_P(Tutorials, GoldTopUp, ::testing::Values(0.0f, 20.0f, 69.0f, 500.0f),
+                         [](const auto& gold) { return testing_support::GoldName(gold.param); });
 
 TEST_F(BoardTutorials, TwoPlacementsEndTheFirstTutorialAndAMergeEndsTheSecond) {
     OpenFirstBoard(500.0f);

@@ -2,6 +2,9 @@
 // that ends them and what the save then holds.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/core/Screen.h"
 #include "src/game/production/ProductionData.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
@@ -120,8 +123,13 @@ TEST_F(PlayTutorials, TheClockRunsAgainOnlyWhenTheLastTutorialHoldingItIsDone) {
 
 // The dipping tutorial's choice: the first sauce a pancake in the making may take for a
 // waiting guest's order, or nothing.
-struct DippingChoice : PlayTutorials,
-                       ::testing::WithParamInterface<std::pair<const char*, ProductMachineType>> {};
+struct Dip {
+    const char* recipe;
+    ProductMachineType sauce;
+    friend void PrintTo(const Dip& dip, std::ostream* out) { *out << dip.recipe; }
+};
+
+struct DippingChoice : PlayTutorials, ::testing::WithParamInterface<Dip> {};
 
 TEST_P(DippingChoice, TheMaskGoesOnTheSauceAGuestWantsAndTheFirstDipThereEndsIt) {
     const auto [recipe, expected] = GetParam();
@@ -157,10 +165,9 @@ TEST_P(DippingChoice, TheMaskGoesOnTheSauceAGuestWantsAndTheFirstDipThereEndsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, DippingChoice,
-                         ::testing::Values(std::pair{"recipes/pancake_chocolate", M::ChocolateSauce},
-                                           std::pair{"recipes/pancake_pink", M::PinkSauce},
-                                           std::pair{"recipes/pancake", M::None}),
-                         [](const auto& choice) { return std::to_string(static_cast<int>(choice.param.second)); });
+                         ::testing::Values(Dip{"recipes/pancake_chocolate", M::ChocolateSauce},
+                                           Dip{"recipes/pancake_pink", M::PinkSauce}, Dip{"recipes/pancake", M::None}),
+                         [](const auto& dip) { return std::string(dip.param.recipe).substr(std::string("recipes/").size()); });
 
 TEST_F(PlayTutorials, ToppingsHoldTheClockFromPlayStartAndMaskTheFruitAfterADip) {
     Seen({T::FirstCoffeeClick, T::FirstPancakeClick, T::FirstPancakeProductClick, T::FirstDippingClick});

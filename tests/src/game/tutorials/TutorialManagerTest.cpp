@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "src/game/tutorials/PancakeReminder.h"
 #include "src/game/tutorials/PancakeReminderMultiAllow.h"
+#include "tests/common/ExpectedLog.h"
 #include "tests/src/game/tutorials/TutorialWorld.h"
 
 namespace Brimvale::tutorial_test {
@@ -69,7 +70,7 @@ TEST_F(Manager, SwitchedOffItArmsNothingButStillLoadsTheListForTheReminders) {
 TEST_F(Manager, ADamagedSavedListIsReportedKeptWhereKnownAndRewrittenOnlyAtTheNextCompletion) {
     const std::string damaged = R"({"CompletedTutorials":[10,999,10,"x"]})";
     engine::PlayerPrefs::SetString(TutorialManager::SaveKey, damaged);
-    engine::LogCapture log;
+    testing_support::ExpectedLog log;
     Load({"levels/level_01"});
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"CompletedTutorials\": /CompletedTutorials/1: 999 is no tutorial"));
@@ -83,7 +84,7 @@ TEST_F(Manager, ADamagedSavedListIsReportedKeptWhereKnownAndRewrittenOnlyAtTheNe
 
 TEST_F(Manager, AValueThatIsNoListAtAllArmsEverything) {
     engine::PlayerPrefs::SetString(TutorialManager::SaveKey, "garbage");
-    engine::LogCapture log;
+    testing_support::ExpectedLog log;
     Load({"levels/level_01"});
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not JSON"));
     EXPECT_TRUE(Tutorials().CompletedTutorials().empty());

@@ -25,6 +25,10 @@
 namespace Brimvale::board_test {
 
 struct BoardWorld : ::testing::Test {
+    BoardWorld() = default;
+    // For tests that change the authored board level (its prices, its offers).
+    explicit BoardWorld(testing_support::GameWorld::OwnContent own) : world(own) {}
+
     testing_support::GameWorld world;
     bool _built = false;
 

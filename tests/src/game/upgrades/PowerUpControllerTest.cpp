@@ -18,12 +18,16 @@
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/upgrades/UpgradeTypes.h"
+#include "tests/common/ExpectedLog.h"
 #include "tests/src/game/upgrades/BoardWorld.h"
 
 namespace Brimvale::board_test {
 namespace {
 
 struct Controller : BoardWorld {
+    // Some of these change the authored board's prices and offers.
+    Controller() : BoardWorld(testing_support::GameWorld::OwnContent{}) {}
+
     int MergedSounds() {
         const auto& audio = static_cast<engine::RecordingAudioBackend&>(world.scene().System<engine::AudioSystem>().Backend());
         int count = 0;
@@ -162,7 +166,10 @@ TEST_F(Controller, ABadSavedRecordIsSkippedAndTheRestIsBuilt) {
     for (const auto& c : bad) {
         const std::string value =
             std::string(R"({"PowerUpSaves":[{"powerUpId":1,"level":2,"slotIndex":4},)") + c.record + "]}";
+        testing_support::ExpectedLog log;
         OpenBoard(100.0f, value);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << c.record;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Saved board piece 1 (")) << c.record;
         ASSERT_EQ(Board().placedPowerUps.size(), 1u) << c.record;
         EXPECT_EQ(OnCell(4)->currentLevel, 2) << c.record;
         EXPECT_FLOAT_EQ(Gold(), 100.0f) << c.record;
@@ -172,7 +179,10 @@ TEST_F(Controller, ABadSavedRecordIsSkippedAndTheRestIsBuilt) {
 
 TEST_F(Controller, AValueThatDoesNotParseLeavesAnEmptyBoard) {
     for (const char* value : {"not json", R"({"PowerUpSaves":7})", R"([1,2])", ""}) {
+        testing_support::ExpectedLog log;
         OpenBoard(100.0f, std::string(value));
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << value;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "The saved board (PlacedPowerUps) cannot be read")) << value;
         EXPECT_TRUE(Board().placedPowerUps.empty()) << value;
         EXPECT_EQ(Board().readyToPlacePowerUps.size(), 3u) << "the offer is made all the same";
         EXPECT_EQ(engine::PlayerPrefs::GetString(PowerUpController::SaveKey, "?"), value);
