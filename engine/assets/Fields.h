@@ -55,6 +55,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <glm/gtc/type_ptr.hpp>
 #include <limits>
 #include <span>
 #include <stdexcept>
@@ -64,9 +65,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include <glm/gtc/type_ptr.hpp>
-
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/EnumName.h"
 #include "engine/assets/ReadContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -94,20 +94,20 @@ template <class T>
 struct Description {};
 
 template <class T>
-concept HasDescribe = requires(Fields<T>& f) { T::Describe(f); };
-template <class T>
-concept HasDescription = requires(Fields<T>& f) { Description<T>::Describe(f); };
-template <class T>
-concept Describable = std::is_class_v<T> && (HasDescribe<T> || HasDescription<T>);
-
-template <class E>
-struct EnumName {
-    E value;
-    std::string_view name;
+concept HasDescribe = requires(Fields<T>& f) {
+    T::Describe(f);
 };
+template <class T>
+concept HasDescription = requires(Fields<T>& f) {
+    Description<T>::Describe(f);
+};
+template <class T>
+concept Describable = std::is_class_v<T> &&(HasDescribe<T> || HasDescription<T>);
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumNames(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    EnumNames(e);
+};
 
 template <class V>
 void ReadValue(const Json& json, V& into, ReadContext& context);
@@ -142,17 +142,20 @@ public:
     };
 
     template <class C, class V>
-        requires std::derived_from<T, C> && (!std::is_function_v<V>)
-    Fields& operator()(std::string name, V C::*member) {
+    requires std::derived_from<T, C> &&(!std::is_function_v<V>)Fields& operator()(std::string name,
+                                                                                  V C::*member) {
         return Add(
             std::move(name),
-            [member](T& object, const Json& json, ReadContext& context) { ReadValue(json, object.*member, context); },
+            [member](T& object, const Json& json, ReadContext& context) {
+                ReadValue(json, object.*member, context);
+            },
             [member](const T& object) { return WriteValue(object.*member); });
     }
 
     template <class C, class V>
-        requires std::derived_from<T, C> && (RangedValue<V> || RangedValue<typename VectorElementOf<V>::type>)
-    Fields& operator()(std::string name, V C::*member, Range range) {
+    requires std::derived_from<T, C> &&
+        (RangedValue<V> || RangedValue<typename VectorElementOf<V>::type>)Fields&
+        operator()(std::string name, V C::*member, Range range) {
         return Add(
             std::move(name),
             [member, range](T& object, const Json& json, ReadContext& context) {
@@ -166,9 +169,9 @@ public:
     }
 
     template <class CG, class G, class CS, class S>
-        requires std::derived_from<T, CG> && std::derived_from<T, CS> &&
-                 std::same_as<std::remove_cvref_t<G>, std::remove_cvref_t<S>>
-    Fields& operator()(std::string name, G (CG::*getter)() const, void (CS::*setter)(S)) {
+    requires std::derived_from<T, CG> && std::derived_from<T, CS> &&
+        std::same_as<std::remove_cvref_t<G>, std::remove_cvref_t<S>>
+            Fields& operator()(std::string name, G (CG::*getter)() const, void (CS::*setter)(S)) {
         using V = std::remove_cvref_t<G>;
         return Add(
             std::move(name),
@@ -319,7 +322,8 @@ struct AssetTarget {
 
 void UnknownField(ReadContext& context, const std::type_info& record, const std::string& key);
 bool ReadBool(const Json& json, bool& into, ReadContext& context);
-bool ReadInteger(const Json& json, std::int64_t min, std::int64_t max, std::int64_t& into, ReadContext& context);
+bool ReadInteger(const Json& json, std::int64_t min, std::int64_t max, std::int64_t& into,
+                 ReadContext& context);
 // With singlePrecision, only numbers a float can hold (up to rounding onto its largest value).
 bool ReadNumber(const Json& json, bool singlePrecision, double& into, ReadContext& context);
 bool ReadEnum(const Json& json, std::span<const EnumEntry> names, std::int64_t min, std::int64_t max,
@@ -405,8 +409,7 @@ void ReadValue(const Json& json, V& into, ReadContext& context) {
             into = static_cast<V>(value);
     } else if constexpr (std::is_floating_point_v<V>) {
         double value = 0;
-        if (detail::ReadNumber(json, std::is_same_v<V, float>, value, context))
-            into = static_cast<V>(value);
+        if (detail::ReadNumber(json, std::is_same_v<V, float>, value, context)) into = static_cast<V>(value);
     } else if constexpr (std::is_same_v<V, std::string>) {
         detail::ReadString(json, into, context);
     } else if constexpr (std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3>) {
@@ -475,8 +478,10 @@ Json WriteValue(const V& value) {
         return detail::WriteFloat(value);
     } else if constexpr (std::is_arithmetic_v<V> || std::is_same_v<V, std::string>) {
         return Json(value);
-    } else if constexpr (std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> || std::is_same_v<V, Vector4>) {
-        return detail::WriteFloats(std::span<const float>(glm::value_ptr(value), static_cast<std::size_t>(V::length())));
+    } else if constexpr (std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> ||
+                         std::is_same_v<V, Vector4>) {
+        return detail::WriteFloats(
+            std::span<const float>(glm::value_ptr(value), static_cast<std::size_t>(V::length())));
     } else if constexpr (std::is_same_v<V, Quaternion>) {
         return detail::WriteRotation(value);
     } else if constexpr (std::is_same_v<V, AnimationCurve>) {

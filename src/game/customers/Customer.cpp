@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -214,6 +215,12 @@ void Customer::Validate(engine::ValidationContext& context) const {
     if (!GetComponent<Brimvale::Mover>()) context.Error("", "a guest needs a Mover on its object to walk");
     if (!GetComponentInChildren<Brimvale::CustomerWishList>(true))
         context.Error("", "a guest needs a wish bubble among its children");
+}
+
+void Customer::Describe(engine::Fields<Customer>& f) {
+    f("customerTypes", &Customer::customerTypes);
+    f("states", &Customer::states);
+    f("Animator", &Customer::Animator);
 }
 
 }  // namespace Brimvale

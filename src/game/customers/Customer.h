@@ -27,12 +27,17 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/EnumName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/Animator.h"
 #include "src/game/customers/CustomerOrder.h"
 #include "src/game/customers/CustomerStateBaseSO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -123,11 +128,7 @@ public:
     CustomerStateBaseSO* CurrentState() const { return _states.current; }
     int StateIndex() const { return _stateIndex; }
 
-    static void Describe(engine::Fields<Customer>& f) {
-        f("customerTypes", &Customer::customerTypes);
-        f("states", &Customer::states);
-        f("Animator", &Customer::Animator);
-    }
+    static void Describe(engine::Fields<Customer>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

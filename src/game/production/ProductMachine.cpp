@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -251,6 +252,16 @@ void ProductMachine::Validate(engine::ValidationContext& context) const {
     if (!scaleAnimationTransform) context.Error("/scaleAnimationTransform", "a base machine needs the part that pulses");
     if (ProductMachineOptions->isAuto && !GetComponentInChildren<Brimvale::TimerController>(true))
         context.Error("", "an automatic base machine needs a TimerController among its children");
+}
+
+void ProductMachine::Describe(engine::Fields<ProductMachine>& f) {
+    using M = ProductMachine;
+    f("ProductMachineOptions", &M::ProductMachineOptions);
+    f("particleSystem", &M::particleSystem);
+    f("productMachinesByStage", &M::productMachinesByStage);
+    f("states", &M::states);
+    f("slotsList", &M::slotsList);
+    f("scaleAnimationTransform", &M::scaleAnimationTransform);
 }
 
 }  // namespace Brimvale

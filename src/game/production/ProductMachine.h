@@ -17,7 +17,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -26,6 +25,11 @@
 #include "src/game/production/ProductMachineOption.h"
 #include "src/game/production/ProductMachineOptions.h"
 #include "src/game/production/ProductMachineSlot.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -110,15 +114,7 @@ public:
     // Lock pictures put on locked slots at set-up, for tests and the state dump.
     const std::vector<engine::Ref<engine::GameObject>>& LockImages() const { return _lockImages; }
 
-    static void Describe(engine::Fields<ProductMachine>& f) {
-        using M = ProductMachine;
-        f("ProductMachineOptions", &M::ProductMachineOptions);
-        f("particleSystem", &M::particleSystem);
-        f("productMachinesByStage", &M::productMachinesByStage);
-        f("states", &M::states);
-        f("slotsList", &M::slotsList);
-        f("scaleAnimationTransform", &M::scaleAnimationTransform);
-    }
+    static void Describe(engine::Fields<ProductMachine>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

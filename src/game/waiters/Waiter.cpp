@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -142,6 +143,13 @@ void Waiter::Validate(engine::ValidationContext& context) const {
     if (!GetComponent<Brimvale::Mover>()) context.Error("", "a waiter needs a Mover on its object");
     if (!GetComponentInChildren<Brimvale::WaiterPriceText>())
         context.Error("", "a waiter needs a WaiterPriceText among its active children");
+}
+
+void Waiter::Describe(engine::Fields<Waiter>& f) {
+    f("states", &Waiter::states);
+    f("levelWonState", &Waiter::levelWonState);
+    f("productHolder", &Waiter::productHolder);
+    f("Animator", &Waiter::Animator);
 }
 
 }  // namespace Brimvale

@@ -25,7 +25,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
@@ -33,6 +32,11 @@
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/RecipesSO.h"
 #include "src/game/waiters/WaitersStateBaseSO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -102,12 +106,7 @@ public:
     int StateIndex() const { return _stateIndex; }
     bool HasWon() const { return _states.won != nullptr; }
 
-    static void Describe(engine::Fields<Waiter>& f) {
-        f("states", &Waiter::states);
-        f("levelWonState", &Waiter::levelWonState);
-        f("productHolder", &Waiter::productHolder);
-        f("Animator", &Waiter::Animator);
-    }
+    static void Describe(engine::Fields<Waiter>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:
