@@ -125,7 +125,9 @@ public:
     Brimvale::CustomerWishList& CustomerWishList();
 
     // The working copies and the current state, for tests and the state dump.
-    const std::vector<std::unique_ptr<CustomerStateBaseSO>>& CurrentStates() const { return _states.Copies(); }
+    const std::vector<std::unique_ptr<CustomerStateBaseSO>>& CurrentStates() const {
+        return _states.Copies();
+    }
     CustomerStateBaseSO* CurrentState() const { return _states.Current(); }
     int StateIndex() const { return _states.Index(); }
 

@@ -102,7 +102,9 @@ public:
     MS_BaseProducerMultiply* GetPancakeBaseProducerMultiply();
 
     // The working copies and the current one, for tests and the state dump.
-    const std::vector<std::unique_ptr<MachineStateBaseSO>>& CurrentStatesList() const { return _states.Copies(); }
+    const std::vector<std::unique_ptr<MachineStateBaseSO>>& CurrentStatesList() const {
+        return _states.Copies();
+    }
     MachineStateBaseSO* CurrentState() const { return _states.Current(); }
     int CurrentStateIndex() const { return _states.Index(); }
     // The level object this machine belongs to (the running level); null outside a level.
