@@ -5,18 +5,11 @@
 // and lists enumerator names next to its enum; the .cpp that defines Describe includes Fields.h.
 // Needs nothing.
 
-#include <string_view>
+#include "engine/assets/EnumName.h"
 
 namespace engine {
 
 template <class T>
 class Fields;
-
-// One entry of an ADL function `EnumNames(E)`, by which content may name an enumerator.
-template <class E>
-struct EnumName {
-    E value;
-    std::string_view name;
-};
 
 }  // namespace engine

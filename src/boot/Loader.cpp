@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Settings.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Scene.h"
 
 namespace Brimvale {
@@ -48,6 +49,11 @@ void Loader::Update() {
     const float loaded = _operation->Progress() / kReadyProgress;
     const float shown = (time().CurrentTime() - _startTime) / kMinimumLoadTime;
     bar->SetFillAmount(std::min(loaded, shown));
+}
+
+void Loader::Describe(engine::Fields<Loader>& f) {
+    f("templatesToLoad", &Loader::templatesToLoad);
+    f("progressBar", &Loader::progressBar);
 }
 
 }  // namespace Brimvale

@@ -13,11 +13,15 @@
 #include <vector>
 
 #include "engine/app/SceneManager.h"
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -34,10 +38,7 @@ public:
 
     void LoadScene(int sceneId);
 
-    static void Describe(engine::Fields<Loader>& f) {
-        f("templatesToLoad", &Loader::templatesToLoad);
-        f("progressBar", &Loader::progressBar);
-    }
+    static void Describe(engine::Fields<Loader>& f);
     // The load in progress, or null before the loader has started one.
     const engine::AsyncOperation* Operation() const { return _operation.get(); }
 

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "src/core/AssetSingleton.h"
 #include "src/core/GameConfig.h"
@@ -63,6 +64,10 @@ void EventManager::Validate(engine::ValidationContext& context) const {
         if (!events[i].gameEvent)
             context.Error(row + "/gameEvent", "no event asset for " + ToString(events[i].type));
     }
+}
+
+void EventManager::Describe(engine::Fields<EventManager>& f) {
+    f("events", &EventManager::events);
 }
 
 }  // namespace Brimvale

@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/math/NumberFormat.h"
 #include "src/core/GameEventSO.h"
 #include "src/core/GameEventType.h"
@@ -24,6 +23,8 @@
 #include "src/core/SceneSingleton.h"
 
 namespace engine {
+template <class T>
+class Fields;
 class ValidationContext;
 }
 
@@ -82,7 +83,7 @@ public:
     // logs its error and leaves the console off.
     static void InitDebugConsole(const std::function<void()>& initialiseConsole);
 
-    static void Describe(engine::Fields<EventManager>& f) { f("events", &EventManager::events); }
+    static void Describe(engine::Fields<EventManager>& f);
     // Each type at most once, each row with an asset.
     void Validate(engine::ValidationContext& context) const;
 

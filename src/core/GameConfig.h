@@ -1,8 +1,12 @@
 #pragma once
 // GameConfig: the game's global switches, one asset in the content.
 
-#include "engine/assets/Fields.h"
 #include "src/core/AssetSingleton.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace GameAssets::Scripts {
 
@@ -13,12 +17,7 @@ public:
     float boardCellSize = 1.0f;
     float winDelay = 0.0f;
 
-    static void Describe(engine::Fields<GameConfig>& f) {
-        f("enableDebugConsole", &GameConfig::enableDebugConsole);
-        f("disableUI", &GameConfig::disableUI);
-        f("boardCellSize", &GameConfig::boardCellSize);
-        f("winDelay", &GameConfig::winDelay);
-    }
+    static void Describe(engine::Fields<GameConfig>& f);
 };
 
 }  // namespace GameAssets::Scripts

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/EnumName.h"
 
 namespace Brimvale {
 

@@ -2,9 +2,13 @@
 // GameEvents: one row of the event bus's table, authored in the scene — which event asset
 // carries which game event.
 
-#include "engine/assets/Fields.h"
 #include "src/core/GameEventSO.h"
 #include "src/core/GameEventType.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -12,10 +16,7 @@ struct GameEvents {
     GameEventType type = GameEventType::LevelStart;
     const GameEventAsset* gameEvent = nullptr;
 
-    static void Describe(engine::Fields<GameEvents>& f) {
-        f("type", &GameEvents::type);
-        f("gameEvent", &GameEvents::gameEvent);
-    }
+    static void Describe(engine::Fields<GameEvents>& f);
 };
 
 }  // namespace Brimvale

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Fields.h"
 #include "src/core/EventManager.h"
 
 void GameManager::Raise(Brimvale::GameEventType type) {
@@ -35,4 +36,8 @@ void GameManager::CompleteSubLevel() const {
 
 void GameManager::FailSubLevel() const {
     Raise(Brimvale::GameEventType::SubLevelFailed);
+}
+
+void GameManager::Describe(engine::Fields<GameManager>& f) {
+    f("isGameEnded", &GameManager::isGameEnded);
 }

@@ -8,9 +8,13 @@
 // The asset is shared and handed out const; the ended flag is run-time state, so it is a
 // mutable member and the operations are const. Needs the event bus in the running scene.
 
-#include "engine/assets/Fields.h"
 #include "src/core/AssetSingleton.h"
 #include "src/core/GameEventType.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 class GameManager : public Brimvale::AssetSingleton<GameManager> {
 public:
@@ -26,7 +30,7 @@ public:
     void CompleteSubLevel() const;
     void FailSubLevel() const;
 
-    static void Describe(engine::Fields<GameManager>& f) { f("isGameEnded", &GameManager::isGameEnded); }
+    static void Describe(engine::Fields<GameManager>& f);
 
 private:
     static void Raise(Brimvale::GameEventType type);

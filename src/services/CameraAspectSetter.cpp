@@ -1,5 +1,6 @@
 #include "src/services/CameraAspectSetter.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,10 @@ void CameraAspectSetter::Validate(engine::ValidationContext& context) const {
     else if (!(aspect->value > 0.0f))
         context.Error("/aspect", "the aspect '" + aspect->AssetId() + "' must be above 0");
     if (!GetComponent<engine::Camera>()) context.Error("", "the object has no Camera to set the aspect of");
+}
+
+void CameraAspectSetter::Describe(engine::Fields<CameraAspectSetter>& f) {
+    f("aspect", &CameraAspectSetter::aspect);
 }
 
 }  // namespace OrvelFramework::Game::AspectSetter

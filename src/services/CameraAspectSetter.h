@@ -3,13 +3,14 @@
 // object is created, so the picture keeps its authored proportions on any screen. The camera
 // is the one on the same object, taken again at creation as the editor refreshes it.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "src/services/FloatVariableSO.h"
 
 namespace engine {
+template <class T>
+class Fields;
 class ValidationContext;
 }
 
@@ -20,7 +21,7 @@ public:
     const Brimvale::FloatVariableSO* aspect = nullptr;
     engine::Ref<engine::Camera> camera;
 
-    static void Describe(engine::Fields<CameraAspectSetter>& f) { f("aspect", &CameraAspectSetter::aspect); }
+    static void Describe(engine::Fields<CameraAspectSetter>& f);
     // An aspect asset with a positive value, and a Camera on the object.
     void Validate(engine::ValidationContext& context) const;
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
 
@@ -54,6 +55,11 @@ void CameraController::Validate(engine::ValidationContext& context) const {
     if (!cameraPlayPosition) context.Error("/cameraPlayPosition", "the play framing is not set");
     if (!GetComponent<Brimvale::Mover>())
         context.Error("", "the camera object needs a Mover to fly between framings");
+}
+
+void CameraController::Describe(engine::Fields<CameraController>& f) {
+    f("cameraUpgradePosition", &CameraController::cameraUpgradePosition);
+    f("cameraPlayPosition", &CameraController::cameraPlayPosition);
 }
 
 }  // namespace Brimvale

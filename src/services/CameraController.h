@@ -7,13 +7,14 @@
 
 #include <functional>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "src/game/movement/Mover.h"
 
 namespace engine {
+template <class T>
+class Fields;
 class ValidationContext;
 }
 
@@ -41,10 +42,7 @@ public:
     // the Mover.
     void SetCameraToPlayPosition(std::function<void()> endAction);
 
-    static void Describe(engine::Fields<CameraController>& f) {
-        f("cameraUpgradePosition", &CameraController::cameraUpgradePosition);
-        f("cameraPlayPosition", &CameraController::cameraPlayPosition);
-    }
+    static void Describe(engine::Fields<CameraController>& f);
     // Both framings set, and a Mover beside the controller.
     void Validate(engine::ValidationContext& context) const;
 

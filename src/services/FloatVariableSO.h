@@ -3,7 +3,11 @@
 // it (the camera's configured aspect ratio).
 
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/Fields.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -11,7 +15,7 @@ class FloatVariableSO : public engine::DataAsset {
 public:
     float value = 0.0f;
 
-    static void Describe(engine::Fields<FloatVariableSO>& f) { f("value", &FloatVariableSO::value); }
+    static void Describe(engine::Fields<FloatVariableSO>& f);
 };
 
 }  // namespace Brimvale

@@ -5,60 +5,22 @@
 // made once per run and every copy of the entry taken after that shares it. Its samples are
 // rendered only when something listens (the window's mixer), never in a headless run.
 //
-// This header also gives the engine's synth parameters their content form, since the audio
+// GameAudio.cpp also gives the engine's synth parameters their content form, since the audio
 // table is the one place that reads them:
 //   "synth": {"sampleRate": 44100, "seed": 1, "notes": [
 //       {"waveform": "Triangle", "start": 0.0, "frequency": 523.25, "endFrequency": 0,
 //        "duration": 0.3, "attack": 0.005, "decay": 0.05, "sustainLevel": 0.7,
 //        "release": 0.05, "volume": 0.5, "vibratoHz": 0, "vibratoDepth": 0}]}
-// Fields a note leaves out keep the synth's defaults. Needs engine/audio/Synth.h and
-// engine/assets/Fields.h.
+// Fields a note leaves out keep the synth's defaults. Needs engine/audio/Synth.h.
 
-#include <array>
 #include <string>
 
-#include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
 
 namespace engine {
-
-// Waveforms by the names the synth itself spells them with.
-inline std::array<EnumName<Waveform>, 5> EnumNames(Waveform) {
-    return {{{Waveform::Sine, ToString(Waveform::Sine)},
-             {Waveform::Square, ToString(Waveform::Square)},
-             {Waveform::Triangle, ToString(Waveform::Triangle)},
-             {Waveform::Saw, ToString(Waveform::Saw)},
-             {Waveform::Noise, ToString(Waveform::Noise)}}};
-}
-
-template <>
-struct Description<ToneSpec> {
-    static void Describe(Fields<ToneSpec>& f) {
-        f("waveform", &ToneSpec::waveform);
-        f("start", &ToneSpec::start);
-        f("frequency", &ToneSpec::frequency);
-        f("endFrequency", &ToneSpec::endFrequency);
-        f("duration", &ToneSpec::duration);
-        f("attack", &ToneSpec::attack);
-        f("decay", &ToneSpec::decay);
-        f("sustainLevel", &ToneSpec::sustainLevel);
-        f("release", &ToneSpec::release);
-        f("volume", &ToneSpec::volume);
-        f("vibratoHz", &ToneSpec::vibratoHz);
-        f("vibratoDepth", &ToneSpec::vibratoDepth);
-    }
-};
-
-template <>
-struct Description<SoundSpec> {
-    static void Describe(Fields<SoundSpec>& f) {
-        f("notes", &SoundSpec::notes);
-        f("sampleRate", &SoundSpec::sampleRate);
-        f("seed", &SoundSpec::seed);
-    }
-};
-
+template <class T>
+class Fields;
 }  // namespace engine
 
 namespace GameAssets::Scripts {
@@ -74,12 +36,7 @@ struct GameAudio {
     // reports such an entry at load.
     const engine::AudioClipPtr& Clip() const;
 
-    static void Describe(engine::Fields<GameAudio>& f) {
-        f("name", &GameAudio::name);
-        f("synth", &GameAudio::synth);
-        f("loop", &GameAudio::loop);
-        f("volume", &GameAudio::volume);
-    }
+    static void Describe(engine::Fields<GameAudio>& f);
 
 private:
     // Derived from `synth`, not authored: a cache, filled on the first Clip().

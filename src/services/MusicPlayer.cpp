@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 
 namespace GameAssets::Scripts {
@@ -39,6 +40,10 @@ void MusicPlayer::Validate(engine::ValidationContext& context) const {
         if (const auto problem = engine::CheckSoundSpec(entry.synth))
             ReportSynthProblem(context, pointer, *problem);
     }
+}
+
+void MusicPlayer::Describe(engine::Fields<MusicPlayer>& f) {
+    f("soundList", &MusicPlayer::soundList);
 }
 
 }  // namespace GameAssets::Scripts

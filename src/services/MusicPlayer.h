@@ -10,13 +10,18 @@
 #include "src/core/AssetSingleton.h"
 #include "src/services/GameAudio.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace GameAssets::Scripts {
 
 class MusicPlayer : public Brimvale::AssetSingleton<MusicPlayer> {
 public:
     std::vector<GameAudio> soundList;
 
-    static void Describe(engine::Fields<MusicPlayer>& f) { f("soundList", &MusicPlayer::soundList); }
+    static void Describe(engine::Fields<MusicPlayer>& f);
     void Validate(engine::ValidationContext& context) const override;
 };
 

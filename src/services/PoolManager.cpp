@@ -1,5 +1,6 @@
 #include "src/services/PoolManager.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Scene.h"
 
@@ -67,6 +68,17 @@ void PoolManager::Validate(engine::ValidationContext& context) const {
             context.Error(pointer + "/Template", "a pool needs a template to copy");
     }
     if (defaultPoolAmount < 1) context.Error("/defaultPoolAmount", "must be at least 1");
+}
+
+void PoolManager::Pool::Describe(engine::Fields<PoolManager::Pool>& f) {
+    f("Name", &Pool::Name);
+    f("Size", &Pool::Size);
+    f("Template", &Pool::Template);
+}
+
+void PoolManager::Describe(engine::Fields<PoolManager>& f) {
+    f("pools", &PoolManager::pools);
+    f("defaultPoolAmount", &PoolManager::defaultPoolAmount);
 }
 
 }  // namespace GameAssets::Scripts

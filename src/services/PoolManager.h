@@ -12,10 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 #include "src/core/SceneSingleton.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace GameAssets::Scripts {
 
@@ -26,11 +31,7 @@ public:
         int Size = 1;
         engine::Ref<engine::GameObject> Template;
 
-        static void Describe(engine::Fields<Pool>& f) {
-            f("Name", &Pool::Name);
-            f("Size", &Pool::Size);
-            f("Template", &Pool::Template);
-        }
+        static void Describe(engine::Fields<Pool>& f);
     };
     struct PoolData {
         engine::Ref<engine::GameObject> Template;
@@ -46,10 +47,7 @@ public:
                                     engine::Transform* parent);
     void ReturnToPool(engine::GameObject& obj, float delay);
 
-    static void Describe(engine::Fields<PoolManager>& f) {
-        f("pools", &PoolManager::pools);
-        f("defaultPoolAmount", &PoolManager::defaultPoolAmount);
-    }
+    static void Describe(engine::Fields<PoolManager>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "src/services/PoolManager.h"
 
@@ -21,6 +22,11 @@ void PooledObject::Kill() {
         pools->ReturnToPool(gameObject(), 0.0f);
     else
         gameObject().SetActive(false);
+}
+
+void PooledObject::Describe(engine::Fields<PooledObject>& f) {
+    f("lifeTime", &PooledObject::lifeTime);
+    f("poolName", &PooledObject::poolName);
 }
 
 }  // namespace GameAssets::Scripts

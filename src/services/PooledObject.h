@@ -6,9 +6,13 @@
 
 #include <string>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace GameAssets::Scripts {
 
@@ -20,10 +24,7 @@ public:
     void Spawn(std::string pool, engine::Vector3 position, engine::Quaternion rotation);
     void Kill();
 
-    static void Describe(engine::Fields<PooledObject>& f) {
-        f("lifeTime", &PooledObject::lifeTime);
-        f("poolName", &PooledObject::poolName);
-    }
+    static void Describe(engine::Fields<PooledObject>& f);
 };
 
 }  // namespace GameAssets::Scripts

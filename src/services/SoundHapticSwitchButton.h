@@ -13,7 +13,6 @@
 // knob slides between the rest positions' anchored positions.
 // Content must set every reference (checked at load). Needs Tween, Image and Button.
 
-#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -22,6 +21,8 @@
 #include "engine/ui/Image.h"
 
 namespace engine {
+template <class T>
+class Fields;
 class RectTransform;
 }
 

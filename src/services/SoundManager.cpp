@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -126,6 +127,10 @@ engine::AudioSource& SoundManager::AddPlayer() {
     player.outputAudioMixerGroup = audioMixerGroup;
     audioSourcePool.emplace_back(player);
     return player;
+}
+
+void SoundManager::Describe(engine::Fields<SoundManager>& f) {
+    f("audioMixerGroup", &SoundManager::audioMixerGroup);
 }
 
 }  // namespace Brimvale

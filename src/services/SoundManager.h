@@ -21,6 +21,11 @@
 #include "src/core/SceneSingleton.h"
 #include "src/services/GameAudio.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale {
 
 class SoundManager : public SceneSingleton<SoundManager> {
@@ -54,9 +59,7 @@ public:
     // The first free player in pool order, or a new one added to the pool.
     engine::AudioSource& GetAvailableAudioSource();
 
-    static void Describe(engine::Fields<SoundManager>& f) {
-        f("audioMixerGroup", &SoundManager::audioMixerGroup);
-    }
+    static void Describe(engine::Fields<SoundManager>& f);
 
 protected:
     void Start() override;

@@ -1,5 +1,6 @@
 #include "src/services/SoundMuteButton.h"
 
+#include "engine/assets/Fields.h"
 #include "src/services/SoundManager.h"
 
 namespace Brimvale {
@@ -15,6 +16,10 @@ void SoundMuteButton::Flip() {
         sound->UpdateSound(on);
     else
         SoundManager::SetSoundEnabled(on);
+}
+
+void SoundMuteButton::Describe(engine::Fields<SoundMuteButton>& f) {
+    SoundHapticSwitchButton::Describe(f);
 }
 
 }  // namespace Brimvale

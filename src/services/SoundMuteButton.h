@@ -5,11 +5,16 @@
 
 #include "src/services/SoundHapticSwitchButton.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale {
 
 class SoundMuteButton : public SoundHapticSwitchButton {
 public:
-    static void Describe(engine::Fields<SoundMuteButton>& f) { SoundHapticSwitchButton::Describe(f); }
+    static void Describe(engine::Fields<SoundMuteButton>& f);
 
 protected:
     bool IsOn() const override;

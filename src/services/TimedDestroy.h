@@ -2,8 +2,12 @@
 // TimedDestroy: removes its object a fixed time after the object starts, for one-off
 // effects (the puff of a merge) that would otherwise stay in the scene.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -11,7 +15,7 @@ class TimedDestroy : public engine::Component {
 public:
     float delay = 1.0f;  // seconds
 
-    static void Describe(engine::Fields<TimedDestroy>& f) { f("delay", &TimedDestroy::delay); }
+    static void Describe(engine::Fields<TimedDestroy>& f);
 
 protected:
     void Start() override;

@@ -1,5 +1,6 @@
 #include "src/services/VibrationButton.h"
 
+#include "engine/assets/Fields.h"
 #include "src/services/HapticManager.h"
 
 namespace Brimvale {
@@ -12,6 +13,10 @@ bool VibrationButton::IsOn() const {
 
 void VibrationButton::Flip() {
     HapticManager::UpdateHaptic(!HapticManager::HapticEnabled());
+}
+
+void VibrationButton::Describe(engine::Fields<VibrationButton>& f) {
+    SoundHapticSwitchButton::Describe(f);
 }
 
 }  // namespace Brimvale

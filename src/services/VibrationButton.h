@@ -4,11 +4,16 @@
 
 #include "src/services/SoundHapticSwitchButton.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale {
 
 class VibrationButton : public SoundHapticSwitchButton {
 public:
-    static void Describe(engine::Fields<VibrationButton>& f) { SoundHapticSwitchButton::Describe(f); }
+    static void Describe(engine::Fields<VibrationButton>& f);
 
 protected:
     bool IsOn() const override;

@@ -1,5 +1,6 @@
 #include "src/ui/CurrencyMovementHandler.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
@@ -55,6 +56,16 @@ void CurrencyMovementHandler::Validate(engine::ValidationContext& context) const
         context.Error("/animatedCoinTemplate", "a flying coin needs a RectTransform to be placed by");
     if (minAnimDuration > maxAnimDuration)
         context.Error("/minAnimDuration", "the shortest flight is longer than the longest");
+}
+
+void CurrencyMovementHandler::Describe(engine::Fields<CurrencyMovementHandler>& f) {
+    using H = CurrencyMovementHandler;
+    f("animatedCoinTemplate", &H::animatedCoinTemplate);
+    f("target", &H::target);
+    f("maxCoins", &H::maxCoins);
+    f("minAnimDuration", &H::minAnimDuration);
+    f("maxAnimDuration", &H::maxAnimDuration);
+    f("spread", &H::spread);
 }
 
 }  // namespace AppAssets::Scripts

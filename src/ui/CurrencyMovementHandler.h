@@ -10,12 +10,17 @@
 
 #include <deque>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace AppAssets::Scripts {
 
@@ -40,15 +45,7 @@ public:
     }
     void Animate(engine::Vector3 collectedCoinPosition, int amount);
 
-    static void Describe(engine::Fields<CurrencyMovementHandler>& f) {
-        using H = CurrencyMovementHandler;
-        f("animatedCoinTemplate", &H::animatedCoinTemplate);
-        f("target", &H::target);
-        f("maxCoins", &H::maxCoins);
-        f("minAnimDuration", &H::minAnimDuration);
-        f("maxAnimDuration", &H::maxAnimDuration);
-        f("spread", &H::spread);
-    }
+    static void Describe(engine::Fields<CurrencyMovementHandler>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/NumberFormat.h"
 #include "src/ui/UiValidation.h"
@@ -31,6 +32,11 @@ void CurrencyPopup::Validate(engine::ValidationContext& context) const {
     Brimvale::RequireElements(
         context, "the currency counter",
         {{"/currency", currency != nullptr}, {"/currencyText", !currencyText.IsEmpty()}});
+}
+
+void CurrencyPopup::Describe(engine::Fields<CurrencyPopup>& f) {
+    f("currency", &CurrencyPopup::currency);
+    f("currencyText", &CurrencyPopup::currencyText);
 }
 
 }  // namespace GameAssets::Scripts::UI

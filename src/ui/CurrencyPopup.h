@@ -3,10 +3,14 @@
 // looked at every frame and the label rewritten only when it changed. A popup shown again
 // after being hidden catches up at once. Needs a CurrencySO and the save it reads.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
 #include "src/ui/CurrencySO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace GameAssets::Scripts::UI {
 
@@ -17,10 +21,7 @@ public:
 
     void UpdateCoinText();
 
-    static void Describe(engine::Fields<CurrencyPopup>& f) {
-        f("currency", &CurrencyPopup::currency);
-        f("currencyText", &CurrencyPopup::currencyText);
-    }
+    static void Describe(engine::Fields<CurrencyPopup>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

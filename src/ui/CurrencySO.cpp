@@ -1,5 +1,6 @@
 #include "src/ui/CurrencySO.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/store/PlayerPrefs.h"
 
@@ -11,6 +12,11 @@ int CurrencySO::Value() const {
 
 void CurrencySO::Validate(engine::ValidationContext& context) const {
     if (saveKey.empty()) context.Error("/saveKey", "a currency needs the save key that holds its balance");
+}
+
+void CurrencySO::Describe(engine::Fields<CurrencySO>& f) {
+    f("saveKey", &CurrencySO::saveKey);
+    f("defaultValue", &CurrencySO::defaultValue);
 }
 
 }  // namespace GameAssets::Scripts

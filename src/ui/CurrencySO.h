@@ -7,7 +7,11 @@
 #include <string>
 
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/Fields.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace GameAssets::Scripts {
 
@@ -18,10 +22,7 @@ public:
 
     int Value() const;
 
-    static void Describe(engine::Fields<CurrencySO>& f) {
-        f("saveKey", &CurrencySO::saveKey);
-        f("defaultValue", &CurrencySO::defaultValue);
-    }
+    static void Describe(engine::Fields<CurrencySO>& f);
     void Validate(engine::ValidationContext& context) const override;
 };
 

@@ -1,5 +1,6 @@
 #include "src/ui/GoldEarnedText.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Scene.h"
 #include "src/ui/UiValidation.h"
 
@@ -37,6 +38,13 @@ void GoldEarnedText::Update() {
 
 void GoldEarnedText::Validate(engine::ValidationContext& context) const {
     RequireElements(context, "a floating text", {{"/text", !text.IsEmpty()}, {"/rect", !rect.IsEmpty()}});
+}
+
+void GoldEarnedText::Describe(engine::Fields<GoldEarnedText>& f) {
+    f("speed", &GoldEarnedText::speed);
+    f("topClearance", &GoldEarnedText::topClearance);
+    f("text", &GoldEarnedText::text);
+    f("rect", &GoldEarnedText::rect);
 }
 
 }  // namespace Brimvale

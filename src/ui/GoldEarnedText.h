@@ -8,11 +8,16 @@
 
 #include <string>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -27,12 +32,7 @@ public:
     // pos is a screen point in pixels; its z (the distance from the camera) is not used.
     void SetTextAndPos(std::string goldText, engine::Vector3 pos, float time);
 
-    static void Describe(engine::Fields<GoldEarnedText>& f) {
-        f("speed", &GoldEarnedText::speed);
-        f("topClearance", &GoldEarnedText::topClearance);
-        f("text", &GoldEarnedText::text);
-        f("rect", &GoldEarnedText::rect);
-    }
+    static void Describe(engine::Fields<GoldEarnedText>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/math/NumberFormat.h"
@@ -108,6 +109,16 @@ void InGamePanelLocal::Validate(engine::ValidationContext& context) const {
                      {"/comboBar", !comboBar.IsEmpty()},
                      {"/fillImageGold", !fillImageGold.IsEmpty()},
                      {"/settingsButton", !settingsButton.IsEmpty()}});
+}
+
+void InGamePanelLocal::Describe(engine::Fields<InGamePanelLocal>& f) {
+    using P = InGamePanelLocal;
+    f("remainTimeText", &P::remainTimeText);
+    f("remainGoldText", &P::remainGoldText);
+    f("levelText", &P::levelText);
+    f("comboBar", &P::comboBar);
+    f("fillImageGold", &P::fillImageGold);
+    f("settingsButton", &P::settingsButton);
 }
 
 }  // namespace Brimvale

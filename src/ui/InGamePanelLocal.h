@@ -7,12 +7,17 @@
 // is shown, so showing it again (failure, then extra time) never doubles a listener. Needs
 // the LevelManager with a current level.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/game/flow/ComboBar.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -36,15 +41,7 @@ public:
     void UpdateComboState(bool active);
     void OpenSettingsPanel();
 
-    static void Describe(engine::Fields<InGamePanelLocal>& f) {
-        using P = InGamePanelLocal;
-        f("remainTimeText", &P::remainTimeText);
-        f("remainGoldText", &P::remainGoldText);
-        f("levelText", &P::levelText);
-        f("comboBar", &P::comboBar);
-        f("fillImageGold", &P::fillImageGold);
-        f("settingsButton", &P::settingsButton);
-    }
+    static void Describe(engine::Fields<InGamePanelLocal>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

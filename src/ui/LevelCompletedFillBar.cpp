@@ -1,5 +1,6 @@
 #include "src/ui/LevelCompletedFillBar.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "src/ui/UiValidation.h"
 
@@ -24,6 +25,11 @@ void LevelCompletedFillBar::Update() {
 
 void LevelCompletedFillBar::Validate(engine::ValidationContext& context) const {
     RequireElements(context, "the gift progress bar", {{"/fillBar", !fillBar.IsEmpty()}});
+}
+
+void LevelCompletedFillBar::Describe(engine::Fields<LevelCompletedFillBar>& f) {
+    f("fillSpeed", &LevelCompletedFillBar::fillSpeed);
+    f("fillBar", &LevelCompletedFillBar::fillBar);
 }
 
 }  // namespace Brimvale

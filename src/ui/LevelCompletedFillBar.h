@@ -3,9 +3,14 @@
 // the cycle stands, it then grows by one tenth at fillSpeed per second (stopping within a
 // frame's step past that), so each win visibly adds to the bar. Hiding the bar stops it.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -21,10 +26,7 @@ public:
     float TargetFillAmount() const { return _targetFillAmount; }
     bool FillActive() const { return _fillActive; }
 
-    static void Describe(engine::Fields<LevelCompletedFillBar>& f) {
-        f("fillSpeed", &LevelCompletedFillBar::fillSpeed);
-        f("fillBar", &LevelCompletedFillBar::fillBar);
-    }
+    static void Describe(engine::Fields<LevelCompletedFillBar>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Fields.h"
 #include "engine/math/NumberFormat.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/LevelManager.h"
@@ -53,6 +54,18 @@ void LevelCompletedLocal::Validate(engine::ValidationContext& context) const {
         context.Error("/stars", "the level-completed panel shows three stars");
     for (std::size_t i = 0; i < stars.size(); ++i)
         if (stars[i].IsEmpty()) context.Error("/stars/" + std::to_string(i), "a star of the panel is missing");
+}
+
+void LevelCompletedLocal::Describe(engine::Fields<LevelCompletedLocal>& f) {
+    using P = LevelCompletedLocal;
+    f("winCountToGiftPanel", &P::winCountToGiftPanel);
+    f("levelCompletedGoldText", &P::levelCompletedGoldText);
+    f("nextLevelButton", &P::nextLevelButton);
+    f("getPresidentButton", &P::getPresidentButton);
+    f("levelCompletedFillBar", &P::levelCompletedFillBar);
+    f("stars", &P::stars);
+    f("starEarnedColor", &P::starEarnedColor);
+    f("starMissingColor", &P::starMissingColor);
 }
 
 }  // namespace Brimvale

@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include <vector>
 
@@ -16,6 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/ui/LevelCompletedFillBar.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -33,17 +38,7 @@ public:
 
     void OpenPresidentPanel();
 
-    static void Describe(engine::Fields<LevelCompletedLocal>& f) {
-        using P = LevelCompletedLocal;
-        f("winCountToGiftPanel", &P::winCountToGiftPanel);
-        f("levelCompletedGoldText", &P::levelCompletedGoldText);
-        f("nextLevelButton", &P::nextLevelButton);
-        f("getPresidentButton", &P::getPresidentButton);
-        f("levelCompletedFillBar", &P::levelCompletedFillBar);
-        f("stars", &P::stars);
-        f("starEarnedColor", &P::starEarnedColor);
-        f("starMissingColor", &P::starMissingColor);
-    }
+    static void Describe(engine::Fields<LevelCompletedLocal>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

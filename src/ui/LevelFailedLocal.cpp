@@ -1,5 +1,6 @@
 #include "src/ui/LevelFailedLocal.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/math/NumberFormat.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/LevelManager.h"
@@ -46,6 +47,17 @@ void LevelFailedLocal::Validate(engine::ValidationContext& context) const {
                      {"/extraCustomerText", !extraCustomerText.IsEmpty()},
                      {"/earnedText", !earnedText.IsEmpty()},
                      {"/balanceText", !balanceText.IsEmpty()}});
+}
+
+void LevelFailedLocal::Describe(engine::Fields<LevelFailedLocal>& f) {
+    using P = LevelFailedLocal;
+    f("restartLevelButton", &P::restartLevelButton);
+    f("extraCustomerButton", &P::extraCustomerButton);
+    f("extraCustomerText", &P::extraCustomerText);
+    f("earnedText", &P::earnedText);
+    f("balanceText", &P::balanceText);
+    f("extraCustomerEnoughColor", &P::extraCustomerEnoughColor);
+    f("extraCustomerNotEnoughColor", &P::extraCustomerNotEnoughColor);
 }
 
 }  // namespace Brimvale

@@ -9,11 +9,16 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -33,16 +38,7 @@ public:
 
     void AddExtraCustomer();
 
-    static void Describe(engine::Fields<LevelFailedLocal>& f) {
-        using P = LevelFailedLocal;
-        f("restartLevelButton", &P::restartLevelButton);
-        f("extraCustomerButton", &P::extraCustomerButton);
-        f("extraCustomerText", &P::extraCustomerText);
-        f("earnedText", &P::earnedText);
-        f("balanceText", &P::balanceText);
-        f("extraCustomerEnoughColor", &P::extraCustomerEnoughColor);
-        f("extraCustomerNotEnoughColor", &P::extraCustomerNotEnoughColor);
-    }
+    static void Describe(engine::Fields<LevelFailedLocal>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

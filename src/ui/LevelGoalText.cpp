@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Fields.h"
 #include "engine/math/NumberFormat.h"
 #include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
@@ -22,6 +23,11 @@ void LevelGoalText::OnEnable() {
 void LevelGoalText::Validate(engine::ValidationContext& context) const {
     RequireElements(context, "the level goal card",
                     {{"/levelText", !levelText.IsEmpty()}, {"/goalText", !goalText.IsEmpty()}});
+}
+
+void LevelGoalText::Describe(engine::Fields<LevelGoalText>& f) {
+    f("levelText", &LevelGoalText::levelText);
+    f("goalText", &LevelGoalText::goalText);
 }
 
 }  // namespace Brimvale

@@ -3,9 +3,14 @@
 // asks — "Level 2" and "Earn 600<coin> in 02:00" — so the board is not a silent pause
 // between levels. Filled each time it is shown, from the level manager's current level.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -17,10 +22,7 @@ public:
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::Text> goalText;
 
-    static void Describe(engine::Fields<LevelGoalText>& f) {
-        f("levelText", &LevelGoalText::levelText);
-        f("goalText", &LevelGoalText::goalText);
-    }
+    static void Describe(engine::Fields<LevelGoalText>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

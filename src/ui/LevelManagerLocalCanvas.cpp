@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Fields.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/ui/UiValidation.h"
 
@@ -26,6 +27,17 @@ void LevelManagerLocalCanvas::Validate(engine::ValidationContext& context) const
                      {"/levelFailedPanel", !levelFailedPanel.IsEmpty()},
                      {"/giftPanel", !giftPanel.IsEmpty()},
                      {"/settingsPanel", !settingsPanel.IsEmpty()}});
+}
+
+void LevelManagerLocalCanvas::Describe(engine::Fields<LevelManagerLocalCanvas>& f) {
+    using C = LevelManagerLocalCanvas;
+    f("upgradePanel", &C::upgradePanel);
+    f("inGamePanel", &C::inGamePanel);
+    f("screenSpaceTextPanel", &C::screenSpaceTextPanel);
+    f("levelCompletePanel", &C::levelCompletePanel);
+    f("levelFailedPanel", &C::levelFailedPanel);
+    f("giftPanel", &C::giftPanel);
+    f("settingsPanel", &C::settingsPanel);
 }
 
 }  // namespace Brimvale

@@ -5,12 +5,16 @@
 // components, which other parts of the game call (floating texts, the HUD, the gift
 // popup's shower); the others by their objects.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "src/ui/InGamePanelLocal.h"
 #include "src/ui/PresentPanel.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -36,16 +40,7 @@ public:
     void EnableDisableScreenSpacePanel(bool enable) { Switch(ObjectOf(screenSpaceTextPanel), enable); }
     void EnableDisableSettingsPanel(bool enable) { Switch(settingsPanel.Get(), enable); }
 
-    static void Describe(engine::Fields<LevelManagerLocalCanvas>& f) {
-        using C = LevelManagerLocalCanvas;
-        f("upgradePanel", &C::upgradePanel);
-        f("inGamePanel", &C::inGamePanel);
-        f("screenSpaceTextPanel", &C::screenSpaceTextPanel);
-        f("levelCompletePanel", &C::levelCompletePanel);
-        f("levelFailedPanel", &C::levelFailedPanel);
-        f("giftPanel", &C::giftPanel);
-        f("settingsPanel", &C::settingsPanel);
-    }
+    static void Describe(engine::Fields<LevelManagerLocalCanvas>& f);
     void Validate(engine::ValidationContext& context) const;
 
 private:

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/render/Animator.h"

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +22,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/ui/PanelBase.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 

@@ -1,5 +1,6 @@
 #include "src/ui/SaveFailureNotice.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/store/PlayerPrefs.h"
 #include "src/ui/UiValidation.h"
 
@@ -20,6 +21,11 @@ void SaveFailureNotice::Update() {
 
 void SaveFailureNotice::Validate(engine::ValidationContext& context) const {
     RequireElements(context, "the save failure notice", {{"/banner", !banner.IsEmpty()}, {"/text", !text.IsEmpty()}});
+}
+
+void SaveFailureNotice::Describe(engine::Fields<SaveFailureNotice>& f) {
+    f("banner", &SaveFailureNotice::banner);
+    f("text", &SaveFailureNotice::text);
 }
 
 }  // namespace Brimvale

@@ -7,10 +7,15 @@
 
 #include <string>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -24,10 +29,7 @@ public:
     // "Progress could not be saved: the disk is full" for that failure; "" for none.
     static std::string Message(const std::string& failure);
 
-    static void Describe(engine::Fields<SaveFailureNotice>& f) {
-        f("banner", &SaveFailureNotice::banner);
-        f("text", &SaveFailureNotice::text);
-    }
+    static void Describe(engine::Fields<SaveFailureNotice>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

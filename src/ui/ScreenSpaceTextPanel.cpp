@@ -1,5 +1,6 @@
 #include "src/ui/ScreenSpaceTextPanel.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "src/game/flow/LevelManager.h"
@@ -27,6 +28,13 @@ void ScreenSpaceTextPanel::Validate(engine::ValidationContext& context) const {
                      {"/TutorialCensorImageImage", !TutorialCensorImageImage.IsEmpty()},
                      {"/TutorialImageMoving", !TutorialImageMoving.IsEmpty()},
                      {"/TutorialTextInfo", !TutorialTextInfo.IsEmpty()}});
+}
+
+void ScreenSpaceTextPanel::Describe(engine::Fields<ScreenSpaceTextPanel>& f) {
+    f("goldEarnedText", &ScreenSpaceTextPanel::goldEarnedText);
+    f("TutorialCensorImageImage", &ScreenSpaceTextPanel::TutorialCensorImageImage);
+    f("TutorialImageMoving", &ScreenSpaceTextPanel::TutorialImageMoving);
+    f("TutorialTextInfo", &ScreenSpaceTextPanel::TutorialTextInfo);
 }
 
 }  // namespace Brimvale

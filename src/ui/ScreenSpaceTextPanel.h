@@ -9,13 +9,17 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "src/game/tutorials/TutorialCensorImage.h"
 #include "src/game/tutorials/TutorialImageMoving.h"
 #include "src/game/tutorials/TutorialTextInfo.h"
 #include "src/ui/GoldEarnedText.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -33,12 +37,7 @@ public:
     GoldEarnedText& CreateText(std::string text, engine::Vector3 pos, std::optional<engine::Vector3> offset,
                                float time);
 
-    static void Describe(engine::Fields<ScreenSpaceTextPanel>& f) {
-        f("goldEarnedText", &ScreenSpaceTextPanel::goldEarnedText);
-        f("TutorialCensorImageImage", &ScreenSpaceTextPanel::TutorialCensorImageImage);
-        f("TutorialImageMoving", &ScreenSpaceTextPanel::TutorialImageMoving);
-        f("TutorialTextInfo", &ScreenSpaceTextPanel::TutorialTextInfo);
-    }
+    static void Describe(engine::Fields<ScreenSpaceTextPanel>& f);
     void Validate(engine::ValidationContext& context) const;
 };
 

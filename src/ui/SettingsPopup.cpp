@@ -1,5 +1,6 @@
 #include "src/ui/SettingsPopup.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -55,6 +56,11 @@ void SettingsPopup::Validate(engine::ValidationContext& context) const {
         if (const engine::GameObject* button = object.Get();
             button && !button->GetComponent<engine::Button>())
             context.Error(pointer, "needs a Button on its object");
+}
+
+void SettingsPopup::Describe(engine::Fields<SettingsPopup>& f) {
+    f("restartButton", &SettingsPopup::restartButton);
+    f("continueButton", &SettingsPopup::continueButton);
 }
 
 }  // namespace Brimvale

@@ -13,11 +13,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "src/ui/PanelBase.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -32,10 +36,7 @@ public:
     void RestartClicked();
     void ContinueClicked();
 
-    static void Describe(engine::Fields<SettingsPopup>& f) {
-        f("restartButton", &SettingsPopup::restartButton);
-        f("continueButton", &SettingsPopup::continueButton);
-    }
+    static void Describe(engine::Fields<SettingsPopup>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

@@ -1,5 +1,6 @@
 #include "src/ui/UpgradePanelLocal.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/math/NumberFormat.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/LevelManager.h"
@@ -62,6 +63,17 @@ void UpgradePanelLocal::Validate(engine::ValidationContext& context) const {
                      {"/upgradeMoneyText", !upgradeMoneyText.IsEmpty()},
                      {"/createButton", !createButton.IsEmpty()},
                      {"/startButton", !startButton.IsEmpty()}});
+}
+
+void UpgradePanelLocal::Describe(engine::Fields<UpgradePanelLocal>& f) {
+    using P = UpgradePanelLocal;
+    f("rerollButtonText", &P::rerollButtonText);
+    f("rerollMoneyButtonText", &P::rerollMoneyButtonText);
+    f("upgradeMoneyText", &P::upgradeMoneyText);
+    f("createButton", &P::createButton);
+    f("startButton", &P::startButton);
+    f("enoughMoneyColor", &P::enoughMoneyColor);
+    f("notEnoughMoneyColor", &P::notEnoughMoneyColor);
 }
 
 }  // namespace Brimvale

@@ -8,12 +8,17 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -32,16 +37,7 @@ public:
     void UpgradeRemainMoneyText();
     void StartButtonPressed();
 
-    static void Describe(engine::Fields<UpgradePanelLocal>& f) {
-        using P = UpgradePanelLocal;
-        f("rerollButtonText", &P::rerollButtonText);
-        f("rerollMoneyButtonText", &P::rerollMoneyButtonText);
-        f("upgradeMoneyText", &P::upgradeMoneyText);
-        f("createButton", &P::createButton);
-        f("startButton", &P::startButton);
-        f("enoughMoneyColor", &P::enoughMoneyColor);
-        f("notEnoughMoneyColor", &P::notEnoughMoneyColor);
-    }
+    static void Describe(engine::Fields<UpgradePanelLocal>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

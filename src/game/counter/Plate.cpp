@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
 #include "src/game/production/ProductMachine.h"
 
 namespace Brimvale {
@@ -69,6 +70,12 @@ void Plate::ResetPlate() {
     onPlateProducts.clear();
     matchedCustomer.Reset();
     matchedWaiter.Reset();
+}
+
+void Plate::Describe(engine::Fields<Plate>& f) {
+    f("ingredients", &Plate::ingredients);
+    f("boundedMachine", &Plate::boundedMachine);
+    f("plateBurned", &Plate::plateBurned);
 }
 
 }  // namespace Brimvale

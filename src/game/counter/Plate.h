@@ -14,11 +14,15 @@
 #include <span>
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerOrder.h"
 #include "src/game/production/ProductMachineOptions.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -55,11 +59,7 @@ struct Plate {
     // Empties the plate and forgets guest and waiter; the waiter calls it on taking the products.
     void ResetPlate();
 
-    static void Describe(engine::Fields<Plate>& f) {
-        f("ingredients", &Plate::ingredients);
-        f("boundedMachine", &Plate::boundedMachine);
-        f("plateBurned", &Plate::plateBurned);
-    }
+    static void Describe(engine::Fields<Plate>& f);
 };
 
 }  // namespace Brimvale

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductionData.h"
@@ -125,6 +126,10 @@ void PlateController::Validate(engine::ValidationContext& context) const {
         if (!treskSlot[i].slotPos)
             context.Error("/treskSlot/" + std::to_string(i) + "/slotPos",
                           "a counter slot needs the place products land on");
+}
+
+void PlateController::Describe(engine::Fields<PlateController>& f) {
+    f("treskSlot", &PlateController::treskSlot);
 }
 
 }  // namespace Brimvale

@@ -13,11 +13,15 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "src/game/counter/TreskSlot.h"
 #include "src/game/customers/Customer.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -59,7 +63,7 @@ public:
     TreskSlot* GetSlotByPlate(const Plate* plate);
     void AddPancakeProductionDataToList(ProductionData* data);
 
-    static void Describe(engine::Fields<PlateController>& f) { f("treskSlot", &PlateController::treskSlot); }
+    static void Describe(engine::Fields<PlateController>& f);
     void Validate(engine::ValidationContext& context) const;
 
 private:

@@ -3,9 +3,13 @@
 // stand, the gold that what is on the plate is worth, and two flags every search honours:
 // a product flying in (isBusy) and a waiter on the way to take the plate (isWaiterComing).
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Transform.h"
 #include "src/game/counter/Plate.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -16,10 +20,7 @@ struct TreskSlot {
     bool isWaiterComing = false;  // set and cleared by the waiter
     bool isBusy = false;          // from the choice of this plate until the product lands
 
-    static void Describe(engine::Fields<TreskSlot>& f) {
-        f("plate", &TreskSlot::plate);
-        f("slotPos", &TreskSlot::slotPos);
-    }
+    static void Describe(engine::Fields<TreskSlot>& f);
 };
 
 }  // namespace Brimvale

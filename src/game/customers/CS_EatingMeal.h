@@ -2,8 +2,12 @@
 // CS_EatingMeal: the step between waiting and leaving. There is no eating time: the guest
 // moves on to leaving as soon as it gets here.
 
-#include "engine/assets/Fields.h"
 #include "src/game/customers/CustomerStateBaseSO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -37,6 +38,10 @@ void CS_LeavingFromCafe::Exit() {
 
 void CS_LeavingFromCafe::Validate(engine::ValidationContext& context) const {
     if (moveSpeed <= 0.0f) context.Error("/moveSpeed", "a guest must walk at a positive speed");
+}
+
+void CS_LeavingFromCafe::Describe(engine::Fields<CS_LeavingFromCafe>& f) {
+    f("moveSpeed", &CS_LeavingFromCafe::moveSpeed);
 }
 
 }  // namespace Brimvale

@@ -5,8 +5,12 @@
 // patience, or hides for a content one. Entered directly, without leaving the state the
 // guest was in, when the level is won: a walk still running just turns for the door.
 
-#include "engine/assets/Fields.h"
 #include "src/game/customers/CustomerStateBaseSO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -19,7 +23,7 @@ public:
     void DoAction() override {}
     void Exit() override;
 
-    static void Describe(engine::Fields<CS_LeavingFromCafe>& f) { f("moveSpeed", &CS_LeavingFromCafe::moveSpeed); }
+    static void Describe(engine::Fields<CS_LeavingFromCafe>& f);
     void Validate(engine::ValidationContext& context) const override;
 };
 

@@ -11,9 +11,13 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "src/game/customers/CustomerStateBaseSO.h"
 #include "src/game/customers/RecipesSO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 

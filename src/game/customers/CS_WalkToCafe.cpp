@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
 #include "src/game/customers/Customer.h"
@@ -37,6 +38,10 @@ void CS_WalkToCafe::Exit() {
 
 void CS_WalkToCafe::Validate(engine::ValidationContext& context) const {
     if (moveSpeed <= 0.0f) context.Error("/moveSpeed", "a guest must walk at a positive speed");
+}
+
+void CS_WalkToCafe::Describe(engine::Fields<CS_WalkToCafe>& f) {
+    f("moveSpeed", &CS_WalkToCafe::moveSpeed);
 }
 
 }  // namespace Brimvale

@@ -2,8 +2,12 @@
 // CS_WalkToCafe: a new guest walks from its slot's spawn point to the seat at moveSpeed,
 // takes the seat's rotation on arrival and moves on to waiting, idling.
 
-#include "engine/assets/Fields.h"
 #include "src/game/customers/CustomerStateBaseSO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -16,7 +20,7 @@ public:
     void DoAction() override {}
     void Exit() override;
 
-    static void Describe(engine::Fields<CS_WalkToCafe>& f) { f("moveSpeed", &CS_WalkToCafe::moveSpeed); }
+    static void Describe(engine::Fields<CS_WalkToCafe>& f);
     void Validate(engine::ValidationContext& context) const override;
 };
 

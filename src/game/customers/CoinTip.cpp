@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -59,6 +60,11 @@ Brimvale::Mover& CoinTip::Mover() {
 
 void CoinTip::Validate(engine::ValidationContext& context) const {
     if (!GetComponent<Brimvale::Mover>()) context.Error("", "a tip coin needs a Mover on its object to fly");
+}
+
+void CoinTip::Describe(engine::Fields<CoinTip>& f) {
+    f("tipDissolveTime", &CoinTip::tipDissolveTime);
+    f("rotateAmount", &CoinTip::rotateAmount);
 }
 
 }  // namespace Brimvale

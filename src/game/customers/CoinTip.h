@@ -9,9 +9,14 @@
 //
 // Needs a Mover on its object and a Level among its parents.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -33,10 +38,7 @@ public:
     bool HasPaid() const { return _paid; }
     Brimvale::Mover& Mover();
 
-    static void Describe(engine::Fields<CoinTip>& f) {
-        f("tipDissolveTime", &CoinTip::tipDissolveTime);
-        f("rotateAmount", &CoinTip::rotateAmount);
-    }
+    static void Describe(engine::Fields<CoinTip>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -34,32 +35,21 @@ void Customer::SetCustomer(Brimvale::CustomerController& controller,
         customerTypes[static_cast<std::size_t>(chosen)]->SetActive(true);
     }
 
-    _states.copies.clear();
-    for (const CustomerStateBaseSO* state : states) _states.copies.push_back(state->Clone());
-    if (!_states.copies.empty()) {
-        _states.current = _states.copies.front().get();
-        _states.current->SetCustomer(*this);
-    }
-}
-
-void Customer::EnterState(int index) {
-    _states.current = _states.copies.at(static_cast<std::size_t>(index)).get();
-    _states.current->SetCustomer(*this);
+    _states.CloneFrom(states);
+    if (!_states.Copies().empty()) _states.Enter(0).SetCustomer(*this);
 }
 
 void Customer::SkipNextState() {
-    const int count = static_cast<int>(_states.copies.size());
     // The walk-in at index 0 is never entered again.
-    _stateIndex = _stateIndex < count - 1 ? _stateIndex + 1 : 1;
-    EnterState(_stateIndex);
+    if (CustomerStateBaseSO* next = _states.EnterNext(1)) next->SetCustomer(*this);
 }
 
 void Customer::OnLevelWon(bool won) {
     if (!won || _customerState == CustomerState::LeavingFromCafe) return;
     // A guest that was never set up has no states to leave through.
-    if (_states.copies.size() <= static_cast<std::size_t>(kLeavingStateIndex)) return;
+    if (_states.Copies().size() <= static_cast<std::size_t>(kLeavingStateIndex)) return;
     // The state it was in is not exited: a running walk-in simply turns towards the door.
-    EnterState(kLeavingStateIndex);
+    _states.Enter(kLeavingStateIndex).SetCustomer(*this);
 }
 
 void Customer::OrderGiven(const RecipesSO* recipesSo, float price) {
@@ -75,7 +65,7 @@ void Customer::OrderGiven(const RecipesSO* recipesSo, float price) {
         CustomerWishList().WishListElementCompleted(recipesSo);
     }
 
-    if (_states.current) _states.current->DoAction();
+    if (CustomerStateBaseSO* state = _states.Current()) state->DoAction();
 }
 
 void Customer::ShowTipAndGold(float price) {
@@ -200,7 +190,7 @@ void Customer::OnEnable() {
 void Customer::OnDisable() { _levelWon.Disconnect(); }
 
 void Customer::Update() {
-    if (_states.current) _states.current->TickUpdate();
+    if (CustomerStateBaseSO* state = _states.Current()) state->TickUpdate();
 }
 
 void Customer::Validate(engine::ValidationContext& context) const {
@@ -214,6 +204,12 @@ void Customer::Validate(engine::ValidationContext& context) const {
     if (!GetComponent<Brimvale::Mover>()) context.Error("", "a guest needs a Mover on its object to walk");
     if (!GetComponentInChildren<Brimvale::CustomerWishList>(true))
         context.Error("", "a guest needs a wish bubble among its children");
+}
+
+void Customer::Describe(engine::Fields<Customer>& f) {
+    f("customerTypes", &Customer::customerTypes);
+    f("states", &Customer::states);
+    f("Animator", &Customer::Animator);
 }
 
 }  // namespace Brimvale

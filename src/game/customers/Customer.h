@@ -27,12 +27,18 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/EnumName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/Animator.h"
+#include "src/core/StateList.h"
 #include "src/game/customers/CustomerOrder.h"
 #include "src/game/customers/CustomerStateBaseSO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -119,15 +125,13 @@ public:
     Brimvale::CustomerWishList& CustomerWishList();
 
     // The working copies and the current state, for tests and the state dump.
-    const std::vector<std::unique_ptr<CustomerStateBaseSO>>& CurrentStates() const { return _states.copies; }
-    CustomerStateBaseSO* CurrentState() const { return _states.current; }
-    int StateIndex() const { return _stateIndex; }
-
-    static void Describe(engine::Fields<Customer>& f) {
-        f("customerTypes", &Customer::customerTypes);
-        f("states", &Customer::states);
-        f("Animator", &Customer::Animator);
+    const std::vector<std::unique_ptr<CustomerStateBaseSO>>& CurrentStates() const {
+        return _states.Copies();
     }
+    CustomerStateBaseSO* CurrentState() const { return _states.Current(); }
+    int StateIndex() const { return _states.Index(); }
+
+    static void Describe(engine::Fields<Customer>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:
@@ -136,24 +140,12 @@ protected:
     void Update() override;
 
 private:
-    // The working copies belong to the guest that made them: a copy of the guest (the
-    // template instantiated) starts with none.
-    struct StateCopies {
-        std::vector<std::unique_ptr<CustomerStateBaseSO>> copies;
-        CustomerStateBaseSO* current = nullptr;
-        StateCopies() = default;
-        StateCopies(const StateCopies&) {}
-        StateCopies& operator=(const StateCopies&) = delete;
-    };
-
-    void EnterState(int index);
     void ShowTipAndGold(float price);
     void DropTipCoin();
     void ShowEarnedGold(float price);
     void OnLevelWon(bool won);
 
-    StateCopies _states;
-    int _stateIndex = 0;
+    StateList<CustomerStateBaseSO> _states;
     engine::Ref<Brimvale::CustomerController> _controller;
     engine::Ref<Brimvale::Mover> _mover;
     engine::Ref<Brimvale::CustomerWishList> _customerWishList;

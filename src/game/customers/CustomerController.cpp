@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -155,6 +156,14 @@ void CustomerController::Validate(engine::ValidationContext& context) const {
                                       std::to_string(stage));
         }
     }
+}
+
+void CustomerController::Describe(engine::Fields<CustomerController>& f) {
+    f("customerToSpawn", &CustomerController::customerToSpawn);
+    f("slots", &CustomerController::slots);
+    f("metaRecipes", &CustomerController::metaRecipes);
+    f("shuffleMetaList", &CustomerController::shuffleMetaList);
+    f("patienceScale", &CustomerController::patienceScale);
 }
 
 }  // namespace Brimvale

@@ -24,12 +24,16 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "src/game/customers/CustomerSlot.h"
 #include "src/game/customers/CustomerWaitTimeOptions.h"
 #include "src/game/customers/RecipesSO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -84,13 +88,7 @@ public:
     // error, thrown here.
     Level& OwningLevel() const;
 
-    static void Describe(engine::Fields<CustomerController>& f) {
-        f("customerToSpawn", &CustomerController::customerToSpawn);
-        f("slots", &CustomerController::slots);
-        f("metaRecipes", &CustomerController::metaRecipes);
-        f("shuffleMetaList", &CustomerController::shuffleMetaList);
-        f("patienceScale", &CustomerController::patienceScale);
-    }
+    static void Describe(engine::Fields<CustomerController>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

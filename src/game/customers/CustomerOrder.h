@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/EnumName.h"
 #include "src/game/customers/RecipesSO.h"
 
 namespace Brimvale {

@@ -5,8 +5,12 @@
 // remembers the last guest placed here even after that guest has started to leave, until
 // the seat is given to the next one.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Transform.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -25,12 +29,7 @@ struct CustomerSlot {
         isOccupied = false;
     }
 
-    static void Describe(engine::Fields<CustomerSlot>& f) {
-        f("spawnPos", &CustomerSlot::spawnPos);
-        f("customerPos", &CustomerSlot::customerPos);
-        f("orderPos", &CustomerSlot::orderPos);
-        f("tipPos", &CustomerSlot::tipPos);
-    }
+    static void Describe(engine::Fields<CustomerSlot>& f);
 };
 
 }  // namespace Brimvale

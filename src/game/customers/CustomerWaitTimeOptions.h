@@ -7,7 +7,10 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -17,11 +20,7 @@ struct CustomerWaitTimeOptions {
     float waitTimeTotal = 20.0f;  // seconds
     std::vector<float> tipAmounts{0.0f, 0.1f, 0.2f, 0.3f};
 
-    static void Describe(engine::Fields<CustomerWaitTimeOptions>& f) {
-        f("waitTimeTotal", &CustomerWaitTimeOptions::waitTimeTotal, engine::Range::Positive(86400));
-        // Shares of a plate's price.
-        f("tipAmounts", &CustomerWaitTimeOptions::tipAmounts, engine::Range::From(0, 100));
-    }
+    static void Describe(engine::Fields<CustomerWaitTimeOptions>& f);
 };
 
 }  // namespace Brimvale

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Scene.h"
 
@@ -87,6 +88,18 @@ void CustomerWishList::Validate(engine::ValidationContext& context) const {
     for (std::size_t i = 0; i < heartsFillBar.size(); ++i)
         if (!heartsFillBar[i])
             context.Error("/heartsFillBar/" + std::to_string(i), "a heart may not be null");
+}
+
+void CustomerWishList::Describe(engine::Fields<CustomerWishList>& f) {
+    using W = CustomerWishList;
+    f("customerWishSingle", &W::customerWishSingle);
+    f("holder", &W::holder);
+    f("hearthsHolder", &W::hearthsHolder);
+    f("angryEmoji", &W::angryEmoji);
+    f("heartsFillBar", &W::heartsFillBar);
+    f("goldEarnTextSpawnPlace", &W::goldEarnTextSpawnPlace);
+    f("goldEarnTextTime", &W::goldEarnTextTime);
+    f("cellSpacing", &W::cellSpacing);
 }
 
 }  // namespace Brimvale

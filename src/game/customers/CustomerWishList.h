@@ -14,11 +14,15 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "src/game/customers/CustomerWishSingle.h"
 #include "src/game/customers/WorldFillSprite.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -50,17 +54,7 @@ public:
 
     const std::vector<engine::Ref<CustomerWishSingle>>& WishesList() const { return _wishesList; }
 
-    static void Describe(engine::Fields<CustomerWishList>& f) {
-        using W = CustomerWishList;
-        f("customerWishSingle", &W::customerWishSingle);
-        f("holder", &W::holder);
-        f("hearthsHolder", &W::hearthsHolder);
-        f("angryEmoji", &W::angryEmoji);
-        f("heartsFillBar", &W::heartsFillBar);
-        f("goldEarnTextSpawnPlace", &W::goldEarnTextSpawnPlace);
-        f("goldEarnTextTime", &W::goldEarnTextTime);
-        f("cellSpacing", &W::cellSpacing);
-    }
+    static void Describe(engine::Fields<CustomerWishList>& f);
     void Validate(engine::ValidationContext& context) const;
 
 private:

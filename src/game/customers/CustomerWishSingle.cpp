@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Log.h"
 #include "src/game/flow/LevelManager.h"
@@ -21,6 +22,10 @@ void CustomerWishSingle::SetWish(const RecipesSO* recipesSo) {
 
 void CustomerWishSingle::Validate(engine::ValidationContext& context) const {
     if (!image) context.Error("/image", "an icon cell needs the sprite that shows the dish");
+}
+
+void CustomerWishSingle::Describe(engine::Fields<CustomerWishSingle>& f) {
+    f("image", &CustomerWishSingle::image);
 }
 
 }  // namespace Brimvale

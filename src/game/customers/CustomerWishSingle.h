@@ -2,10 +2,14 @@
 // CustomerWishSingle: one icon cell of a guest's wish bubble, showing one ordered dish in
 // the running level's visual stage.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/game/customers/RecipesSO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -18,7 +22,7 @@ public:
     // without an icon for that stage is a content fault: logged, and the cell stays blank.
     void SetWish(const RecipesSO* recipesSo);
 
-    static void Describe(engine::Fields<CustomerWishSingle>& f) { f("image", &CustomerWishSingle::image); }
+    static void Describe(engine::Fields<CustomerWishSingle>& f);
     void Validate(engine::ValidationContext& context) const;
 };
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "src/game/customers/CoinTip.h"
 #include "src/game/customers/Customer.h"

@@ -4,7 +4,7 @@
 // with their flags, patience, angry, tutorial, serving waiters) and the tip coins lying
 // or flying. Null when no level runs.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class Scene;

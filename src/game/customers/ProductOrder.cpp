@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
 #include "src/game/production/MiniShakeAnim.h"
@@ -43,6 +44,14 @@ void ProductOrder::Validate(engine::ValidationContext& context) const {
     if (!GetComponent<Brimvale::Mover>()) context.Error("", "a product needs a Mover on its object to fly");
     if (!GetComponent<Brimvale::MiniShakeAnim>())
         context.Error("", "a product needs a MiniShakeAnim on its object");
+}
+
+void ProductOrder::Describe(engine::Fields<ProductOrder>& f) {
+    f("Type", &ProductOrder::Type);
+    f("productImage", &ProductOrder::productImage);
+    f("productName", &ProductOrder::productName);
+    f("productPrice", &ProductOrder::productPrice);
+    f("holder", &ProductOrder::holder);
 }
 
 }  // namespace Brimvale

@@ -8,11 +8,15 @@
 
 #include <string>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "src/game/customers/CustomerOrder.h"
 #include "src/game/movement/Mover.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -35,13 +39,7 @@ public:
     Brimvale::Mover& Mover();
     Brimvale::MiniShakeAnim& MiniShakeAnim();
 
-    static void Describe(engine::Fields<ProductOrder>& f) {
-        f("Type", &ProductOrder::Type);
-        f("productImage", &ProductOrder::productImage);
-        f("productName", &ProductOrder::productName);
-        f("productPrice", &ProductOrder::productPrice);
-        f("holder", &ProductOrder::holder);
-    }
+    static void Describe(engine::Fields<ProductOrder>& f);
     void Validate(engine::ValidationContext& context) const;
 
 private:

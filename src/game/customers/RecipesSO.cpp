@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 
 namespace Brimvale {
@@ -22,6 +23,16 @@ bool IngredientsMatch(std::span<const IngredientSO* const> recipe,
 bool IngredientsBeginWith(std::span<const IngredientSO* const> whole,
                           std::span<const IngredientSO* const> partial) {
     return partial.size() <= whole.size() && std::ranges::equal(partial, whole.first(partial.size()));
+}
+
+void RecipesSO::Describe(engine::Fields<RecipesSO>& f) {
+    f("orderedIngredients", &RecipesSO::orderedIngredients);
+    f("productName", &RecipesSO::productName);
+    f("icon", &RecipesSO::icon);
+}
+
+void MetaCustomerOrder::Describe(engine::Fields<MetaCustomerOrder>& f) {
+    f("recipes", &MetaCustomerOrder::recipes);
 }
 
 }  // namespace Brimvale

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "src/game/production/IngredientSO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -18,11 +22,7 @@ public:
     std::string productName;
     std::vector<std::string> icon;  // atlas sprite per stage
 
-    static void Describe(engine::Fields<RecipesSO>& f) {
-        f("orderedIngredients", &RecipesSO::orderedIngredients);
-        f("productName", &RecipesSO::productName);
-        f("icon", &RecipesSO::icon);
-    }
+    static void Describe(engine::Fields<RecipesSO>& f);
     void Validate(engine::ValidationContext& context) const override;
 };
 
@@ -39,7 +39,7 @@ bool IngredientsBeginWith(std::span<const IngredientSO* const> whole,
 struct MetaCustomerOrder {
     std::vector<const RecipesSO*> recipes;
 
-    static void Describe(engine::Fields<MetaCustomerOrder>& f) { f("recipes", &MetaCustomerOrder::recipes); }
+    static void Describe(engine::Fields<MetaCustomerOrder>& f);
 };
 
 }  // namespace Brimvale

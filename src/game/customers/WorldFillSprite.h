@@ -4,11 +4,15 @@
 // SpriteRenderer on the same object, if any, is drawn at fullSize scaled by the amount,
 // so a draining heart shrinks away.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -19,10 +23,7 @@ public:
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
 
-    static void Describe(engine::Fields<WorldFillSprite>& f) {
-        f("fullSize", &WorldFillSprite::fullSize);
-        f("fillAmount", &WorldFillSprite::FillAmount, &WorldFillSprite::SetFillAmount);
-    }
+    static void Describe(engine::Fields<WorldFillSprite>& f);
 
 private:
     // The SpriteRenderer beside it, found on the first fill that needs it and kept (a copy

@@ -1,5 +1,6 @@
 #include "src/game/flow/ComboBar.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/tween/Tweens.h"
@@ -31,6 +32,12 @@ void ComboBar::Update() {
 void ComboBar::Validate(engine::ValidationContext& context) const {
     if (!fillImage) context.Error("/fillImage", "the combo bar needs its fill image");
     if (!text) context.Error("/text", "the combo bar needs its text");
+}
+
+void ComboBar::Describe(engine::Fields<ComboBar>& f) {
+    f("fillImage", &ComboBar::fillImage);
+    f("text", &ComboBar::text);
+    f("colorGradient", &ComboBar::colorGradient);
 }
 
 }  // namespace Brimvale

@@ -4,11 +4,16 @@
 // (full at 1, about to lapse at 0). The panel shows it only while a combo of step 1 or more
 // runs. Reads the current level's LevelComboMechanic through the LevelManager.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Gradient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -24,11 +29,7 @@ public:
     void EnableComboBar();
     float FillAmount() const { return _fillAmount; }
 
-    static void Describe(engine::Fields<ComboBar>& f) {
-        f("fillImage", &ComboBar::fillImage);
-        f("text", &ComboBar::text);
-        f("colorGradient", &ComboBar::colorGradient);
-    }
+    static void Describe(engine::Fields<ComboBar>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Scene.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
@@ -54,6 +55,19 @@ void GameDataManager::Validate(engine::ValidationContext& context) const {
     // Lanes and the pancake reminders are read from entry 0 of a multi-lane machine.
     if (!baseMachineMultiply.empty() && !dynamic_cast<const MS_BaseProducerMultiply*>(baseMachineMultiply.front()))
         context.Error("/baseMachineMultiply/0", "the first state of the multi-lane list must be an MS_BaseProducerMultiply");
+}
+
+void GameDataManager::Describe(engine::Fields<GameDataManager>& f) {
+    using G = GameDataManager;
+    f("dippingTopMachineStates", &G::dippingTopMachineStates);
+    f("normalTopMachineStates", &G::normalTopMachineStates);
+    f("baseMachineMultiply", &G::baseMachineMultiply);
+    f("mergeParticle", &G::mergeParticle);
+    f("lockedImage", &G::lockedImage);
+    f("tipGameObject", &G::tipGameObject);
+    f("uiCoin", &G::uiCoin);
+    f("miniTimer", &G::miniTimer);
+    f("powerUpSos", &G::powerUpSos);
 }
 
 }  // namespace Brimvale

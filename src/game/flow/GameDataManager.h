@@ -7,13 +7,17 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "src/game/production/MachineStateBaseSO.h"
 #include "src/game/production/MiniTimer.h"
 #include "src/game/upgrades/PowerUpSO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -36,18 +40,7 @@ public:
     // The first definition with this id, or null.
     const PowerUpSO* GetPowerUpById(int id) const;
 
-    static void Describe(engine::Fields<GameDataManager>& f) {
-        using G = GameDataManager;
-        f("dippingTopMachineStates", &G::dippingTopMachineStates);
-        f("normalTopMachineStates", &G::normalTopMachineStates);
-        f("baseMachineMultiply", &G::baseMachineMultiply);
-        f("mergeParticle", &G::mergeParticle);
-        f("lockedImage", &G::lockedImage);
-        f("tipGameObject", &G::tipGameObject);
-        f("uiCoin", &G::uiCoin);
-        f("miniTimer", &G::miniTimer);
-        f("powerUpSos", &G::powerUpSos);
-    }
+    static void Describe(engine::Fields<GameDataManager>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -180,6 +181,16 @@ void Level::Validate(engine::ValidationContext& context) const {
                           "machine '" + machine->gameObject().Name() + "' (options '" + options->AssetId() +
                               "') has no product template for stage " + std::to_string(levelOptions.stageIndex));
     }
+}
+
+void Level::Describe(engine::Fields<Level>& f) {
+    f("plateController", &Level::plateController);
+    f("powerUpController", &Level::powerUpController);
+    f("waiterController", &Level::waiterController);
+    f("productMachinesController", &Level::productMachinesController);
+    f("customerController", &Level::customerController);
+    f("levelOptions", &Level::levelOptions);
+    f("OptionsList", &Level::OptionsList);
 }
 
 }  // namespace Brimvale

@@ -9,7 +9,6 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/CustomerController.h"
@@ -18,6 +17,11 @@
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/waiters/WaiterController.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -59,15 +63,7 @@ public:
     void CalculatePossibleEarningSlots();
     void ShuffleMetaPowerUps();
 
-    static void Describe(engine::Fields<Level>& f) {
-        f("plateController", &Level::plateController);
-        f("powerUpController", &Level::powerUpController);
-        f("waiterController", &Level::waiterController);
-        f("productMachinesController", &Level::productMachinesController);
-        f("customerController", &Level::customerController);
-        f("levelOptions", &Level::levelOptions);
-        f("OptionsList", &Level::OptionsList);
-    }
+    static void Describe(engine::Fields<Level>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

@@ -1,5 +1,6 @@
 #include "src/game/flow/LevelComboMechanic.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Time.h"
 
@@ -42,6 +43,11 @@ namespace Brimvale {
 void LevelComboMechanic::Validate(engine::ValidationContext& context) const {
     if (comboMultipliers.empty()) context.Error("/comboMultipliers", "a combo needs at least one multiplier");
     if (comboTime <= 0.0f) context.Error("/comboTime", "the combo time must be above 0 seconds");
+}
+
+void LevelComboMechanic::Describe(engine::Fields<LevelComboMechanic>& f) {
+    f("comboTime", &LevelComboMechanic::comboTime);
+    f("comboMultipliers", &LevelComboMechanic::comboMultipliers);
 }
 
 }  // namespace Brimvale

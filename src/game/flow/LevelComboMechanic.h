@@ -7,9 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -33,10 +38,7 @@ public:
     int CurrentComboCount() const { return _currentComboCount; }
     ComboState State() const { return _comboState; }
 
-    static void Describe(engine::Fields<LevelComboMechanic>& f) {
-        f("comboTime", &LevelComboMechanic::comboTime);
-        f("comboMultipliers", &LevelComboMechanic::comboMultipliers);
-    }
+    static void Describe(engine::Fields<LevelComboMechanic>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

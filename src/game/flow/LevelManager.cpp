@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Scene.h"
 #include "src/core/EventManager.h"
@@ -201,6 +202,14 @@ void LevelManager::Validate(engine::ValidationContext& context) const {
     if (customerWaitTimeOptions.tipAmounts.size() < CustomerWaitTimeOptions::kTipBands)
         context.Error("/customerWaitTimeOptions/tipAmounts",
                       "the tips need " + std::to_string(CustomerWaitTimeOptions::kTipBands) + " amounts (entry 0 unused)");
+}
+
+void LevelManager::Describe(engine::Fields<LevelManager>& f) {
+    f("MainCamera", &LevelManager::MainCamera);
+    f("playerStartMoney", &LevelManager::playerStartMoney, engine::Range::From(0, LevelOptions::kMaxGold));
+    f("levels", &LevelManager::levels);
+    f("confettiWin", &LevelManager::confettiWin);
+    f("customerWaitTimeOptions", &LevelManager::customerWaitTimeOptions);
 }
 
 }  // namespace Brimvale

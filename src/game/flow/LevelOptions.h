@@ -3,7 +3,10 @@
 // whether it opens with the upgrade board, and whether it is the level whose tutorial
 // teaches something new (its first guest then waits without losing patience).
 
-#include "engine/assets/Fields.h"
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -22,18 +25,7 @@ struct LevelOptions {
     static constexpr double kMaxGold = 1e9;
     static constexpr double kMaxCount = 1000.0;
 
-    static void Describe(engine::Fields<LevelOptions>& f) {
-        using engine::Range;
-        f("levelTime", &LevelOptions::levelTime, Range::Positive(kMaxSeconds));
-        f("totalCustomerAtSameTime", &LevelOptions::totalCustomerAtSameTime, Range::From(1, kMaxCount));
-        f("goldTarget", &LevelOptions::goldTarget, Range::Positive(kMaxGold));
-        f("customerSpawnTime", &LevelOptions::customerSpawnTime, Range::Positive(kMaxSeconds));
-        f("skipUpgradePart", &LevelOptions::skipUpgradePart);
-        f("levelCompletedGold", &LevelOptions::levelCompletedGold, Range::From(0, kMaxGold));
-        // Which stage's products and pictures the level shows; the level checks its machines have it.
-        f("stageIndex", &LevelOptions::stageIndex, Range::From(0, kMaxCount));
-        f("tutorialLevel", &LevelOptions::tutorialLevel);
-    }
+    static void Describe(engine::Fields<LevelOptions>& f);
 };
 
 }  // namespace Brimvale

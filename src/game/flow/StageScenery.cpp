@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,10 @@ void StageScenery::Validate(engine::ValidationContext& context) const {
     if (stages.empty()) context.Error("/stages", "the café needs a room for at least the first stage");
     for (std::size_t i = 0; i < stages.size(); ++i)
         if (!stages[i]) context.Error("/stages/" + std::to_string(i), "a stage needs its room");
+}
+
+void StageScenery::Describe(engine::Fields<StageScenery>& f) {
+    f("stages", &StageScenery::stages);
 }
 
 }  // namespace Brimvale

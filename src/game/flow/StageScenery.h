@@ -5,11 +5,12 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
+template <class T>
+class Fields;
 class GameObject;
 class ValidationContext;
 }  // namespace engine
@@ -23,7 +24,7 @@ public:
 
     int ShownStage() const { return _shown; }
 
-    static void Describe(engine::Fields<StageScenery>& f) { f("stages", &StageScenery::stages); }
+    static void Describe(engine::Fields<StageScenery>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

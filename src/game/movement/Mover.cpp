@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 
 namespace Brimvale {
@@ -102,6 +103,13 @@ void Mover::StepToward(float dt) {
     _moveState = MoveState::Idle;
     auto action = std::exchange(_endAction, nullptr);
     if (action) action();
+}
+
+void Mover::Describe(engine::Fields<Mover>& f) {
+    f("canUseCurve", &Mover::canUseCurve);
+    f("useCurveTransform", &Mover::useCurveTransform);
+    f("curveAnimationCurve", &Mover::curveAnimationCurve);
+    f("curvePower", &Mover::curvePower);
 }
 
 }  // namespace Brimvale

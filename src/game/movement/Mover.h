@@ -12,10 +12,14 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -50,12 +54,7 @@ public:
     engine::AnimationCurve curveAnimationCurve;
     float curvePower = 0.0f;
 
-    static void Describe(engine::Fields<Mover>& f) {
-        f("canUseCurve", &Mover::canUseCurve);
-        f("useCurveTransform", &Mover::useCurveTransform);
-        f("curveAnimationCurve", &Mover::curveAnimationCurve);
-        f("curvePower", &Mover::curvePower);
-    }
+    static void Describe(engine::Fields<Mover>& f);
 
 protected:
     void Update() override;

@@ -4,7 +4,14 @@
 
 #include <string>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -13,10 +20,7 @@ public:
     std::string ingredientName;
     engine::Ref<engine::GameObject> ingredientTemplate;
 
-    static void Describe(engine::Fields<IngredientSO>& f) {
-        f("ingredientName", &IngredientSO::ingredientName);
-        f("template", &IngredientSO::ingredientTemplate);
-    }
+    static void Describe(engine::Fields<IngredientSO>& f);
 };
 
 }  // namespace Brimvale

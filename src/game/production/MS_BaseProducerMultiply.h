@@ -12,6 +12,11 @@
 #include "src/game/production/MachineStateBaseSO.h"
 #include "src/game/production/ProductionData.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale {
 
 class MS_BaseProducerMultiply : public MachineState<MS_BaseProducerMultiply> {

@@ -1,5 +1,6 @@
 #include "src/game/production/MS_CreateProduct.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/physics/SphereCollider.h"
 #include "src/game/customers/ProductOrder.h"
 #include "src/game/production/MachineFeedback.h"
@@ -65,6 +66,10 @@ void MS_CreateProduct::ProductSent(Brimvale::ProductOrder& productOrder) {
 void MS_CreateProduct::ExitState() {
     _createProductEnum = CreateProductEnum::Idle;
     ProductMachine->SkipNextState();
+}
+
+void MS_CreateProduct::Describe(engine::Fields<MS_CreateProduct>& f) {
+    f("_productMoveTimer", &MS_CreateProduct::_productMoveTimer);
 }
 
 }  // namespace Brimvale

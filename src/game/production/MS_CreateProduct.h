@@ -7,6 +7,11 @@
 
 #include "src/game/production/MachineStateBaseSO.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale {
 
 class ProductOrder;
@@ -28,9 +33,7 @@ public:
 
     CreateProductEnum State() const { return _createProductEnum; }
 
-    static void Describe(engine::Fields<MS_CreateProduct>& f) {
-        f("_productMoveTimer", &MS_CreateProduct::_productMoveTimer);
-    }
+    static void Describe(engine::Fields<MS_CreateProduct>& f);
 
 private:
     ProductMachineSlot* _slot = nullptr;

@@ -6,6 +6,11 @@
 
 #include "src/game/production/MachineStateBaseSO.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale {
 
 class ProductOrder;

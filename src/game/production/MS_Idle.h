@@ -4,6 +4,11 @@
 
 #include "src/game/production/MachineStateBaseSO.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale {
 
 class MS_Idle : public MachineState<MS_Idle> {

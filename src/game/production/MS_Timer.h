@@ -7,6 +7,11 @@
 #include "src/game/production/MachineStateBaseSO.h"
 #include "src/game/production/ProductMachineType.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale {
 
 class TimerController;

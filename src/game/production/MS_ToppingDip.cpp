@@ -1,5 +1,6 @@
 #include "src/game/production/MS_ToppingDip.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/ProductOrder.h"
@@ -86,6 +87,12 @@ void MS_ToppingDip::TickUpdate() {
             }
             break;
     }
+}
+
+void MS_ToppingDip::Describe(engine::Fields<MS_ToppingDip>& f) {
+    f("speedMultiply", &MS_ToppingDip::speedMultiply);
+    f("dipWaitingTime", &MS_ToppingDip::dipWaitingTime);
+    f("duration", &MS_ToppingDip::duration);
 }
 
 }  // namespace Brimvale

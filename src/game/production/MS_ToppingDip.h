@@ -6,8 +6,14 @@
 // other topping meanwhile, and the machine dips one pancake at a time: taps outside Idle
 // are ignored. The state never leaves: the machine keeps it for the level.
 
+#include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 #include "src/game/production/MachineStateBaseSO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -38,11 +44,7 @@ public:
     Brimvale::ProductOrder* LastCoating() const { return _productOrder.Get(); }
     ProductionData* LastLane() const { return _data; }
 
-    static void Describe(engine::Fields<MS_ToppingDip>& f) {
-        f("speedMultiply", &MS_ToppingDip::speedMultiply);
-        f("dipWaitingTime", &MS_ToppingDip::dipWaitingTime);
-        f("duration", &MS_ToppingDip::duration);
-    }
+    static void Describe(engine::Fields<MS_ToppingDip>& f);
 
 private:
     // One flight step: advances the timer and places the pancake; true once it has arrived.

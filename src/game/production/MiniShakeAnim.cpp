@@ -1,5 +1,6 @@
 #include "src/game/production/MiniShakeAnim.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -21,6 +22,11 @@ void MiniShakeAnim::Update() {
     transform().SetLocalScale(_startScale);
     _timer = 0.0f;
     _isActive = false;
+}
+
+void MiniShakeAnim::Describe(engine::Fields<MiniShakeAnim>& f) {
+    f("curve", &MiniShakeAnim::curve);
+    f("multiply", &MiniShakeAnim::multiply);
 }
 
 }  // namespace Brimvale

@@ -4,10 +4,14 @@
 // Starting a shake during a shake continues from the running time with the current,
 // shaken scale as the new rest scale.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Math.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -21,10 +25,7 @@ public:
     void StartShake();
     bool IsActive() const { return _isActive; }
 
-    static void Describe(engine::Fields<MiniShakeAnim>& f) {
-        f("curve", &MiniShakeAnim::curve);
-        f("multiply", &MiniShakeAnim::multiply);
-    }
+    static void Describe(engine::Fields<MiniShakeAnim>& f);
 
 protected:
     void Update() override;

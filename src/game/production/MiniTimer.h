@@ -2,9 +2,13 @@
 // MiniTimer: the small progress dial over one lane of a multi-lane machine, made from the
 // game data registry's miniTimer template for each lane.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "src/game/customers/WorldFillSprite.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -15,7 +19,7 @@ public:
     void EnableDisable(bool flag);
     void UpdateFillImage(float amount);
 
-    static void Describe(engine::Fields<MiniTimer>& f) { f("fillImage", &MiniTimer::fillImage); }
+    static void Describe(engine::Fields<MiniTimer>& f);
 };
 
 }  // namespace Brimvale

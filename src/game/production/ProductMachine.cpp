@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -166,33 +167,28 @@ void ProductMachine::GetStates() {
 
 void ProductMachine::SetStates() {
     GetStates();
-    for (const MachineStateBaseSO* state : states)
-        if (state) _states.copies.push_back(state->Clone());
-    if (_states.copies.empty()) return;
-    _states.current = _states.copies.front().get();
-    _currentStateIndex = 0;
-    _states.current->SetState(*this);
+    _states.CloneFrom(states);
+    if (_states.Copies().empty()) return;
+    _states.Enter(0).SetState(*this);
 }
 
 void ProductMachine::TickUpdateState() {
-    if (_states.current) _states.current->TickUpdate();
+    if (MachineStateBaseSO* state = _states.Current()) state->TickUpdate();
 }
 
 void ProductMachine::OnClicked() {
-    if (_states.current) _states.current->OnClickSent();
+    if (MachineStateBaseSO* state = _states.Current()) state->OnClickSent();
     if (TutorialManager* tutorials = MachineFeedback::Tutorials()) tutorials->OnProductMachineClick.Raise(this);
 }
 
 void ProductMachine::SkipNextState() {
-    if (_states.copies.empty()) return;
-    _currentStateIndex = (_currentStateIndex + 1) % static_cast<int>(_states.copies.size());
-    _states.current = _states.copies[static_cast<std::size_t>(_currentStateIndex)].get();
-    _states.current->SetState(*this);
+    if (MachineStateBaseSO* next = _states.EnterNext()) next->SetState(*this);
 }
 
 void ProductMachine::OnProducedElementClicked() {
     // Entry 1 of an automatic machine is its timer state, which waits there for a free slot.
-    if (currentOption().isAutoCreate && _currentStateIndex == 1 && _states.current) _states.current->SetState(*this);
+    MachineStateBaseSO* state = _states.Current();
+    if (currentOption().isAutoCreate && _states.Index() == 1 && state) state->SetState(*this);
 }
 
 ProductMachineSlot* ProductMachine::GetEmptySlot() {
@@ -213,8 +209,8 @@ ProductionData* ProductMachine::GetProductionDataByIndex(int index) {
 }
 
 MS_BaseProducerMultiply* ProductMachine::GetPancakeBaseProducerMultiply() {
-    if (_states.copies.empty()) return nullptr;
-    return dynamic_cast<MS_BaseProducerMultiply*>(_states.copies.front().get());
+    if (_states.Copies().empty()) return nullptr;
+    return dynamic_cast<MS_BaseProducerMultiply*>(_states.Copies().front().get());
 }
 
 // What a machine needs from the level it stands in: its look and product for the level's
@@ -251,6 +247,16 @@ void ProductMachine::Validate(engine::ValidationContext& context) const {
     if (!scaleAnimationTransform) context.Error("/scaleAnimationTransform", "a base machine needs the part that pulses");
     if (ProductMachineOptions->isAuto && !GetComponentInChildren<Brimvale::TimerController>(true))
         context.Error("", "an automatic base machine needs a TimerController among its children");
+}
+
+void ProductMachine::Describe(engine::Fields<ProductMachine>& f) {
+    using M = ProductMachine;
+    f("ProductMachineOptions", &M::ProductMachineOptions);
+    f("particleSystem", &M::particleSystem);
+    f("productMachinesByStage", &M::productMachinesByStage);
+    f("states", &M::states);
+    f("slotsList", &M::slotsList);
+    f("scaleAnimationTransform", &M::scaleAnimationTransform);
 }
 
 }  // namespace Brimvale

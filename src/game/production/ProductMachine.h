@@ -17,15 +17,20 @@
 #include <optional>
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "src/core/StateList.h"
 #include "src/game/production/MachineStateBaseSO.h"
 #include "src/game/production/ProductMachineOption.h"
 #include "src/game/production/ProductMachineOptions.h"
 #include "src/game/production/ProductMachineSlot.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -97,9 +102,11 @@ public:
     MS_BaseProducerMultiply* GetPancakeBaseProducerMultiply();
 
     // The working copies and the current one, for tests and the state dump.
-    const std::vector<std::unique_ptr<MachineStateBaseSO>>& CurrentStatesList() const { return _states.copies; }
-    MachineStateBaseSO* CurrentState() const { return _states.current; }
-    int CurrentStateIndex() const { return _currentStateIndex; }
+    const std::vector<std::unique_ptr<MachineStateBaseSO>>& CurrentStatesList() const {
+        return _states.Copies();
+    }
+    MachineStateBaseSO* CurrentState() const { return _states.Current(); }
+    int CurrentStateIndex() const { return _states.Index(); }
     // The level object this machine belongs to (the running level); null outside a level.
     Level* OwningLevel() const;
     // The plate controller of that level; throws when the machine is outside a level.
@@ -110,15 +117,7 @@ public:
     // Lock pictures put on locked slots at set-up, for tests and the state dump.
     const std::vector<engine::Ref<engine::GameObject>>& LockImages() const { return _lockImages; }
 
-    static void Describe(engine::Fields<ProductMachine>& f) {
-        using M = ProductMachine;
-        f("ProductMachineOptions", &M::ProductMachineOptions);
-        f("particleSystem", &M::particleSystem);
-        f("productMachinesByStage", &M::productMachinesByStage);
-        f("states", &M::states);
-        f("slotsList", &M::slotsList);
-        f("scaleAnimationTransform", &M::scaleAnimationTransform);
-    }
+    static void Describe(engine::Fields<ProductMachine>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:
@@ -127,16 +126,6 @@ protected:
 
 private:
     void ValidateInLevel(const Level& level, engine::ValidationContext& context) const;
-    // The working copies belong to the machine that made them: a copy of the machine (a
-    // template instantiated) starts with none.
-    struct StateCopies {
-        std::vector<std::unique_ptr<MachineStateBaseSO>> copies;
-        MachineStateBaseSO* current = nullptr;
-        StateCopies() = default;
-        StateCopies(const StateCopies&) {}
-        StateCopies& operator=(const StateCopies&) = delete;
-    };
-
     // The state assets this machine runs, by priority and kind (GetStates).
     void GetStates();
     void DisableSlotCollider(ProductMachineSlot& slot);
@@ -146,8 +135,7 @@ private:
     engine::Ref<Brimvale::TimerController> _timerController;
     engine::Ref<Brimvale::ScaleAnimation> _scaleAnimation;
     engine::Ref<Brimvale::MiniShakeAnim> _miniShakeAnim;
-    StateCopies _states;
-    int _currentStateIndex = 0;
+    StateList<MachineStateBaseSO> _states;
     int _currentLevelIndex = 0;
     std::vector<engine::Ref<engine::GameObject>> _lockImages;
 };

@@ -1,10 +1,18 @@
 #include "src/game/production/ProductMachineOption.h"
 
+#include "engine/assets/Fields.h"
 #include "src/game/production/ProductMachineOptions.h"
 
 namespace Brimvale {
 
 ProductMachineOption::ProductMachineOption(const ProductMachineOptions& options)
     : price(options.basePrice), produceTime(options.baseProductTime), isAutoCreate(options.isAuto) {}
+
+void ProductMachineOption::Describe(engine::Fields<ProductMachineOption>& f) {
+    f("price", &ProductMachineOption::price);
+    f("produceTime", &ProductMachineOption::produceTime);
+    f("totalUnlockedSlots", &ProductMachineOption::totalUnlockedSlots);
+    f("isAutoCreate", &ProductMachineOption::isAutoCreate);
+}
 
 }  // namespace Brimvale

@@ -4,7 +4,10 @@
 // options on first request; from then on only power-ups change it, between the upgrade
 // phase and play, before the machine is set up.
 
-#include "engine/assets/Fields.h"
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -23,12 +26,7 @@ struct ProductMachineOption {
     void ApplyUpgradeProduceTime(float multiplier) { produceTime /= multiplier; }
     void ApplyUpgradeSlotCount(int slotIncrease) { totalUnlockedSlots += slotIncrease; }
 
-    static void Describe(engine::Fields<ProductMachineOption>& f) {
-        f("price", &ProductMachineOption::price);
-        f("produceTime", &ProductMachineOption::produceTime);
-        f("totalUnlockedSlots", &ProductMachineOption::totalUnlockedSlots);
-        f("isAutoCreate", &ProductMachineOption::isAutoCreate);
-    }
+    static void Describe(engine::Fields<ProductMachineOption>& f);
 };
 
 }  // namespace Brimvale

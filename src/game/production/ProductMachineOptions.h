@@ -4,10 +4,15 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/EnumName.h"
 #include "src/game/customers/ProductOrder.h"
 #include "src/game/production/IngredientSO.h"
 #include "src/game/production/ProductMachineType.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -51,23 +56,7 @@ public:
     engine::Vector3 lockImageScale{0.0f};
     engine::Vector3 lockImageOffset{0.0f, 1.0f, 0.0f};
 
-    static void Describe(engine::Fields<ProductMachineOptions>& f) {
-        using O = ProductMachineOptions;
-        f("type", &O::type);
-        f("priority", &O::priority);
-        f("ingredient", &O::ingredient);
-        f("basePrice", &O::basePrice);
-        f("baseProductTime", &O::baseProductTime);
-        f("productOrder", &O::productOrder);
-        f("isAuto", &O::isAuto);
-        f("toppingsType", &O::toppingsType);
-        f("overrideCollider", &O::overrideCollider);
-        f("colliderOffset", &O::colliderOffset);
-        f("colliderSize", &O::colliderSize);
-        f("overrideLockImage", &O::overrideLockImage);
-        f("lockImageScale", &O::lockImageScale);
-        f("lockImageOffset", &O::lockImageOffset);
-    }
+    static void Describe(engine::Fields<ProductMachineOptions>& f);
 };
 
 }  // namespace Brimvale

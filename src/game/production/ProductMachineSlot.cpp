@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Fields.h"
 #include "src/game/customers/ProductOrder.h"
 #include "src/game/production/ProductClicker.h"
 

@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "src/game/production/ProductMachineType.h"

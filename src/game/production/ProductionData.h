@@ -17,7 +17,7 @@
 
 namespace Brimvale {
 
-class CustomerOrder;
+struct CustomerOrder;
 class MiniTimer;
 class MS_BaseProducerMultiply;
 class ProductMachine;

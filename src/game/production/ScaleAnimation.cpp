@@ -5,6 +5,7 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 
 namespace Brimvale {
@@ -70,6 +71,10 @@ void ScaleAnimation::Update() {
             }
             return;
     }
+}
+
+void ScaleAnimation::Describe(engine::Fields<ScaleAnimation>& f) {
+    f("_animSpeed", &ScaleAnimation::_animSpeed);
 }
 
 }  // namespace Brimvale

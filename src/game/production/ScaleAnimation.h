@@ -6,10 +6,14 @@
 
 #include <cstdint>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -22,7 +26,7 @@ public:
 
     AnimState State() const { return _animState; }
 
-    static void Describe(engine::Fields<ScaleAnimation>& f) { f("_animSpeed", &ScaleAnimation::_animSpeed); }
+    static void Describe(engine::Fields<ScaleAnimation>& f);
 
 protected:
     void Update() override;

@@ -1,5 +1,6 @@
 #include "src/game/production/TimerController.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,5 +17,9 @@ void TimerController::EnableTimer() {
 void TimerController::DisableTimer() { gameObject().SetActive(false); }
 
 void TimerController::SetTimerFillAmount(float amount) { fillTimer->SetFillAmount(amount); }
+
+void TimerController::Describe(engine::Fields<TimerController>& f) {
+    f("fillTimer", &TimerController::fillTimer);
+}
 
 }  // namespace Brimvale

@@ -2,9 +2,13 @@
 // TimerController: a machine's timer dial, a child object of the machine shown while a
 // single-product machine runs. Turned to face the camera when it is shown.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "src/game/customers/WorldFillSprite.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -19,7 +23,7 @@ public:
     void DisableTimer();
     void SetTimerFillAmount(float amount);
 
-    static void Describe(engine::Fields<TimerController>& f) { f("fillTimer", &TimerController::fillTimer); }
+    static void Describe(engine::Fields<TimerController>& f);
 };
 
 }  // namespace Brimvale

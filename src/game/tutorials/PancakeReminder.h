@@ -5,13 +5,18 @@
 
 #include "src/game/tutorials/PancakeReminderBase.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale {
 
 class PancakeReminder final : public PancakeReminderBase {
 public:
     PancakeReminder() : PancakeReminderBase(TutorialType::DynamicPancakeReminderSingle) {}
 
-    static void Describe(engine::Fields<PancakeReminder>& f) { DescribeReminder(f); }
+    static void Describe(engine::Fields<PancakeReminder>& f);
 
 protected:
     int ShowLimit() const override { return 1; }

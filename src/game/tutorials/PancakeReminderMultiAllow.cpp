@@ -1,5 +1,6 @@
 #include "src/game/tutorials/PancakeReminderMultiAllow.h"
 
+#include "engine/assets/Fields.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/tutorials/TutorialManager.h"
 
@@ -16,6 +17,10 @@ bool PancakeReminderMultiAllow::MayStart(const MS_BaseProducerMultiply& producer
     if (producer.ProductionDatas().size() > 1) return true;
     SwitchOff();
     return false;
+}
+
+void PancakeReminderMultiAllow::Describe(engine::Fields<PancakeReminderMultiAllow>& f) {
+    DescribeReminder(f);
 }
 
 }  // namespace Brimvale::DynamicTutorial

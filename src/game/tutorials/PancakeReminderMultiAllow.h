@@ -7,6 +7,11 @@
 
 #include "src/game/tutorials/PancakeReminderBase.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale::DynamicTutorial {
 
 class PancakeReminderMultiAllow final : public PancakeReminderBase {
@@ -15,7 +20,7 @@ public:
 
     PancakeReminderMultiAllow() : PancakeReminderBase(TutorialType::DynamicPancakeReminderMulti) {}
 
-    static void Describe(engine::Fields<PancakeReminderMultiAllow>& f) { DescribeReminder(f); }
+    static void Describe(engine::Fields<PancakeReminderMultiAllow>& f);
 
 protected:
     int ShowLimit() const override { return 3; }

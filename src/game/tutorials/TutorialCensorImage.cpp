@@ -1,5 +1,6 @@
 #include "src/game/tutorials/TutorialCensorImage.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "src/game/flow/LevelManager.h"
@@ -28,6 +29,10 @@ void TutorialCensorImage::Move(engine::Transform& target, engine::Vector3 offset
 
 void TutorialCensorImage::Validate(engine::ValidationContext& context) const {
     RequireElements(context, "the tutorial mask", {{"/RectTransform", !RectTransform.IsEmpty()}});
+}
+
+void TutorialCensorImage::Describe(engine::Fields<TutorialCensorImage>& f) {
+    f("RectTransform", &TutorialCensorImage::RectTransform);
 }
 
 }  // namespace Brimvale

@@ -6,12 +6,18 @@
 // highlighted thing under the hole is tapped through it. Lives on the level canvas's
 // screen-space text panel, shared by every tutorial.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 #include "engine/ui/RectTransform.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -30,9 +36,7 @@ public:
     engine::Transform* Target() const { return _target.Get(); }
     bool Showing() const { return gameObject().ActiveSelf(); }
 
-    static void Describe(engine::Fields<TutorialCensorImage>& f) {
-        f("RectTransform", &TutorialCensorImage::RectTransform);
-    }
+    static void Describe(engine::Fields<TutorialCensorImage>& f);
     void Validate(engine::ValidationContext& context) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "src/game/tutorials/TutorialImageMoving.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "src/game/flow/LevelManager.h"
@@ -63,6 +64,12 @@ void TutorialImageMoving::Update() {
 
 void TutorialImageMoving::Validate(engine::ValidationContext& context) const {
     RequireElements(context, "the tutorial pointer", {{"/rectTransform", !rectTransform.IsEmpty()}});
+}
+
+void TutorialImageMoving::Describe(engine::Fields<TutorialImageMoving>& f) {
+    f("rectTransform", &TutorialImageMoving::rectTransform);
+    f("moveSpeed", &TutorialImageMoving::moveSpeed);
+    f("waitTime", &TutorialImageMoving::waitTime);
 }
 
 }  // namespace Brimvale

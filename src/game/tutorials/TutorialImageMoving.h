@@ -8,10 +8,16 @@
 
 #include <array>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/EnumName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/ui/RectTransform.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -32,11 +38,7 @@ public:
     engine::Vector3 FirstPoint() const { return firsPostSelected; }
     engine::Vector3 SecondPoint() const { return secondPostSelected; }
 
-    static void Describe(engine::Fields<TutorialImageMoving>& f) {
-        f("rectTransform", &TutorialImageMoving::rectTransform);
-        f("moveSpeed", &TutorialImageMoving::moveSpeed);
-        f("waitTime", &TutorialImageMoving::waitTime);
-    }
+    static void Describe(engine::Fields<TutorialImageMoving>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

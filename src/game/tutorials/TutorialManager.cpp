@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PlayerPrefs.h"
@@ -105,6 +106,10 @@ TreskTutorialBase& TutorialManager::GetTutorialByType(TutorialType type) const {
     for (const auto& [key, tutorial] : _tutorialDict)
         if (key == type) return *tutorial;
     throw std::logic_error("no scripted tutorial of kind " + std::string(TutorialTypeName(type)));
+}
+
+void TutorialManager::Describe(engine::Fields<TutorialManager>& f) {
+    f("disableTutorial", &TutorialManager::disableTutorial);
 }
 
 }  // namespace Brimvale

@@ -15,12 +15,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "src/game/production/ProductMachineType.h"
 #include "src/game/tutorials/TreskTutorialBase.h"
 #include "src/game/tutorials/TutorialType.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -66,9 +70,7 @@ public:
     using Registry = std::vector<std::pair<TutorialType, std::unique_ptr<TreskTutorialBase>>>;
     const Registry& TutorialDict() const { return _tutorialDict; }
 
-    static void Describe(engine::Fields<TutorialManager>& f) {
-        f("disableTutorial", &TutorialManager::disableTutorial);
-    }
+    static void Describe(engine::Fields<TutorialManager>& f);
 
 protected:
     void Awake() override;

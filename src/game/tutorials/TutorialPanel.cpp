@@ -1,5 +1,7 @@
 #include "src/game/tutorials/TutorialPanel.h"
 
+#include "engine/assets/Fields.h"
+
 namespace Brimvale {
 
 void TutorialPanel::Awake() {
@@ -25,6 +27,13 @@ void TutorialPanel::GameStarted() {
     Invoke(skipTutorialDuration, [this] {
         if (engine::GameObject* still = content.Get()) still->SetActive(false);
     });
+}
+
+void TutorialPanel::Describe(engine::Fields<TutorialPanel>& f) {
+    f("skipTutorialDuration", &TutorialPanel::skipTutorialDuration);
+    f("content", &TutorialPanel::content);
+    f("onGameStart", &TutorialPanel::onGameStart);
+    f("onFirstTutorialShowed", &TutorialPanel::onFirstTutorialShowed);
 }
 
 }  // namespace Brimvale

@@ -4,10 +4,14 @@
 // code raises neither): onFirstTutorialShowed marks the level, onGameStart then shows the
 // content for skipTutorialDuration seconds. Listens for as long as its object lives.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "src/core/GameEventSO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -19,12 +23,7 @@ public:
     const GameEventSO* onFirstTutorialShowed = nullptr;
     bool thisTutorialLevel = false;
 
-    static void Describe(engine::Fields<TutorialPanel>& f) {
-        f("skipTutorialDuration", &TutorialPanel::skipTutorialDuration);
-        f("content", &TutorialPanel::content);
-        f("onGameStart", &TutorialPanel::onGameStart);
-        f("onFirstTutorialShowed", &TutorialPanel::onFirstTutorialShowed);
-    }
+    static void Describe(engine::Fields<TutorialPanel>& f);
 
 protected:
     void Awake() override;

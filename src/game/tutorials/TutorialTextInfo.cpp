@@ -1,5 +1,6 @@
 #include "src/game/tutorials/TutorialTextInfo.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -60,6 +61,12 @@ engine::Routine TutorialTextInfo::TypeText() {
 void TutorialTextInfo::Validate(engine::ValidationContext& context) const {
     RequireElements(context, "the tutorial text box",
                     {{"/rectTransform", !rectTransform.IsEmpty()}, {"/textRef", !textRef.IsEmpty()}});
+}
+
+void TutorialTextInfo::Describe(engine::Fields<TutorialTextInfo>& f) {
+    f("rectTransform", &TutorialTextInfo::rectTransform);
+    f("textRef", &TutorialTextInfo::textRef);
+    f("charInterval", &TutorialTextInfo::charInterval);
 }
 
 }  // namespace Brimvale

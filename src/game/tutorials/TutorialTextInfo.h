@@ -7,12 +7,17 @@
 
 #include <string>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -33,11 +38,7 @@ public:
 
     bool Typing() const { return _typing; }
 
-    static void Describe(engine::Fields<TutorialTextInfo>& f) {
-        f("rectTransform", &TutorialTextInfo::rectTransform);
-        f("textRef", &TutorialTextInfo::textRef);
-        f("charInterval", &TutorialTextInfo::charInterval);
-    }
+    static void Describe(engine::Fields<TutorialTextInfo>& f);
     void Validate(engine::ValidationContext& context) const;
 
 private:

@@ -8,7 +8,7 @@
 //                   "step": "WaitingClick", "waitTime": 0, "showedAmount": 1, "arrowLane": 2}]}
 // Screen rectangles and points are in pixels from the bottom-left. Null without a manager.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class Scene;

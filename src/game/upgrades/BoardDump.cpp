@@ -1,5 +1,7 @@
 #include "src/game/upgrades/BoardDump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "src/game/flow/LevelManager.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/PowerUpSO.h"

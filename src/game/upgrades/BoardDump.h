@@ -5,7 +5,7 @@
 // the gold spent on the board in this attempt, and the highest piece of each definition,
 // whose effects play gets. Null when no level runs or the level has no board.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class Scene;

@@ -11,13 +11,14 @@
 #include <optional>
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 #include "engine/physics/Plane.h"
 
 namespace engine {
+template <class T>
+class Fields;
 class Camera;
 }
 

@@ -1,5 +1,6 @@
 #include "src/game/upgrades/InputHandler.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
@@ -115,6 +116,10 @@ engine::Vector2 InputHandler::DragRelease(engine::Scene& scene, engine::Vector2 
 
 void InputHandler::HandleFingerTap(const engine::Finger& finger) {
     if (PieceUnder(scene(), finger.screenPosition)) engine::Log::Info("FingerTap");
+}
+
+void InputHandler::Describe(engine::Fields<InputHandler>& f) {
+    f("dragThreshold", &InputHandler::dragThreshold);
 }
 
 }  // namespace Brimvale

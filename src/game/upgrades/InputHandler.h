@@ -11,13 +11,17 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Event.h"
 #include "engine/input/Fingers.h"
 #include "engine/physics/LayerMask.h"
 #include "src/core/SceneSingleton.h"
 #include "src/game/production/GameLayers.h"
 #include "src/game/upgrades/Draggable.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -46,9 +50,7 @@ public:
     // The cell under the item's first marker, as a one-cell list; false when there is none.
     bool IsMoveOnTheBoard(const Draggable& draggable, std::vector<engine::Ref<Slot>>& slotsToFill) const;
 
-    static void Describe(engine::Fields<InputHandler>& f) {
-        f("dragThreshold", &InputHandler::dragThreshold);
-    }
+    static void Describe(engine::Fields<InputHandler>& f);
 
 protected:
     void OnEnable() override;

@@ -1,5 +1,7 @@
 #include "src/game/upgrades/LevelUpgradeIcons.h"
 
+#include "engine/assets/Fields.h"
+
 namespace Brimvale {
 namespace {
 
@@ -18,6 +20,11 @@ std::pair<std::string, engine::Color> LevelUpgradeIcons::GetSpriteByPowerUp(Mach
 
 std::pair<std::string, engine::Color> LevelUpgradeIcons::GetSpriteByPowerUp(WaiterPowerUpType type) const {
     return Find(upgradeIconsWaiters, type);
+}
+
+void LevelUpgradeIcons::Describe(engine::Fields<LevelUpgradeIcons>& f) {
+    f("upgradeIconsMachines", &LevelUpgradeIcons::upgradeIconsMachines);
+    f("upgradeIconsWaiters", &LevelUpgradeIcons::upgradeIconsWaiters);
 }
 
 }  // namespace Brimvale

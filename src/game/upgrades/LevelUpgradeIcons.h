@@ -8,10 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "src/game/upgrades/PowerUpType.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -39,10 +43,7 @@ public:
     std::pair<std::string, engine::Color> GetSpriteByPowerUp(MachinePowerUpType type) const;
     std::pair<std::string, engine::Color> GetSpriteByPowerUp(WaiterPowerUpType type) const;
 
-    static void Describe(engine::Fields<LevelUpgradeIcons>& f) {
-        f("upgradeIconsMachines", &LevelUpgradeIcons::upgradeIconsMachines);
-        f("upgradeIconsWaiters", &LevelUpgradeIcons::upgradeIconsWaiters);
-    }
+    static void Describe(engine::Fields<LevelUpgradeIcons>& f);
 };
 
 }  // namespace Brimvale

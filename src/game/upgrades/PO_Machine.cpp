@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Fields.h"
 #include "engine/math/NumberFormat.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/production/ProductMachine.h"
@@ -51,6 +52,12 @@ void PO_Machine::SetPowerUpUI(PowerUps& powerUps) const {
 
 bool PO_Machine::CanSpawn(const std::vector<engine::Ref<PowerUps>>& placedPOs) const {
     return powerUpType != MachinePowerUpType::SlotIncrease || BelowSpawnCap(placedPOs);
+}
+
+void PO_Machine::Describe(engine::Fields<PO_Machine>& f) {
+    PowerUpSO::Describe(f);
+    f("machineType", &PO_Machine::machineType);
+    f("powerUpType", &PO_Machine::powerUpType);
 }
 
 }  // namespace Brimvale

@@ -9,6 +9,11 @@
 #include "src/game/upgrades/PowerUpSO.h"
 #include "src/game/upgrades/PowerUpType.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale {
 
 class ProductMachine;
@@ -31,11 +36,7 @@ public:
     // type outside the enumeration.
     std::string GetPowerUpName(int row) const;
 
-    static void Describe(engine::Fields<PO_Machine>& f) {
-        PowerUpSO::Describe(f);
-        f("machineType", &PO_Machine::machineType);
-        f("powerUpType", &PO_Machine::powerUpType);
-    }
+    static void Describe(engine::Fields<PO_Machine>& f);
 };
 
 }  // namespace Brimvale

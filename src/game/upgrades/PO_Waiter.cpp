@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Fields.h"
 #include "engine/math/NumberFormat.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/upgrades/LevelUpgradeIcons.h"
@@ -54,6 +55,11 @@ void PO_Waiter::SetPowerUpUI(PowerUps& powerUps) const {
 
 bool PO_Waiter::CanSpawn(const std::vector<engine::Ref<PowerUps>>& placedPOs) const {
     return waiterPowerUpType != WaiterPowerUpType::ExtraWaiter || BelowSpawnCap(placedPOs);
+}
+
+void PO_Waiter::Describe(engine::Fields<PO_Waiter>& f) {
+    PowerUpSO::Describe(f);
+    f("waiterPowerUpType", &PO_Waiter::waiterPowerUpType);
 }
 
 }  // namespace Brimvale

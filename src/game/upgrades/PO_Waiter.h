@@ -7,6 +7,11 @@
 #include "src/game/upgrades/PowerUpSO.h"
 #include "src/game/upgrades/PowerUpType.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale {
 
 class PO_Waiter : public PowerUpSO {
@@ -20,10 +25,7 @@ public:
     void ApplyControllerEffect(int level) const;
     std::string GetPowerUpName(int row) const;
 
-    static void Describe(engine::Fields<PO_Waiter>& f) {
-        PowerUpSO::Describe(f);
-        f("waiterPowerUpType", &PO_Waiter::waiterPowerUpType);
-    }
+    static void Describe(engine::Fields<PO_Waiter>& f);
 };
 
 }  // namespace Brimvale

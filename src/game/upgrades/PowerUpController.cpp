@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/JsonUtility.h"
 #include "engine/assets/ValidationContext.h"

@@ -5,10 +5,14 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "src/game/upgrades/PowerUpSO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -20,10 +24,7 @@ struct PowerUpPlacements {
     engine::Ref<engine::Text> goldText;
     engine::Ref<PowerUps> boundedPowerUp;  // the piece offered here, or none
 
-    static void Describe(engine::Fields<PowerUpPlacements>& f) {
-        f("pos", &PowerUpPlacements::pos);
-        f("goldText", &PowerUpPlacements::goldText);
-    }
+    static void Describe(engine::Fields<PowerUpPlacements>& f);
 };
 
 // One offer of the queue: a definition at a level.
@@ -31,20 +32,14 @@ struct PowerUpOrder {
     const PowerUpSO* powerUpSo = nullptr;
     int level = 1;
 
-    static void Describe(engine::Fields<PowerUpOrder>& f) {
-        f("powerUpSo", &PowerUpOrder::powerUpSo);
-        f("level", &PowerUpOrder::level);
-    }
+    static void Describe(engine::Fields<PowerUpOrder>& f);
 };
 
 struct PowerUpAdder {
     int powerUpId = 0;
     int level = 1;
 
-    static void Describe(engine::Fields<PowerUpAdder>& f) {
-        f("powerUpId", &PowerUpAdder::powerUpId);
-        f("level", &PowerUpAdder::level);
-    }
+    static void Describe(engine::Fields<PowerUpAdder>& f);
 };
 
 // A scripted offer: when the board holds no piece of powerUpId at exactly level, the
@@ -54,11 +49,7 @@ struct PowerUpChecker {
     int level = 1;
     std::vector<PowerUpAdder> powerUpAdders;
 
-    static void Describe(engine::Fields<PowerUpChecker>& f) {
-        f("powerUpId", &PowerUpChecker::powerUpId);
-        f("level", &PowerUpChecker::level);
-        f("powerUpAdders", &PowerUpChecker::powerUpAdders);
-    }
+    static void Describe(engine::Fields<PowerUpChecker>& f);
 };
 
 // A record missing a member reads as invalid (no such id, level or cell) and is dropped.
@@ -67,19 +58,13 @@ struct PowerUpSave {
     int level = 0;
     int slotIndex = -1;
 
-    static void Describe(engine::Fields<PowerUpSave>& f) {
-        f("powerUpId", &PowerUpSave::powerUpId);
-        f("level", &PowerUpSave::level);
-        f("slotIndex", &PowerUpSave::slotIndex);
-    }
+    static void Describe(engine::Fields<PowerUpSave>& f);
 };
 
 struct PowerUpsListWrapper {
     std::vector<PowerUpSave> PowerUpSaves;
 
-    static void Describe(engine::Fields<PowerUpsListWrapper>& f) {
-        f("PowerUpSaves", &PowerUpsListWrapper::PowerUpSaves);
-    }
+    static void Describe(engine::Fields<PowerUpsListWrapper>& f);
 };
 
 }  // namespace Brimvale

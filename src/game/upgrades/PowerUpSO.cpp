@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Scene.h"
 #include "engine/math/NumberFormat.h"
@@ -81,6 +82,11 @@ void PowerUpSO::Validate(engine::ValidationContext& context) const {
     for (std::size_t i = 0; i < levelData.size(); ++i)
         if (levelData[i].cost < 0.0f) context.Error("/levelData/" + std::to_string(i) + "/cost", "a price is never negative");
     if (icon.empty()) context.Error("/icon", "a power-up needs the picture of its object for stage 0");
+}
+
+void PowerUpInfo::Describe(engine::Fields<PowerUpInfo>& f) {
+    f("cost", &PowerUpInfo::cost);
+    f("effectAmount", &PowerUpInfo::effectAmount);
 }
 
 }  // namespace Brimvale

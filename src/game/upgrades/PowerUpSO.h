@@ -10,14 +10,19 @@
 // (ApplyEffect, for the highest placed piece of the definition). PO_Machine and PO_Waiter
 // are the two kinds; each adds ApplyControllerEffect(level) and GetPowerUpName(row).
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -28,10 +33,7 @@ struct PowerUpInfo {
     float cost = 0.0f;          // gold price of an offered piece of this level
     float effectAmount = 0.0f;  // a factor for speed and money, a count for slots and waiters
 
-    static void Describe(engine::Fields<PowerUpInfo>& f) {
-        f("cost", &PowerUpInfo::cost);
-        f("effectAmount", &PowerUpInfo::effectAmount);
-    }
+    static void Describe(engine::Fields<PowerUpInfo>& f);
 };
 
 class PowerUpSO : public engine::DataAsset {

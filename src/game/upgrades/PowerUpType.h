@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/EnumName.h"
 
 namespace Brimvale {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Scene.h"
 #include "src/core/BrimvaleExtensions.h"
 #include "src/core/SaveLoadManager.h"
@@ -128,6 +129,15 @@ void PowerUps::MergeInto(PowerUps& onCell) {
         tutorials->OnUpgradeMerged.Raise();
         tutorials->OnUpgradePlaced.Raise();
     }
+}
+
+void PowerUps::Describe(engine::Fields<PowerUps>& f) {
+    Draggable::Describe(f);
+    f("effectObjectImage", &PowerUps::effectObjectImage);
+    f("effectTypeImage", &PowerUps::effectTypeImage);
+    f("outlineImage", &PowerUps::outlineImage);
+    f("levelText", &PowerUps::levelText);
+    f("effectText", &PowerUps::effectText);
 }
 
 }  // namespace Brimvale

@@ -11,10 +11,14 @@
 
 #include <string>
 
-#include "engine/assets/Fields.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "src/game/upgrades/Draggable.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -48,14 +52,7 @@ public:
 
     void OnDragEnd(const std::vector<engine::Ref<Slot>>& filledSlots) override;
 
-    static void Describe(engine::Fields<PowerUps>& f) {
-        Draggable::Describe(f);
-        f("effectObjectImage", &PowerUps::effectObjectImage);
-        f("effectTypeImage", &PowerUps::effectTypeImage);
-        f("outlineImage", &PowerUps::outlineImage);
-        f("levelText", &PowerUps::levelText);
-        f("effectText", &PowerUps::effectText);
-    }
+    static void Describe(engine::Fields<PowerUps>& f);
 
 protected:
     void Start() override;

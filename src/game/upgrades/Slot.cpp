@@ -1,5 +1,6 @@
 #include "src/game/upgrades/Slot.h"
 
+#include "engine/assets/Fields.h"
 #include "src/core/BrimvaleExtensions.h"
 #include "src/game/upgrades/Draggable.h"
 
@@ -39,5 +40,11 @@ void Slot::Clear() {
 
 void Slot::MergeHighlight(bool b) { Show(mergeHighlight.Get(), b); }
 void Slot::ReadyHighlight(bool b) { Show(readyHighlight.Get(), b); }
+
+void Slot::Describe(engine::Fields<Slot>& f) {
+    f("mergeHighlight", &Slot::mergeHighlight);
+    f("readyHighlight", &Slot::readyHighlight);
+    f("gridIndex", &Slot::gridIndex);
+}
 
 }  // namespace Brimvale

@@ -3,14 +3,17 @@
 // cell is empty for a drop exactly when there is none) and whether that item is there now
 // (isFull goes false while the item is being dragged away, and true again if it comes back).
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "src/game/upgrades/Draggable.h"
 #include "src/game/upgrades/Vector2Int.h"
 
-namespace Brimvale {
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
+namespace Brimvale {
 
 class Slot : public engine::Component {
 public:
@@ -33,11 +36,7 @@ public:
     void MergeHighlight(bool b);
     void ReadyHighlight(bool b);
 
-    static void Describe(engine::Fields<Slot>& f) {
-        f("mergeHighlight", &Slot::mergeHighlight);
-        f("readyHighlight", &Slot::readyHighlight);
-        f("gridIndex", &Slot::gridIndex);
-    }
+    static void Describe(engine::Fields<Slot>& f);
 
 protected:
     void Start() override;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Scene.h"
 #include "src/game/flow/LevelManager.h"
@@ -55,6 +56,13 @@ void SlotCreator::Validate(engine::ValidationContext& context) const {
     if (slots.empty()) context.Error("/slots", "a board needs its cells");
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (!slots[i]) context.Error("/slots/" + std::to_string(i), "a board cell must name an object with a Slot");
+}
+
+void SlotCreator::Describe(engine::Fields<SlotCreator>& f) {
+    f("slotCount", &SlotCreator::slotCount);
+    f("distanceBetweenSlots", &SlotCreator::distanceBetweenSlots);
+    f("slots", &SlotCreator::slots);
+    f("slot", &SlotCreator::slot);
 }
 
 }  // namespace Brimvale

@@ -6,12 +6,17 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "src/game/upgrades/Slot.h"
 #include "src/game/upgrades/Vector2Int.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -32,12 +37,7 @@ public:
     Slot& GetSlotByIndex(int index) const;
     void HideSlots();
 
-    static void Describe(engine::Fields<SlotCreator>& f) {
-        f("slotCount", &SlotCreator::slotCount);
-        f("distanceBetweenSlots", &SlotCreator::distanceBetweenSlots);
-        f("slots", &SlotCreator::slots);
-        f("slot", &SlotCreator::slot);
-    }
+    static void Describe(engine::Fields<SlotCreator>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

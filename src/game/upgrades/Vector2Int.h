@@ -2,7 +2,10 @@
 // Vector2Int: a pair of whole numbers of the board — a column and row count, a cell's grid
 // index, a marker's cell offset. Content writes it as {"x": 4, "y": 3}.
 
-#include "engine/assets/Fields.h"
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -12,10 +15,7 @@ struct Vector2Int {
 
     friend bool operator==(const Vector2Int&, const Vector2Int&) = default;
 
-    static void Describe(engine::Fields<Vector2Int>& f) {
-        f("x", &Vector2Int::x);
-        f("y", &Vector2Int::y);
-    }
+    static void Describe(engine::Fields<Vector2Int>& f);
 };
 
 }  // namespace Brimvale

@@ -5,6 +5,11 @@
 
 #include "src/game/waiters/WaitersStateBaseSO.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale {
 
 class WS_ComingToPlates : public WaiterState<WS_ComingToPlates> {

@@ -6,6 +6,11 @@
 
 #include "src/game/waiters/WaitersStateBaseSO.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale {
 
 class WS_Idle : public WaiterState<WS_Idle> {

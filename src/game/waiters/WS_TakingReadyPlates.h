@@ -10,6 +10,11 @@
 
 #include "src/game/waiters/WaitersStateBaseSO.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale {
 
 struct TreskSlot;

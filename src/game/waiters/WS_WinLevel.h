@@ -4,6 +4,11 @@
 
 #include "src/game/waiters/WaitersStateBaseSO.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace Brimvale {
 
 class WS_WinLevel : public WaiterState<WS_WinLevel> {

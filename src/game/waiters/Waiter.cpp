@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -19,20 +20,16 @@ namespace Brimvale {
 void Waiter::StartWaiter(WaiterController& controller, int waiterIndex) {
     _controller = controller;
     _waiterIndex = waiterIndex;
-    _states.copies.clear();
-    for (const WaitersStateBaseSO* state : states) _states.copies.push_back(state->Clone());
-    if (!_states.copies.empty()) EnterState(0);
+    _states.CloneFrom(states);
+    if (!_states.Copies().empty()) EnterState(0);
 }
 
 void Waiter::EnterState(int index) {
-    _stateIndex = index;
-    _states.current = _states.copies.at(static_cast<std::size_t>(index)).get();
-    _states.current->SetWaiter(*this);
+    _states.Enter(index).SetWaiter(*this);
 }
 
 void Waiter::SkipNextState() {
-    const int count = static_cast<int>(_states.copies.size());
-    EnterState(_stateIndex < count - 1 ? _stateIndex + 1 : 0);
+    if (WaitersStateBaseSO* next = _states.EnterNext()) next->SetWaiter(*this);
 }
 
 void Waiter::WalkTo(engine::Vector3 point, std::function<void()> arrived) {
@@ -114,19 +111,17 @@ void Waiter::OnDisable() {
 }
 
 void Waiter::Update() {
-    if (_states.current) _states.current->TickUpdated();
+    if (WaitersStateBaseSO* state = _states.Current()) state->TickUpdated();
 }
 
 void Waiter::OnCustomerOrderCompleted() {
-    if (_states.current) _states.current->DoAction();
+    if (WaitersStateBaseSO* state = _states.Current()) state->DoAction();
 }
 
 void Waiter::OnLevelWon(bool won) {
     if (!won) return;
     Mover().StopMove();
-    _states.won = levelWonState->Clone();
-    _states.current = _states.won.get();
-    _states.current->SetWaiter(*this);
+    _states.EnterAside(levelWonState->Clone()).SetWaiter(*this);
     productHolder->gameObject().SetActive(false);
     WaiterPriceText().gameObject().SetActive(false);
 }
@@ -142,6 +137,13 @@ void Waiter::Validate(engine::ValidationContext& context) const {
     if (!GetComponent<Brimvale::Mover>()) context.Error("", "a waiter needs a Mover on its object");
     if (!GetComponentInChildren<Brimvale::WaiterPriceText>())
         context.Error("", "a waiter needs a WaiterPriceText among its active children");
+}
+
+void Waiter::Describe(engine::Fields<Waiter>& f) {
+    f("states", &Waiter::states);
+    f("levelWonState", &Waiter::levelWonState);
+    f("productHolder", &Waiter::productHolder);
+    f("Animator", &Waiter::Animator);
 }
 
 }  // namespace Brimvale

@@ -25,14 +25,19 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
+#include "src/core/StateList.h"
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/RecipesSO.h"
 #include "src/game/waiters/WaitersStateBaseSO.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -97,17 +102,12 @@ public:
 
     // The working copies and the current state (a copy of levelWonState once won), for
     // tests and the state dump.
-    const std::vector<std::unique_ptr<WaitersStateBaseSO>>& CurrentStates() const { return _states.copies; }
-    WaitersStateBaseSO* CurrentState() const { return _states.current; }
-    int StateIndex() const { return _stateIndex; }
-    bool HasWon() const { return _states.won != nullptr; }
+    const std::vector<std::unique_ptr<WaitersStateBaseSO>>& CurrentStates() const { return _states.Copies(); }
+    WaitersStateBaseSO* CurrentState() const { return _states.Current(); }
+    int StateIndex() const { return _states.Index(); }
+    bool HasWon() const { return _states.Aside() != nullptr; }
 
-    static void Describe(engine::Fields<Waiter>& f) {
-        f("states", &Waiter::states);
-        f("levelWonState", &Waiter::levelWonState);
-        f("productHolder", &Waiter::productHolder);
-        f("Animator", &Waiter::Animator);
-    }
+    static void Describe(engine::Fields<Waiter>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:
@@ -116,25 +116,14 @@ protected:
     void Update() override;
 
 private:
-    // The working copies belong to the waiter that made them: a copy of the waiter (the
-    // template instantiated) starts with none.
-    struct StateCopies {
-        std::vector<std::unique_ptr<WaitersStateBaseSO>> copies;
-        // The celebration state is shared content: the waiter runs its own copy of it.
-        std::unique_ptr<WaitersStateBaseSO> won;
-        WaitersStateBaseSO* current = nullptr;
-        StateCopies() = default;
-        StateCopies(const StateCopies&) {}
-        StateCopies& operator=(const StateCopies&) = delete;
-    };
-
     void EnterState(int index);
     void DestroyCarried();
     void OnCustomerOrderCompleted();
     void OnLevelWon(bool won);
 
-    StateCopies _states;
-    int _stateIndex = 0;
+    // The cycle's copies, and aside from it the waiter's own copy of the shared celebration
+    // state once the level is won.
+    StateList<WaitersStateBaseSO> _states;
     int _waiterIndex = 0;
     float _productPrice = 0.0f;
     engine::Ref<WaiterController> _controller;

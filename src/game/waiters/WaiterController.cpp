@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Scene.h"
 #include "src/game/waiters/Waiter.h"

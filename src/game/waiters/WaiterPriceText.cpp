@@ -1,5 +1,6 @@
 #include "src/game/waiters/WaiterPriceText.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/math/NumberFormat.h"
 
@@ -23,6 +24,11 @@ void WaiterPriceText::ClosePriceText() {
 
 void WaiterPriceText::Validate(engine::ValidationContext& context) const {
     if (!priceText) context.Error("/priceText", "a waiter's price text needs its label");
+}
+
+void WaiterPriceText::Describe(engine::Fields<WaiterPriceText>& f) {
+    f("priceText", &WaiterPriceText::priceText);
+    f("badge", &WaiterPriceText::badge);
 }
 
 }  // namespace Brimvale

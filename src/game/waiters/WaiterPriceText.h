@@ -5,10 +5,15 @@
 // needs a rich-text label (priceText) that knows the "<sprite=0>" tag. The badge, when
 // the template has one, shows exactly while a price does.
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+template <class T>
+class Fields;
+class ValidationContext;
+}  // namespace engine
 
 namespace Brimvale {
 
@@ -23,10 +28,7 @@ public:
     void SetPrice(float price);
     void ClosePriceText();
 
-    static void Describe(engine::Fields<WaiterPriceText>& f) {
-        f("priceText", &WaiterPriceText::priceText);
-        f("badge", &WaiterPriceText::badge);
-    }
+    static void Describe(engine::Fields<WaiterPriceText>& f);
     void Validate(engine::ValidationContext& context) const;
 };
 

@@ -5,7 +5,7 @@
 // has left), what it carries and for how much. Enough to tell why a waiter stands still.
 // Null when no level runs.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class Scene;

@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/Fields.h"
 #include "engine/core/Ref.h"
 
 namespace Brimvale {

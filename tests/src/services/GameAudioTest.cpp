@@ -1,6 +1,7 @@
 // An audio table entry: its synth parameters as content writes them, and the clip made once.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ReadContext.h"
 #include "src/services/GameAudio.h"
 

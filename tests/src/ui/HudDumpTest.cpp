@@ -1,6 +1,7 @@
 // The "hud" dump section read off the real level canvas.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 

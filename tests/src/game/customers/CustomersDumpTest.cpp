@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "src/game/customers/CustomersDump.h"
 #include "tests/src/game/customers/CustomerCafe.h"
 
@@ -24,8 +26,9 @@ TEST(CustomersDump, ListsEveryGuestInTheCafeAndTheTipCoins) {
     const nlohmann::json& first = section["guests"][0];
     EXPECT_EQ(first["seat"], 0);
     EXPECT_EQ(first["state"], "WaitingOrder");
-    EXPECT_EQ(first["orders"], (nlohmann::json::array({{{"recipe", "recipes/coffee"}, {"onTheWay", false},
-                                                          {"reserved", false}}})));
+    EXPECT_EQ(
+        first["orders"],
+        (nlohmann::json::array({{{"recipe", "recipes/coffee"}, {"onTheWay", false}, {"reserved", false}}})));
     EXPECT_FLOAT_EQ(first["patience"].get<float>(), 20.0f);
     EXPECT_EQ(section["guests"][1]["seat"], 1);
     EXPECT_EQ(section["guests"][1]["angry"], true);

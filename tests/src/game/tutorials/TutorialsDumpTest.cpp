@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "src/game/tutorials/TutorialTextInfo.h"
 #include "src/game/tutorials/TutorialsDump.h"
 #include "tests/src/game/tutorials/TutorialWorld.h"

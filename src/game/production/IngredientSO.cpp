@@ -1,0 +1,12 @@
+#include "src/game/production/IngredientSO.h"
+
+#include "engine/assets/Fields.h"
+
+namespace Brimvale {
+
+void IngredientSO::Describe(engine::Fields<IngredientSO>& f) {
+    f("ingredientName", &IngredientSO::ingredientName);
+    f("template", &IngredientSO::ingredientTemplate);
+}
+
+}  // namespace Brimvale
