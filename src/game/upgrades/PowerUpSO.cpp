@@ -40,7 +40,8 @@ void PowerUpSO::DressPiece(PowerUps& powerUps, const std::string& label,
     PowerUpSO::SetPowerUpUI(powerUps);
     if (engine::Text* effect = powerUps.effectText.Get()) effect->SetText(label);
     if (engine::SpriteRenderer* picture = powerUps.effectObjectImage.Get()) {
-        const int stage = LevelManager::Instance() ? LevelManager::Instance()->CurrentLevelStageIndex() : 0;
+        const LevelManager* manager = LevelManager::Instance();
+        const int stage = manager ? manager->CurrentLevelStageIndex() : 0;
         const bool known = stage >= 0 && static_cast<std::size_t>(stage) < icon.size();
         picture->sprite = known ? icon[static_cast<std::size_t>(stage)] : std::string();
     }

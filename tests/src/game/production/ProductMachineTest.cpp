@@ -44,7 +44,8 @@ TEST_F(Fixture, EveryMachineWorksOnItsOwnCopiesOfTheSharedStates) {
         const MachineStateBaseSO* copy = coffee.CurrentStatesList()[i].get();
         EXPECT_NE(copy, twin.CurrentStatesList()[i].get()) << "entry " << i;
         EXPECT_NE(copy, coffee.states[i]) << "the shared asset itself is never worked on";
-        EXPECT_EQ(typeid(*copy), typeid(*coffee.states[i]));
+        const MachineStateBaseSO& authored = *coffee.states[i];
+        EXPECT_EQ(typeid(*copy), typeid(authored));
     }
     EXPECT_TRUE(coffee.states[1]->ProductMachine.IsEmpty());
     EXPECT_EQ(coffee.CurrentState()->ProductMachine.Get(), &coffee);
