@@ -4,17 +4,21 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/store/PlayerPrefs.h"
+#include "src/game/counter/PlateController.h"
 #include "src/game/customers/CustomerController.h"
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/production/ProductMachine.h"
+#include "src/game/production/ProductMachinesController.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/SlotCreator.h"
+#include "src/game/waiters/WaiterController.h"
 #include "src/services/SoundManager.h"
 
 namespace Brimvale {
@@ -180,6 +184,16 @@ void Level::Validate(engine::ValidationContext& context) const {
                           "machine '" + machine->gameObject().Name() + "' (options '" + options->AssetId() +
                               "') has no product template for stage " + std::to_string(levelOptions.stageIndex));
     }
+}
+
+void Level::Describe(engine::Fields<Level>& f) {
+    f("plateController", &Level::plateController);
+    f("powerUpController", &Level::powerUpController);
+    f("waiterController", &Level::waiterController);
+    f("productMachinesController", &Level::productMachinesController);
+    f("customerController", &Level::customerController);
+    f("levelOptions", &Level::levelOptions);
+    f("OptionsList", &Level::OptionsList);
 }
 
 }  // namespace Brimvale

@@ -9,20 +9,26 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
-#include "src/game/counter/PlateController.h"
-#include "src/game/customers/CustomerController.h"
 #include "src/game/flow/LevelOptions.h"
-#include "src/game/production/ProductMachineOptions.h"
-#include "src/game/production/ProductMachinesController.h"
-#include "src/game/upgrades/PowerUpController.h"
-#include "src/game/waiters/WaiterController.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
+// The level only holds its controllers; the files that call into one include its header.
+class CustomerController;
+class IngredientSO;
 class LevelComboMechanic;
+class PlateController;
+class PowerUpController;
+class ProductMachineOptions;
+class ProductMachinesController;
 class SlotCreator;
+class WaiterController;
 
 class Level : public engine::Component {
 public:
@@ -59,15 +65,7 @@ public:
     void CalculatePossibleEarningSlots();
     void ShuffleMetaPowerUps();
 
-    static void Describe(engine::Fields<Level>& f) {
-        f("plateController", &Level::plateController);
-        f("powerUpController", &Level::powerUpController);
-        f("waiterController", &Level::waiterController);
-        f("productMachinesController", &Level::productMachinesController);
-        f("customerController", &Level::customerController);
-        f("levelOptions", &Level::levelOptions);
-        f("OptionsList", &Level::OptionsList);
-    }
+    static void Describe(engine::Fields<Level>& f);
     void Validate(engine::ValidationContext& context) const;
 
 protected:

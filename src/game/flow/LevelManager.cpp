@@ -4,11 +4,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "src/core/EventManager.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/customers/CustomerController.h"
+#include "src/game/flow/Level.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/tutorials/TutorialManager.h"
 #include "src/game/upgrades/LevelUpgradeIcons.h"
@@ -201,6 +204,14 @@ void LevelManager::Validate(engine::ValidationContext& context) const {
     if (customerWaitTimeOptions.tipAmounts.size() < CustomerWaitTimeOptions::kTipBands)
         context.Error("/customerWaitTimeOptions/tipAmounts",
                       "the tips need " + std::to_string(CustomerWaitTimeOptions::kTipBands) + " amounts (entry 0 unused)");
+}
+
+void LevelManager::Describe(engine::Fields<LevelManager>& f) {
+    f("MainCamera", &LevelManager::MainCamera);
+    f("playerStartMoney", &LevelManager::playerStartMoney, engine::Range::From(0, LevelOptions::kMaxGold));
+    f("levels", &LevelManager::levels);
+    f("confettiWin", &LevelManager::confettiWin);
+    f("customerWaitTimeOptions", &LevelManager::customerWaitTimeOptions);
 }
 
 }  // namespace Brimvale

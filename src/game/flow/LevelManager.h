@@ -11,15 +11,19 @@
 
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Event.h"
-#include "engine/render/Camera.h"
 #include "src/core/SceneSingleton.h"
 #include "src/game/customers/CustomerWaitTimeOptions.h"
-#include "src/game/flow/Level.h"
+
+namespace engine {
+class Camera;
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Brimvale {
 
+class Level;
 class LevelManagerLocalCanvas;
 class LevelUpgradeIcons;
 
@@ -79,13 +83,7 @@ public:
     void RestartButtonClicked();
     void MoneyAmountChanged(float amount);
 
-    static void Describe(engine::Fields<LevelManager>& f) {
-        f("MainCamera", &LevelManager::MainCamera);
-        f("playerStartMoney", &LevelManager::playerStartMoney, engine::Range::From(0, LevelOptions::kMaxGold));
-        f("levels", &LevelManager::levels);
-        f("confettiWin", &LevelManager::confettiWin);
-        f("customerWaitTimeOptions", &LevelManager::customerWaitTimeOptions);
-    }
+    static void Describe(engine::Fields<LevelManager>& f);
     void Validate(engine::ValidationContext& context) const;
 
 private:

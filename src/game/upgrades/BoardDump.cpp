@@ -1,5 +1,6 @@
 #include "src/game/upgrades/BoardDump.h"
 
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/PowerUpSO.h"

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/math/NumberFormat.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/math/NumberFormat.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/upgrades/LevelUpgradeIcons.h"
 #include "src/game/upgrades/PowerUps.h"

@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/EngineComponents.h"
+#include "src/game/flow/Level.h"
 #include "src/ui/UiTypes.h"
 #include "src/game/upgrades/PowerUps.h"
 #include "src/ui/UpgradePanelLocal.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "src/game/flow/Level.h"
 #include "src/game/production/GameLayers.h"
 #include "src/game/tutorials/TutorialManager.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
