@@ -16,6 +16,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
+#include "src/core/ProductMachineType.h"
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerOrder.h"
 #include "src/game/production/ProductMachineOptions.h"

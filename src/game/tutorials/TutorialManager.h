@@ -18,7 +18,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "src/game/production/ProductMachineType.h"
+#include "src/core/ProductMachineType.h"
 #include "src/game/tutorials/TreskTutorialBase.h"
 #include "src/game/tutorials/TutorialType.h"
 
