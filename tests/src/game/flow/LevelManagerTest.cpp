@@ -116,6 +116,36 @@ TEST_F(LevelFlow, BoardLevelFliesTheCameraThenPlays) {
     EXPECT_EQ(clips.back(), "BG");
 }
 
+TEST_F(LevelFlow, TheManagerTellsItsMomentsInOrderAndTheCanvasFollowsThem) {
+    using Moment = LevelManager::LevelMoment;
+    std::vector<Moment> moments;
+    testing_support::MarkTutorialsSeen();  // a tutorial would hold the clock
+    testing_support::MarkFirstBoardDone();
+    SaveLoadManager::SetLevel(1);
+    world.BuildGameScene();
+    const engine::ScopedConnection listening = Manager().OnLevelMoment([&](Moment m) { moments.push_back(m); });
+    world.Step();
+    EXPECT_EQ(moments, (std::vector<Moment>{Moment::GameEntered, Moment::LevelLoaded, Moment::BoardOpened}));
+    EXPECT_TRUE(Showing(Canvas().upgradePanel));
+    Manager().SkipUpgradeSelectedPhase();
+    world.Step(65);
+    EXPECT_EQ(std::vector<Moment>(moments.begin() + 3, moments.end()),
+              (std::vector<Moment>{Moment::BoardClosed, Moment::PlayStarted}));
+    EXPECT_FALSE(Showing(Canvas().upgradePanel));
+    EXPECT_TRUE(Showing(Canvas().inGamePanel));
+
+    moments.clear();
+    Current().levelOptions.goldTarget = 1000.0f;
+    Current()._remainTime = 0.001f;
+    world.Step();
+    Manager().AddExtraTimeState();
+    Current().GoldEarnedFromTip(1000.0f);
+    world.Seconds(3.1f);
+    EXPECT_EQ(moments, (std::vector<Moment>{Moment::LevelFailed, Moment::ExtraTimeBought, Moment::WinCelebrated}));
+    EXPECT_TRUE(Showing(Canvas().levelCompletePanel));
+    EXPECT_FALSE(Showing(Canvas().levelFailedPanel));
+}
+
 TEST_F(LevelFlow, WinningCelebratesCreditsOnceAndShowsThePanelThreeSecondsLater) {
     Start();
     world.Seconds(0.3f);
