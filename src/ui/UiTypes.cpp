@@ -1,7 +1,6 @@
 #include "src/ui/UiTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "src/game/flow/ComboBar.h"
 #include "src/ui/AnimationEventSpawner.h"
 #include "src/ui/CurrencyMovementHandler.h"
 #include "src/ui/CurrencyPopup.h"
@@ -27,7 +26,6 @@ void RegisterUiTypes(engine::AssetDatabase& database) {
     engine::ComponentTypes& components = database.componentTypes();
     components.Register<LevelManagerLocalCanvas>("LevelManagerLocalCanvas");
     components.Register<InGamePanelLocal>("InGamePanelLocal");
-    components.Register<ComboBar>("ComboBar");
     components.Register<LevelCompletedLocal>("LevelCompletedLocal");
     components.Register<LevelCompletedFillBar>("LevelCompletedFillBar");
     components.Register<LevelFailedLocal>("LevelFailedLocal");

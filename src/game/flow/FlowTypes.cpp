@@ -2,13 +2,13 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "src/game/flow/Cheat.h"
+#include "src/game/flow/ComboBar.h"
 #include "src/game/flow/GameDataManager.h"
 #include "src/game/flow/GameManager.h"
 #include "src/game/flow/Level.h"
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/flow/StageScenery.h"
-#include "src/game/tutorials/TutorialManager.h"
 
 namespace Brimvale {
 
@@ -17,11 +17,11 @@ void RegisterFlowTypes(engine::AssetDatabase& database) {
     components.Register<GameManager>("GameManager");
     components.Register<LevelManager>("LevelManager");
     components.Register<Level>("Level");
+    components.Register<ComboBar>("ComboBar");
     components.Register<LevelComboMechanic>("LevelComboMechanic");
     components.Register<Cheat>("Cheat");
     components.Register<StageScenery>("StageScenery");
     components.Register<GameDataManager>("GameDataManager");
-    components.Register<TutorialManager>("TutorialManager");
 }
 
 }  // namespace Brimvale
