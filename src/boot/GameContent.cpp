@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
 #include "src/boot/BootScene.h"
+#include "src/boot/GameManager.h"
 #include "src/boot/Loader.h"
 #include "src/core/CoreTypes.h"
 #include "src/core/GameConfig.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     RegisterProductionTypes(database);
     RegisterWaiterTypes(database);
     database.componentTypes().Register<Loader>("Loader");
+    database.componentTypes().Register<GameManager>("GameManager");
     RegisterTutorialTypes(database);
     RegisterUpgradeTypes(database);
 }

@@ -4,7 +4,6 @@
 #include "src/game/flow/Cheat.h"
 #include "src/game/flow/ComboBar.h"
 #include "src/game/flow/GameDataManager.h"
-#include "src/game/flow/GameManager.h"
 #include "src/game/flow/Level.h"
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
@@ -14,7 +13,6 @@ namespace Brimvale {
 
 void RegisterFlowTypes(engine::AssetDatabase& database) {
     auto& components = database.componentTypes();
-    components.Register<GameManager>("GameManager");
     components.Register<LevelManager>("LevelManager");
     components.Register<Level>("Level");
     components.Register<ComboBar>("ComboBar");

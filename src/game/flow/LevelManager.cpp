@@ -13,7 +13,6 @@
 #include "src/game/customers/CustomerController.h"
 #include "src/game/flow/Level.h"
 #include "src/game/production/ProductMachinesController.h"
-#include "src/game/tutorials/TutorialManager.h"
 #include "src/game/upgrades/LevelUpgradeIcons.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/waiters/WaiterController.h"
@@ -40,7 +39,6 @@ void RaiseGameEvent(GameEventType type) {
     if (!bus) throw std::logic_error("the game scene has no EventManager");
     bus->Raise(type);
 }
-TutorialManager* Tutorials() { return TutorialManager::Instance(); }
 
 }  // namespace
 
@@ -104,7 +102,6 @@ std::size_t LevelManager::TemplateIndexFor(int levelNumber) const {
 void LevelManager::UpgradeSelectPhase() {
     currentLevel->powerUpController->InitController(false);
     _levelMoment.Raise(LevelMoment::BoardOpened);
-    if (TutorialManager* tutorials = Tutorials()) tutorials->OnUpgradeSceneStarted.Raise();
 }
 
 void LevelManager::SkipUpgradeSelectedPhase() {
@@ -125,7 +122,6 @@ void LevelManager::StartLevelPlayingState() {
     _levelMoment.Raise(LevelMoment::PlayStarted);
     PlaySound("BG");
     OnGameStarted.Raise();
-    if (TutorialManager* tutorials = Tutorials()) tutorials->OnGameSceneStarted.Raise();
 }
 
 void LevelManager::LevelCompleted() {

@@ -40,7 +40,8 @@ public:
     };
 
     // The moments of the level that the panels follow. The level canvas listens to them and
-    // shows what each one needs: the manager walks the phases and never reaches into the panels.
+    // shows what each one needs (the tutorials hear BoardOpened too): the manager walks the
+    // phases and never reaches into the panels.
     enum class LevelMoment : int {
         GameEntered,      // the game scene has started
         LevelLoaded,      // a new attempt's level is built
