@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
 #include "src/boot/BootScene.h"
+#include "src/boot/GameManager.h"
 #include "src/boot/Loader.h"
 #include "src/core/CoreTypes.h"
 #include "src/core/GameConfig.h"
@@ -21,6 +22,7 @@
 #include "src/game/customers/CustomerTypes.h"
 #include "src/game/customers/CustomersDump.h"
 #include "src/game/flow/FlowTypes.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/movement/MovementTypes.h"
 #include "src/game/production/MachineStateBaseSO.h"
@@ -32,6 +34,7 @@
 #include "src/game/tutorials/TutorialTypes.h"
 #include "src/game/tutorials/TutorialsDump.h"
 #include "src/game/upgrades/BoardDump.h"
+#include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/UpgradeTypes.h"
 #include "src/game/waiters/WaiterTypes.h"
 #include "src/game/waiters/WaitersDump.h"
@@ -56,6 +59,7 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     RegisterProductionTypes(database);
     RegisterWaiterTypes(database);
     database.componentTypes().Register<Loader>("Loader");
+    database.componentTypes().Register<GameManager>("GameManager");
     RegisterTutorialTypes(database);
     RegisterUpgradeTypes(database);
 }

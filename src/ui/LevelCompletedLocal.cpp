@@ -5,6 +5,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/math/NumberFormat.h"
 #include "src/core/SaveLoadManager.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelStars.h"
 #include "src/ui/LevelManagerLocalCanvas.h"

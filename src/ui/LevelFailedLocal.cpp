@@ -3,6 +3,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/math/NumberFormat.h"
 #include "src/core/SaveLoadManager.h"
+#include "src/game/customers/CustomerController.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/ui/UiValidation.h"
 

@@ -7,6 +7,67 @@
 #include "src/ui/UiValidation.h"
 
 namespace Brimvale {
+namespace {
+
+void ShowPanelsFor(LevelManagerLocalCanvas& canvas, LevelManager::LevelMoment moment) {
+    using Moment = LevelManager::LevelMoment;
+    switch (moment) {
+        case Moment::GameEntered:
+            canvas.EnableDisableScreenSpacePanel(true);
+            break;
+        case Moment::LevelLoaded:
+            canvas.EnableDisableGiftPanel(false);
+            break;
+        case Moment::BoardSkipped:
+            canvas.EnableDisableUpgradePanel(false);
+            canvas.EnableDisableInGamePanel(false);
+            canvas.EnableDisableLevelCompletePanel(false);
+            canvas.EnableDisableLevelFailedPanel(false);
+            break;
+        case Moment::BoardOpened:
+            // Off and on again, so the panel's enable-time set-up runs for this level.
+            canvas.EnableDisableUpgradePanel(false);
+            canvas.EnableDisableUpgradePanel(true);
+            canvas.EnableDisableInGamePanel(false);
+            canvas.EnableDisableLevelCompletePanel(false);
+            canvas.EnableDisableLevelFailedPanel(false);
+            canvas.EnableDisableSettingsPanel(false);
+            canvas.EnableDisableGiftPanel(false);
+            break;
+        case Moment::BoardClosed:
+            canvas.EnableDisableUpgradePanel(false);
+            break;
+        case Moment::PlayStarted:
+            canvas.EnableDisableInGamePanel(true);
+            break;
+        case Moment::WinCelebrated:
+            canvas.EnableDisableLevelCompletePanel(true);
+            break;
+        case Moment::LevelFailed:
+            canvas.EnableDisableLevelFailedPanel(true);
+            canvas.EnableDisableInGamePanel(false);
+            break;
+        case Moment::ExtraTimeBought:
+            canvas.EnableDisableLevelFailedPanel(false);
+            canvas.EnableDisableInGamePanel(true);
+            break;
+    }
+}
+
+}  // namespace
+
+LevelManagerLocalCanvas& LevelManager::GetLevelManagerLocalCanvas() {
+    if (!_levelCanvas) _levelCanvas = GetComponent<LevelManagerLocalCanvas>();
+    if (!_levelCanvas) throw std::logic_error("the LevelManager's object has no level canvas");
+    return *_levelCanvas;
+}
+
+bool LevelManager::HasLevelCanvas() const { return GetComponent<LevelManagerLocalCanvas>() != nullptr; }
+
+void LevelManagerLocalCanvas::Awake() {
+    _levelMoments =
+        levelManager().OnLevelMoment([this](LevelManager::LevelMoment moment) { ShowPanelsFor(*this, moment); });
+}
 
 LevelManager& LevelManagerLocalCanvas::levelManager() {
     if (!_levelManager) _levelManager = GetComponent<LevelManager>();

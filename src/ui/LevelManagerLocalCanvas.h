@@ -1,11 +1,13 @@
 #pragma once
 // LevelManagerLocalCanvas: the level canvas's panels, switched on and off at once by the
-// level lifecycle. Each panel sets itself up when it becomes active and lets go of its
-// listeners when it becomes inactive. The in-game and screen-space panels are held by their
+// level lifecycle: the canvas listens to the level manager's moments (from its Awake on) and
+// switches what each moment needs. Each panel sets itself up when it becomes active and lets
+// go of its listeners when it becomes inactive. The in-game and screen-space panels are held by their
 // components, which other parts of the game call (floating texts, the HUD, the gift
 // popup's shower); the others by their objects.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "src/ui/InGamePanelLocal.h"
 #include "src/ui/PresentPanel.h"
@@ -43,6 +45,9 @@ public:
     static void Describe(engine::Fields<LevelManagerLocalCanvas>& f);
     void Validate(engine::ValidationContext& context) const;
 
+protected:
+    void Awake() override;
+
 private:
     template <class Panel>
     static engine::GameObject* ObjectOf(const engine::Ref<Panel>& panel) {
@@ -51,6 +56,7 @@ private:
     }
     static void Switch(engine::GameObject* panel, bool enable);
     engine::Ref<LevelManager> _levelManager;
+    engine::ScopedConnection _levelMoments;
 };
 
 }  // namespace Brimvale

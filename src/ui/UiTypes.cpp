@@ -3,7 +3,6 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/ComponentTypes.h"
-#include "src/game/flow/ComboBar.h"
 #include "src/ui/AnimationEventSpawner.h"
 #include "src/ui/CurrencyMovementHandler.h"
 #include "src/ui/CurrencyPopup.h"
@@ -29,7 +28,6 @@ void RegisterUiTypes(engine::AssetDatabase& database) {
     engine::ComponentTypes& components = database.componentTypes();
     components.Register<LevelManagerLocalCanvas>("LevelManagerLocalCanvas");
     components.Register<InGamePanelLocal>("InGamePanelLocal");
-    components.Register<ComboBar>("ComboBar");
     components.Register<LevelCompletedLocal>("LevelCompletedLocal");
     components.Register<LevelCompletedFillBar>("LevelCompletedFillBar");
     components.Register<LevelFailedLocal>("LevelFailedLocal");

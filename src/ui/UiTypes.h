@@ -1,6 +1,6 @@
 #pragma once
 // UiTypes: registers the level HUD's component and asset types — panels, floating texts,
-// coin flight, currency counter and the combo bar — under the names content uses.
+// coin flight and currency counter — under the names content uses.
 
 namespace engine {
 class AssetDatabase;

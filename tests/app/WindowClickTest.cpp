@@ -28,6 +28,7 @@
 #include "src/boot/BootScene.h"
 #include "src/boot/GameContent.h"
 #include "src/core/SaveLoadManager.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/MS_Timer.h"

@@ -6,6 +6,7 @@
 
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "src/boot/GameContent.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 
 namespace testing_support {

@@ -20,6 +20,7 @@
 #include "src/game/upgrades/PowerUps.h"
 #include "src/game/upgrades/SlotCreator.h"
 #include "src/game/waiters/Waiter.h"
+#include "src/game/waiters/WaiterController.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/UpgradePanelLocal.h"
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "src/core/ProductMachineType.h"
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerOrder.h"
 #include "src/game/production/ProductMachineOptions.h"

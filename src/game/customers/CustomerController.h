@@ -26,6 +26,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerSlot.h"
 #include "src/game/customers/CustomerWaitTimeOptions.h"
 #include "src/game/customers/RecipesSO.h"
@@ -37,7 +38,6 @@ class Fields;
 
 namespace Brimvale {
 
-class Customer;
 class Level;
 
 class CustomerController : public engine::Component {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 
 namespace Brimvale {

@@ -4,6 +4,7 @@
 #include "engine/assets/ValidationContext.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/tween/Tweens.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
 

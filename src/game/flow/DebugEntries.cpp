@@ -4,6 +4,7 @@
 
 #include "engine/store/PlayerPrefs.h"
 #include "src/core/SaveLoadManager.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 
 namespace Brimvale::DebugEntries {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "src/game/flow/DebugEntries.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 
 namespace Brimvale {

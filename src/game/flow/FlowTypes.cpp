@@ -3,26 +3,24 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentTypes.h"
 #include "src/game/flow/Cheat.h"
+#include "src/game/flow/ComboBar.h"
 #include "src/game/flow/GameDataManager.h"
-#include "src/game/flow/GameManager.h"
 #include "src/game/flow/Level.h"
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/flow/StageScenery.h"
-#include "src/game/tutorials/TutorialManager.h"
 
 namespace Brimvale {
 
 void RegisterFlowTypes(engine::AssetDatabase& database) {
     auto& components = database.componentTypes();
-    components.Register<GameManager>("GameManager");
     components.Register<LevelManager>("LevelManager");
     components.Register<Level>("Level");
+    components.Register<ComboBar>("ComboBar");
     components.Register<LevelComboMechanic>("LevelComboMechanic");
     components.Register<Cheat>("Cheat");
     components.Register<StageScenery>("StageScenery");
     components.Register<GameDataManager>("GameDataManager");
-    components.Register<TutorialManager>("TutorialManager");
 }
 
 }  // namespace Brimvale

@@ -1,5 +1,6 @@
 #pragma once
-// The content types of the game flow: the level lifecycle, its registry and the board's controller.
+// The content types of the game flow: the level lifecycle, its combo and combo bar, the stage
+// scenery, the game data and the debug cheat. Each folder registers only its own types.
 
 namespace engine {
 class AssetDatabase;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Scene.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 

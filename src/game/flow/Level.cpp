@@ -10,12 +10,15 @@
 #include "engine/core/Scene.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/store/PlayerPrefs.h"
+#include "src/game/counter/PlateController.h"
 #include "src/game/customers/CustomerController.h"
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/production/ProductMachine.h"
+#include "src/game/production/ProductMachinesController.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/SlotCreator.h"
+#include "src/game/waiters/WaiterController.h"
 #include "src/services/SoundManager.h"
 
 namespace Brimvale {

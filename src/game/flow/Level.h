@@ -10,23 +10,26 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "src/game/counter/PlateController.h"
-#include "src/game/customers/CustomerController.h"
 #include "src/game/flow/LevelOptions.h"
-#include "src/game/production/ProductMachineOptions.h"
-#include "src/game/production/ProductMachinesController.h"
-#include "src/game/upgrades/PowerUpController.h"
-#include "src/game/waiters/WaiterController.h"
 
 namespace engine {
 template <class T>
 class Fields;
+class ValidationContext;
 }  // namespace engine
 
 namespace Brimvale {
 
+// The level only holds its controllers; the files that call into one include its header.
+class CustomerController;
+class IngredientSO;
 class LevelComboMechanic;
+class PlateController;
+class PowerUpController;
+class ProductMachineOptions;
+class ProductMachinesController;
 class SlotCreator;
+class WaiterController;
 
 class Level : public engine::Component {
 public:

@@ -7,17 +7,17 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "src/core/EventManager.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/customers/CustomerController.h"
+#include "src/game/flow/Level.h"
 #include "src/game/production/ProductMachinesController.h"
-#include "src/game/tutorials/TutorialManager.h"
 #include "src/game/upgrades/LevelUpgradeIcons.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/waiters/WaiterController.h"
 #include "src/services/CameraController.h"
 #include "src/services/SoundManager.h"
-#include "src/ui/LevelManagerLocalCanvas.h"
 
 namespace Brimvale {
 namespace {
@@ -39,19 +39,12 @@ void RaiseGameEvent(GameEventType type) {
     if (!bus) throw std::logic_error("the game scene has no EventManager");
     bus->Raise(type);
 }
-TutorialManager* Tutorials() { return TutorialManager::Instance(); }
 
 }  // namespace
 
 LevelManager& LevelManager::Require() {
     if (LevelManager* manager = Instance()) return *manager;
     throw std::logic_error("the game scene has no LevelManager");
-}
-
-LevelManagerLocalCanvas& LevelManager::GetLevelManagerLocalCanvas() {
-    if (!_levelCanvas) _levelCanvas = GetComponent<LevelManagerLocalCanvas>();
-    if (!_levelCanvas) throw std::logic_error("the LevelManager's object has no level canvas");
-    return *_levelCanvas;
 }
 
 LevelUpgradeIcons& LevelManager::GetLevelUpgradeIcons() {
@@ -62,7 +55,7 @@ LevelUpgradeIcons& LevelManager::GetLevelUpgradeIcons() {
 
 void LevelManager::InitManager() {
     SaveLoadManager::TrySetStartMoney(playerStartMoney);
-    GetLevelManagerLocalCanvas().EnableDisableScreenSpacePanel(true);
+    _levelMoment.Raise(LevelMoment::GameEntered);
     StartGame();
 }
 
@@ -83,18 +76,14 @@ void LevelManager::LevelLoaded() {
 
     _levelState = LevelStates::UpgradeSelectPhase;
     _currentLevelStageIndex = currentLevel->levelOptions.stageIndex;
-    LevelManagerLocalCanvas& canvas = GetLevelManagerLocalCanvas();
-    canvas.EnableDisableGiftPanel(false);
+    _levelMoment.Raise(LevelMoment::LevelLoaded);
     if (!currentLevel->levelOptions.skipUpgradePart) {
         UpgradeSelectPhase();
         return;
     }
     SaveLoadManager::SetMoney(100.0f);
     Camera().SceneEditSetCameraGamePlayPosition();
-    canvas.EnableDisableUpgradePanel(false);
-    canvas.EnableDisableInGamePanel(false);
-    canvas.EnableDisableLevelCompletePanel(false);
-    canvas.EnableDisableLevelFailedPanel(false);
+    _levelMoment.Raise(LevelMoment::BoardSkipped);
     Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });
 }
 
@@ -112,21 +101,12 @@ std::size_t LevelManager::TemplateIndexFor(int levelNumber) const {
 
 void LevelManager::UpgradeSelectPhase() {
     currentLevel->powerUpController->InitController(false);
-    LevelManagerLocalCanvas& canvas = GetLevelManagerLocalCanvas();
-    // Off and on again, so the panel's enable-time set-up runs for this level.
-    canvas.EnableDisableUpgradePanel(false);
-    canvas.EnableDisableUpgradePanel(true);
-    canvas.EnableDisableInGamePanel(false);
-    canvas.EnableDisableLevelCompletePanel(false);
-    canvas.EnableDisableLevelFailedPanel(false);
-    canvas.EnableDisableSettingsPanel(false);
-    canvas.EnableDisableGiftPanel(false);
-    if (TutorialManager* tutorials = Tutorials()) tutorials->OnUpgradeSceneStarted.Raise();
+    _levelMoment.Raise(LevelMoment::BoardOpened);
 }
 
 void LevelManager::SkipUpgradeSelectedPhase() {
     _levelState = LevelStates::UpgradeToGameplayPhase;
-    GetLevelManagerLocalCanvas().EnableDisableUpgradePanel(false);
+    _levelMoment.Raise(LevelMoment::BoardClosed);
     currentLevel->powerUpController->ApplyEffect();
     Camera().SetCameraToPlayPosition([this] { StartLevelPlayingState(); });
     PlaySound("LevelStart");
@@ -139,17 +119,16 @@ void LevelManager::StartLevelPlayingState() {
     level.waiterController->StartWaiters();
     level.customerController->StartSpawnCustomers();
     level.productMachinesController->InitMachines();
-    GetLevelManagerLocalCanvas().EnableDisableInGamePanel(true);
+    _levelMoment.Raise(LevelMoment::PlayStarted);
     PlaySound("BG");
     OnGameStarted.Raise();
-    if (TutorialManager* tutorials = Tutorials()) tutorials->OnGameSceneStarted.Raise();
 }
 
 void LevelManager::LevelCompleted() {
     if (engine::GameObject* confetti = confettiWin.Get()) confetti->SetActive(true);
     OnLevelWon.Raise(true);
     StopAllSounds();
-    Invoke(kCompletedPanelDelay, [this] { GetLevelManagerLocalCanvas().EnableDisableLevelCompletePanel(true); });
+    Invoke(kCompletedPanelDelay, [this] { _levelMoment.Raise(LevelMoment::WinCelebrated); });
     PlaySound("LevelWin");
     SaveLoadManager::IncreaseMoney(currentLevel->levelOptions.levelCompletedGold);
     RaiseGameEvent(GameEventType::LevelCompleted);
@@ -159,9 +138,7 @@ void LevelManager::LevelCompleted() {
 
 void LevelManager::LevelFailed() {
     StopAllSounds();
-    LevelManagerLocalCanvas& canvas = GetLevelManagerLocalCanvas();
-    canvas.EnableDisableLevelFailedPanel(true);
-    canvas.EnableDisableInGamePanel(false);
+    _levelMoment.Raise(LevelMoment::LevelFailed);
     PlaySound("LevelLose");
 }
 
@@ -171,9 +148,7 @@ void LevelManager::AddExtraTimeState() {
     level.hadExtraTime = true;
     level.IsEndGameShowed = false;
     level.EnabledTimer = true;
-    LevelManagerLocalCanvas& canvas = GetLevelManagerLocalCanvas();
-    canvas.EnableDisableLevelFailedPanel(false);
-    canvas.EnableDisableInGamePanel(true);
+    _levelMoment.Raise(LevelMoment::ExtraTimeBought);
     PlaySound("BG");
 }
 
@@ -198,7 +173,7 @@ void LevelManager::Validate(engine::ValidationContext& context) const {
     if (levels.empty()) context.Error("/levels", "the game needs at least one level template");
     for (std::size_t i = 0; i < levels.size(); ++i)
         if (!levels[i]) context.Error("/levels/" + std::to_string(i), "a level entry must name a level template");
-    if (!GetComponent<LevelManagerLocalCanvas>()) context.Error("", "the LevelManager needs a level canvas beside it");
+    if (!HasLevelCanvas()) context.Error("", "the LevelManager needs a level canvas beside it");
     if (customerWaitTimeOptions.tipAmounts.size() < CustomerWaitTimeOptions::kTipBands)
         context.Error("/customerWaitTimeOptions/tipAmounts",
                       "the tips need " + std::to_string(CustomerWaitTimeOptions::kTipBands) + " amounts (entry 0 unused)");

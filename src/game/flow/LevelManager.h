@@ -9,21 +9,24 @@
 //   UpgradeSelectPhase to LevelPlaying 0.2 s after loading. Won and failed are told by the
 //   panel showing and the level's timer being off, not by a state of their own.
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/render/Camera.h"
 #include "src/core/SceneSingleton.h"
 #include "src/game/customers/CustomerWaitTimeOptions.h"
-#include "src/game/flow/Level.h"
 
 namespace engine {
+class Camera;
 template <class T>
 class Fields;
+class ValidationContext;
 }  // namespace engine
 
 namespace Brimvale {
 
+class Level;
 class LevelManagerLocalCanvas;
 class LevelUpgradeIcons;
 
@@ -35,6 +38,21 @@ public:
         UpgradeSelectPhase = 2,
         UpgradeToGameplayPhase = 3,
         LevelPlaying = 4,
+    };
+
+    // The moments of the level that the panels follow. The level canvas listens to them and
+    // shows what each one needs (the tutorials hear BoardOpened too): the manager walks the
+    // phases and never reaches into the panels.
+    enum class LevelMoment : int {
+        GameEntered,      // the game scene has started
+        LevelLoaded,      // a new attempt's level is built
+        BoardSkipped,     // the level opens without the upgrade board
+        BoardOpened,      // the upgrade board phase starts
+        BoardClosed,      // the start button was pressed; the camera flies to the café
+        PlayStarted,      // the level's timer runs
+        WinCelebrated,    // the win's celebration has played, kCompletedPanelDelay after the win
+        LevelFailed,      // time ran out short of the target
+        ExtraTimeBought,  // the failed attempt plays on for kExtraTime more seconds
     };
 
     static constexpr float kSkipBoardStartDelay = 0.2f;
@@ -59,7 +77,13 @@ public:
     // Patience and tips of every guest; each level's customer controller copies it when it starts.
     CustomerWaitTimeOptions customerWaitTimeOptions;
 
+    // The canvas beside the manager, found on first use. Defined with the canvas
+    // (src/ui/LevelManagerLocalCanvas.cpp): the panels build on the level flow, not the reverse.
     LevelManagerLocalCanvas& GetLevelManagerLocalCanvas();
+    // Listens to the level's moments, in the order they happen; only the manager raises them.
+    engine::Connection OnLevelMoment(std::function<void(LevelMoment)> listener) {
+        return _levelMoment.Add(std::move(listener));
+    }
     // The look of each power-up type on a board piece, beside the manager.
     LevelUpgradeIcons& GetLevelUpgradeIcons();
     int CurrentLevelStageIndex() const { return _currentLevelStageIndex; }
@@ -87,6 +111,10 @@ public:
     void Validate(engine::ValidationContext& context) const;
 
 private:
+    // Whether the canvas sits beside the manager; defined with the canvas, as its getter is.
+    bool HasLevelCanvas() const;
+
+    engine::Event<LevelMoment> _levelMoment;
     engine::Ref<LevelManagerLocalCanvas> _levelCanvas;
     engine::Ref<LevelUpgradeIcons> _levelUpgradeIcons;
     int _currentLevelIndex = 0;

@@ -4,8 +4,8 @@
 // moves on; with no free slot it stays without a run until SetState is called again (a tap,
 // or a product taken from an automatic machine). Topping machines pass straight through.
 
+#include "src/core/ProductMachineType.h"
 #include "src/game/production/MachineStateBaseSO.h"
-#include "src/game/production/ProductMachineType.h"
 
 namespace engine {
 template <class T>

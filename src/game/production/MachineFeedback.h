@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "src/game/production/ProductMachineType.h"
+#include "src/core/ProductMachineType.h"
 
 namespace Brimvale {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/assets/EnumName.h"
+#include "src/core/ProductMachineType.h"
 #include "src/game/customers/ProductOrder.h"
 #include "src/game/production/IngredientSO.h"
-#include "src/game/production/ProductMachineType.h"
 
 namespace engine {
 template <class T>

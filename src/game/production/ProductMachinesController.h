@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "src/game/production/ProductMachineType.h"
+#include "src/core/ProductMachineType.h"
 
 namespace Brimvale {
 

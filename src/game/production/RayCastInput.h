@@ -14,7 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/EventSystem.h"
-#include "src/game/production/GameLayers.h"
+#include "src/core/GameLayers.h"
 
 namespace Brimvale {
 

@@ -7,6 +7,7 @@
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/ProductMachine.h"
+#include "src/game/production/ProductMachinesController.h"
 #include "src/game/production/ProductionData.h"
 #include "src/game/tutorials/TutorialManager.h"
 #include "src/ui/UiValidation.h"

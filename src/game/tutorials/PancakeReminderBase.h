@@ -17,7 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "src/game/production/ProductMachineType.h"
+#include "src/core/ProductMachineType.h"
 #include "src/game/tutorials/TutorialType.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "src/game/flow/Level.h"
 #include "src/game/production/ProductMachine.h"
+#include "src/game/production/ProductMachinesController.h"
 #include "src/game/tutorials/TutorialCensorImage.h"
 #include "src/game/tutorials/TutorialManager.h"
 

@@ -3,6 +3,7 @@
 #include "src/game/flow/Level.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/ProductMachine.h"
+#include "src/game/production/ProductMachinesController.h"
 #include "src/game/tutorials/TutorialCensorImage.h"
 #include "src/game/tutorials/TutorialManager.h"
 

@@ -6,7 +6,7 @@
 // TT_FirstCoffeeClick and TT_FirstPancakeProductClick are this shape with their machine.
 
 #include "engine/math/Math.h"
-#include "src/game/production/ProductMachineType.h"
+#include "src/core/ProductMachineType.h"
 #include "src/game/tutorials/TreskTutorialBase.h"
 
 namespace Brimvale {

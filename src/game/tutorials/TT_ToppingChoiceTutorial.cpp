@@ -4,6 +4,7 @@
 #include "src/game/customers/CustomerController.h"
 #include "src/game/flow/Level.h"
 #include "src/game/production/ProductMachine.h"
+#include "src/game/production/ProductMachinesController.h"
 #include "src/game/tutorials/TutorialCensorImage.h"
 #include "src/game/tutorials/TutorialManager.h"
 

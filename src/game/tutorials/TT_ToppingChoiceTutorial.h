@@ -13,7 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
-#include "src/game/production/ProductMachineType.h"
+#include "src/core/ProductMachineType.h"
 #include "src/game/tutorials/TreskTutorialBase.h"
 
 namespace Brimvale {

@@ -54,6 +54,14 @@ void TutorialManager::Awake() {
 
 void TutorialManager::InitManager() {
     Load();
+    // Heard from the level's own events, so the level flow needs no tutorials. The canvas
+    // listens from its Awake, before this, so the panels are switched when a tutorial looks.
+    if (LevelManager* levels = LevelManager::Instance()) {
+        _boardPhase = levels->OnLevelMoment([this](LevelManager::LevelMoment moment) {
+            if (moment == LevelManager::LevelMoment::BoardOpened) OnUpgradeSceneStarted.Raise();
+        });
+        _playPhase = levels->OnGameStarted.Add([this] { OnGameSceneStarted.Raise(); });
+    }
     if (disableTutorial) return;
     // Added before any tutorial's own listeners, so a phase's first tutorial shows on a clean screen.
     _phaseListeners.clear();

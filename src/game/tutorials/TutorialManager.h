@@ -9,7 +9,9 @@
 //
 // At scene start (InitManager, before the level lifecycle) it loads the list and arms every
 // registered tutorial that can activate, in registry order, unless disableTutorial is set;
-// the list is loaded either way, so the pancake reminders still see it.
+// the list is loaded either way, so the pancake reminders still see it. From then on it hears
+// the level manager's phases and raises them as OnUpgradeSceneStarted (the board opened, after
+// the canvas has switched its panels) and OnGameSceneStarted (play started).
 
 #include <memory>
 #include <utility>
@@ -17,7 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "src/game/production/ProductMachineType.h"
+#include "src/core/ProductMachineType.h"
 #include "src/game/tutorials/TreskTutorialBase.h"
 #include "src/game/tutorials/TutorialType.h"
 
@@ -85,6 +87,8 @@ private:
     std::vector<TutorialType> _completedTutorials;
     Registry _tutorialDict;
     std::vector<engine::ScopedConnection> _phaseListeners;
+    engine::ScopedConnection _boardPhase;
+    engine::ScopedConnection _playPhase;
 };
 
 }  // namespace Brimvale

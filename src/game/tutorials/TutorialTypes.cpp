@@ -6,6 +6,7 @@
 #include "src/game/tutorials/PancakeReminderMultiAllow.h"
 #include "src/game/tutorials/TutorialCensorImage.h"
 #include "src/game/tutorials/TutorialImageMoving.h"
+#include "src/game/tutorials/TutorialManager.h"
 #include "src/game/tutorials/TutorialPanel.h"
 #include "src/game/tutorials/TutorialTextInfo.h"
 
@@ -13,6 +14,7 @@ namespace Brimvale {
 
 void RegisterTutorialTypes(engine::AssetDatabase& database) {
     engine::ComponentTypes& components = database.componentTypes();
+    components.Register<TutorialManager>("TutorialManager");
     components.Register<TutorialCensorImage>("TutorialCensorImage");
     components.Register<TutorialImageMoving>("TutorialImageMoving");
     components.Register<TutorialTextInfo>("TutorialTextInfo");

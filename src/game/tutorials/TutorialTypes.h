@@ -1,5 +1,5 @@
 #pragma once
-// TutorialTypes: registers the tutorials' scene components — the mask, the pointer, the text
+// TutorialTypes: registers the tutorials' scene components — their manager, the mask, the pointer, the text
 // box, the tutorial overlay and the pancake reminders — under the names content uses.
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/PowerUpSO.h"

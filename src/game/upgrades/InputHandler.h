@@ -14,8 +14,8 @@
 #include "engine/core/Event.h"
 #include "engine/input/Fingers.h"
 #include "engine/physics/LayerMask.h"
+#include "src/core/GameLayers.h"
 #include "src/core/SceneSingleton.h"
-#include "src/game/production/GameLayers.h"
 #include "src/game/upgrades/Draggable.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/math/NumberFormat.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"

@@ -5,6 +5,7 @@
 // live option at once; a level without that machine is left alone.
 
 #include "engine/core/Ref.h"
+#include "src/core/ProductMachineType.h"
 #include "src/game/production/ProductMachineOptions.h"
 #include "src/game/upgrades/PowerUpSO.h"
 #include "src/game/upgrades/PowerUpType.h"

@@ -10,6 +10,7 @@
 #include "engine/math/NumberFormat.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/movement/Mover.h"
 #include "src/game/upgrades/PowerUpController.h"

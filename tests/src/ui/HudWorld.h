@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/SaveLoadManager.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/ui/LevelManagerLocalCanvas.h"

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/NumberFormat.h"
+#include "src/game/customers/CustomerController.h"
+#include "src/game/flow/Level.h"
 #include "src/ui/LevelFailedLocal.h"
 #include "tests/common/ParamNames.h"
 #include "tests/src/ui/HudWorld.h"

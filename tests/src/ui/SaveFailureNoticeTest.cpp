@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/PlayerPrefs.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelResultLog.h"
 #include "src/ui/SaveFailureNotice.h"
 #include "tests/common/ExpectedLog.h"

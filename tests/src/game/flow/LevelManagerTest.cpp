@@ -6,8 +6,15 @@
 #include "engine/core/Log.h"
 #include "src/core/AnalyticsRecorder.h"
 #include "src/core/SaveLoadManager.h"
+#include "src/game/customers/CustomerController.h"
+#include "src/game/customers/RecipesSO.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
+#include "src/game/production/IngredientSO.h"
+#include "src/game/production/ProductMachineOptions.h"
+#include "src/game/production/ProductMachinesController.h"
+#include "src/game/waiters/WaiterController.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "tests/common/ExpectedLog.h"
 #include "tests/common/GameWorld.h"
@@ -108,6 +115,36 @@ TEST_F(LevelFlow, BoardLevelFliesTheCameraThenPlays) {
     const auto clips = PlayedClips();
     EXPECT_NE(std::find(clips.begin(), clips.end(), "LevelStart"), clips.end());
     EXPECT_EQ(clips.back(), "BG");
+}
+
+TEST_F(LevelFlow, TheManagerTellsItsMomentsInOrderAndTheCanvasFollowsThem) {
+    using Moment = LevelManager::LevelMoment;
+    std::vector<Moment> moments;
+    testing_support::MarkTutorialsSeen();  // a tutorial would hold the clock
+    testing_support::MarkFirstBoardDone();
+    SaveLoadManager::SetLevel(1);
+    world.BuildGameScene();
+    const engine::ScopedConnection listening = Manager().OnLevelMoment([&](Moment m) { moments.push_back(m); });
+    world.Step();
+    EXPECT_EQ(moments, (std::vector<Moment>{Moment::GameEntered, Moment::LevelLoaded, Moment::BoardOpened}));
+    EXPECT_TRUE(Showing(Canvas().upgradePanel));
+    Manager().SkipUpgradeSelectedPhase();
+    world.Step(65);
+    EXPECT_EQ(std::vector<Moment>(moments.begin() + 3, moments.end()),
+              (std::vector<Moment>{Moment::BoardClosed, Moment::PlayStarted}));
+    EXPECT_FALSE(Showing(Canvas().upgradePanel));
+    EXPECT_TRUE(Showing(Canvas().inGamePanel));
+
+    moments.clear();
+    Current().levelOptions.goldTarget = 1000.0f;
+    Current()._remainTime = 0.001f;
+    world.Step();
+    Manager().AddExtraTimeState();
+    Current().GoldEarnedFromTip(1000.0f);
+    world.Seconds(3.1f);
+    EXPECT_EQ(moments, (std::vector<Moment>{Moment::LevelFailed, Moment::ExtraTimeBought, Moment::WinCelebrated}));
+    EXPECT_TRUE(Showing(Canvas().levelCompletePanel));
+    EXPECT_FALSE(Showing(Canvas().levelFailedPanel));
 }
 
 TEST_F(LevelFlow, WinningCelebratesCreditsOnceAndShowsThePanelThreeSecondsLater) {

@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "src/core/SaveLoadManager.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
 #include "tests/common/GameWorld.h"

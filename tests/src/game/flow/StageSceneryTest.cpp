@@ -6,6 +6,7 @@
 #include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/flow/StageScenery.h"
+#include "src/game/production/ProductMachinesController.h"
 #include "tests/common/GameWorld.h"
 
 namespace Brimvale {

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/NumberFormat.h"
+#include "src/game/flow/Level.h"
 #include "src/game/tutorials/TT_FirstMergeTutorial.h"
 #include "src/game/tutorials/TT_FirstUpgradeTutorial.h"
 #include "src/game/tutorials/TutorialImageMoving.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Screen.h"
+#include "src/game/counter/PlateController.h"
 #include "src/game/production/ProductionData.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/tutorials/TT_ToppingChoiceTutorial.h"

@@ -22,6 +22,7 @@
 #include "src/game/flow/LevelManager.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/ProductMachine.h"
+#include "src/game/production/ProductMachinesController.h"
 #include "src/game/tutorials/TutorialManager.h"
 #include "src/game/tutorials/TutorialWrapper.h"
 #include "src/ui/LevelManagerLocalCanvas.h"

@@ -15,6 +15,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/GameDataManager.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/PowerUpSO.h"

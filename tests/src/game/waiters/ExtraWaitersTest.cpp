@@ -11,6 +11,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/counter/PlateController.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
 #include "src/game/upgrades/PowerUpController.h"

@@ -16,6 +16,7 @@
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerController.h"
+#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/movement/Mover.h"

@@ -1,4 +1,4 @@
-#include "src/game/flow/GameManager.h"
+#include "src/boot/GameManager.h"
 
 #include "src/game/flow/LevelManager.h"
 #include "src/game/tutorials/TutorialManager.h"
