@@ -12,16 +12,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/app/SceneManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

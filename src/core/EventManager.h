@@ -16,17 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/math/NumberFormat.h"
 #include "src/core/GameEventSO.h"
 #include "src/core/GameEventType.h"
 #include "src/core/GameEvents.h"
 #include "src/core/SceneSingleton.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class ValidationContext;
-}
 
 namespace Brimvale {
 

@@ -1,12 +1,8 @@
 #pragma once
 // GameConfig: the game's global switches, one asset in the content.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/core/AssetSingleton.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace GameAssets::Scripts {
 

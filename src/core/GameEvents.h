@@ -2,13 +2,9 @@
 // GameEvents: one row of the event bus's table, authored in the scene — which event asset
 // carries which game event.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/core/GameEventSO.h"
 #include "src/core/GameEventType.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -8,13 +8,9 @@
 // The asset is shared and handed out const; the ended flag is run-time state, so it is a
 // mutable member and the operations are const. Needs the event bus in the running scene.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/core/AssetSingleton.h"
 #include "src/core/GameEventType.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 class GameManager : public Brimvale::AssetSingleton<GameManager> {
 public:

@@ -3,16 +3,11 @@
 // object is created, so the picture keeps its authored proportions on any screen. The camera
 // is the one on the same object, taken again at creation as the editor refreshes it.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "src/services/FloatVariableSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class ValidationContext;
-}
 
 namespace OrvelFramework::Game::AspectSetter {
 

@@ -7,16 +7,11 @@
 
 #include <functional>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "src/game/movement/Mover.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class ValidationContext;
-}
 
 namespace Brimvale {
 

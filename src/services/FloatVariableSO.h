@@ -2,12 +2,8 @@
 // FloatVariableSO: one named float value authored as a data asset, shared by whoever reads
 // it (the camera's configured aspect ratio).
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/DataAsset.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

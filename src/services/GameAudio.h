@@ -15,13 +15,9 @@
 
 #include <string>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace GameAssets::Scripts {
 

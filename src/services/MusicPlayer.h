@@ -7,13 +7,9 @@
 
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/core/AssetSingleton.h"
 #include "src/services/GameAudio.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace GameAssets::Scripts {
 

@@ -12,15 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 #include "src/core/SceneSingleton.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class ValidationContext;
-}  // namespace engine
 
 namespace GameAssets::Scripts {
 

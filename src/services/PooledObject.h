@@ -6,13 +6,9 @@
 
 #include <string>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace GameAssets::Scripts {
 

@@ -13,6 +13,7 @@
 // knob slides between the rest positions' anchored positions.
 // Content must set every reference (checked at load). Needs Tween, Image and Button.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -21,10 +22,8 @@
 #include "engine/ui/Image.h"
 
 namespace engine {
-template <class T>
-class Fields;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace Brimvale {
 

@@ -17,14 +17,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/audio/AudioSource.h"
 #include "src/core/SceneSingleton.h"
 #include "src/services/GameAudio.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -3,12 +3,8 @@
 // it goes through the sound service, so switching off silences everything at once and
 // switching on starts "BackgroundMusic". Everything else is SoundHapticSwitchButton's.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/services/SoundHapticSwitchButton.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -2,12 +2,8 @@
 // TimedDestroy: removes its object a fixed time after the object starts, for one-off
 // effects (the puff of a merge) that would otherwise stay in the scene.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -2,12 +2,8 @@
 // VibrationButton: the settings popup's haptics switch. Everything but the switch it reads
 // and flips is SoundHapticSwitchButton's.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/services/SoundHapticSwitchButton.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

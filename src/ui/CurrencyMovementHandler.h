@@ -10,17 +10,12 @@
 
 #include <deque>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class ValidationContext;
-}  // namespace engine
 
 namespace AppAssets::Scripts {
 

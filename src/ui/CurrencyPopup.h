@@ -3,14 +3,10 @@
 // looked at every frame and the label rewritten only when it changed. A popup shown again
 // after being hidden catches up at once. Needs a CurrencySO and the save it reads.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
 #include "src/ui/CurrencySO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace GameAssets::Scripts::UI {
 

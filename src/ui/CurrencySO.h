@@ -6,12 +6,8 @@
 
 #include <string>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/DataAsset.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace GameAssets::Scripts {
 

@@ -7,17 +7,12 @@
 // is shown, so showing it again (failure, then extra time) never doubles a listener. Needs
 // the LevelManager with a current level.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/game/flow/ComboBar.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class ValidationContext;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -3,14 +3,9 @@
 // the cycle stands, it then grows by one tenth at fillSpeed per second (stopping within a
 // frame's step past that), so each win visibly adds to the bar. Hiding the bar stops it.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class ValidationContext;
-}  // namespace engine
 
 namespace Brimvale {
 

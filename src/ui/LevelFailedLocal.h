@@ -9,16 +9,11 @@
 
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class ValidationContext;
-}  // namespace engine
 
 namespace Brimvale {
 

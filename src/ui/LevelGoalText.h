@@ -3,14 +3,9 @@
 // asks — "Level 2" and "Earn 600<coin> in 02:00" — so the board is not a silent pause
 // between levels. Filled each time it is shown, from the level manager's current level.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class ValidationContext;
-}  // namespace engine
 
 namespace Brimvale {
 

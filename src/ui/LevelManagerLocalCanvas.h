@@ -6,17 +6,13 @@
 // components, which other parts of the game call (floating texts, the HUD, the gift
 // popup's shower); the others by their objects.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "src/ui/InGamePanelLocal.h"
 #include "src/ui/PresentPanel.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

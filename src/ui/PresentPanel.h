@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -22,11 +23,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/ui/PanelBase.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -9,17 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "src/game/tutorials/TutorialCensorImage.h"
 #include "src/game/tutorials/TutorialImageMoving.h"
 #include "src/game/tutorials/TutorialTextInfo.h"
 #include "src/ui/GoldEarnedText.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -13,15 +13,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "src/ui/PanelBase.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -14,16 +14,12 @@
 #include <span>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/GameObject.h"
 #include "src/core/ProductMachineType.h"
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerOrder.h"
 #include "src/game/production/ProductMachineOptions.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -13,15 +13,11 @@
 
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "src/game/counter/TreskSlot.h"
 #include "src/game/customers/Customer.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -3,13 +3,9 @@
 // stand, the gold that what is on the plate is worth, and two flags every search honours:
 // a product flying in (isBusy) and a waiter on the way to take the plate (isWaiterComing).
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Transform.h"
 #include "src/game/counter/Plate.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

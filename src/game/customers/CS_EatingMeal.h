@@ -2,12 +2,8 @@
 // CS_EatingMeal: the step between waiting and leaving. There is no eating time: the guest
 // moves on to leaving as soon as it gets here.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/customers/CustomerStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -5,12 +5,8 @@
 // patience, or hides for a content one. Entered directly, without leaving the state the
 // guest was in, when the level is won: a walk still running just turns for the door.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/customers/CustomerStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

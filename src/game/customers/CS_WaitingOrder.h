@@ -11,13 +11,9 @@
 
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/customers/CustomerStateBaseSO.h"
 #include "src/game/customers/RecipesSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -2,12 +2,8 @@
 // CS_WalkToCafe: a new guest walks from its slot's spawn point to the seat at moveSpeed,
 // takes the seat's rotation on arrival and moves on to waiting, idling.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/customers/CustomerStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

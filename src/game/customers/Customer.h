@@ -27,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/EnumName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -34,11 +35,6 @@
 #include "src/core/StateList.h"
 #include "src/game/customers/CustomerOrder.h"
 #include "src/game/customers/CustomerStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -24,17 +24,13 @@
 
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerSlot.h"
 #include "src/game/customers/CustomerWaitTimeOptions.h"
 #include "src/game/customers/RecipesSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

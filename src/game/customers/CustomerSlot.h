@@ -5,12 +5,8 @@
 // remembers the last guest placed here even after that guest has started to leave, until
 // the seat is given to the next one.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Transform.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

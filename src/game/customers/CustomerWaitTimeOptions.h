@@ -7,10 +7,7 @@
 
 #include <vector>
 
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
+#include "engine/assets/FieldsFwd.h"
 
 namespace Brimvale {
 

@@ -14,15 +14,11 @@
 
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "src/game/customers/CustomerWishSingle.h"
 #include "src/game/customers/WorldFillSprite.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -2,14 +2,10 @@
 // CustomerWishSingle: one icon cell of a guest's wish bubble, showing one ordered dish in
 // the running level's visual stage.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/game/customers/RecipesSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

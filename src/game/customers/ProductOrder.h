@@ -8,15 +8,11 @@
 
 #include <string>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "src/game/customers/CustomerOrder.h"
 #include "src/game/movement/Mover.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -7,12 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/production/IngredientSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

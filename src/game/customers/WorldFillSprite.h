@@ -4,15 +4,11 @@
 // SpriteRenderer on the same object, if any, is drawn at fullSize scaled by the amount,
 // so a draining heart shrinks away.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/render/SpriteRenderer.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -4,16 +4,11 @@
 // (full at 1, about to lapse at 0). The panel shows it only while a combo of step 1 or more
 // runs. Reads the current level's LevelComboMechanic through the LevelManager.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/Gradient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class ValidationContext;
-}  // namespace engine
 
 namespace Brimvale {
 

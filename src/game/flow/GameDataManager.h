@@ -7,17 +7,13 @@
 
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "src/game/production/MachineStateBaseSO.h"
 #include "src/game/production/MiniTimer.h"
 #include "src/game/upgrades/PowerUpSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

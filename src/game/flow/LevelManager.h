@@ -13,15 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Event.h"
 #include "src/core/SceneSingleton.h"
 #include "src/game/customers/CustomerWaitTimeOptions.h"
 
 namespace engine {
 class Camera;
-template <class T>
-class Fields;
-class ValidationContext;
 }  // namespace engine
 
 namespace Brimvale {

@@ -3,10 +3,7 @@
 // whether it opens with the upgrade board, and whether it is the level whose tutorial
 // teaches something new (its first guest then waits without losing patience).
 
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
+#include "engine/assets/FieldsFwd.h"
 
 namespace Brimvale {
 

@@ -5,14 +5,12 @@
 
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
-template <class T>
-class Fields;
 class GameObject;
-class ValidationContext;
 }  // namespace engine
 
 namespace Brimvale {

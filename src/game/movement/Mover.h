@@ -12,14 +12,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

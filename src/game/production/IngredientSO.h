@@ -4,14 +4,10 @@
 
 #include <string>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -8,14 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/render/ParticleSystem.h"
 #include "src/game/production/MachineStateBaseSO.h"
 #include "src/game/production/ProductionData.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -5,12 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/production/MachineStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

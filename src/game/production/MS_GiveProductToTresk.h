@@ -4,12 +4,8 @@
 // its price the counter slot's, the slot's busy mark is cleared and the plate controller's
 // matching pass runs — as after a tap on the product itself.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/production/MachineStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

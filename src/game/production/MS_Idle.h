@@ -2,12 +2,8 @@
 // MS_Idle: the resting state of a single-product machine. An automatic machine passes
 // through it at once; any other machine waits here for a tap.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/production/MachineStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

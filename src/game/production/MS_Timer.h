@@ -4,13 +4,9 @@
 // moves on; with no free slot it stays without a run until SetState is called again (a tap,
 // or a product taken from an automatic machine). Topping machines pass straight through.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/core/ProductMachineType.h"
 #include "src/game/production/MachineStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -6,14 +6,10 @@
 // other topping meanwhile, and the machine dips one pancake at a time: taps outside Idle
 // are ignored. The state never leaves: the machine keeps it for the level.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 #include "src/game/production/MachineStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

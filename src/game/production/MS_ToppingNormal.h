@@ -5,13 +5,9 @@
 // put on the pancake, the matching pass runs and both shake. A tap for which no pancake
 // qualifies does nothing. The state never leaves: the machine keeps it for the level.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/math/Math.h"
 #include "src/game/production/MachineStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -4,14 +4,10 @@
 // Starting a shake during a shake continues from the running time with the current,
 // shaken scale as the new rest scale.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Math.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

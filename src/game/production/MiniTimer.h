@@ -2,13 +2,9 @@
 // MiniTimer: the small progress dial over one lane of a multi-lane machine, made from the
 // game data registry's miniTimer template for each lane.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "src/game/customers/WorldFillSprite.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -26,11 +27,6 @@
 #include "src/game/production/ProductMachineOption.h"
 #include "src/game/production/ProductMachineOptions.h"
 #include "src/game/production/ProductMachineSlot.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -4,10 +4,7 @@
 // options on first request; from then on only power-ups change it, between the upgrade
 // phase and play, before the machine is set up.
 
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
+#include "engine/assets/FieldsFwd.h"
 
 namespace Brimvale {
 

@@ -4,15 +4,11 @@
 
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/EnumName.h"
 #include "src/core/ProductMachineType.h"
 #include "src/game/customers/ProductOrder.h"
 #include "src/game/production/IngredientSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

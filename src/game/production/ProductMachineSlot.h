@@ -5,12 +5,8 @@
 // The record lives inside its machine's slotsList, which never changes size after loading,
 // so tap targets, lanes and states may point at it for the level's lifetime.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -6,14 +6,10 @@
 
 #include <cstdint>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -2,13 +2,9 @@
 // TimerController: a machine's timer dial, a child object of the machine shown while a
 // single-product machine runs. Turned to face the camera when it is shown.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "src/game/customers/WorldFillSprite.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -3,12 +3,8 @@
 // first pancake has been taken from the machine and is done at the tap after its second
 // showing; after a tap that does not end it, it looks again on the next frame.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/tutorials/PancakeReminderBase.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

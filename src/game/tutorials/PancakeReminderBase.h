@@ -13,18 +13,13 @@
 
 #include <array>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/EnumName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "src/core/ProductMachineType.h"
 #include "src/game/tutorials/TutorialType.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class ValidationContext;
-}  // namespace engine
 
 namespace Brimvale {
 

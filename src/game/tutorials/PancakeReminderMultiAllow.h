@@ -5,12 +5,8 @@
 // is done, or with a one-lane machine, it switches itself off without storing anything, so
 // it tries again in the next run of the game.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/tutorials/PancakeReminderBase.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale::DynamicTutorial {
 

@@ -6,18 +6,13 @@
 // highlighted thing under the hole is tapped through it. Lives on the level canvas's
 // screen-space text panel, shared by every tutorial.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 #include "engine/ui/RectTransform.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class ValidationContext;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -8,16 +8,11 @@
 
 #include <array>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/EnumName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/ui/RectTransform.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class ValidationContext;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -17,16 +17,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "src/core/ProductMachineType.h"
 #include "src/game/tutorials/TreskTutorialBase.h"
 #include "src/game/tutorials/TutorialType.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

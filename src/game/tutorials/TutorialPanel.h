@@ -4,14 +4,10 @@
 // code raises neither): onFirstTutorialShowed marks the level, onGameStart then shows the
 // content for skipTutorialDuration seconds. Listens for as long as its object lives.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "src/core/GameEventSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -11,16 +11,15 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 #include "engine/physics/Plane.h"
 
 namespace engine {
-template <class T>
-class Fields;
 class Camera;
-}
+}  // namespace engine
 
 namespace Brimvale {
 

@@ -11,17 +11,13 @@
 
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Event.h"
 #include "engine/input/Fingers.h"
 #include "engine/physics/LayerMask.h"
 #include "src/core/GameLayers.h"
 #include "src/core/SceneSingleton.h"
 #include "src/game/upgrades/Draggable.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -4,16 +4,12 @@
 // machine of machineType, sends the effect object flying there and changes the machine's
 // live option at once; a level without that machine is left alone.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Ref.h"
 #include "src/core/ProductMachineType.h"
 #include "src/game/production/ProductMachineOptions.h"
 #include "src/game/upgrades/PowerUpSO.h"
 #include "src/game/upgrades/PowerUpType.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

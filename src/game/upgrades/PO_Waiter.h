@@ -4,13 +4,9 @@
 // changes the waiter options when it lands, 1 s later: still before play creates the
 // waiters, which happens when the 1.05 s camera flight ends.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/upgrades/PowerUpSO.h"
 #include "src/game/upgrades/PowerUpType.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -21,14 +21,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "src/game/upgrades/PowerUpRecords.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

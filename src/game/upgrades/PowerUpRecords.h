@@ -5,14 +5,10 @@
 
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "src/game/upgrades/PowerUpSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

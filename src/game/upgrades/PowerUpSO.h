@@ -15,14 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

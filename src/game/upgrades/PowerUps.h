@@ -11,14 +11,10 @@
 
 #include <string>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "src/game/upgrades/Draggable.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

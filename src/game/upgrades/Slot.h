@@ -3,15 +3,11 @@
 // cell is empty for a drop exactly when there is none) and whether that item is there now
 // (isFull goes false while the item is being dragged away, and true again if it comes back).
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "src/game/upgrades/Draggable.h"
 #include "src/game/upgrades/Vector2Int.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

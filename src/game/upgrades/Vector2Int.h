@@ -2,10 +2,7 @@
 // Vector2Int: a pair of whole numbers of the board — a column and row count, a cell's grid
 // index, a marker's cell offset. Content writes it as {"x": 4, "y": 3}.
 
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
+#include "engine/assets/FieldsFwd.h"
 
 namespace Brimvale {
 

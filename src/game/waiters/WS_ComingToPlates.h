@@ -3,12 +3,8 @@
 // is marked as awaited (the counter puts nothing more on that plate) and the waiter stops
 // 1.3 in front of it; on arrival it goes on to take the plate.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/waiters/WaitersStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

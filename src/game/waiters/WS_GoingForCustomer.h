@@ -7,12 +7,8 @@
 // when the guest's seat already holds another guest as the waiter sets out (there is no
 // serving place to walk to), and when the guest is gone by the time the waiter arrives.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/waiters/WaitersStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -4,12 +4,8 @@
 // whose guest is still there, and sets out for it; with none to claim it walks to its idle
 // point (x = index × 1.3 − 2 on the back line) and turns to face the counter.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/waiters/WaitersStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -8,12 +8,8 @@
 // products and price, the waiter goes idle, and the counter's matching pass offers the
 // plate to the guests waiting now (a match calls the idle waiters as usual).
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/waiters/WaitersStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -2,12 +2,8 @@
 // WS_WinLevel: the waiter's celebration once the level is won. It only plays the won
 // animation and raises the animator's "Won" flag; the waiter never leaves it.
 
+#include "engine/assets/FieldsFwd.h"
 #include "src/game/waiters/WaitersStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

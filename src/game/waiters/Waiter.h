@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
@@ -33,11 +34,6 @@
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/RecipesSO.h"
 #include "src/game/waiters/WaitersStateBaseSO.h"
-
-namespace engine {
-template <class T>
-class Fields;
-}  // namespace engine
 
 namespace Brimvale {
 

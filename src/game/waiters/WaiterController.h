@@ -10,15 +10,10 @@
 
 #include <vector>
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "src/game/waiters/WaiterOptions.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class ValidationContext;
-}  // namespace engine
 
 namespace Brimvale {
 

@@ -5,15 +5,10 @@
 // needs a rich-text label (priceText) that knows the "<sprite=0>" tag. The badge, when
 // the template has one, shows exactly while a price does.
 
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class ValidationContext;
-}  // namespace engine
 
 namespace Brimvale {
 
