@@ -9,6 +9,13 @@
 namespace Brimvale {
 namespace {
 
+// A level opens with none of play's panels showing.
+void HidePlayPanels(LevelManagerLocalCanvas& canvas) {
+    canvas.EnableDisableInGamePanel(false);
+    canvas.EnableDisableLevelCompletePanel(false);
+    canvas.EnableDisableLevelFailedPanel(false);
+}
+
 void ShowPanelsFor(LevelManagerLocalCanvas& canvas, LevelManager::LevelMoment moment) {
     using Moment = LevelManager::LevelMoment;
     switch (moment) {
@@ -20,17 +27,13 @@ void ShowPanelsFor(LevelManagerLocalCanvas& canvas, LevelManager::LevelMoment mo
             break;
         case Moment::BoardSkipped:
             canvas.EnableDisableUpgradePanel(false);
-            canvas.EnableDisableInGamePanel(false);
-            canvas.EnableDisableLevelCompletePanel(false);
-            canvas.EnableDisableLevelFailedPanel(false);
+            HidePlayPanels(canvas);
             break;
         case Moment::BoardOpened:
             // Off and on again, so the panel's enable-time set-up runs for this level.
             canvas.EnableDisableUpgradePanel(false);
             canvas.EnableDisableUpgradePanel(true);
-            canvas.EnableDisableInGamePanel(false);
-            canvas.EnableDisableLevelCompletePanel(false);
-            canvas.EnableDisableLevelFailedPanel(false);
+            HidePlayPanels(canvas);
             canvas.EnableDisableSettingsPanel(false);
             canvas.EnableDisableGiftPanel(false);
             break;
