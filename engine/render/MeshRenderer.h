@@ -1,5 +1,5 @@
 #pragma once
-// MeshRenderer: one flat-coloured primitive drawn at its object's transform; the café is
+// MeshRenderer: one flat-coloured primitive drawn at its object's transform; a 3D scene is
 // built from these. Drawn while the component is enabled and its object is active in the
 // hierarchy. Plain data: the renderer reads it, nothing here draws.
 

@@ -4,7 +4,7 @@
 // rate, speed, size and colour; each puff grows a little and fades over its lifetime.
 // Puffs already out live on after the system stops, and a system's puffs are forgotten
 // once it is gone and they have faded. At most kMaxPuffsPerSystem per system, so a busy
-// café stays cheap to draw. Uses its own random numbers, never the scene's, so drawing
+// scene stays cheap to draw. Uses its own random numbers, never the scene's, so drawing
 // can't change a seeded run. Needs the scene and ParticleSystem.
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// PrimitiveMesh: the triangles of the shapes the café is built from, made once at start-up
+// PrimitiveMesh: the triangles of the shapes a scene is built from, made once at start-up
 // on the CPU: box, cylinder, sphere, capsule and plane, each one unit across and centred
 // on the origin as MeshRenderer describes them. Triangles wind so that the cross product
 // of their first two edges points out of the shape. Needs only the math types.

@@ -1,5 +1,5 @@
 #pragma once
-// SpriteRenderer: an icon from the generated atlas ("coffee", "heart", "lock") drawn as a
+// SpriteRenderer: an icon from the generated atlas (by name: "heart", "lock") drawn as a
 // quad in the world, centred on its object. Drawn while the component is enabled and its
 // object is active in the hierarchy. Plain data for the renderer.
 

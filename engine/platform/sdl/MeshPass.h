@@ -21,7 +21,7 @@ namespace engine {
 class Scene;
 class MeshRenderer;
 
-// The café's light: a warm key light from above, a little to the left and from the
+// The scene's light: a warm key light from above, a little to the left and from the
 // camera's side, and an ambient that is brighter on faces turned up than on faces turned
 // down, so that no side of a shape is ever black.
 struct Lighting {

@@ -62,7 +62,7 @@ struct SdlOptions {
 
 class SdlPlatform : public Platform {
 public:
-    // A soft mocha that frames the café without competing with it.
+    // A soft mocha that frames the game's picture without competing with it.
     static constexpr Color kBarColor{0.227f, 0.180f, 0.161f, 1.0f};
     static constexpr int kDefaultFrameRate = 60;
     // How long a paused window sleeps between looks at its events: short enough that

@@ -1,6 +1,6 @@
 #pragma once
 // WorldTextPass: labels that stand in the world rather than on a canvas, such as the price
-// over a waiter's head — Texts, active and enabled, with no Canvas on their object or above
+// over a character's head — Texts, active and enabled, with no Canvas on their object or above
 // it. Each is laid out and drawn by the TextDrawer exactly as a canvas label is (colour
 // runs, inline sprites), in its object's XY plane: fontSize is the line height in world
 // units, and the block sits round the object's origin as its alignment says (a centred

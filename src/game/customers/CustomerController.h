@@ -27,13 +27,13 @@
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerSlot.h"
 #include "src/game/customers/CustomerWaitTimeOptions.h"
 #include "src/game/customers/RecipesSO.h"
 
 namespace Brimvale {
 
+class Customer;
 class Level;
 
 class CustomerController : public engine::Component {
