@@ -19,8 +19,11 @@
 
 namespace engine {
 
+// clang-format 14 lays requires-expressions and -clauses out badly.
+// clang-format off
 template <class T>
 concept SelfValidating = requires(const T& t, ValidationContext& context) { t.Validate(context); };
+// clang-format on
 
 struct ComponentType {
     std::string name;

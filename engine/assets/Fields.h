@@ -99,6 +99,8 @@ struct VectorElementOf<std::vector<E, A>> {
 template <class T>
 struct Description {};
 
+// clang-format 14 lays requires-expressions and -clauses out badly.
+// clang-format off
 template <class T>
 concept HasDescribe = requires(Fields<T>& f) { T::Describe(f); };
 template <class T>
@@ -108,6 +110,7 @@ concept Describable = std::is_class_v<T> && (HasDescribe<T> || HasDescription<T>
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumNames(e); };
+// clang-format on
 
 template <class V>
 void ReadValue(const Json& json, V& into, ReadContext& context);
@@ -141,6 +144,8 @@ public:
         std::function<Json(const T&)> write;
     };
 
+    // clang-format 14 lays requires-expressions and -clauses out badly.
+    // clang-format off
     template <class C, class V>
         requires std::derived_from<T, C> && (!std::is_function_v<V>)
     Fields& operator()(std::string name, V C::*member) {
@@ -180,6 +185,7 @@ public:
             },
             [getter](const T& object) { return WriteValue<V>((object.*getter)()); });
     }
+    // clang-format on
 
     // Faults the hook reports land at the record's pointer (Step deeper for a field's).
     Fields& AfterRead(std::function<void(T&, ReadContext&)> hook) {

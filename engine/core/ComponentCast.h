@@ -28,9 +28,12 @@ public:
 private:
     enum class Answer : std::uint8_t { Unknown, Yes, No };
 
+    // clang-format 14 lays requires-expressions and -clauses out badly.
+    // clang-format off
     template <class T>
     static constexpr bool kTabled =
         std::is_base_of_v<Component, T> && requires(Component* c) { static_cast<T*>(c); };
+    // clang-format on
 
     // The table of the component's concrete type, found once per component.
     static ComponentCast& Of(const Component& component);

@@ -40,12 +40,15 @@ template <class T>
 class Ref : public RefBase {
 public:
     Ref() = default;
+    // clang-format 14 lays requires-expressions and -clauses out badly.
+    // clang-format off
     Ref(std::nullptr_t) {}  // NOLINT: an empty Ref reads like a null pointer
     Ref(T* target) : RefBase(target ? target->Id() : ObjectId{}) {}  // NOLINT
     Ref(T& target) : RefBase(target.Id()) {}                          // NOLINT
     template <class U>
         requires std::derived_from<U, T>
     Ref(const Ref<U>& other) : RefBase(other.Id()) {}  // NOLINT
+    // clang-format on
 
     // Null when the target is gone (or was never set). Gameplay code checks this visibly.
     T* Get() const {
