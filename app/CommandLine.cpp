@@ -32,7 +32,8 @@ const CLI::Validator kSeconds(
     [](const std::string& value) {
         double seconds = 0;
         char rest = 0;
-        if (std::sscanf(value.c_str(), "%lf%c", &seconds, &rest) != 1 || !std::isfinite(seconds) || seconds <= 0)
+        if (std::sscanf(value.c_str(), "%lf%c", &seconds, &rest) != 1 || !std::isfinite(seconds) ||
+            seconds <= 0)
             return "'" + value + "' is not a number of seconds above 0";
         return std::string();
     },
@@ -59,36 +60,44 @@ const CLI::Validator kWritableFile(
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     CommandLine flags;
     flags.contentDir = BRIMVALE_DEFAULT_CONTENT;
-    std::string saveDir, contentDir = flags.contentDir.string(), dumpState, record, replay, screenshot, window;
+    std::string saveDir, contentDir = flags.contentDir.string(), dumpState, record, replay, screenshot,
+                         window;
     double seconds = 0;
     int levels = 0;
 
     CLI::App cli{"Brimvale Café: run a little café, one level at a time.", "brimvale"};
-    cli.add_flag("--headless", flags.headless, "Run without a window: fixed 1/60 s steps, as fast as possible");
+    cli.add_flag("--headless", flags.headless,
+                 "Run without a window: fixed 1/60 s steps, as fast as possible");
     auto* secondsOption =
         cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")->check(kSeconds);
     cli.add_flag("--autoplay", flags.autoplay, "Let the built-in player play");
-    auto* playerOption = cli.add_option("--player", flags.player, "Let the built-in player play as this model")
-                             ->check(CLI::IsMember({"skilled", "casual", "idle"}));
+    auto* playerOption =
+        cli.add_option("--player", flags.player, "Let the built-in player play as this model")
+            ->check(CLI::IsMember({"skilled", "casual", "idle"}));
     auto* levelsOption =
         cli.add_option("--levels", levels, "Stop once this many levels have been played to their end")
             ->check(kWholeCount);
     cli.add_option("--seed", flags.seed, "Seed of the random generator, for reproducible runs");
-    cli.add_option("--save-dir", saveDir, "Folder of the save (default: the per-user data folder)")->check(kFolderName);
-    cli.add_option("--content", contentDir, "Folder of the game's content files")->check(CLI::ExistingDirectory);
-    auto* dumpOption = cli.add_option("--dump-state", dumpState, "Write the game state as JSON to FILE at exit")
-                           ->check(kWritableFile);
-    auto* recordOption = cli.add_option("--record", record, "Write the run's input to FILE, one JSON line per event")
-                             ->check(kWritableFile);
+    cli.add_option("--save-dir", saveDir, "Folder of the save (default: the per-user data folder)")
+        ->check(kFolderName);
+    cli.add_option("--content", contentDir, "Folder of the game's content files")
+        ->check(CLI::ExistingDirectory);
+    auto* dumpOption =
+        cli.add_option("--dump-state", dumpState, "Write the game state as JSON to FILE at exit")
+            ->check(kWritableFile);
+    auto* recordOption =
+        cli.add_option("--record", record, "Write the run's input to FILE, one JSON line per event")
+            ->check(kWritableFile);
     auto* replayOption =
         cli.add_option("--replay", replay, "Play the input recorded in FILE back")->check(CLI::ExistingFile);
 
-    auto* screenshotOption =
-        cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame to FILE at exit (window only)")
-            ->check(kWritableFile);
+    auto* screenshotOption = cli.add_option("--screenshot", screenshot,
+                                            "Write a PNG of the last frame to FILE at exit (window only)")
+                                 ->check(kWritableFile);
     cli.add_flag("--fullscreen", flags.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
-    cli.add_flag("--fixed-step", flags.fixedStep,
-                 "Step the window's game by exactly 1/60 s per frame, so a run and its pictures repeat exactly");
+    cli.add_flag(
+        "--fixed-step", flags.fixedStep,
+        "Step the window's game by exactly 1/60 s per frame, so a run and its pictures repeat exactly");
     auto* windowOption = cli.add_option("--window", window, "Window size as WxH, e.g. 540x960");
     cli.add_flag("--debug-console", flags.debugConsole,
                  "Open the development console over the game (window only)");
@@ -110,10 +119,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     // Nobody presses Start in a headless run of its own: a level with the upgrade board
     // would wait for ever.
     if (flags.headless && *levelsOption && !flags.autoplay && !*replayOption && !*secondsOption)
-        return FlagError("--levels in a --headless run without --autoplay or --replay never ends, as nobody plays; "
-                         "add --seconds S to stop it");
+        return FlagError(
+            "--levels in a --headless run without --autoplay or --replay never ends, as nobody plays; "
+            "add --seconds S to stop it");
     if (flags.headless && *screenshotOption)
-        return FlagError("--screenshot needs a window to draw in; leave out --headless (or use SDL_VIDEODRIVER=offscreen)");
+        return FlagError(
+            "--screenshot needs a window to draw in; leave out --headless (or use "
+            "SDL_VIDEODRIVER=offscreen)");
     if (*secondsOption) flags.seconds = seconds;
     if (*levelsOption) flags.levels = levels;
     if (*dumpOption) flags.dumpState = dumpState;
@@ -123,8 +135,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     if (*windowOption) {
         int w = 0, h = 0;
         char x = 0, rest = 0;
-        if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 64 ||
-            h < 64 || w > 16384 || h > 16384) {
+        if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') ||
+            w < 64 || h < 64 || w > 16384 || h > 16384) {
             return FlagError("--window: '" + window + "' is not a size such as 540x960");
         }
         flags.windowWidth = w;

@@ -15,7 +15,7 @@ struct CommandLine {
     bool headless = false;
     bool autoplay = false;
     std::string player = "skilled";  // the built-in player's model; naming one turns autoplay on
-    std::optional<int> levels;  // stop once this many level attempts have ended
+    std::optional<int> levels;       // stop once this many level attempts have ended
     std::optional<double> seconds;
     std::uint32_t seed = 1;
     std::filesystem::path saveDir;  // empty: the platform's per-user folder

@@ -4,9 +4,9 @@
 // the café plays until the player quits or a limit is reached.
 #include <SDL.h>
 
+#include <functional>
 #include <iostream>
 #include <memory>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -16,9 +16,9 @@
 #include "engine/app/StateDump.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Log.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HapticsSystem.h"
+#include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/DebugConsole.h"
 #include "engine/platform/sdl/SdlHapticsBackend.h"
@@ -82,7 +82,8 @@ public:
         int exitCode;
     };
 
-    GameData(const Brimvale::CommandLine& flags, const engine::ReplayLoad& replay) : _flags(flags), _replay(replay) {
+    GameData(const Brimvale::CommandLine& flags, const engine::ReplayLoad& replay)
+        : _flags(flags), _replay(replay) {
         Brimvale::RegisterGameTypes(_content);
     }
 
@@ -96,7 +97,8 @@ public:
         if (!report.Ok()) throw Broken{engine::ReportContentErrors(report, std::cerr)};
         // A replay that taps an object the content does not have is broken too.
         if (_flags.replay) {
-            const auto unknown = engine::UnknownTapPaths(_replay.inputs, _flags.replay->string(), _content.Templates());
+            const auto unknown =
+                engine::UnknownTapPaths(_replay.inputs, _flags.replay->string(), _content.Templates());
             for (const auto& error : unknown) std::cerr << error << '\n';
             if (!unknown.empty()) throw Broken{2};
         }
@@ -182,7 +184,8 @@ int Run(const Brimvale::CommandLine& flags) {
             engine::Log::Warning("no debug console: " + error);
             return;
         }
-        for (const auto& entry : Brimvale::DebugEntries::All()) console->AddEntry(std::string(entry.name), entry.run);
+        for (const auto& entry : Brimvale::DebugEntries::All())
+            console->AddEntry(std::string(entry.name), entry.run);
         console->SetOpen(flags.debugConsole);
     };
     Brimvale::AddGameScenes(app.scenes(), data.content(), boot, [&data, &flags, &openConsole] {
@@ -196,7 +199,8 @@ int Run(const Brimvale::CommandLine& flags) {
         [](const Brimvale::LevelResult& result) { std::cout << result.Line() << std::endl; });
     if (flags.levels) app.scene().System<LevelLimit>().Set(*flags.levels, [&app] { app.RequestQuit(); });
     if (flags.autoplay)
-        app.scene().System<Brimvale::AutoPlayer>().Start(flags.seed, *Brimvale::PlayerModel::Named(flags.player));
+        app.scene().System<Brimvale::AutoPlayer>().Start(flags.seed,
+                                                         *Brimvale::PlayerModel::Named(flags.player));
     app.scene().System<Brimvale::DebugEntryQueue>().Queue(flags.debugEntries);
     std::optional<engine::InputRecorder> recorder;
     engine::ScopedConnection replayFailed;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/ProcessRun.h"
 #include <nlohmann/json.hpp>
+#include "bench/ProcessRun.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ double HeadlessStartSeconds(const bench::ScratchDir& save) {
     std::vector<double> runs;
     for (int i = 0; i < 5; ++i) {
         save.Clear();
-        runs.push_back(bench::Run({{"--headless", "--seconds", "0.016", "--save-dir", save.Path()}}).wallSeconds);
+        runs.push_back(
+            bench::Run({{"--headless", "--seconds", "0.016", "--save-dir", save.Path()}}).wallSeconds);
     }
     return bench::Median(runs);
 }
@@ -35,8 +36,9 @@ void BM_AutoplayThreeStarterLevels(benchmark::State& state) {
     std::vector<double> walls;
     for (auto _ : state) {
         save.Clear();
-        const bench::RunResult run = bench::Run({{"--headless", "--autoplay", "--levels", "3", "--seconds", "1200",
-                                                  "--save-dir", save.Path(), "--dump-state", dumpFile}});
+        const bench::RunResult run =
+            bench::Run({{"--headless", "--autoplay", "--levels", "3", "--seconds", "1200", "--save-dir",
+                         save.Path(), "--dump-state", dumpFile}});
         state.SetIterationTime(run.wallSeconds);
         if (run.exitCode != 0) {
             state.SkipWithError(("the game failed: " + run.output).c_str());
@@ -44,10 +46,12 @@ void BM_AutoplayThreeStarterLevels(benchmark::State& state) {
         }
         walls.push_back(run.wallSeconds);
         won = 0;
-        for (std::size_t at = run.output.find(": won,"); at != std::string::npos; at = run.output.find(": won,", at + 1))
+        for (std::size_t at = run.output.find(": won,"); at != std::string::npos;
+             at = run.output.find(": won,", at + 1))
             ++won;
         std::ifstream in(dumpFile);
-        gameSeconds = static_cast<double>(nlohmann::json::parse(in).at("frame").get<long long>()) / kStepsPerSecond;
+        gameSeconds =
+            static_cast<double>(nlohmann::json::parse(in).at("frame").get<long long>()) / kStepsPerSecond;
     }
     const double wall = bench::Median(walls);
     state.counters["levels_won"] = won;

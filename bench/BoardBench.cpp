@@ -34,7 +34,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 class OpenBoard {
 public:
     explicit OpenBoard(const std::string& savedBoard) {
-        _dir = std::filesystem::temp_directory_path() / ("brimvale-board-bench-" + std::to_string(::getpid()));
+        _dir =
+            std::filesystem::temp_directory_path() / ("brimvale-board-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_dir);
         _store = engine::PersistentStore::Open(_dir);
         _prefs = std::make_unique<engine::PlayerPrefs::Binding>(*_store);
@@ -45,11 +46,13 @@ public:
         _resources = std::make_unique<engine::Resources::Binding>(_content);
         Brimvale::SaveLoadManager::SetLevel(1);
         Brimvale::SaveLoadManager::SetMoney(100000.0f);
-        if (!savedBoard.empty()) engine::PlayerPrefs::SetString(Brimvale::PowerUpController::SaveKey, savedBoard);
+        if (!savedBoard.empty())
+            engine::PlayerPrefs::SetString(Brimvale::PowerUpController::SaveKey, savedBoard);
         _scene = std::make_unique<engine::Scene>("Game");
         _scene->Instantiate(*_content.Template(Brimvale::kGameSceneTemplate));
         Step(3);
-        if (Brimvale::LevelManager::Require().State() != Brimvale::LevelManager::LevelStates::UpgradeSelectPhase)
+        if (Brimvale::LevelManager::Require().State() !=
+            Brimvale::LevelManager::LevelStates::UpgradeSelectPhase)
             throw std::runtime_error("the board level did not open its board");
     }
     ~OpenBoard() {
@@ -83,7 +86,8 @@ std::string FullBoard() {
     std::string records;
     for (int cell = 0; cell < 12; ++cell)
         records += (cell ? "," : "") + std::string(R"({"powerUpId":)") + std::to_string(cell % 8) +
-                   R"(,"level":)" + std::to_string(1 + cell % 3) + R"(,"slotIndex":)" + std::to_string(cell) + "}";
+                   R"(,"level":)" + std::to_string(1 + cell % 3) + R"(,"slotIndex":)" + std::to_string(cell) +
+                   "}";
     return R"({"PowerUpSaves":[)" + records + "]}";
 }
 
@@ -117,7 +121,8 @@ void BM_LoadFullSavedBoard(benchmark::State& state) {
     // Takes the rebuilt pieces off again, so each round builds on an empty board.
     const auto clear = [&] {
         for (const engine::Ref<Brimvale::Slot>& cell : grid.slots) {
-            if (Brimvale::Draggable* piece = cell->CurrentItem()) board.scene().DestroyImmediate(piece->gameObject());
+            if (Brimvale::Draggable* piece = cell->CurrentItem())
+                board.scene().DestroyImmediate(piece->gameObject());
             cell->RemoveItem();
         }
         controller.placedPowerUps.clear();

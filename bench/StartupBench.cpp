@@ -112,8 +112,9 @@ void BM_WindowStartToGameScene(benchmark::State& state) {
     double peak = 0.0;
     for (auto _ : state) {
         save.Clear();
-        const bench::RunResult run = bench::Run(
-            {{"--seconds", "0.54", "--save-dir", save.Path()}, {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}}});
+        const bench::RunResult run =
+            bench::Run({{"--seconds", "0.54", "--save-dir", save.Path()},
+                        {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}}});
         if (run.exitCode != 0) {
             state.SkipWithError("the game failed in a window");
             return;

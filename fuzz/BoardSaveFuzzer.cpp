@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string error;
     const auto board = engine::FromJson<Brimvale::PowerUpsListWrapper>(text, &error);
-    if (board && !engine::FromJson<Brimvale::PowerUpsListWrapper>(engine::ToJson(*board), &error)) __builtin_trap();
+    if (board && !engine::FromJson<Brimvale::PowerUpsListWrapper>(engine::ToJson(*board), &error))
+        __builtin_trap();
     return 0;
 }

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What was read must write back as a line that reads the same.
     for (const engine::RecordedInput& input : load.inputs) {
         if (!input.event) continue;
-        const engine::ReplayLoad again = engine::ParseReplay(engine::ToJsonLine(input.frame, *input.event), "again.jsonl");
+        const engine::ReplayLoad again =
+            engine::ParseReplay(engine::ToJsonLine(input.frame, *input.event), "again.jsonl");
         if (!again.Ok() || again.inputs.size() != 1) __builtin_trap();
     }
     return 0;

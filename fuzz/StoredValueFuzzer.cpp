@@ -1,8 +1,8 @@
 // A value the save file holds, of any SQLite type, read as each type the game asks for and then as
 // the progress it stands for: no read may reach an undefined conversion.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -28,9 +28,12 @@ engine::StoredValue ValueOf(const std::uint8_t* data, std::size_t size) {
             std::memcpy(&real, data, std::min(size, sizeof real));
             return real;
         }
-        case 3: return std::string(reinterpret_cast<const char*>(data), size);
-        case 4: return engine::StoredBlob{{data, data + size}};
-        default: return std::monostate{};
+        case 3:
+            return std::string(reinterpret_cast<const char*>(data), size);
+        case 4:
+            return engine::StoredBlob{{data, data + size}};
+        default:
+            return std::monostate{};
     }
 }
 

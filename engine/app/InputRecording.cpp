@@ -38,7 +38,8 @@ GameObject* FindByPath(const Scene& scene, const std::string& path, bool activeO
     while (!stack.empty()) {
         const Transform* t = stack.back();
         stack.pop_back();
-        if (Transform* found = t->Find(path); found && (!activeOnly || found->gameObject().ActiveInHierarchy()))
+        if (Transform* found = t->Find(path);
+            found && (!activeOnly || found->gameObject().ActiveInHierarchy()))
             return &found->gameObject();
         for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it) stack.push_back(*it);
     }
@@ -60,9 +61,13 @@ std::string ToJsonLine(std::int64_t frame, const InputEvent& event) {
     line["event"] = kKindNames[event.kind];
     switch (event.kind) {
         case InputEvent::KeyDown:
-        case InputEvent::KeyUp: line["key"] = std::string(KeyName(event.key)); break;
+        case InputEvent::KeyUp:
+            line["key"] = std::string(KeyName(event.key));
+            break;
         case InputEvent::PointerDown:
-        case InputEvent::PointerUp: line["button"] = event.button; [[fallthrough]];
+        case InputEvent::PointerUp:
+            line["button"] = event.button;
+            [[fallthrough]];
         case InputEvent::PointerMove:
             line["x"] = event.position.x;
             line["y"] = event.position.y;
@@ -111,7 +116,8 @@ ReplayLoad ParseReplay(const std::string& text, const std::string& fileName) {
         }
         RecordedInput input;
         input.line = lineNumber;
-        if (!json.contains("frame") || !json["frame"].is_number_integer() || json["frame"].get<std::int64_t>() < 1) {
+        if (!json.contains("frame") || !json["frame"].is_number_integer() ||
+            json["frame"].get<std::int64_t>() < 1) {
             fail("\"frame\" must be a whole number from 1 up");
             continue;
         }
@@ -156,7 +162,8 @@ ReplayLoad ParseReplay(const std::string& text, const std::string& fileName) {
         event.kind = static_cast<InputEvent::Kind>(kind);
         // Only numbers a float holds: 1e300 would turn into inf, which a recording cannot write back.
         auto number = [&](const char* name, float& into) {
-            const double value = json.contains(name) && json[name].is_number() ? json[name].get<double>() : kNoNumber;
+            const double value =
+                json.contains(name) && json[name].is_number() ? json[name].get<double>() : kNoNumber;
             if (!(std::abs(value) <= static_cast<double>(std::numeric_limits<float>::max()))) {
                 fail(std::string("\"") + name + "\" must be a number within a float's range");
                 return false;
@@ -167,7 +174,8 @@ ReplayLoad ParseReplay(const std::string& text, const std::string& fileName) {
         // A whole number within [min, max]; read as 64 bits first, so nothing wraps into the range.
         auto whole = [&](const char* name, std::int64_t min, std::int64_t max) -> std::optional<int> {
             if (!json.contains(name) || !json[name].is_number_integer()) return std::nullopt;
-            if (json[name].is_number_unsigned() && json[name].get<std::uint64_t>() > static_cast<std::uint64_t>(max))
+            if (json[name].is_number_unsigned() &&
+                json[name].get<std::uint64_t>() > static_cast<std::uint64_t>(max))
                 return std::nullopt;
             const auto value = json[name].get<std::int64_t>();
             if (value < min || value > max) return std::nullopt;
@@ -199,8 +207,10 @@ ReplayLoad ParseReplay(const std::string& text, const std::string& fileName) {
                                       : -1;
                 const auto finger = whole("finger", 0, std::numeric_limits<int>::max());
                 if (phase < 0 || !finger) {
-                    fail("a touch needs a \"finger\" from 0 up and a \"phase\" of Began, Moved, Stationary, Ended or "
-                         "Canceled");
+                    fail(
+                        "a touch needs a \"finger\" from 0 up and a \"phase\" of Began, Moved, Stationary, "
+                        "Ended or "
+                        "Canceled");
                     continue;
                 }
                 event.phase = static_cast<TouchPhase>(phase);
@@ -218,12 +228,15 @@ ReplayLoad LoadReplay(const std::filesystem::path& file) {
     // A device or a pipe could be read for ever; a replay is a file of a sane size.
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
-        return {{}, {file.string() + ": cannot read the replay: " + (error ? error.message() : "not a regular file")}};
+        return {{},
+                {file.string() +
+                 ": cannot read the replay: " + (error ? error.message() : "not a regular file")}};
     const auto size = std::filesystem::file_size(file, error);
     if (error) return {{}, {file.string() + ": cannot read the replay: " + error.message()}};
     if (size > kMaxReplayBytes) {
-        return {{}, {file.string() + ": the replay is " + std::to_string(size) + " bytes, more than the " +
-                     std::to_string(kMaxReplayBytes) + " a replay may have"}};
+        return {{},
+                {file.string() + ": the replay is " + std::to_string(size) + " bytes, more than the " +
+                 std::to_string(kMaxReplayBytes) + " a replay may have"}};
     }
     std::ifstream in(file);
     if (!in) return {{}, {file.string() + ": cannot read the replay"}};
@@ -232,13 +245,13 @@ ReplayLoad LoadReplay(const std::filesystem::path& file) {
     return ParseReplay(text.str(), file.string());
 }
 
-std::vector<std::string> UnknownTapPaths(const std::vector<RecordedInput>& inputs, const std::string& fileName,
-                                         const Scene& templates) {
+std::vector<std::string> UnknownTapPaths(const std::vector<RecordedInput>& inputs,
+                                         const std::string& fileName, const Scene& templates) {
     std::vector<std::string> errors;
     const auto check = [&](const RecordedInput& input, const char* key, const std::string& path) {
         if (!FindByPath(templates, path, false))
-            errors.push_back(fileName + ":" + std::to_string(input.line) + ": \"" + key + "\": no object '" + path +
-                             "' in the game's content");
+            errors.push_back(fileName + ":" + std::to_string(input.line) + ": \"" + key + "\": no object '" +
+                             path + "' in the game's content");
     };
     for (const RecordedInput& input : inputs) {
         if (input.event) continue;
@@ -261,9 +274,13 @@ void InputReplayer::Load(std::vector<RecordedInput> inputs, std::string fileName
     _pendingUps.clear();
 }
 
-void InputReplayer::Begin(Scene& scene) { Feed(scene, scene.time().FrameCount() + 1); }
+void InputReplayer::Begin(Scene& scene) {
+    Feed(scene, scene.time().FrameCount() + 1);
+}
 
-void InputReplayer::EndFrame(Scene& scene) { Feed(scene, scene.time().FrameCount() + 1); }
+void InputReplayer::EndFrame(Scene& scene) {
+    Feed(scene, scene.time().FrameCount() + 1);
+}
 
 void InputReplayer::Feed(Scene& scene, std::int64_t frame) {
     Input& input = scene.System<Input>();

@@ -70,8 +70,8 @@ ReplayLoad ParseReplay(const std::string& text, const std::string& fileName);
 // The taps whose path names no object anywhere in the content's templates (active or not),
 // which no run can ever reach: one error each, naming the file and line. Checked before a
 // run; a path that exists in content but not on screen at its frame fails at that frame.
-std::vector<std::string> UnknownTapPaths(const std::vector<RecordedInput>& inputs, const std::string& fileName,
-                                         const Scene& templates);
+std::vector<std::string> UnknownTapPaths(const std::vector<RecordedInput>& inputs,
+                                         const std::string& fileName, const Scene& templates);
 
 std::string ToJsonLine(std::int64_t frame, const InputEvent& event);
 

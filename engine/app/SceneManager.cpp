@@ -28,7 +28,9 @@ void SceneManager::Prepare(Entry& entry) {
     entry.prepared = true;
 }
 
-const std::string& SceneManager::SceneName(int index) const { return At(index).name; }
+const std::string& SceneManager::SceneName(int index) const {
+    return At(index).name;
+}
 
 void SceneManager::LoadScene(Scene& scene, int index) {
     Entry& entry = At(index);

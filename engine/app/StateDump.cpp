@@ -25,7 +25,8 @@ nlohmann::json DumpObject(const GameObject& object) {
     node["components"] = std::move(components);
     if (object.transform().ChildCount() > 0) {
         nlohmann::json children = nlohmann::json::array();
-        for (const Transform* child : object.transform().Children()) children.push_back(DumpObject(child->gameObject()));
+        for (const Transform* child : object.transform().Children())
+            children.push_back(DumpObject(child->gameObject()));
         node["children"] = std::move(children);
     }
     return node;

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-WindowFit WindowFit::Inside(int wantedWidth, int wantedHeight, ScreenArea usable, int borderTop, int borderLeft,
-                            int borderBottom, int borderRight) {
+WindowFit WindowFit::Inside(int wantedWidth, int wantedHeight, ScreenArea usable, int borderTop,
+                            int borderLeft, int borderBottom, int borderRight) {
     const int roomWidth = usable.width - borderLeft - borderRight;
     const int roomHeight = usable.height - borderTop - borderBottom;
     WindowFit fit;

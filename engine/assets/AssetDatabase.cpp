@@ -37,7 +37,8 @@ ParsedFile Parse(const ContentFile& file, LoadReport& report) {
     } catch (const Json::parse_error& e) {
         // nlohmann's message already says "parse error at line L, column C: ..."; drop its tag.
         std::string message = e.what();
-        if (const auto tagEnd = message.find("] "); message.starts_with("[json.exception") && tagEnd != std::string::npos)
+        if (const auto tagEnd = message.find("] ");
+            message.starts_with("[json.exception") && tagEnd != std::string::npos)
             message.erase(0, tagEnd + 2);
         report.Add(file.path, "", "invalid JSON: " + message);
     }
@@ -53,8 +54,8 @@ void CheckKeys(const Json& json, std::initializer_list<std::string_view> allowed
 }
 
 // The string under `key`, or null with a fault when it is missing, not a string or empty.
-const std::string* RequiredString(const Json& json, const char* key, std::string_view owner, const std::string& file,
-                                  const std::string& pointer, LoadReport& report) {
+const std::string* RequiredString(const Json& json, const char* key, std::string_view owner,
+                                  const std::string& file, const std::string& pointer, LoadReport& report) {
     const auto it = json.find(key);
     if (it == json.end()) {
         report.Add(file, pointer, std::string(owner) + " needs \"" + key + "\"");
@@ -101,7 +102,8 @@ LoadReport AssetDatabase::LoadDirectory(const std::filesystem::path& root) {
     std::sort(paths.begin(), paths.end(),
               [](const fs::path& a, const fs::path& b) { return a.generic_string() < b.generic_string(); });
 
-    if (error) unreadable.Add(root.generic_string(), "", "cannot list the content directory: " + error.message());
+    if (error)
+        unreadable.Add(root.generic_string(), "", "cannot list the content directory: " + error.message());
     std::vector<ContentFile> files;
     for (const fs::path& path : paths) {
         std::ifstream in(path, std::ios::binary);
@@ -146,9 +148,9 @@ LoadReport AssetDatabase::Load(const std::vector<ContentFile>& files) {
     // Passes interleave files; a designer reads faults file by file.
     std::unordered_map<std::string, std::size_t> order;
     for (std::size_t i = 0; i < files.size(); ++i) order.emplace(files[i].path, i);
-    std::stable_sort(report.errors.begin(), report.errors.end(), [&](const ContentError& a, const ContentError& b) {
-        return order[a.file] < order[b.file];
-    });
+    std::stable_sort(
+        report.errors.begin(), report.errors.end(),
+        [&](const ContentError& a, const ContentError& b) { return order[a.file] < order[b.file]; });
     return report;
 }
 
@@ -168,9 +170,10 @@ void AssetDatabase::DeclareFile(const Json& json, const std::string& file, Templ
     } else if (json.is_object() && (json.contains("id") || json.contains("type"))) {
         DeclareAsset(json, file, "", report, pending);
     } else {
-        report.Add(file, "",
-                   "expected an asset {\"id\", \"type\", \"fields\"}, a list {\"assets\": [...]} or a template "
-                   "{\"template\", \"objects\"}");
+        report.Add(
+            file, "",
+            "expected an asset {\"id\", \"type\", \"fields\"}, a list {\"assets\": [...]} or a template "
+            "{\"template\", \"objects\"}");
     }
 }
 

@@ -93,11 +93,13 @@ private:
 
     void DeclareFile(const Json& json, const std::string& file, TemplateLoader& templates, LoadReport& report,
                      std::vector<PendingAsset>& pending);
-    void DeclareAsset(const Json& json, const std::string& file, const std::string& pointer, LoadReport& report,
-                      std::vector<PendingAsset>& pending);
-    void DeclareTemplate(const Json& json, const std::string& file, TemplateLoader& templates, LoadReport& report);
+    void DeclareAsset(const Json& json, const std::string& file, const std::string& pointer,
+                      LoadReport& report, std::vector<PendingAsset>& pending);
+    void DeclareTemplate(const Json& json, const std::string& file, TemplateLoader& templates,
+                         LoadReport& report);
     // Claims an id for `file`; false (with a fault) when another entry has it.
-    bool ClaimId(const std::string& id, const std::string& file, const std::string& pointer, LoadReport& report);
+    bool ClaimId(const std::string& id, const std::string& file, const std::string& pointer,
+                 LoadReport& report);
 
     std::unique_ptr<AssetTypes> _assetTypes;
     std::unique_ptr<ComponentTypes> _componentTypes;

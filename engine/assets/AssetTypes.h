@@ -35,7 +35,8 @@ template <class T>
 void AssetTypes::Register(std::string name) {
     static_assert(std::derived_from<T, DataAsset>, "asset types derive from engine::DataAsset");
     static_assert(std::is_default_constructible_v<T>, "the database makes assets before it fills them");
-    Add(AssetType{std::move(name), typeid(T), []() -> std::unique_ptr<DataAsset> { return std::make_unique<T>(); },
+    Add(AssetType{std::move(name), typeid(T),
+                  []() -> std::unique_ptr<DataAsset> { return std::make_unique<T>(); },
                   [](DataAsset& asset, const Json& fields, ReadContext& context) {
                       ReadFields(fields, static_cast<T&>(asset), context);
                   }},

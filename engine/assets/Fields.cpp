@@ -12,7 +12,9 @@ namespace engine::detail {
 namespace {
 
 // A shortest-form number for fault messages ("1.5", not "1.500000").
-std::string NumberText(const Json& json) { return json.dump(); }
+std::string NumberText(const Json& json) {
+    return json.dump();
+}
 
 // The record a Gradient is read through, so that its keys use the same readers as any field.
 struct GradientRecord {
@@ -62,7 +64,8 @@ bool ReadBool(const Json& json, bool& into, ReadContext& context) {
     return true;
 }
 
-bool ReadInteger(const Json& json, std::int64_t min, std::int64_t max, std::int64_t& into, ReadContext& context) {
+bool ReadInteger(const Json& json, std::int64_t min, std::int64_t max, std::int64_t& into,
+                 ReadContext& context) {
     std::int64_t value = 0;
     if (json.is_number_unsigned() && json.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) {
         context.Error("integer " + NumberText(json) + " is out of range");
@@ -173,7 +176,8 @@ void ReadVector4(const Json& json, Vector4& into, ReadContext& context) {
         return;
     }
     if (!ParseHexColor(json.get_ref<const std::string&>(), into))
-        context.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + json.get<std::string>() + "\"");
+        context.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + json.get<std::string>() +
+                      "\"");
 }
 
 void ReadRotation(const Json& json, Quaternion& into, ReadContext& context) {
@@ -223,7 +227,8 @@ ObjectTarget ResolveObject(const Json& json, ReadContext& context) {
                     ok = false;
                 }
             } else {
-                context.Error("unknown key '" + it.key() + "' in a template reference (it takes template and path)");
+                context.Error("unknown key '" + it.key() +
+                              "' in a template reference (it takes template and path)");
                 ok = false;
             }
         }
@@ -331,8 +336,9 @@ namespace engine {
 
 std::string Range::Fault(const std::string& written) const {
     auto text = [](double number) { return fmt::format("{}", number); };
-    return std::string("must be ") + (minIncluded ? "from " + text(min) + " to " : "above " + text(min) + " and at most ") +
-           text(max) + ", got " + written;
+    return std::string("must be ") +
+           (minIncluded ? "from " + text(min) + " to " : "above " + text(min) + " and at most ") + text(max) +
+           ", got " + written;
 }
 
 }  // namespace engine

@@ -325,7 +325,8 @@ struct AssetTarget {
 
 void UnknownField(ReadContext& context, const std::type_info& record, const std::string& key);
 bool ReadBool(const Json& json, bool& into, ReadContext& context);
-bool ReadInteger(const Json& json, std::int64_t min, std::int64_t max, std::int64_t& into, ReadContext& context);
+bool ReadInteger(const Json& json, std::int64_t min, std::int64_t max, std::int64_t& into,
+                 ReadContext& context);
 // With singlePrecision, only numbers a float can hold (up to rounding onto its largest value).
 bool ReadNumber(const Json& json, bool singlePrecision, double& into, ReadContext& context);
 bool ReadEnum(const Json& json, std::span<const EnumEntry> names, std::int64_t min, std::int64_t max,
@@ -411,8 +412,7 @@ void ReadValue(const Json& json, V& into, ReadContext& context) {
             into = static_cast<V>(value);
     } else if constexpr (std::is_floating_point_v<V>) {
         double value = 0;
-        if (detail::ReadNumber(json, std::is_same_v<V, float>, value, context))
-            into = static_cast<V>(value);
+        if (detail::ReadNumber(json, std::is_same_v<V, float>, value, context)) into = static_cast<V>(value);
     } else if constexpr (std::is_same_v<V, std::string>) {
         detail::ReadString(json, into, context);
     } else if constexpr (std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3>) {
@@ -481,8 +481,10 @@ Json WriteValue(const V& value) {
         return detail::WriteFloat(value);
     } else if constexpr (std::is_arithmetic_v<V> || std::is_same_v<V, std::string>) {
         return Json(value);
-    } else if constexpr (std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> || std::is_same_v<V, Vector4>) {
-        return detail::WriteFloats(std::span<const float>(glm::value_ptr(value), static_cast<std::size_t>(V::length())));
+    } else if constexpr (std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> ||
+                         std::is_same_v<V, Vector4>) {
+        return detail::WriteFloats(
+            std::span<const float>(glm::value_ptr(value), static_cast<std::size_t>(V::length())));
     } else if constexpr (std::is_same_v<V, Quaternion>) {
         return detail::WriteRotation(value);
     } else if constexpr (std::is_same_v<V, AnimationCurve>) {

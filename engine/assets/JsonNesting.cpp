@@ -30,7 +30,9 @@ public:
     }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
 
 private:
     struct Frame {
@@ -76,7 +78,8 @@ std::optional<std::string> FindTooDeepNesting(std::string_view text, int maxNest
 }
 
 std::string TooDeepMessage(const std::string& pointer, int maxNesting) {
-    return "nested deeper than " + std::to_string(maxNesting) + " levels at " + (pointer.empty() ? "/" : pointer);
+    return "nested deeper than " + std::to_string(maxNesting) + " levels at " +
+           (pointer.empty() ? "/" : pointer);
 }
 
 }  // namespace engine

@@ -46,7 +46,8 @@ bool FromJsonOverwrite(std::string_view json, T& into, std::string* error = null
 
 // A fresh T read from the text; empty when FromJsonOverwrite would fail.
 template <Describable T>
-std::optional<T> FromJson(std::string_view json, std::string* error = nullptr, const ContentLookup* lookup = nullptr) {
+std::optional<T> FromJson(std::string_view json, std::string* error = nullptr,
+                          const ContentLookup* lookup = nullptr) {
     T value{};
     if (!FromJsonOverwrite(json, value, error, lookup)) return std::nullopt;
     return value;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-std::string ContentError::Line() const { return file + ": " + pointer + ": " + message; }
+std::string ContentError::Line() const {
+    return file + ": " + pointer + ": " + message;
+}
 
 void LoadReport::Add(std::string file, std::string pointer, std::string message) {
     errors.push_back({std::move(file), std::move(pointer), std::move(message)});

@@ -2,9 +2,9 @@
 // LoadReport: every fault found while loading content, one per line, so a designer fixes
 // all of them in one go instead of one per run. A line reads
 //   <file>: <JSON pointer>: <what is wrong>
-// e.g. "content/levels/level_03.json: /objects/4/components/ProductMachine/ProductMachineOptions: no asset 'machines/honey'".
-// The pointer is empty when the fault is about the whole file (invalid JSON).
-// The game prints the lines and exits with ExitCodeForContentErrors before touching the save.
+// e.g. "content/levels/level_03.json: /objects/4/components/ProductMachine/ProductMachineOptions: no asset
+// 'machines/honey'". The pointer is empty when the fault is about the whole file (invalid JSON). The game
+// prints the lines and exits with ExitCodeForContentErrors before touching the save.
 
 #include <iosfwd>
 #include <string>

@@ -17,7 +17,9 @@ void ReadContext::SetTemplate(GameObject* root, std::string id) {
     _templateId = std::move(id);
 }
 
-void ReadContext::Error(std::string message) { _errors.push_back({_pointer, std::move(message)}); }
+void ReadContext::Error(std::string message) {
+    _errors.push_back({_pointer, std::move(message)});
+}
 
 void ReadContext::ExpectedKind(std::string_view what, const Json& got) {
     Error("expected " + std::string(what) + ", got " + std::string(KindName(got)));
@@ -47,7 +49,9 @@ ReadContext::Step::Step(ReadContext& context, std::size_t index)
     _context._pointer += PointerToken(index);
 }
 
-ReadContext::Step::~Step() { _context._pointer.resize(_length); }
+ReadContext::Step::~Step() {
+    _context._pointer.resize(_length);
+}
 
 // fmt rather than "/" + std::to_string: gcc 12's release build warns (-Wrestrict) inside the
 // library's operator+ for a literal joined to a temporary string.
@@ -70,15 +74,23 @@ std::string PointerToken(std::string_view key) {
 
 std::string_view KindName(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "boolean";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "integer";
-        case Json::value_t::number_float: return "number";
-        case Json::value_t::string: return "string";
-        case Json::value_t::array: return "array";
-        case Json::value_t::object: return "object";
-        default: return "binary";
+        case Json::value_t::number_unsigned:
+            return "integer";
+        case Json::value_t::number_float:
+            return "number";
+        case Json::value_t::string:
+            return "string";
+        case Json::value_t::array:
+            return "array";
+        case Json::value_t::object:
+            return "object";
+        default:
+            return "binary";
     }
 }
 

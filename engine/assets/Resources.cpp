@@ -16,13 +16,17 @@ Resources::Binding::~Binding() {
     ++generation;
 }
 
-bool Resources::IsBound() { return bound != nullptr; }
+bool Resources::IsBound() {
+    return bound != nullptr;
+}
 
 AssetDatabase& Resources::Database() {
     if (!bound) throw std::logic_error("no content is loaded: the game asked for assets before start-up");
     return *bound;
 }
 
-std::uint64_t Resources::Generation() { return generation; }
+std::uint64_t Resources::Generation() {
+    return generation;
+}
 
 }  // namespace engine

@@ -36,7 +36,9 @@ struct ObjectEntry {
     }
 };
 
-bool IsRootPath(std::string_view path) { return path.empty() || path == "."; }
+bool IsRootPath(std::string_view path) {
+    return path.empty() || path == ".";
+}
 
 std::vector<std::string_view> Segments(std::string_view path) {
     std::vector<std::string_view> segments;
@@ -84,9 +86,10 @@ public:
                 }
             }
             if (!found) {
-                Fault(index, !loops            ? "no parent '" + object.parentPath + "' in the template"
-                             : loopsOntoItself ? "object '" + object.name + "' is its own parent"
-                                               : "parent '" + object.parentPath + "' makes a cycle of parents");
+                Fault(index, !loops ? "no parent '" + object.parentPath + "' in the template"
+                             : loopsOntoItself
+                                 ? "object '" + object.name + "' is its own parent"
+                                 : "parent '" + object.parentPath + "' makes a cycle of parents");
                 current = 0;  // hang it under the root so that the rest of the template still loads
                 break;
             }
@@ -133,7 +136,8 @@ GameObject* TemplateLoader::Build(const Json& json, const std::string& file, con
                                   LoadReport& report) {
     const auto objectsIt = json.find("objects");
     if (objectsIt == json.end() || !objectsIt->is_array() || objectsIt->empty()) {
-        report.Add(file, objectsIt == json.end() ? "" : "/objects", "a template needs a non-empty \"objects\" list");
+        report.Add(file, objectsIt == json.end() ? "" : "/objects",
+                   "a template needs a non-empty \"objects\" list");
         return nullptr;
     }
     const Json& objects = *objectsIt;
@@ -193,7 +197,8 @@ GameObject* TemplateLoader::Build(const Json& json, const std::string& file, con
         const auto components = objects[i].find("components");
         if (components == objects[i].end() || !components->is_object()) continue;
         for (auto it = components->begin(); it != components->end(); ++it) {
-            const std::string pointer = "/objects/" + std::to_string(i) + "/components" + PointerToken(it.key());
+            const std::string pointer =
+                "/objects/" + std::to_string(i) + "/components" + PointerToken(it.key());
             const ComponentType* type = _types.Find(it.key());
             if (!type) {
                 report.Add(file, pointer, "unknown component type '" + it.key() + "'");

@@ -31,7 +31,8 @@ protected:
         if (Find(entry.name))
             throw std::logic_error(std::string(kind) + " type '" + entry.name + "' is registered twice");
         if (Find(entry.type))
-            throw std::logic_error(std::string(kind) + " type '" + entry.name + "' is registered under two names");
+            throw std::logic_error(std::string(kind) + " type '" + entry.name +
+                                   "' is registered under two names");
         _entries.push_back(std::move(entry));
     }
 

@@ -14,7 +14,8 @@ class LoadReport;
 
 class ValidationContext {
 public:
-    ValidationContext(const AssetDatabase& database, LoadReport& report, std::string file, std::string pointer);
+    ValidationContext(const AssetDatabase& database, LoadReport& report, std::string file,
+                      std::string pointer);
 
     const AssetDatabase& Database() const { return _database; }
     // `pointer` is relative to the checked value ("/ingredients/0"); "" means the value itself.

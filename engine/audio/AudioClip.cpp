@@ -53,7 +53,9 @@ const std::vector<float>& AudioClip::Samples() const {
     return _samples;
 }
 
-bool AudioClip::IsRendered() const { return _ready; }
+bool AudioClip::IsRendered() const {
+    return _ready;
+}
 
 double AudioClip::LengthPrecise() const {
     return static_cast<double>(_frameCount) / static_cast<double>(_sampleRate);

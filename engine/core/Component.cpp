@@ -8,11 +8,17 @@ namespace engine {
 
 Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
 
-Transform& Component::transform() const { return _owner->transform(); }
+Transform& Component::transform() const {
+    return _owner->transform();
+}
 
-Scene& Component::scene() const { return _owner->scene(); }
+Scene& Component::scene() const {
+    return _owner->scene();
+}
 
-const Time& Component::time() const { return _owner->scene().time(); }
+const Time& Component::time() const {
+    return _owner->scene().time();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -39,9 +45,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return s.routines().Start(Id(), std::move(routine), s.time().CurrentTimePrecise(), s.time().FrameCount());
 }
 
-void Component::StopRoutine(RoutineHandle handle) { scene().routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    scene().routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { scene().routines().StopAll(Id()); }
+void Component::StopAllRoutines() {
+    scene().routines().StopAll(Id());
+}
 
 namespace {
 Routine CallAfter(float delaySeconds, std::function<void()> call) {

@@ -28,6 +28,8 @@ ComponentCast& ComponentCast::Of(const Component& component) {
     return *table;
 }
 
-std::size_t ComponentCast::NextQueryIndex() { return TheTables().queries++; }
+std::size_t ComponentCast::NextQueryIndex() {
+    return TheTables().queries++;
+}
 
 }  // namespace engine

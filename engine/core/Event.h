@@ -49,7 +49,8 @@ struct EventCoreBase {
 class Connection {
 public:
     Connection() = default;
-    Connection(std::weak_ptr<detail::EventCoreBase> core, std::uint64_t id) : _core(std::move(core)), _id(id) {}
+    Connection(std::weak_ptr<detail::EventCoreBase> core, std::uint64_t id)
+        : _core(std::move(core)), _id(id) {}
 
     void Disconnect() {
         if (auto core = _core.lock()) core->Remove(_id);
@@ -149,7 +150,8 @@ private:
             MarkRemoved([listenerId](const Listener& l) { return l.id == listenerId; });
         }
         void RemoveMatching(const detail::MethodIdentity& identity) {
-            MarkRemoved([&identity](const Listener& l) { return l.identity.target && l.identity == identity; });
+            MarkRemoved(
+                [&identity](const Listener& l) { return l.identity.target && l.identity == identity; });
         }
         void RemoveAllListeners() {
             MarkRemoved([](const Listener&) { return true; });
@@ -182,8 +184,8 @@ private:
         }
 
         std::size_t LiveCount() const {
-            return static_cast<std::size_t>(
-                std::count_if(listeners.begin(), listeners.end(), [](const Listener& l) { return !l.removed; }));
+            return static_cast<std::size_t>(std::count_if(listeners.begin(), listeners.end(),
+                                                          [](const Listener& l) { return !l.removed; }));
         }
     };
 

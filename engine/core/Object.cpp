@@ -56,12 +56,16 @@ Object* ObjectRegistry::Resolve(ObjectId id) {
     return s.generation == id.generation ? s.object : nullptr;
 }
 
-std::size_t ObjectRegistry::LiveCount() { return TheRegistry().live; }
+std::size_t ObjectRegistry::LiveCount() {
+    return TheRegistry().live;
+}
 
 Object::Object() : _id(ObjectRegistry::Register(this)) {}
 
 Object::Object(const Object& other) : _id(ObjectRegistry::Register(this)), _name(other._name) {}
 
-Object::~Object() { ObjectRegistry::Unregister(_id); }
+Object::~Object() {
+    ObjectRegistry::Unregister(_id);
+}
 
 }  // namespace engine

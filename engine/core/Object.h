@@ -32,7 +32,7 @@ class Object {
 public:
     Object();
     virtual ~Object();
-    Object(const Object& other);             // a copy is a new object with a new id
+    Object(const Object& other);  // a copy is a new object with a new id
     Object& operator=(const Object&) = delete;
 
     ObjectId Id() const { return _id; }

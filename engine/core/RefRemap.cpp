@@ -5,15 +5,25 @@ namespace {
 RefRemapScope* activeScope = nullptr;
 }
 
-RefBase::RefBase(const RefBase& other) : _id(other._id) { RefRemapScope::Record(this); }
+RefBase::RefBase(const RefBase& other) : _id(other._id) {
+    RefRemapScope::Record(this);
+}
 
-RefBase::RefBase(RefBase&& other) noexcept : _id(other._id) { RefRemapScope::Record(this); }
+RefBase::RefBase(RefBase&& other) noexcept : _id(other._id) {
+    RefRemapScope::Record(this);
+}
 
-RefBase::~RefBase() { RefRemapScope::Forget(this); }
+RefBase::~RefBase() {
+    RefRemapScope::Forget(this);
+}
 
-RefRemapScope::RefRemapScope() : _previous(activeScope) { activeScope = this; }
+RefRemapScope::RefRemapScope() : _previous(activeScope) {
+    activeScope = this;
+}
 
-RefRemapScope::~RefRemapScope() { activeScope = _previous; }
+RefRemapScope::~RefRemapScope() {
+    activeScope = _previous;
+}
 
 void RefRemapScope::Record(RefBase* ref) {
     if (activeScope) activeScope->_recorded.insert(ref);

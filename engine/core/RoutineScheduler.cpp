@@ -91,8 +91,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineScheduler::Count() const {
-    return static_cast<std::size_t>(
-        std::count_if(_entries.begin(), _entries.end(), [](const std::unique_ptr<Entry>& e) { return !e->stopped; }));
+    return static_cast<std::size_t>(std::count_if(
+        _entries.begin(), _entries.end(), [](const std::unique_ptr<Entry>& e) { return !e->stopped; }));
 }
 
 }  // namespace engine

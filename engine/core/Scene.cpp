@@ -14,10 +14,14 @@ std::vector<Scene*>& LoadedScenes() {
 }
 
 // Worth a sweep: a quarter of the list is holes.
-bool ManyHoles(std::size_t holes, std::size_t size) { return holes > 0 && holes * 4 >= size; }
+bool ManyHoles(std::size_t holes, std::size_t size) {
+    return holes > 0 && holes * 4 >= size;
+}
 }  // namespace
 
-const std::vector<Scene*>& Scene::Loaded() { return LoadedScenes(); }
+const std::vector<Scene*>& Scene::Loaded() {
+    return LoadedScenes();
+}
 
 std::size_t Scene::NextSystemSlot() {
     static std::size_t next = 0;
@@ -50,14 +54,19 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     return object;
 }
 
-void Scene::AddRoot(GameObject& object) { _roots.push_back(&object.transform()); }
+void Scene::AddRoot(GameObject& object) {
+    _roots.push_back(&object.transform());
+}
 
-void Scene::RemoveRoot(GameObject& object) { std::erase(_roots, &object.transform()); }
+void Scene::RemoveRoot(GameObject& object) {
+    std::erase(_roots, &object.transform());
+}
 
 void Scene::SetRootIndex(GameObject& object, std::size_t index) {
     NoteLayoutChange();
     RemoveRoot(object);
-    _roots.insert(_roots.begin() + static_cast<std::ptrdiff_t>(std::min(index, _roots.size())), &object.transform());
+    _roots.insert(_roots.begin() + static_cast<std::ptrdiff_t>(std::min(index, _roots.size())),
+                  &object.transform());
 }
 
 void Scene::RegisterComponent(Component& component) {
@@ -172,7 +181,8 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
     return InstantiateImpl(original, parent, nullptr, nullptr, scope);
 }
 
-GameObject& Scene::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject& Scene::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                               Transform* parent) {
     RefRemapScope scope;
     return InstantiateImpl(original, parent, &position, &rotation, scope);
 }
@@ -191,7 +201,9 @@ void Scene::Destroy(Component& component) {
     _pendingComponents.push_back(component.Id());
 }
 
-void Scene::DestroyImmediate(GameObject& object) { DestroyNow(object); }
+void Scene::DestroyImmediate(GameObject& object) {
+    DestroyNow(object);
+}
 
 void Scene::DestroyImmediate(Component& component) {
     if (&component == &component.gameObject().transform())

@@ -175,7 +175,8 @@ T& Scene::Instantiate(const T& original, Vector3 position, Quaternion rotation, 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
     for (Component* c : _components)
-        if (auto* t = ComponentCast::To<T>(c); t && !c->_destroyed && (includeInactive || c->gameObject().ActiveInHierarchy()))
+        if (auto* t = ComponentCast::To<T>(c);
+            t && !c->_destroyed && (includeInactive || c->gameObject().ActiveInHierarchy()))
             return t;
     return nullptr;
 }
@@ -184,7 +185,8 @@ template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> result;
     for (Component* c : _components)
-        if (auto* t = ComponentCast::To<T>(c); t && !c->_destroyed && (includeInactive || c->gameObject().ActiveInHierarchy()))
+        if (auto* t = ComponentCast::To<T>(c);
+            t && !c->_destroyed && (includeInactive || c->gameObject().ActiveInHierarchy()))
             result.push_back(t);
     return result;
 }

@@ -13,16 +13,21 @@ Transform::Transform(const Transform& other)
       _localRotation(other._localRotation),
       _localScale(other._localScale) {}
 
-Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+Vector3 Transform::Position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
 
 void Transform::SetPosition(Vector3 worldPosition) {
     _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
 }
 
-Quaternion Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+Quaternion Transform::Rotation() const {
+    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+}
 
 void Transform::SetRotation(Quaternion worldRotation) {
-    _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * worldRotation : worldRotation);
+    _localRotation =
+        glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * worldRotation : worldRotation);
 }
 
 void Transform::SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation) {
@@ -30,7 +35,9 @@ void Transform::SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRo
     SetRotation(worldRotation);
 }
 
-Vector3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+Vector3 Transform::LossyScale() const {
+    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+}
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
     const Vector3 forward = worldTarget - Position();
@@ -43,7 +50,9 @@ Matrix4 Transform::LocalToWorldMatrix() const {
     return _parent ? _parent->LocalToWorldMatrix() * local : local;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
     return Vector3(LocalToWorldMatrix() * Vector4(localPoint, 1.0f));
@@ -53,7 +62,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     return Vector3(WorldToLocalMatrix() * Vector4(worldPoint, 1.0f));
 }
 
-Vector3 Transform::TransformDirection(Vector3 localDirection) const { return Rotate(Rotation(), localDirection); }
+Vector3 Transform::TransformDirection(Vector3 localDirection) const {
+    return Rotate(Rotation(), localDirection);
+}
 
 void Transform::Detach() {
     if (!_parent) return;
@@ -115,7 +126,9 @@ void Transform::SetSiblingIndex(std::size_t index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(SIZE_MAX); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(SIZE_MAX);
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->_parent)

@@ -8,7 +8,9 @@ WorkQueue::WorkQueue() = default;
 
 WorkQueue::~WorkQueue() = default;
 
-void WorkQueue::Push(std::function<void()> job, Priority) { job(); }
+void WorkQueue::Push(std::function<void()> job, Priority) {
+    job();
+}
 
 #else
 

@@ -9,7 +9,9 @@ bool Collider::ReceivesRaycasts() const {
     return Enabled() && !gameObject().IsDestroyed() && gameObject().ActiveInHierarchy();
 }
 
-void Collider::OnEnable() { scene().System<LiveList<Collider>>().Add(*this); }
+void Collider::OnEnable() {
+    scene().System<LiveList<Collider>>().Add(*this);
+}
 
 void Collider::OnDisable() {
     if (auto* live = scene().FindSystem<LiveList<Collider>>()) live->Remove(*this);

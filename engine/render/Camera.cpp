@@ -33,7 +33,9 @@ Camera* Camera::Main(const Scene& scene) {
     return first;
 }
 
-void Camera::OnEnable() { scene().System<LiveList<Camera>>().Add(*this); }
+void Camera::OnEnable() {
+    scene().System<LiveList<Camera>>().Add(*this);
+}
 
 void Camera::OnDisable() {
     if (auto* live = scene().FindSystem<LiveList<Camera>>()) live->Remove(*this);

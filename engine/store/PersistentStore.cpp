@@ -9,8 +9,8 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <exception>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -153,7 +153,8 @@ bool CheckSchema(sqlite3* db) {
         const bool ourTable = type == "table" && name == "prefs" && sql == kCreateTable;
         const bool ourKeyIndex = type == "index" && name == "sqlite_autoindex_prefs_1" && sql.empty();
         if (!ourTable && !ourKeyIndex)
-            throw OpenError(SQLITE_CORRUPT, fmt::format("the schema holds {} '{}', which is not the store's", type, name));
+            throw OpenError(SQLITE_CORRUPT,
+                            fmt::format("the schema holds {} '{}', which is not the store's", type, name));
         found = found || ourTable;
     }
     if (rc != SQLITE_DONE) throw OpenError(rc, sqlite3_errmsg(db));
@@ -164,27 +165,35 @@ void RefuseSymlink(const fs::path& path) {
     std::error_code error;
     if (fs::is_symlink(fs::symlink_status(path, error))) {
         throw std::runtime_error(fmt::format(
-            "PersistentStore: '{}' is a symbolic link; the save is only ever written to files it made", Utf8(path)));
+            "PersistentStore: '{}' is a symbolic link; the save is only ever written to files it made",
+            Utf8(path)));
     }
 }
 
 // In words for the player: "Progress could not be saved: the disk is full".
 std::string FailureInWords(sqlite3* db) {
     switch (sqlite3_errcode(db) & 0xff) {
-        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_FULL:
+            return "the disk is full";
         case SQLITE_READONLY:
-        case SQLITE_PERM: return "the save file cannot be written";
+        case SQLITE_PERM:
+            return "the save file cannot be written";
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return "another program holds the save file";
-        case SQLITE_IOERR: return fmt::format("the disk failed ({})", sqlite3_errmsg(db));
-        default: return sqlite3_errmsg(db);
+        case SQLITE_LOCKED:
+            return "another program holds the save file";
+        case SQLITE_IOERR:
+            return fmt::format("the disk failed ({})", sqlite3_errmsg(db));
+        default:
+            return sqlite3_errmsg(db);
     }
 }
 
 StoredValue ColumnValue(sqlite3_stmt* statement, int column, Kind kind) {
     switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
-        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+        case SQLITE_INTEGER:
+            return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, column);
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
             return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
@@ -276,7 +285,9 @@ std::uint64_t NextVersion() {
 PersistentStore::PersistentStore(fs::path file, FileLock lock)
     : _file(std::move(file)), _lock(std::move(lock)), _version(NextVersion()) {}
 
-void PersistentStore::Changed() { _version = NextVersion(); }
+void PersistentStore::Changed() {
+    _version = NextVersion();
+}
 
 PersistentStore::~PersistentStore() {
     // Quitting is the last chance for changes a failed write left in memory.
@@ -331,8 +342,8 @@ std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file, 
     } lockReturn{store, lock};
 
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(Utf8(file).c_str(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int rc = sqlite3_open_v2(
+        Utf8(file).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     store->_db.reset(db);
     if (rc != SQLITE_OK) throw OpenError(rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     // SQLite quietly falls back to read-only for a write-protected file; a save that cannot save must say so.
@@ -406,8 +417,9 @@ std::optional<T> PersistentStore::Read(std::string_view key, std::string_view wa
     if (found == _values.end()) return std::nullopt;
     std::optional<T> value = convert(found->second);
     if (!value && _warned.insert(std::string(key)).second) {
-        Log::Warning(fmt::format("PersistentStore: '{}' in '{}' holds {}, which is not {}; reading the default",
-                                 key, Utf8(_file), DescribeStoredValue(found->second), wanted));
+        Log::Warning(
+            fmt::format("PersistentStore: '{}' in '{}' holds {}, which is not {}; reading the default", key,
+                        Utf8(_file), DescribeStoredValue(found->second), wanted));
     }
     return value;
 }
@@ -432,14 +444,22 @@ void PersistentStore::Set(std::string_view key, StoredValue value) {
     Commit();
 }
 
-void PersistentStore::SetInt(std::string_view key, int value) { Set(key, static_cast<std::int64_t>(value)); }
+void PersistentStore::SetInt(std::string_view key, int value) {
+    Set(key, static_cast<std::int64_t>(value));
+}
 
 // Every float is exactly a double, so the value reads back bit for bit.
-void PersistentStore::SetFloat(std::string_view key, float value) { Set(key, static_cast<double>(value)); }
+void PersistentStore::SetFloat(std::string_view key, float value) {
+    Set(key, static_cast<double>(value));
+}
 
-void PersistentStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void PersistentStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
-bool PersistentStore::HasKey(std::string_view key) const { return _values.contains(key); }
+bool PersistentStore::HasKey(std::string_view key) const {
+    return _values.contains(key);
+}
 
 void PersistentStore::DeleteKey(std::string_view key) {
     Changed();
@@ -468,9 +488,10 @@ void PersistentStore::Commit() {
     }
     // Said once per kind of failure; the changes stay in memory and go with the next write.
     if (failure != _writeFailure) {
-        Log::Error(fmt::format("PersistentStore: cannot save {} change(s) to '{}': {}; kept in memory and "
-                               "written with the next save",
-                               _dirty.size() + (_clearAll ? 1 : 0), Utf8(_file), failure));
+        Log::Error(
+            fmt::format("PersistentStore: cannot save {} change(s) to '{}': {}; kept in memory and "
+                        "written with the next save",
+                        _dirty.size() + (_clearAll ? 1 : 0), Utf8(_file), failure));
     }
     _writeFailure = std::move(failure);
 }
@@ -531,7 +552,8 @@ void PersistentStore::Save() {
 void PersistentStore::Checkpoint() {
     StatementUse use(_checkpoint.get());
     if (sqlite3_step(use.get()) != SQLITE_ROW) {
-        Log::Error(fmt::format("PersistentStore: cannot checkpoint '{}': {}", Utf8(_file), sqlite3_errmsg(_db.get())));
+        Log::Error(fmt::format("PersistentStore: cannot checkpoint '{}': {}", Utf8(_file),
+                               sqlite3_errmsg(_db.get())));
     } else if (sqlite3_column_int(use.get(), 0) != 0) {
         // Nothing is lost: the values stay committed in the log and the next Save tries again.
         Log::Warning(fmt::format(

@@ -36,7 +36,9 @@ public:
     static bool IsBound();
     static PersistentStore& Store();
 
-    static int GetInt(std::string_view key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
+    static int GetInt(std::string_view key, int defaultValue = 0) {
+        return Store().GetInt(key, defaultValue);
+    }
     static float GetFloat(std::string_view key, float defaultValue = 0.0f) {
         return Store().GetFloat(key, defaultValue);
     }

@@ -29,7 +29,8 @@ std::optional<int> ReadInt(const StoredValue& value) {
                           },
                           [](double real) -> std::optional<int> {
                               // The range test comes first and also turns away NaN, so the cast is defined.
-                              if (!(real >= kMin && real <= kMax) || std::trunc(real) != real) return std::nullopt;
+                              if (!(real >= kMin && real <= kMax) || std::trunc(real) != real)
+                                  return std::nullopt;
                               return static_cast<int>(real);
                           },
                           [](const auto&) -> std::optional<int> { return std::nullopt; },
@@ -38,17 +39,19 @@ std::optional<int> ReadInt(const StoredValue& value) {
 }
 
 std::optional<float> ReadFloat(const StoredValue& value) {
-    return std::visit(Overloaded{
-                          [](std::int64_t whole) -> std::optional<float> { return static_cast<float>(whole); },
-                          [](double real) -> std::optional<float> {
-                              // A finite double beyond float's range has no float value to read as.
-                              if (std::isfinite(real) && std::abs(real) > static_cast<double>(std::numeric_limits<float>::max()))
-                                  return std::nullopt;
-                              return static_cast<float>(real);
-                          },
-                          [](const auto&) -> std::optional<float> { return std::nullopt; },
-                      },
-                      value);
+    return std::visit(
+        Overloaded{
+            [](std::int64_t whole) -> std::optional<float> { return static_cast<float>(whole); },
+            [](double real) -> std::optional<float> {
+                // A finite double beyond float's range has no float value to read as.
+                if (std::isfinite(real) &&
+                    std::abs(real) > static_cast<double>(std::numeric_limits<float>::max()))
+                    return std::nullopt;
+                return static_cast<float>(real);
+            },
+            [](const auto&) -> std::optional<float> { return std::nullopt; },
+        },
+        value);
 }
 
 std::optional<std::string> ReadString(const StoredValue& value) {
@@ -57,18 +60,18 @@ std::optional<std::string> ReadString(const StoredValue& value) {
 }
 
 std::string DescribeStoredValue(const StoredValue& value) {
-    return std::visit(Overloaded{
-                          [](std::monostate) -> std::string { return "NULL"; },
-                          [](std::int64_t whole) { return fmt::format("the whole number {}", whole); },
-                          [](double real) { return fmt::format("the number {}", real); },
-                          [](const std::string& text) {
-                              if (text.size() <= kShownTextBytes) return fmt::format("text '{}'", text);
-                              return fmt::format("text '{}...' ({} bytes)", text.substr(0, kShownTextBytes),
-                                                 text.size());
-                          },
-                          [](const StoredBlob& blob) { return fmt::format("a blob of {} bytes", blob.bytes.size()); },
-                      },
-                      value);
+    return std::visit(
+        Overloaded{
+            [](std::monostate) -> std::string { return "NULL"; },
+            [](std::int64_t whole) { return fmt::format("the whole number {}", whole); },
+            [](double real) { return fmt::format("the number {}", real); },
+            [](const std::string& text) {
+                if (text.size() <= kShownTextBytes) return fmt::format("text '{}'", text);
+                return fmt::format("text '{}...' ({} bytes)", text.substr(0, kShownTextBytes), text.size());
+            },
+            [](const StoredBlob& blob) { return fmt::format("a blob of {} bytes", blob.bytes.size()); },
+        },
+        value);
 }
 
 }  // namespace engine

@@ -49,7 +49,8 @@ protected:
 };
 
 constexpr std::array<EnumName<Canvas::ScaleMode>, 2> EnumNames(Canvas::ScaleMode) {
-    return {{{Canvas::ScaleMode::MatchWidthOrHeight, "MatchWidthOrHeight"}, {Canvas::ScaleMode::Expand, "Expand"}}};
+    return {{{Canvas::ScaleMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+             {Canvas::ScaleMode::Expand, "Expand"}}};
 }
 
 }  // namespace engine

@@ -65,7 +65,8 @@ public:
 private:
     void Visit(const GameObject& object, const UiFrame& frame) {
         for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (!graphic->IsActiveAndEnabled() || (_listing == Listing::HitTargets && !graphic->raycastTarget))
+            if (!graphic->IsActiveAndEnabled() ||
+                (_listing == Listing::HitTargets && !graphic->raycastTarget))
                 continue;
             UiDrawItem item;
             item.graphic = graphic;

@@ -25,8 +25,8 @@
 #include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/movement/MovementTypes.h"
-#include "src/game/production/MachineStateBaseSO.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
+#include "src/game/production/MachineStateBaseSO.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/production/ProductionTypes.h"
@@ -94,11 +94,16 @@ namespace {
 
 const char* StateName(LevelManager::LevelStates state) {
     switch (state) {
-        case LevelManager::LevelStates::Idle: return "Idle";
-        case LevelManager::LevelStates::LevelLoaded: return "LevelLoaded";
-        case LevelManager::LevelStates::UpgradeSelectPhase: return "UpgradeSelectPhase";
-        case LevelManager::LevelStates::UpgradeToGameplayPhase: return "UpgradeToGameplayPhase";
-        case LevelManager::LevelStates::LevelPlaying: return "LevelPlaying";
+        case LevelManager::LevelStates::Idle:
+            return "Idle";
+        case LevelManager::LevelStates::LevelLoaded:
+            return "LevelLoaded";
+        case LevelManager::LevelStates::UpgradeSelectPhase:
+            return "UpgradeSelectPhase";
+        case LevelManager::LevelStates::UpgradeToGameplayPhase:
+            return "UpgradeToGameplayPhase";
+        case LevelManager::LevelStates::LevelPlaying:
+            return "LevelPlaying";
     }
     return "?";
 }
@@ -146,18 +151,20 @@ nlohmann::json MachinesSection(engine::Scene&) {
         if (const MS_BaseProducerMultiply* producer = machine->GetPancakeBaseProducerMultiply())
             for (const auto& lane : producer->ProductionDatas()) {
                 const float total = lane->TotalProductionTime();
-                lanes.push_back({{"index", lane->Index},
-                                 {"producing", lane->IsActive},
-                                 {"progress", lane->IsActive && total > 0.0f ? lane->CurrentTime / total : 0.0f},
-                                 {"ingredients", IngredientIds(lane->AddedIngredients)},
-                                 {"sentToPlate", lane->OnSentToPlate},
-                                 {"dipping", lane->IsDipping},
-                                 {"reserved", lane->IsReserved}});
+                lanes.push_back(
+                    {{"index", lane->Index},
+                     {"producing", lane->IsActive},
+                     {"progress", lane->IsActive && total > 0.0f ? lane->CurrentTime / total : 0.0f},
+                     {"ingredients", IngredientIds(lane->AddedIngredients)},
+                     {"sentToPlate", lane->OnSentToPlate},
+                     {"dipping", lane->IsDipping},
+                     {"reserved", lane->IsReserved}});
             }
         entry["lanes"] = std::move(lanes);
         nlohmann::json slots = nlohmann::json::array();
         for (const ProductMachineSlot& slot : machine->slotsList)
-            slots.push_back({{"unlocked", slot.isUnlocked}, {"occupied", slot.isOccupied}, {"busy", slot.isBusy}});
+            slots.push_back(
+                {{"unlocked", slot.isUnlocked}, {"occupied", slot.isOccupied}, {"busy", slot.isBusy}});
         entry["slots"] = std::move(slots);
         machines.push_back(std::move(entry));
     }
@@ -190,12 +197,14 @@ nlohmann::json PlatesSection(engine::Scene&) {
 
 void AddGameStateSections(engine::StateDump& dump) {
     dump.AddSection("save", [](engine::Scene&) {
-        return nlohmann::json{{"money", SaveLoadManager::GetMoney(100.0f)}, {"level", SaveLoadManager::GetLevel()}};
+        return nlohmann::json{{"money", SaveLoadManager::GetMoney(100.0f)},
+                              {"level", SaveLoadManager::GetLevel()}};
     });
     dump.AddSection("level", [](engine::Scene&) -> nlohmann::json {
         LevelManager* manager = LevelManager::Instance();
         if (!manager) return nullptr;
-        nlohmann::json level{{"state", StateName(manager->State())}, {"levelNumber", manager->CurrentLevelIndex()}};
+        nlohmann::json level{{"state", StateName(manager->State())},
+                             {"levelNumber", manager->CurrentLevelIndex()}};
         if (const Level* current = manager->currentLevel.Get()) {
             level["template"] = current->gameObject().Name();
             level["remainTime"] = current->GetRemainTime();

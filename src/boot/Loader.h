@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/FieldsFwd.h"
 #include "engine/app/SceneManager.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"

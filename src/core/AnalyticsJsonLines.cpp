@@ -46,7 +46,8 @@ void AnalyticsJsonLines::Append(const std::string& line) {
     }
     const std::string why = std::strerror(errno);
     if (fd >= 0) ::close(fd);
-    if (!written) engine::Log::Error("analytics: cannot append to " + _file.string() + " (" + why + "); lost " + line);
+    if (!written)
+        engine::Log::Error("analytics: cannot append to " + _file.string() + " (" + why + "); lost " + line);
 }
 
 }  // namespace Brimvale

@@ -22,16 +22,20 @@ void WarnOnce(std::string_view key, T value, std::string_view reading) {
     static std::string lastWarned;
     std::string shown = fmt::format("{}", value);
     if (shown == lastWarned) return;
-    engine::Log::Warning(
-        fmt::format("the save's '{}' holds {}, which is no {}; reading it as the default", key, shown, reading));
+    engine::Log::Warning(fmt::format("the save's '{}' holds {}, which is no {}; reading it as the default",
+                                     key, shown, reading));
     lastWarned = std::move(shown);
 }
 
 }  // namespace
 
-bool SaveLoadManager::IsMoney(float money) { return std::isfinite(money) && std::abs(money) < kMoneyLimit; }
+bool SaveLoadManager::IsMoney(float money) {
+    return std::isfinite(money) && std::abs(money) < kMoneyLimit;
+}
 
-bool SaveLoadManager::IsLevel(int level) { return level >= 0 && level <= kMaxLevel; }
+bool SaveLoadManager::IsLevel(int level) {
+    return level >= 0 && level <= kMaxLevel;
+}
 
 const std::map<SaveLoadType, std::string_view>& SaveLoadManager::SaveFiles() {
     static const std::map<SaveLoadType, std::string_view> files{{SaveLoadType::Money, SaveKeys::Money},
@@ -45,13 +49,16 @@ void SaveLoadManager::TrySetStartMoney(float amount) {
 
 void SaveLoadManager::SetMoney(float money) {
     if (!IsMoney(money)) {
-        engine::Log::Error(fmt::format("not saving the gold balance {}: it is beyond what the game can hold", money));
+        engine::Log::Error(
+            fmt::format("not saving the gold balance {}: it is beyond what the game can hold", money));
         return;
     }
     PlayerPrefs::SetFloat(SaveKeys::Money, money);
 }
 
-void SaveLoadManager::IncreaseMoney(float money) { SetMoney(GetMoney(100.0f) + money); }
+void SaveLoadManager::IncreaseMoney(float money) {
+    SetMoney(GetMoney(100.0f) + money);
+}
 
 float SaveLoadManager::GetMoney(float defaultMoney) {
     const float money = PlayerPrefs::GetFloat(SaveKeys::Money, defaultMoney);
@@ -60,11 +67,14 @@ float SaveLoadManager::GetMoney(float defaultMoney) {
     return defaultMoney;
 }
 
-int SaveLoadManager::GetMoneySimple() { return static_cast<int>(GetMoney(100.0f)); }
+int SaveLoadManager::GetMoneySimple() {
+    return static_cast<int>(GetMoney(100.0f));
+}
 
 void SaveLoadManager::SetLevel(int level) {
     if (!IsLevel(level)) {
-        engine::Log::Error(fmt::format("not saving the level number {}: levels run from 0 to {}", level, kMaxLevel));
+        engine::Log::Error(
+            fmt::format("not saving the level number {}: levels run from 0 to {}", level, kMaxLevel));
         return;
     }
     PlayerPrefs::SetInt(SaveKeys::Level, level);
@@ -77,6 +87,8 @@ int SaveLoadManager::GetLevel() {
     return 0;
 }
 
-std::string SaveLoadManager::GetLevelString() { return engine::Format("Level{0}", GetLevel() + 1); }
+std::string SaveLoadManager::GetLevelString() {
+    return engine::Format("Level{0}", GetLevel() + 1);
+}
 
 }  // namespace Brimvale

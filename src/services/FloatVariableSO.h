@@ -2,8 +2,8 @@
 // FloatVariableSO: one named float value authored as a data asset, shared by whoever reads
 // it (the camera's configured aspect ratio).
 
-#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/FieldsFwd.h"
 
 namespace Brimvale {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/FieldsFwd.h"
 
 namespace GameAssets::Scripts {
 

@@ -50,7 +50,8 @@ std::vector<NamedPanel> Panels(const LevelManagerLocalCanvas& local) {
 // The panels hang under the canvas that draws them.
 const engine::Canvas* CanvasOf(const std::vector<NamedPanel>& panels) {
     for (const NamedPanel& panel : panels)
-        if (const engine::Canvas* canvas = panel.object ? panel.object->GetComponentInParent<engine::Canvas>() : nullptr)
+        if (const engine::Canvas* canvas =
+                panel.object ? panel.object->GetComponentInParent<engine::Canvas>() : nullptr)
             return canvas;
     return nullptr;
 }
@@ -72,12 +73,14 @@ nlohmann::json ShownTexts(const engine::Canvas* canvas) {
 
 nlohmann::json HudSection(engine::Scene&) {
     LevelManager* manager = LevelManager::Instance();
-    const LevelManagerLocalCanvas* local = manager ? manager->GetComponent<LevelManagerLocalCanvas>() : nullptr;
+    const LevelManagerLocalCanvas* local =
+        manager ? manager->GetComponent<LevelManagerLocalCanvas>() : nullptr;
     if (!local) return nullptr;
     const std::vector<NamedPanel> panels = Panels(*local);
     nlohmann::json shown = nlohmann::json::object();
     for (const NamedPanel& panel : panels)
-        shown[panel.name] = panel.object ? nlohmann::json(panel.object->ActiveInHierarchy()) : nlohmann::json(nullptr);
+        shown[panel.name] =
+            panel.object ? nlohmann::json(panel.object->ActiveInHierarchy()) : nlohmann::json(nullptr);
     return {{"panels", std::move(shown)}, {"texts", ShownTexts(CanvasOf(panels))}};
 }
 

@@ -5,8 +5,8 @@
 //   {"panels": {"inGame": true, ...},
 //    "texts": {"Managers/Canvas/InGamePanel/TopBar/TimerBadge/TimerText": "01:35", ...}}
 // Two shown labels with the same path (floating texts are copies of one template) are told
-// apart by " [2]", " [3]", … in the order they are drawn. A panel not wired reads null; the section is null without a
-// level manager and its canvas.
+// apart by " [2]", " [3]", … in the order they are drawn. A panel not wired reads null; the section is null
+// without a level manager and its canvas.
 
 #include <string>
 

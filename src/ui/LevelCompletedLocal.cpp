@@ -54,7 +54,8 @@ void LevelCompletedLocal::Validate(engine::ValidationContext& context) const {
     if (stars.size() != static_cast<std::size_t>(LevelStars::kMax))
         context.Error("/stars", "the level-completed panel shows three stars");
     for (std::size_t i = 0; i < stars.size(); ++i)
-        if (stars[i].IsEmpty()) context.Error("/stars/" + std::to_string(i), "a star of the panel is missing");
+        if (stars[i].IsEmpty())
+            context.Error("/stars/" + std::to_string(i), "a star of the panel is missing");
 }
 
 void LevelCompletedLocal::Describe(engine::Fields<LevelCompletedLocal>& f) {

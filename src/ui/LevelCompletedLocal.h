@@ -1,15 +1,15 @@
 #pragma once
 // LevelCompletedLocal: the panel shown 3 s after a win — the stars the win is worth
-// (LevelStars: earned ones lit, the rest dimmed), the reward as "+50", the next button, and the gift cycle: a bar of how far the wins have come towards the next gift
-// (winCountToGiftPanel wins per gift) and, at the cycle's last win, the button that opens
-// the gift popup. It reads the saved level number, which the win has already advanced.
-// Listeners live while the panel is shown. Needs the LevelManager with a current level.
+// (LevelStars: earned ones lit, the rest dimmed), the reward as "+50", the next button, and the gift cycle: a
+// bar of how far the wins have come towards the next gift (winCountToGiftPanel wins per gift) and, at the
+// cycle's last win, the button that opens the gift popup. It reads the saved level number, which the win has
+// already advanced. Listeners live while the panel is shown. Needs the LevelManager with a current level.
 
 #include <vector>
 
+#include <vector>
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
-#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/ui/Button.h"

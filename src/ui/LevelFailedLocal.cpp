@@ -26,7 +26,8 @@ void LevelFailedLocal::OnEnable() {
     const Level& level = *manager.currentLevel;
     extra.gameObject().SetActive(level.customerController->TotalExtraCustomer() <= 0);
     const float balance = Balance();
-    extraCustomerText->SetColor(balance >= kExtraTimePrice ? extraCustomerEnoughColor : extraCustomerNotEnoughColor);
+    extraCustomerText->SetColor(balance >= kExtraTimePrice ? extraCustomerEnoughColor
+                                                           : extraCustomerNotEnoughColor);
     earnedText->SetText(engine::Format(kEarnedFormat, level.EarnedGold(), level.levelOptions.goldTarget));
     balanceText->SetText(engine::Format(kBalanceFormat, balance));
 }

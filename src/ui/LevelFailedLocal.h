@@ -3,8 +3,8 @@
 // buy 60 s more for 100 gold. It tells how far the attempt came ("Earned 180/250") and the
 // saved gold, so the player can see whether the price is within reach. The purchase goes
 // through only with at least 100 gold saved; otherwise the press does nothing and the
-// price label shows in its not-enough colour. The extra-time button is offered while the level's customer spawner has not been
-// given extra customers. Listeners live while the panel is shown. Needs the LevelManager
+// price label shows in its not-enough colour. The extra-time button is offered while the level's customer
+// spawner has not been given extra customers. Listeners live while the panel is shown. Needs the LevelManager
 // with a current level.
 
 #include <vector>

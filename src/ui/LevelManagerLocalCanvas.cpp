@@ -65,11 +65,13 @@ LevelManagerLocalCanvas& LevelManager::GetLevelManagerLocalCanvas() {
     return *_levelCanvas;
 }
 
-bool LevelManager::HasLevelCanvas() const { return GetComponent<LevelManagerLocalCanvas>() != nullptr; }
+bool LevelManager::HasLevelCanvas() const {
+    return GetComponent<LevelManagerLocalCanvas>() != nullptr;
+}
 
 void LevelManagerLocalCanvas::Awake() {
-    _levelMoments =
-        levelManager().OnLevelMoment([this](LevelManager::LevelMoment moment) { ShowPanelsFor(*this, moment); });
+    _levelMoments = levelManager().OnLevelMoment(
+        [this](LevelManager::LevelMoment moment) { ShowPanelsFor(*this, moment); });
 }
 
 LevelManager& LevelManagerLocalCanvas::levelManager() {

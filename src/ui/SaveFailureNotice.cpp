@@ -20,7 +20,8 @@ void SaveFailureNotice::Update() {
 }
 
 void SaveFailureNotice::Validate(engine::ValidationContext& context) const {
-    RequireElements(context, "the save failure notice", {{"/banner", !banner.IsEmpty()}, {"/text", !text.IsEmpty()}});
+    RequireElements(context, "the save failure notice",
+                    {{"/banner", !banner.IsEmpty()}, {"/text", !text.IsEmpty()}});
 }
 
 void SaveFailureNotice::Describe(engine::Fields<SaveFailureNotice>& f) {

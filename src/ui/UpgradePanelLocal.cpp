@@ -26,8 +26,10 @@ void UpgradePanelLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
     _listeners.emplace_back(createButton->onClick.Add(&Board(), &PowerUpController::CreatePowerUps));
     _listeners.emplace_back(startButton->onClick.Add(this, &UpgradePanelLocal::StartButtonPressed));
-    _listeners.emplace_back(manager.OnPowerUpStateChanged.Add(this, &UpgradePanelLocal::UpdateCreateButtonText));
-    _listeners.emplace_back(manager.OnPowerUpStateChanged.Add(this, &UpgradePanelLocal::UpgradeRemainMoneyText));
+    _listeners.emplace_back(
+        manager.OnPowerUpStateChanged.Add(this, &UpgradePanelLocal::UpdateCreateButtonText));
+    _listeners.emplace_back(
+        manager.OnPowerUpStateChanged.Add(this, &UpgradePanelLocal::UpgradeRemainMoneyText));
     _listeners.emplace_back(manager.OnGoldEarned.Add(this, &UpgradePanelLocal::UpgradeRemainMoneyText));
     _listeners.emplace_back(manager.OnGoldEarned.Add(this, &UpgradePanelLocal::UpdateCreateButtonText));
     UpdateCreateButtonText();

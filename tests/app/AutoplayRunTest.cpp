@@ -22,7 +22,9 @@ std::string RunGame(const std::string& args, int& exitCode) {
     return result.output;
 }
 
-std::filesystem::path TempDir(const std::string& name) { return testing_support::FreshTempDir("autoplay-" + name); }
+std::filesystem::path TempDir(const std::string& name) {
+    return testing_support::FreshTempDir("autoplay-" + name);
+}
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -32,7 +34,8 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
 TEST(AutoplayRun, ANewSavePlaysThreeLevelsAndWinsEach) {
     const auto dir = TempDir("three");
     int exitCode = 0;
-    const std::string output = RunGame("--headless --autoplay --levels 3 --seconds 1200 --save-dir " + (dir / "save").string(), exitCode);
+    const std::string output = RunGame(
+        "--headless --autoplay --levels 3 --seconds 1200 --save-dir " + (dir / "save").string(), exitCode);
     ASSERT_EQ(exitCode, 0) << output;
     const std::regex line(R"(level (\d): won, earned \d+, target \d+, time left \d+\.\d s)");
     std::istringstream lines(output);
@@ -48,7 +51,8 @@ TEST(AutoplayRun, ANewSavePlaysThreeLevelsAndWinsEach) {
 
 // The authored base price and production time of every machine kind, from the content.
 std::map<std::string, std::pair<float, float>> AuthoredMachines() {
-    const nlohmann::json machines = ReadJson(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content/machines/machines.json");
+    const nlohmann::json machines =
+        ReadJson(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content/machines/machines.json");
     std::map<std::string, std::pair<float, float>> byType;
     for (const auto& asset : machines["assets"])
         byType[asset["fields"]["type"].get<std::string>()] = {asset["fields"].value("basePrice", 0.0f),
@@ -59,9 +63,10 @@ std::map<std::string, std::pair<float, float>> AuthoredMachines() {
 TEST(AutoplayRun, TheBoardOfLevelTwoIsBoughtMergedSavedAndMakesItsMachineBetter) {
     const auto dir = TempDir("board");
     int exitCode = 0;
-    const std::string output = RunGame("--headless --autoplay --levels 2 --seed 5 --save-dir " + (dir / "save").string() +
-                                           " --dump-state " + (dir / "state.json").string(),
-                                       exitCode);
+    const std::string output =
+        RunGame("--headless --autoplay --levels 2 --seed 5 --save-dir " + (dir / "save").string() +
+                    " --dump-state " + (dir / "state.json").string(),
+                exitCode);
     ASSERT_EQ(exitCode, 0) << output;
     ASSERT_NE(output.find("level 2: won"), std::string::npos) << output;
     const nlohmann::json state = ReadJson(dir / "state.json");
@@ -74,7 +79,8 @@ TEST(AutoplayRun, TheBoardOfLevelTwoIsBoughtMergedSavedAndMakesItsMachineBetter)
     std::map<int, nlohmann::json> savedByCell;
     bool merged = false;
     for (const auto& record : saved["PowerUpSaves"]) {
-        savedByCell[record["slotIndex"].get<int>()] = {{"id", record["powerUpId"]}, {"level", record["level"]}};
+        savedByCell[record["slotIndex"].get<int>()] = {{"id", record["powerUpId"]},
+                                                       {"level", record["level"]}};
         merged |= record["level"].get<int>() >= 2;
     }
     EXPECT_TRUE(merged) << "two equal pieces became one of level 2: " << saved.dump();
@@ -90,7 +96,8 @@ TEST(AutoplayRun, TheBoardOfLevelTwoIsBoughtMergedSavedAndMakesItsMachineBetter)
     bool upgraded = false;
     for (const auto& machine : state["machines"]) {
         const auto& [price, time] = authored.at(machine["type"].get<std::string>());
-        upgraded |= machine["produceTime"].get<float>() < time - 1e-3f || machine["price"].get<float>() > price + 1e-3f;
+        upgraded |= machine["produceTime"].get<float>() < time - 1e-3f ||
+                    machine["price"].get<float>() > price + 1e-3f;
     }
     EXPECT_TRUE(upgraded) << state["machines"].dump();
 }
@@ -99,15 +106,15 @@ TEST(AutoplayRun, TheBoardOfLevelTwoIsBoughtMergedSavedAndMakesItsMachineBetter)
 TEST(AutoplayRun, ItsRecordingReplaysToTheSameEndState) {
     const auto dir = TempDir("replay");
     int exitCode = 0;
-    const std::string played = RunGame("--headless --autoplay --levels 2 --seed 3 --save-dir " + (dir / "a").string() +
-                                       " --record " + (dir / "taps.jsonl").string() + " --dump-state " +
-                                       (dir / "played.json").string(),
-                                   exitCode);
+    const std::string played = RunGame(
+        "--headless --autoplay --levels 2 --seed 3 --save-dir " + (dir / "a").string() + " --record " +
+            (dir / "taps.jsonl").string() + " --dump-state " + (dir / "played.json").string(),
+        exitCode);
     ASSERT_EQ(exitCode, 0) << played;
-    const std::string replayed = RunGame("--headless --levels 2 --seed 3 --save-dir " + (dir / "b").string() +
-                                         " --replay " + (dir / "taps.jsonl").string() + " --dump-state " +
-                                         (dir / "replayed.json").string(),
-                                     exitCode);
+    const std::string replayed =
+        RunGame("--headless --levels 2 --seed 3 --save-dir " + (dir / "b").string() + " --replay " +
+                    (dir / "taps.jsonl").string() + " --dump-state " + (dir / "replayed.json").string(),
+                exitCode);
     ASSERT_EQ(exitCode, 0) << replayed;
     EXPECT_EQ(played, replayed) << "the same level line";
     EXPECT_EQ(ReadJson(dir / "played.json"), ReadJson(dir / "replayed.json"));

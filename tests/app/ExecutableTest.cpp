@@ -13,7 +13,9 @@ namespace {
 
 using testing_support::RunBrimvale;
 
-std::filesystem::path TempDir(const std::string& name) { return testing_support::FreshTempDir("exe-" + name); }
+std::filesystem::path TempDir(const std::string& name) {
+    return testing_support::FreshTempDir("exe-" + name);
+}
 
 // Every flag mistake: one line that names the flag and points at --help, status 2, and
 // nothing run (no level started, no save made).
@@ -43,10 +45,12 @@ TEST(Executable, EveryFlagErrorIsOneLineWithAHintAndExitsTwoBeforeAnythingRuns) 
         EXPECT_EQ(result.exitCode, 2) << c.args;
         EXPECT_NE(result.output.find(c.names), std::string::npos) << c.args << "\n" << result.output;
         EXPECT_NE(result.output.find("(see brimvale --help)"), std::string::npos) << c.args;
-        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << c.args << "\n" << result.output;
+        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << c.args << "\n"
+                                                                                   << result.output;
         EXPECT_FALSE(std::filesystem::exists(dir / "save")) << c.args << ": the save was touched";
     }
-    EXPECT_EQ(RunBrimvale("--headless --levels 1 --seconds 1" + save).exitCode, 0) << "an idle check ends by time";
+    EXPECT_EQ(RunBrimvale("--headless --levels 1 --seconds 1" + save).exitCode, 0)
+        << "an idle check ends by time";
 }
 
 TEST(Executable, HeadlessRunForOneSecondWritesTheStateDumpAndTheSave) {
@@ -80,9 +84,10 @@ TEST(Executable, ReplayedKeyPressWinsTheLevelAndIsRecordedAgain) {
     const auto dir = TempDir("replay");
     // Frame 60: past the half-second boot screen, the first level is up.
     WriteFile(dir / "win.jsonl", "{\"frame\":60,\"event\":\"KeyDown\",\"key\":\"W\"}\n");
-    const auto result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save").string() + " --replay " +
-                                    (dir / "win.jsonl").string() + " --record " + (dir / "again.jsonl").string() +
-                                    " --dump-state " + (dir / "state.json").string());
+    const auto result =
+        RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save").string() + " --replay " +
+                    (dir / "win.jsonl").string() + " --record " + (dir / "again.jsonl").string() +
+                    " --dump-state " + (dir / "state.json").string());
     ASSERT_EQ(result.exitCode, 0) << result.output;
     std::ifstream in(dir / "state.json");
     const auto state = nlohmann::json::parse(in);
@@ -108,7 +113,8 @@ TEST(Executable, BadReplayAndBrokenContentExitTwoNamingTheFileAndPlace) {
     result = RunBrimvale("--headless --seconds 5 --save-dir " + (dir / "save0").string() + " --replay " +
                          (dir / "nowhere.jsonl").string());
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.output.find("nowhere.jsonl:1: \"tap\": no object 'Level/Machines/Coffee'"), std::string::npos)
+    EXPECT_NE(result.output.find("nowhere.jsonl:1: \"tap\": no object 'Level/Machines/Coffee'"),
+              std::string::npos)
         << result.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "save0"));
     WriteFile(dir / "absent.jsonl", "{\"frame\":30,\"tap\":\"Machines/PancakeMachine\"}\n");
@@ -123,8 +129,9 @@ TEST(Executable, BadReplayAndBrokenContentExitTwoNamingTheFileAndPlace) {
     const auto content = dir / "content";
     std::filesystem::copy(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content", content,
                           std::filesystem::copy_options::recursive);
-    WriteFile(content / "recipes" / "broken.json",
-              R"({"id": "recipes/broken", "type": "RecipesSO", "fields": {"orderedIngredients": ["ingredients/nope"]}})");
+    WriteFile(
+        content / "recipes" / "broken.json",
+        R"({"id": "recipes/broken", "type": "RecipesSO", "fields": {"orderedIngredients": ["ingredients/nope"]}})");
     result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save2").string() + " --content " +
                          content.string());
     EXPECT_EQ(result.exitCode, 2);

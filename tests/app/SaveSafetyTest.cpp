@@ -22,14 +22,16 @@ TEST(SaveSafety, ContentFaultsExitTwoNamingTheFileBeforeTheSaveIsTouched) {
         const char* said;
     };
     const std::vector<Case> cases = {
-        {"the game scene missing", [](const fs::path& content) { fs::remove(content / "scenes" / "game.json"); },
+        {"the game scene missing",
+         [](const fs::path& content) { fs::remove(content / "scenes" / "game.json"); },
          "scenes/game.json: : missing: the game starts from the template 'scenes/game'"},
         {"a link round in a loop",
          [](const fs::path& content) { fs::create_symlink("loop.json", content / "recipes" / "loop.json"); },
          "recipes/loop.json: : cannot read the file: Too many levels of symbolic links"},
         {"a hundred thousand levels deep",
          [](const fs::path& content) {
-             std::ofstream(content / "recipes" / "deep.json") << std::string(100000, '[') << std::string(100000, ']');
+             std::ofstream(content / "recipes" / "deep.json")
+                 << std::string(100000, '[') << std::string(100000, ']');
          },
          "recipes/deep.json: /0/0/0"},
     };
@@ -39,8 +41,8 @@ TEST(SaveSafety, ContentFaultsExitTwoNamingTheFileBeforeTheSaveIsTouched) {
         const fs::path content = dir / "content";
         fs::copy(fs::path(BRIMVALE_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
         c.damage(content);
-        const auto result =
-            RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save").string() + " --content " + content.string());
+        const auto result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save").string() +
+                                        " --content " + content.string());
         EXPECT_EQ(result.exitCode, 2) << result.output;
         EXPECT_NE(result.output.find(c.said), std::string::npos) << result.output;
         EXPECT_FALSE(fs::exists(dir / "save")) << "the save is not touched";
@@ -54,7 +56,8 @@ TEST(SaveSafety, ASecondGameOnTheSameSaveFolderIsRefusedAtOnce) {
         running->SetFloat("MoneySave", 420.0f);
         const auto result = RunBrimvale("--headless --seconds 1 --save-dir " + save.string());
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.output, "brimvale: another game is already running on the save folder '" + save.string() + "'\n");
+        EXPECT_EQ(result.output,
+                  "brimvale: another game is already running on the save folder '" + save.string() + "'\n");
         EXPECT_EQ(running->GetFloat("MoneySave"), 420.0f);
     }
     const auto result = RunBrimvale("--headless --seconds 0.2 --save-dir " + save.string());

@@ -42,16 +42,16 @@ Surface LoadRgba(const std::filesystem::path& file) {
 
 // Runs the game offscreen with fixed steps and compares its last frame with a reference;
 // a headless run with `before` prepares the save first, when given.
-void ExpectLooksAsItDid(const std::filesystem::path& dir, const std::string& reference, const std::string& args,
-                        const std::string& before = "") {
+void ExpectLooksAsItDid(const std::filesystem::path& dir, const std::string& reference,
+                        const std::string& args, const std::string& before = "") {
     const auto shot = dir / "shot.png";
     const auto file = kReferences / reference;
     // The offscreen driver draws the same pixels as a window, without a display.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!before.empty()) {
-        const auto prepared =
-            testing_support::RunBrimvale(before + " --headless --seed 1 --save-dir " + (dir / "save").string());
+        const auto prepared = testing_support::RunBrimvale(before + " --headless --seed 1 --save-dir " +
+                                                           (dir / "save").string());
         ASSERT_EQ(prepared.exitCode, 0) << prepared.output;
     }
     const auto result =
@@ -119,12 +119,13 @@ TEST(ScreenshotReference, TheGiftPopupMidShowerLooksAsItDid) {
 }
 
 TEST(ScreenshotReference, TheFirstCoffeesMaskLooksAsItDid) {
-    ExpectLooksAsItDid(testing_support::FreshTempDir("reference-coffee"), "tutorial-coffee-mask.png", "--seconds 8");
+    ExpectLooksAsItDid(testing_support::FreshTempDir("reference-coffee"), "tutorial-coffee-mask.png",
+                       "--seconds 8");
 }
 
 TEST(ScreenshotReference, TheFirstBoardsHandAndTextLookAsTheyDid) {
-    ExpectLooksAsItDid(testing_support::FreshTempDir("reference-board"), "tutorial-first-board.png", "--seconds 4.2",
-                       "--autoplay --levels 1");
+    ExpectLooksAsItDid(testing_support::FreshTempDir("reference-board"), "tutorial-first-board.png",
+                       "--seconds 4.2", "--autoplay --levels 1");
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "tests/common/ExecutableRun.h"
 
-#include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdio>
 
 namespace testing_support {
 
-RunResult RunBrimvale(const std::string& args, Stderr stderrTo) { return RunExecutable(BRIMVALE_EXE, args, stderrTo); }
+RunResult RunBrimvale(const std::string& args, Stderr stderrTo) {
+    return RunExecutable(BRIMVALE_EXE, args, stderrTo);
+}
 
 RunResult RunExecutable(const std::string& executable, const std::string& args, Stderr stderrTo) {
     // Through the build's runner (an emulator for a cross build), as the game's own runs go.
@@ -22,7 +24,8 @@ RunResult RunExecutable(const std::string& executable, const std::string& args, 
 }
 
 std::filesystem::path FreshTempDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("brimvale-" + name + "-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("brimvale-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

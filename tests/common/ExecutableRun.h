@@ -16,7 +16,8 @@ enum class Stderr { Merged, Dropped };
 
 RunResult RunBrimvale(const std::string& args, Stderr stderrTo = Stderr::Merged);
 // The same for another executable of the build (the lab).
-RunResult RunExecutable(const std::string& executable, const std::string& args, Stderr stderrTo = Stderr::Merged);
+RunResult RunExecutable(const std::string& executable, const std::string& args,
+                        Stderr stderrTo = Stderr::Merged);
 // An empty folder in the temporary directory, named after the test and the process.
 std::filesystem::path FreshTempDir(const std::string& name);
 

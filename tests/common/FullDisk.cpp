@@ -57,12 +57,20 @@ void Install() {
 
 }  // namespace
 
-FullDisk::FullDisk() { Install(); }
+FullDisk::FullDisk() {
+    Install();
+}
 
-FullDisk::~FullDisk() { Free(); }
+FullDisk::~FullDisk() {
+    Free();
+}
 
-void FullDisk::Fill() { full = true; }
+void FullDisk::Fill() {
+    full = true;
+}
 
-void FullDisk::Free() { full = false; }
+void FullDisk::Free() {
+    full = false;
+}
 
 }  // namespace testing_support

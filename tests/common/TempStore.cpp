@@ -1,7 +1,7 @@
 #include "tests/common/TempStore.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 namespace testing_support {
 

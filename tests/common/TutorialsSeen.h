@@ -14,7 +14,8 @@ namespace testing_support {
 
 inline void MarkTutorialsSeen() {
     Brimvale::TutorialWrapper seen;
-    for (const Brimvale::TutorialTypeEntry& entry : Brimvale::kTutorialTypes) seen.CompletedTutorials.push_back(entry.type);
+    for (const Brimvale::TutorialTypeEntry& entry : Brimvale::kTutorialTypes)
+        seen.CompletedTutorials.push_back(entry.type);
     engine::PlayerPrefs::SetString(Brimvale::TutorialManager::SaveKey, seen.ToJson());
 }
 

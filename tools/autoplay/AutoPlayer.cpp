@@ -100,7 +100,8 @@ private:
         return collider && collider->Enabled();
     }
     static bool IsFinished(const ProductionData& lane) {
-        return !lane.IsActive && !lane.IsDipping && lane.ProductMachineSlot && IsReady(*lane.ProductMachineSlot);
+        return !lane.IsActive && !lane.IsDipping && lane.ProductMachineSlot &&
+               IsReady(*lane.ProductMachineSlot);
     }
     // A sauce machine dips one pancake at a time.
     bool DipBusy(const ProductMachine& machine) const {
@@ -112,7 +113,8 @@ private:
     // An open order, not yet promised a pancake, is exactly what this lane holds.
     bool WantedAsItIs(const ProductionData& lane) const {
         for (const CustomerOrder* order : _orders)
-            if (!order->isReservePancakeMachine && IngredientsMatch(order->recipe->orderedIngredients, lane.AddedIngredients))
+            if (!order->isReservePancakeMachine &&
+                IngredientsMatch(order->recipe->orderedIngredients, lane.AddedIngredients))
                 return true;
         return false;
     }
@@ -137,13 +139,15 @@ private:
     }
     bool FreePlateFor(ProductMachineType kind) const {
         for (const TreskSlot& slot : _plates.treskSlot)
-            if (!slot.isBusy && !slot.isWaiterComing && !slot.plate.AnyIngredients() && slot.plate.boundedMachine == kind)
+            if (!slot.isBusy && !slot.isWaiterComing && !slot.plate.AnyIngredients() &&
+                slot.plate.boundedMachine == kind)
                 return true;
         return false;
     }
     bool FreePlateAccepting(ProductMachine& machine) const {
         for (const TreskSlot& slot : _plates.treskSlot)
-            if (!slot.isBusy && !slot.isWaiterComing && slot.plate.CanAddIngredient(machine, _orders)) return true;
+            if (!slot.isBusy && !slot.isWaiterComing && slot.plate.CanAddIngredient(machine, _orders))
+                return true;
         return false;
     }
 
@@ -153,7 +157,9 @@ private:
         return object.transform().Position();
     }
     static Vector3 MachinePoint(const ProductMachine& machine) { return CenterOf(machine.gameObject()); }
-    static Vector3 ProductPoint(const ProductMachineSlot& slot) { return CenterOf(slot.Clicker().gameObject()); }
+    static Vector3 ProductPoint(const ProductMachineSlot& slot) {
+        return CenterOf(slot.Clicker().gameObject());
+    }
 
     // The screen point of a world point, unless it is off screen, behind the camera or
     // under the interface.
@@ -162,7 +168,8 @@ private:
         if (!camera) return std::nullopt;
         const Vector3 screen = camera->WorldToScreenPoint(world);
         const Vector2 point{screen.x, screen.y};
-        if (screen.z <= 0.0f || point.x < 0.0f || point.y < 0.0f || point.x >= static_cast<float>(camera->PixelWidth()) ||
+        if (screen.z <= 0.0f || point.x < 0.0f || point.y < 0.0f ||
+            point.x >= static_cast<float>(camera->PixelWidth()) ||
             point.y >= static_cast<float>(camera->PixelHeight()))
             return std::nullopt;
         if (!_scene.System<engine::EventSystem>().RaycastAll(point).empty()) return std::nullopt;
@@ -231,7 +238,8 @@ std::optional<BoardGesture> AutoPlayer::ChooseGesture(engine::Scene& scene) {
     LevelManager* manager = LevelManager::Instance();
     Level* level = manager ? manager->currentLevel.Get() : nullptr;
     if (!level) return std::nullopt;
-    if (const auto* won = scene.FindObjectOfType<LevelCompletedLocal>()) return tap(ButtonPoint(won->nextLevelButton.Get()));
+    if (const auto* won = scene.FindObjectOfType<LevelCompletedLocal>())
+        return tap(ButtonPoint(won->nextLevelButton.Get()));
     if (const auto* lost = scene.FindObjectOfType<LevelFailedLocal>())
         return tap(ButtonPoint(lost->restartLevelButton.Get()));
     if (manager->State() == LevelManager::LevelStates::UpgradeSelectPhase)
@@ -243,12 +251,14 @@ std::optional<BoardGesture> AutoPlayer::ChooseGesture(engine::Scene& scene) {
                 _rerolls = 0;
             }
             bool isReroll = false;
-            const std::optional<BoardGesture> move = BoardPlan::Next(scene, *level, *panel, _rerolls, isReroll);
+            const std::optional<BoardGesture> move =
+                BoardPlan::Next(scene, *level, *panel, _rerolls, isReroll);
             if (move && isReroll) ++_rerolls;
             return move;
         }
     // A tutorial may hold the clock while the level goes on; only the level's end stops play.
-    if (!Model().playsCafe || manager->State() != LevelManager::LevelStates::LevelPlaying || level->IsEndGameShowed)
+    if (!Model().playsCafe || manager->State() != LevelManager::LevelStates::LevelPlaying ||
+        level->IsEndGameShowed)
         return std::nullopt;
     const ScreenSpaceTextPanel* overlay = manager->GetLevelManagerLocalCanvas().screenSpaceTextPanel.Get();
     const TutorialCensorImage* mask = overlay ? overlay->TutorialCensorImageImage.Get() : nullptr;

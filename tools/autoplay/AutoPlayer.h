@@ -6,9 +6,9 @@
 // calls into the game directly, so a recording of its run replays without it.
 //
 // Like a person it needs a moment: it looks over the café ten times a second, reacts a
-// little after something worth tapping appears, and leaves a short gap after every tap. Those pauses come from its own
-// generator, seeded on construction, so the game's random stream is not touched and the
-// same seed plays the same game.
+// little after something worth tapping appears, and leaves a short gap after every tap. Those pauses come
+// from its own generator, seeded on construction, so the game's random stream is not touched and the same
+// seed plays the same game.
 //
 // What it taps, most useful first: a finished pancake that is exactly an open order; a
 // topping or sauce that a pancake on the griddle may take; the griddle, while fewer

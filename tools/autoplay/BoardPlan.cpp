@@ -34,7 +34,8 @@ std::optional<Vector2> OnScreen(engine::Scene& scene, engine::Vector3 world) {
     if (!camera) return std::nullopt;
     const engine::Vector3 screen = camera->WorldToScreenPoint(world);
     const Vector2 point{screen.x, screen.y};
-    if (screen.z <= 0.0f || point.x < 0.0f || point.y < 0.0f || point.x >= static_cast<float>(camera->PixelWidth()) ||
+    if (screen.z <= 0.0f || point.x < 0.0f || point.y < 0.0f ||
+        point.x >= static_cast<float>(camera->PixelWidth()) ||
         point.y >= static_cast<float>(camera->PixelHeight()))
         return std::nullopt;
     if (!scene.System<engine::EventSystem>().RaycastAll(point).empty()) return std::nullopt;
@@ -104,14 +105,16 @@ const TutorialImageMoving* TutorialPointer() {
 // Of these world points, the one whose place on screen is where the hand points (the hand
 // points a little below what it means, as the tutorial aims it), if any is close.
 template <class Thing, class PositionOf>
-Thing* PointedAt(engine::Scene& scene, const std::vector<Thing*>& things, PositionOf positionOf, engine::Vector3 hand) {
+Thing* PointedAt(engine::Scene& scene, const std::vector<Thing*>& things, PositionOf positionOf,
+                 engine::Vector3 hand) {
     constexpr float kNear = 40.0f;
     const engine::Camera* camera = engine::Camera::Main(scene);
     if (!camera) return nullptr;
     Thing* nearest = nullptr;
     float best = kNear;
     for (Thing* thing : things) {
-        const engine::Vector3 at = camera->WorldToScreenPoint(positionOf(*thing) + TT_FirstUpgradeTutorial::kPointerOffset);
+        const engine::Vector3 at =
+            camera->WorldToScreenPoint(positionOf(*thing) + TT_FirstUpgradeTutorial::kPointerOffset);
         const float distance = glm::distance(Vector2(at), Vector2(hand));
         if (distance < best) {
             best = distance;
@@ -127,7 +130,8 @@ float CheapestPiece() {
     bool any = false;
     if (const GameDataManager* data = GameDataManager::Instance())
         for (const PowerUpSO* definition : data->powerUpSos)
-            if (definition && !definition->levelData.empty() && (!any || definition->levelData[0].cost < cheapest)) {
+            if (definition && !definition->levelData.empty() &&
+                (!any || definition->levelData[0].cost < cheapest)) {
                 cheapest = definition->levelData[0].cost;
                 any = true;
             }
@@ -156,8 +160,9 @@ std::optional<BoardGesture> BoardPlan::CheapestThenStart(engine::Scene& scene, L
     return std::nullopt;
 }
 
-std::optional<BoardGesture> BoardPlan::Next(engine::Scene& scene, Level& level, const UpgradePanelLocal& panel,
-                                            int rerollsSoFar, bool& isReroll) {
+std::optional<BoardGesture> BoardPlan::Next(engine::Scene& scene, Level& level,
+                                            const UpgradePanelLocal& panel, int rerollsSoFar,
+                                            bool& isReroll) {
     isReroll = false;
     const Board board(scene, level);
     // A tutorial's hand shows the move to make: the piece at its start onto the cell at its end.
@@ -179,7 +184,8 @@ std::optional<BoardGesture> BoardPlan::Next(engine::Scene& scene, Level& level, 
     for (std::size_t i = 0; i < board.placed.size(); ++i)
         for (std::size_t j = i + 1; j < board.placed.size(); ++j)
             if (Equal(*board.placed[i], *board.placed[j]))
-                if (auto drag = board.DragOnto(*board.placed[j], board.placed[i]->AnchorPosition())) return drag;
+                if (auto drag = board.DragOnto(*board.placed[j], board.placed[i]->AnchorPosition()))
+                    return drag;
 
     for (PowerUps* offer : board.offered) {
         if (!affordable(*offer) || !Helps(*offer, level)) continue;

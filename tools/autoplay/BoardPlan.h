@@ -40,8 +40,8 @@ public:
     static constexpr int kMaxRerolls = 2;
 
     // The next gesture; nothing while the board shows nothing to act on.
-    static std::optional<BoardGesture> Next(engine::Scene& scene, Level& level, const UpgradePanelLocal& panel,
-                                            int rerollsSoFar, bool& isReroll);
+    static std::optional<BoardGesture> Next(engine::Scene& scene, Level& level,
+                                            const UpgradePanelLocal& panel, int rerollsSoFar, bool& isReroll);
     // A casual player's board: the cheapest piece on offer onto the first empty cell, when
     // nothing was bought on this board yet and the gold allows it; then Start. A tutorial's
     // hand is followed first, as Next does.

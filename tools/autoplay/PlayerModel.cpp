@@ -4,7 +4,9 @@
 
 namespace Brimvale {
 
-PlayerModel PlayerModel::Skilled() { return PlayerModel{.name = "skilled"}; }
+PlayerModel PlayerModel::Skilled() {
+    return PlayerModel{.name = "skilled"};
+}
 
 PlayerModel PlayerModel::Casual() {
     return PlayerModel{.name = "casual",
@@ -17,7 +19,9 @@ PlayerModel PlayerModel::Casual() {
                        .cheapestPieceOnly = true};
 }
 
-PlayerModel PlayerModel::Idle() { return PlayerModel{.name = "idle", .playsCafe = false}; }
+PlayerModel PlayerModel::Idle() {
+    return PlayerModel{.name = "idle", .playsCafe = false};
+}
 
 std::optional<PlayerModel> PlayerModel::Named(std::string_view name) {
     for (PlayerModel model : {Skilled(), Casual(), Idle()})
@@ -31,11 +35,14 @@ void PlayerHabits::Start(const PlayerModel& model, std::uint32_t seed) {
     _coinsSeen.clear();
 }
 
-bool PlayerHabits::StraysNow() { return _model.strayTapChance > 0.0f && _random.Value() < _model.strayTapChance; }
+bool PlayerHabits::StraysNow() {
+    return _model.strayTapChance > 0.0f && _random.Value() < _model.strayTapChance;
+}
 
 bool PlayerHabits::Forgets(engine::ObjectId coin) {
     if (_model.forgottenTipShare <= 0.0f) return false;
-    const auto seen = std::find_if(_coinsSeen.begin(), _coinsSeen.end(), [&](const auto& entry) { return entry.first == coin; });
+    const auto seen = std::find_if(_coinsSeen.begin(), _coinsSeen.end(),
+                                   [&](const auto& entry) { return entry.first == coin; });
     if (seen != _coinsSeen.end()) return seen->second;
     const bool forgets = _random.Value() < _model.forgottenTipShare;
     _coinsSeen.emplace_back(coin, forgets);

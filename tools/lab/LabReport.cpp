@@ -72,19 +72,21 @@ void LabReport::WriteCsv(std::ostream& out) const {
     out << "level,model,runs,win_rate,won_after_extra_time,extra_time_bought,time_left_median,time_left_q1,"
            "time_left_q3,earned_median,gold_target,earned_vs_target,board_spent_median\n";
     for (const LabRow& r : _rows)
-        out << fmt::format("{},{},{},{:.3f},{:.3f},{:.3f},{:.1f},{:.1f},{:.1f},{:.0f},{:.0f},{:.3f},{:.0f}\n", r.level,
-                           r.model, r.runs, r.winRate, r.winAfterExtra, r.extraTimeRate, r.timeLeftMedian, r.timeLeftLow,
-                           r.timeLeftHigh, r.earnedMedian, r.target, r.target > 0 ? r.earnedMedian / r.target : 0.0,
-                           r.boardSpentMedian);
+        out << fmt::format("{},{},{},{:.3f},{:.3f},{:.3f},{:.1f},{:.1f},{:.1f},{:.0f},{:.0f},{:.3f},{:.0f}\n",
+                           r.level, r.model, r.runs, r.winRate, r.winAfterExtra, r.extraTimeRate,
+                           r.timeLeftMedian, r.timeLeftLow, r.timeLeftHigh, r.earnedMedian, r.target,
+                           r.target > 0 ? r.earnedMedian / r.target : 0.0, r.boardSpentMedian);
 }
 
 void LabReport::PrintTable(std::ostream& out) const {
-    out << fmt::format("{:>5} {:<8} {:>4} {:>6} {:>8} {:>15} {:>7} {:>7} {:>6} {:>6}\n", "level", "model", "runs", "win",
-                       "t median", "t q1..q3", "earned", "target", "extra", "board");
+    out << fmt::format("{:>5} {:<8} {:>4} {:>6} {:>8} {:>15} {:>7} {:>7} {:>6} {:>6}\n", "level", "model",
+                       "runs", "win", "t median", "t q1..q3", "earned", "target", "extra", "board");
     for (const LabRow& r : _rows)
-        out << fmt::format("{:>5} {:<8} {:>4} {:>5.0f}% {:>7.1f}s {:>6.1f}..{:>6.1f}s {:>7.0f} {:>7.0f} {:>5.0f}% {:>6.0f}\n",
-                           r.level, r.model, r.runs, 100.0 * r.winRate, r.timeLeftMedian, r.timeLeftLow, r.timeLeftHigh,
-                           r.earnedMedian, r.target, 100.0 * r.extraTimeRate, r.boardSpentMedian);
+        out << fmt::format(
+            "{:>5} {:<8} {:>4} {:>5.0f}% {:>7.1f}s {:>6.1f}..{:>6.1f}s {:>7.0f} {:>7.0f} {:>5.0f}% "
+            "{:>6.0f}\n",
+            r.level, r.model, r.runs, 100.0 * r.winRate, r.timeLeftMedian, r.timeLeftLow, r.timeLeftHigh,
+            r.earnedMedian, r.target, 100.0 * r.extraTimeRate, r.boardSpentMedian);
 }
 
 void LabReport::WriteSvg(std::ostream& out, const std::string& title) const {
@@ -98,12 +100,15 @@ void LabReport::WriteSvg(std::ostream& out, const std::string& title) const {
     }
     longestTime = std::ceil(longestTime / 10.0) * 10.0;
     const double plotWidth = kWidth - kLeft - kRight;
-    const auto x = [&](int level) { return kLeft + plotWidth * (lastLevel > 1 ? (level - 1.0) / (lastLevel - 1.0) : 0.5); };
+    const auto x = [&](int level) {
+        return kLeft + plotWidth * (lastLevel > 1 ? (level - 1.0) / (lastLevel - 1.0) : 0.5);
+    };
     const double height = kTop + 2 * kChartHeight + kGap + 60;
-    out << fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}" )"
-                       R"(font-family="DejaVu Sans, sans-serif" font-size="12">)"
-                       "\n",
-                       kWidth, height);
+    out << fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}" )"
+        R"(font-family="DejaVu Sans, sans-serif" font-size="12">)"
+        "\n",
+        kWidth, height);
     out << fmt::format(R"(<rect width="{}" height="{}" fill="#FFFDF8"/>)"
                        "\n",
                        kWidth, height);
@@ -116,9 +121,11 @@ void LabReport::WriteSvg(std::ostream& out, const std::string& title) const {
         const double top = kTop + chart * (kChartHeight + kGap), bottom = top + kChartHeight;
         const double maxValue = chart == 0 ? 100.0 : longestTime;
         const auto y = [&](double value) { return bottom - kChartHeight * value / maxValue; };
-        out << fmt::format(R"(<text x="{}" y="{}" font-weight="bold">{}</text>)"
-                           "\n",
-                           kLeft, top - 10, chart == 0 ? "Win rate (%)" : "Time left when the level ends (s): median, quartile band");
+        out << fmt::format(
+            R"(<text x="{}" y="{}" font-weight="bold">{}</text>)"
+            "\n",
+            kLeft, top - 10,
+            chart == 0 ? "Win rate (%)" : "Time left when the level ends (s): median, quartile band");
         for (int step = 0; step <= 4; ++step) {
             const double value = maxValue * step / 4.0;
             out << fmt::format(R"(<line x1="{}" y1="{:.1f}" x2="{}" y2="{:.1f}" stroke="#DDD5C8"/>)"

@@ -22,7 +22,7 @@ struct LabRow {
     int level = 0;
     std::string model;
     int runs = 0;
-    double winRate = 0.0;       // 0..1, at the first end
+    double winRate = 0.0;        // 0..1, at the first end
     double winAfterExtra = 0.0;  // share of runs won only thanks to the extra minute
     double extraTimeRate = 0.0;  // share of runs that bought extra time
     double timeLeftMedian = 0.0, timeLeftLow = 0.0, timeLeftHigh = 0.0;  // quartiles

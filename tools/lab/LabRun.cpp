@@ -59,7 +59,8 @@ std::vector<LevelBrief> CampaignLevels(const engine::AssetDatabase& content) {
     std::vector<LevelBrief> levels;
     for (const engine::Ref<Level>& level : manager->levels) {
         const LevelOptions& options = level->levelOptions;
-        levels.push_back({options.goldTarget, options.levelTime, options.levelCompletedGold, options.skipUpgradePart});
+        levels.push_back(
+            {options.goldTarget, options.levelTime, options.levelCompletedGold, options.skipUpgradePart});
     }
     return levels;
 }
@@ -92,7 +93,8 @@ LabOutcome PlayLabRun(const engine::AssetDatabase& content, int levelIndex, cons
         TutorialWrapper seen;
         for (const TutorialTypeEntry& entry : kTutorialTypes) seen.CompletedTutorials.push_back(entry.type);
         engine::PlayerPrefs::SetString(TutorialManager::SaveKey, seen.ToJson());
-        engine::PlayerPrefs::SetString(PowerUpController::SaveKey, R"({"PowerUpSaves":[{"powerUpId":0,"level":1,"slotIndex":0}]})");
+        engine::PlayerPrefs::SetString(PowerUpController::SaveKey,
+                                       R"({"PowerUpSaves":[{"powerUpId":0,"level":1,"slotIndex":0}]})");
     }
 
     {
@@ -103,7 +105,8 @@ LabOutcome PlayLabRun(const engine::AssetDatabase& content, int levelIndex, cons
         scene.System<AutoPlayer>().Start(seed, model);
         const LevelBrief& brief = levels.at(static_cast<std::size_t>(levelIndex) % levels.size());
         // The board, the camera flight and the end panels take a few seconds on top of play.
-        const int frameLimit = static_cast<int>((brief.levelTime + LevelManager::kExtraTime + 600.0f) / kFrame);
+        const int frameLimit =
+            static_cast<int>((brief.levelTime + LevelManager::kExtraTime + 600.0f) / kFrame);
         bool boughtExtra = false;
         for (int frame = 0; frame < frameLimit; ++frame) {
             scene.Step(kFrame);
@@ -122,20 +125,21 @@ LabOutcome PlayLabRun(const engine::AssetDatabase& content, int levelIndex, cons
         if (results.empty()) {
             // A first-time tutorial holds the clock until its tap, which an idle player never
             // makes: the level never ends, and is not won.
-            if (!level) throw std::runtime_error("level " + std::to_string(levelIndex + 1) + " never started");
+            if (!level)
+                throw std::runtime_error("level " + std::to_string(levelIndex + 1) + " never started");
             outcome.timeLeft = std::max(level->GetRemainTime(), 0.0f);
             outcome.earned = level->EarnedGold();
             outcome.target = level->levelOptions.goldTarget;
             outcome.boardSpent = level->powerUpController->MoneySpentOnPowerUps();
         } else {
-        const LevelResult& first = results.front();
-        outcome.won = first.won;
-        outcome.timeLeft = std::max(first.timeLeft, 0.0f);
-        outcome.earned = first.earned;
-        outcome.target = first.target;
-        outcome.extraTimeBought = boughtExtra ? 1 : 0;
-        outcome.wonAfterExtra = boughtExtra && results.size() >= 2 && results[1].won;
-        if (level) outcome.boardSpent = level->powerUpController->MoneySpentOnPowerUps();
+            const LevelResult& first = results.front();
+            outcome.won = first.won;
+            outcome.timeLeft = std::max(first.timeLeft, 0.0f);
+            outcome.earned = first.earned;
+            outcome.target = first.target;
+            outcome.extraTimeBought = boughtExtra ? 1 : 0;
+            outcome.wonAfterExtra = boughtExtra && results.size() >= 2 && results[1].won;
+            if (level) outcome.boardSpent = level->powerUpController->MoneySpentOnPowerUps();
         }
     }
     store.reset();

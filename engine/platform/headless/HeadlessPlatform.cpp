@@ -4,6 +4,8 @@
 
 namespace engine {
 
-float HeadlessPlatform::FrameDelta(const Settings&) { return Application::kFixedStep; }
+float HeadlessPlatform::FrameDelta(const Settings&) {
+    return Application::kFixedStep;
+}
 
 }  // namespace engine

@@ -89,11 +89,11 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
 }
 
 SdlMixerAudioBackend::Converted SdlMixerAudioBackend::Convert(const AudioClip& clip, int step, int rate,
-                                                               Uint16 format, int channels) {
+                                                              Uint16 format, int channels) {
     Converted out;
     const int sourceRate = std::max(1, static_cast<int>(std::lround(clip.SampleRate() * step / 100.0)));
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip.Channels()), sourceRate,
-                                                 format, static_cast<Uint8>(channels), rate);
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip.Channels()),
+                                                 sourceRate, format, static_cast<Uint8>(channels), rate);
     if (!stream) {
         out.error = "sound '" + clip.Name() + "' cannot be converted for the mixer: " + SDL_GetError();
         return out;
@@ -122,7 +122,8 @@ SdlMixerAudioBackend::Converted SdlMixerAudioBackend::Convert(const AudioClip& c
     return out;
 }
 
-SdlMixerAudioBackend::Chunk& SdlMixerAudioBackend::ChunkFor(const AudioClipPtr& clip, int step, bool onWorker) {
+SdlMixerAudioBackend::Chunk& SdlMixerAudioBackend::ChunkFor(const AudioClipPtr& clip, int step,
+                                                            bool onWorker) {
     const auto key = std::make_pair(clip.get(), step);
     if (auto it = _chunks.find(key); it != _chunks.end()) return it->second;
     Chunk& chunk = _chunks[key];
@@ -155,7 +156,8 @@ void SdlMixerAudioBackend::Submit(const ChunkKey& key, WorkQueue::Priority prior
     const auto it = _chunks.find(key);
     // Made already: someone could not wait for it.
     if (it == _chunks.end() || !it->second.waiting) return;
-    it->second.converting = _converter.Submit<Converted>(std::exchange(it->second.waiting, nullptr), priority);
+    it->second.converting =
+        _converter.Submit<Converted>(std::exchange(it->second.waiting, nullptr), priority);
 }
 
 bool SdlMixerAudioBackend::Finish(Chunk& chunk, Wait wait) {

@@ -133,7 +133,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
     if (usable) placed = WindowFit::Inside(options.width, options.height, *usable);
     platform->_window = SDL_CreateWindow(options.title.c_str(), placed.window.x, placed.window.y,
                                          placed.window.width, placed.window.height, flags);
-    if (platform->_window && usable) FitIntoDisplay(platform->_window, options.width, options.height, *usable);
+    if (platform->_window && usable)
+        FitIntoDisplay(platform->_window, options.width, options.height, *usable);
     if (!platform->_window) {
         error = "cannot open a " + std::to_string(options.width) + "x" + std::to_string(options.height) +
                 " window with OpenGL ES: " + SdlError();

@@ -99,15 +99,23 @@ public:
 
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
-    void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+    void ToggleFullscreen() {
+        SetFullscreen(!IsFullscreen());
+    }
 
-    const Letterbox& letterbox() const { return _letterbox; }
+    const Letterbox& letterbox() const {
+        return _letterbox;
+    }
     // Where a viewport pixel (from the bottom-left, as cameras and Input count) lies in the
     // window, in SDL's window points from the top-left: the way back from a game point to the
     // place a mouse would have to be, as of the last pumped events.
     Vector2 ViewportToWindow(Vector2 viewportPoint) const;
-    SDL_Window* Window() const { return _window; }
-    GlRenderer& renderer() { return *_renderer; }
+    SDL_Window* Window() const {
+        return _window;
+    }
+    GlRenderer& renderer() {
+        return *_renderer;
+    }
     // The last presented frame (the viewport), and the whole window as last shown.
     FramePixels CaptureFrame();
     FramePixels CaptureWindow();

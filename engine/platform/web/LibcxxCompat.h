@@ -34,10 +34,14 @@ namespace libcxx_compat {
 
 constexpr fast_float::chars_format ToFastFloat(chars_format format) {
     switch (format) {
-    case chars_format::scientific: return fast_float::chars_format::scientific;
-    case chars_format::fixed: return fast_float::chars_format::fixed;
-    case chars_format::hex: return fast_float::chars_format::hex;
-    case chars_format::general: break;
+        case chars_format::scientific:
+            return fast_float::chars_format::scientific;
+        case chars_format::fixed:
+            return fast_float::chars_format::fixed;
+        case chars_format::hex:
+            return fast_float::chars_format::hex;
+        case chars_format::general:
+            break;
     }
     return fast_float::chars_format::general;
 }
@@ -73,8 +77,10 @@ inline to_chars_result to_chars(char* first, char* last, double value) {
     return libcxx_compat::ToChars(first, last, "{}", value);
 }
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format, int precision) {
-    if (format == chars_format::fixed) return libcxx_compat::ToChars(first, last, "{:.{}f}", value, precision);
-    if (format == chars_format::scientific) return libcxx_compat::ToChars(first, last, "{:.{}e}", value, precision);
+    if (format == chars_format::fixed)
+        return libcxx_compat::ToChars(first, last, "{:.{}f}", value, precision);
+    if (format == chars_format::scientific)
+        return libcxx_compat::ToChars(first, last, "{:.{}e}", value, precision);
     return libcxx_compat::ToChars(first, last, "{:.{}g}", value, precision);
 }
 

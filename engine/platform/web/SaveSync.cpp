@@ -16,16 +16,17 @@ EM_JS(void, BackUpSaves, (), {
         return;
     }
     Module.brimvaleSyncing = true;
-    FS.syncfs(false, function(error) {
-        Module.brimvaleSyncing = false;
-        if (error) console.error("brimvale: saving to IndexedDB failed: " + error);
-        if (Module.brimvaleSyncAgain) {
-            Module.brimvaleSyncAgain = false;
-            _brimvale_back_up_saves();
-        } else if (Module.onSavesBackedUp) {
-            Module.onSavesBackedUp();
-        }
-    });
+    FS.syncfs(
+        false, function(error) {
+            Module.brimvaleSyncing = false;
+            if (error) console.error("brimvale: saving to IndexedDB failed: " + error);
+            if (Module.brimvaleSyncAgain) {
+                Module.brimvaleSyncAgain = false;
+                _brimvale_back_up_saves();
+            } else if (Module.onSavesBackedUp) {
+                Module.onSavesBackedUp();
+            }
+        });
 });
 
 void BackUpLater(void*) {

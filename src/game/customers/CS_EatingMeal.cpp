@@ -10,6 +10,8 @@ void CS_EatingMeal::SetCustomer(Brimvale::Customer& customer) {
     Exit();
 }
 
-void CS_EatingMeal::Exit() { Customer->SkipNextState(); }
+void CS_EatingMeal::Exit() {
+    Customer->SkipNextState();
+}
 
 }  // namespace Brimvale

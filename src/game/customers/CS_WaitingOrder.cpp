@@ -41,6 +41,8 @@ void CS_WaitingOrder::DoAction() {
     if (customer.orderData.empty()) Exit();
 }
 
-void CS_WaitingOrder::Exit() { Customer->SkipNextState(); }
+void CS_WaitingOrder::Exit() {
+    Customer->SkipNextState();
+}
 
 }  // namespace Brimvale

@@ -22,7 +22,7 @@ public:
     static constexpr const char* kTipTextFormat = "+tip<sprite=0>{0:f0}";
     static constexpr float kTipTextTime = 0.7f;
 
-    float tipDissolveTime = 3.0f;                  // seconds on the table before it pays by itself
+    float tipDissolveTime = 3.0f;                      // seconds on the table before it pays by itself
     engine::Vector3 rotateAmount{0.0f, 600.0f, 0.0f};  // spin, degrees per second about each own axis
 
     void SetTip(float tipAmount);

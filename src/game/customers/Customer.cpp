@@ -111,7 +111,8 @@ void Customer::DropTipCoin() {
 void Customer::ShowEarnedGold(float price) {
     float shown = price;
     // The level has already counted this delivery into the combo.
-    if (const auto [active, multiplier] = CustomerController().OwningLevel().GetLevelComboMechanic().GetComboMultiplier();
+    if (const auto [active, multiplier] =
+            CustomerController().OwningLevel().GetLevelComboMechanic().GetComboMultiplier();
         active)
         shown *= multiplier;
     Brimvale::CustomerWishList& bubble = CustomerWishList();
@@ -132,7 +133,9 @@ float Customer::GetTipRatio() const {
     return 0.0f;
 }
 
-void Customer::RemoveCustomer() { CustomerController().RemoveCustomer(*this); }
+void Customer::RemoveCustomer() {
+    CustomerController().RemoveCustomer(*this);
+}
 
 void Customer::StartCustomerWaitTime(float& waitTime) {
     _totalWaitTime = _remainWaitTime = CustomerController().customerWaitTimeOptions.waitTimeTotal;
@@ -152,7 +155,8 @@ void Customer::AddRemoveWaiterToList(Waiter& waiter, bool add) {
         currentServingWaiters.push_back(entry);
         return;
     }
-    if (const auto found = std::ranges::find(currentServingWaiters, entry); found != currentServingWaiters.end())
+    if (const auto found = std::ranges::find(currentServingWaiters, entry);
+        found != currentServingWaiters.end())
         currentServingWaiters.erase(found);
 }
 
@@ -167,7 +171,9 @@ Brimvale::CustomerController& Customer::CustomerController() const {
     return *_controller;
 }
 
-bool Customer::HasController() const { return static_cast<bool>(_controller); }
+bool Customer::HasController() const {
+    return static_cast<bool>(_controller);
+}
 
 Brimvale::Mover& Customer::Mover() {
     if (!_mover) _mover = GetComponent<Brimvale::Mover>();
@@ -187,7 +193,9 @@ void Customer::OnEnable() {
         _levelWon = manager->OnLevelWon.Add(this, &Customer::OnLevelWon);
 }
 
-void Customer::OnDisable() { _levelWon.Disconnect(); }
+void Customer::OnDisable() {
+    _levelWon.Disconnect();
+}
 
 void Customer::Update() {
     if (CustomerStateBaseSO* state = _states.Current()) state->TickUpdate();
@@ -195,7 +203,8 @@ void Customer::Update() {
 
 void Customer::Validate(engine::ValidationContext& context) const {
     for (std::size_t i = 0; i < customerTypes.size(); ++i)
-        if (!customerTypes[i]) context.Error("/customerTypes/" + std::to_string(i), "a visual variant may not be null");
+        if (!customerTypes[i])
+            context.Error("/customerTypes/" + std::to_string(i), "a visual variant may not be null");
     if (states.size() != static_cast<std::size_t>(kLeavingStateIndex) + 1)
         context.Error("/states", "a guest needs its four states: walk in, wait, eat, leave");
     for (std::size_t i = 0; i < states.size(); ++i)

@@ -27,8 +27,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/EnumName.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/Animator.h"
@@ -43,7 +43,12 @@ class CustomerWishList;
 class Mover;
 class Waiter;
 
-enum class CustomerState : std::int32_t { WalkToCafe = 0, WaitingOrder = 1, EatingMeal = 2, LeavingFromCafe = 3 };
+enum class CustomerState : std::int32_t {
+    WalkToCafe = 0,
+    WaitingOrder = 1,
+    EatingMeal = 2,
+    LeavingFromCafe = 3
+};
 
 constexpr auto EnumNames(CustomerState) {
     using T = CustomerState;
@@ -79,7 +84,8 @@ public:
     // Called once by the controller right after creating the guest: remembers the
     // controller, opens one order per recipe, shows one visual variant chosen at random,
     // clones the states and enters the first.
-    void SetCustomer(Brimvale::CustomerController& controller, const std::vector<const RecipesSO*>& requestRecipes);
+    void SetCustomer(Brimvale::CustomerController& controller,
+                     const std::vector<const RecipesSO*>& requestRecipes);
     // Enters the next copy; from the last one it wraps to index 1.
     void SkipNextState();
     // A waiter hands over a plate of `recipesSo` worth `price` gold (the base price; the

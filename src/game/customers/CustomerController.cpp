@@ -13,10 +13,10 @@
 #include "src/core/BrimvaleExtensions.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/counter/PlateController.h"
-#include "src/game/production/ProductMachine.h"
 #include "src/game/customers/Customer.h"
 #include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
+#include "src/game/production/ProductMachine.h"
 
 namespace Brimvale {
 
@@ -56,7 +56,8 @@ void CustomerController::IncreaseMaxCustomerCount(int count) {
 
 Level& CustomerController::OwningLevel() const {
     Level* level = GetComponentInParent<Level>();
-    if (!level) throw std::logic_error("customer controller '" + gameObject().Name() + "' is not part of a level");
+    if (!level)
+        throw std::logic_error("customer controller '" + gameObject().Name() + "' is not part of a level");
     return *level;
 }
 
@@ -66,10 +67,13 @@ void CustomerController::OnEnable() {
         _levelWon = manager->OnLevelWon.Add(this, &CustomerController::OnLevelWon);
 }
 
-void CustomerController::OnDisable() { _levelWon.Disconnect(); }
+void CustomerController::OnDisable() {
+    _levelWon.Disconnect();
+}
 
 void CustomerController::Start() {
-    if (LevelManager* manager = LevelManager::Instance()) customerWaitTimeOptions = manager->customerWaitTimeOptions;
+    if (LevelManager* manager = LevelManager::Instance())
+        customerWaitTimeOptions = manager->customerWaitTimeOptions;
     customerWaitTimeOptions.waitTimeTotal *= patienceScale;
 }
 
@@ -117,8 +121,10 @@ void CustomerController::Validate(engine::ValidationContext& context) const {
         return;
     }
     if (slots.empty()) context.Error("/slots", "a level with guests needs at least one seat");
-    if (metaRecipes.empty()) context.Error("/metaRecipes", "a level with guests needs at least one order set");
-    if (!(patienceScale > 0.0f)) context.Error("/patienceScale", "guests need some patience: the share must be above 0");
+    if (metaRecipes.empty())
+        context.Error("/metaRecipes", "a level with guests needs at least one order set");
+    if (!(patienceScale > 0.0f))
+        context.Error("/patienceScale", "guests need some patience: the share must be above 0");
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const CustomerSlot& slot = slots[i];
         const std::string at = "/slots/" + std::to_string(i);
@@ -130,12 +136,14 @@ void CustomerController::Validate(engine::ValidationContext& context) const {
     const Level* level = GetComponentInParent<Level>();
     std::vector<const IngredientSO*> made;
     if (level)
-        for (const ProductMachine* machine : level->gameObject().GetComponentsInChildren<ProductMachine>(true))
+        for (const ProductMachine* machine :
+             level->gameObject().GetComponentsInChildren<ProductMachine>(true))
             if (machine->ProductMachineOptions) made.push_back(machine->ProductMachineOptions->ingredient);
     for (std::size_t i = 0; i < metaRecipes.size(); ++i) {
         const std::vector<const RecipesSO*>& recipes = metaRecipes[i].recipes;
         if (recipes.empty())
-            context.Error("/metaRecipes/" + std::to_string(i) + "/recipes", "an order set needs at least one dish");
+            context.Error("/metaRecipes/" + std::to_string(i) + "/recipes",
+                          "an order set needs at least one dish");
         for (std::size_t j = 0; j < recipes.size(); ++j) {
             const std::string at = "/metaRecipes/" + std::to_string(i) + "/recipes/" + std::to_string(j);
             const RecipesSO* recipe = recipes[j];
@@ -146,9 +154,11 @@ void CustomerController::Validate(engine::ValidationContext& context) const {
             if (!level) continue;
             // A level without any machine is a dining room on its own (a rig for guests and
             // waiters); once it has machines, they must be able to make every order.
-            for (const IngredientSO* ingredient : made.empty() ? std::vector<const IngredientSO*>{} : recipe->orderedIngredients)
+            for (const IngredientSO* ingredient :
+                 made.empty() ? std::vector<const IngredientSO*>{} : recipe->orderedIngredients)
                 if (std::find(made.begin(), made.end(), ingredient) == made.end())
-                    context.Error(at, "'" + recipe->AssetId() + "' needs '" + (ingredient ? ingredient->AssetId() : "?") +
+                    context.Error(at, "'" + recipe->AssetId() + "' needs '" +
+                                          (ingredient ? ingredient->AssetId() : "?") +
                                           "', which no machine of this level makes");
             const int stage = level->levelOptions.stageIndex;
             if (stage < 0 || static_cast<std::size_t>(stage) >= recipe->icon.size())

@@ -24,13 +24,13 @@ nlohmann::json GuestEntry(CustomerController& controller, Customer& guest) {
     nlohmann::json orders = nlohmann::json::array();
     for (const CustomerOrderData& data : guest.orderData) {
         const CustomerOrder& order = data.CustomerOrder;
-        orders.push_back({{"recipe", order.recipe ? nlohmann::json(order.recipe->AssetId()) : nlohmann::json(nullptr)},
-                          {"onTheWay", order.onTheWay},
-                          {"reserved", order.isReservePancakeMachine}});
+        orders.push_back(
+            {{"recipe", order.recipe ? nlohmann::json(order.recipe->AssetId()) : nlohmann::json(nullptr)},
+             {"onTheWay", order.onTheWay},
+             {"reserved", order.isReservePancakeMachine}});
     }
     nlohmann::json seat = nullptr;
-    if (const CustomerSlot* slot = controller.GetSlotByCustomer(guest))
-        seat = slot - controller.slots.data();
+    if (const CustomerSlot* slot = controller.GetSlotByCustomer(guest)) seat = slot - controller.slots.data();
     return {{"name", guest.gameObject().Name()},
             {"seat", seat},
             {"state", StateText(guest.GetCustomerState())},
@@ -55,7 +55,8 @@ nlohmann::json CustomersSection(engine::Scene&) {
     nlohmann::json guests = nlohmann::json::array();
     nlohmann::json coins = nlohmann::json::array();
     for (engine::Transform* child : controller->transform().Children()) {
-        if (Customer* guest = child->GetComponent<Customer>()) guests.push_back(GuestEntry(*controller, *guest));
+        if (Customer* guest = child->GetComponent<Customer>())
+            guests.push_back(GuestEntry(*controller, *guest));
         if (const CoinTip* coin = child->GetComponent<CoinTip>())
             coins.push_back({{"tip", coin->TipAmount()}, {"landed", coin->IsCountDownActive()}});
     }

@@ -19,7 +19,9 @@ void ResetAllLevels() {
     LevelManager::Require().RestartLevel();
 }
 
-void Restart() { LevelManager::Require().RestartLevel(); }
+void Restart() {
+    LevelManager::Require().RestartLevel();
+}
 
 void LoadLevel() {
     if (Level* level = LevelManager::Require().currentLevel.Get()) level->CheatLevelCompleted();

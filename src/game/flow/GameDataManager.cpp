@@ -27,7 +27,9 @@ const PowerUpSO* GameDataManager::GetPowerUpById(int id) const {
 void GameDataManager::Validate(engine::ValidationContext& context) const {
     const auto checkList = [&](const char* name, const std::vector<const MachineStateBaseSO*>& list) {
         for (std::size_t i = 0; i < list.size(); ++i)
-            if (!list[i]) context.Error(std::string("/") + name + "/" + std::to_string(i), "a state list holds no null");
+            if (!list[i])
+                context.Error(std::string("/") + name + "/" + std::to_string(i),
+                              "a state list holds no null");
     };
     checkList("dippingTopMachineStates", dippingTopMachineStates);
     checkList("normalTopMachineStates", normalTopMachineStates);
@@ -40,22 +42,27 @@ void GameDataManager::Validate(engine::ValidationContext& context) const {
         }
         for (std::size_t j = 0; j < i; ++j)
             if (powerUpSos[j] && powerUpSos[j]->id == powerUpSos[i]->id)
-                context.Error(at, "power-up id " + std::to_string(powerUpSos[i]->id) + " is already used by '" +
-                                      powerUpSos[j]->AssetId() + "'");
+                context.Error(at, "power-up id " + std::to_string(powerUpSos[i]->id) +
+                                      " is already used by '" + powerUpSos[j]->AssetId() + "'");
     }
     // Every stage a level plays in needs its picture on every piece.
-    if (const LevelManager* manager = transform().Root().gameObject().GetComponentInChildren<LevelManager>(true))
+    if (const LevelManager* manager =
+            transform().Root().gameObject().GetComponentInChildren<LevelManager>(true))
         for (std::size_t k = 0; k < manager->levels.size(); ++k)
             for (std::size_t i = 0; manager->levels[k] && i < powerUpSos.size(); ++i) {
                 const int stage = manager->levels[k]->levelOptions.stageIndex;
-                if (powerUpSos[i] && (stage < 0 || static_cast<std::size_t>(stage) >= powerUpSos[i]->icon.size()))
+                if (powerUpSos[i] &&
+                    (stage < 0 || static_cast<std::size_t>(stage) >= powerUpSos[i]->icon.size()))
                     context.Error("/powerUpSos/" + std::to_string(i),
                                   "'" + powerUpSos[i]->AssetId() + "' has no picture for stage " +
-                                      std::to_string(stage) + ", which level " + std::to_string(k + 1) + " plays in");
+                                      std::to_string(stage) + ", which level " + std::to_string(k + 1) +
+                                      " plays in");
             }
     // Lanes and the pancake reminders are read from entry 0 of a multi-lane machine.
-    if (!baseMachineMultiply.empty() && !dynamic_cast<const MS_BaseProducerMultiply*>(baseMachineMultiply.front()))
-        context.Error("/baseMachineMultiply/0", "the first state of the multi-lane list must be an MS_BaseProducerMultiply");
+    if (!baseMachineMultiply.empty() &&
+        !dynamic_cast<const MS_BaseProducerMultiply*>(baseMachineMultiply.front()))
+        context.Error("/baseMachineMultiply/0",
+                      "the first state of the multi-lane list must be an MS_BaseProducerMultiply");
 }
 
 void GameDataManager::Describe(engine::Fields<GameDataManager>& f) {

@@ -25,7 +25,8 @@ namespace Brimvale {
 
 LevelComboMechanic& Level::GetLevelComboMechanic() {
     if (!_levelComboMechanic) _levelComboMechanic = GetComponent<LevelComboMechanic>();
-    if (!_levelComboMechanic) throw std::logic_error("level '" + gameObject().Name() + "' has no combo counter");
+    if (!_levelComboMechanic)
+        throw std::logic_error("level '" + gameObject().Name() + "' has no combo counter");
     return *_levelComboMechanic;
 }
 
@@ -86,7 +87,9 @@ void Level::CheckMoneyCompleteCondition() {
     EnabledTimer = false;
 }
 
-void Level::CheckLevelCondition() { EndLevel(_earnedGold >= levelOptions.goldTarget); }
+void Level::CheckLevelCondition() {
+    EndLevel(_earnedGold >= levelOptions.goldTarget);
+}
 
 void Level::AddMoneyToPlayer() {
     if (IsEndGameShowed) return;
@@ -130,9 +133,10 @@ void Level::CalculatePossibleEarningSlots() {
         const float t = static_cast<float>(step) * 0.1f;
         for (std::size_t i = 0; i < seatTimer.size(); ++i) {
             if (seatTimer[i] > 0.0f || sequence.empty()) continue;
-            const RecipesSO* recipe = next < sequence.size()
-                                          ? sequence[next++]
-                                          : pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size())))];
+            const RecipesSO* recipe =
+                next < sequence.size()
+                    ? sequence[next++]
+                    : pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size())))];
             seatRecipe[i] = recipe;
             seatTimer[i] = static_cast<float>(recipe->orderedIngredients.size()) * 2.5f + 2.0f;
         }
@@ -161,11 +165,13 @@ void Level::CalculatePossibleEarningSlots() {
     }
     if (!complete) return;
     for (std::size_t j = 0; j < upgrades.size(); ++j)
-        engine::Log::Info(engine::Format("Upgrade {0}: Base Earning = {1:F0}, With Tips = {2:F0}", j + 1, base[j],
-                                         withTips[j]));
+        engine::Log::Info(engine::Format("Upgrade {0}: Base Earning = {1:F0}, With Tips = {2:F0}", j + 1,
+                                         base[j], withTips[j]));
 }
 
-void Level::ShuffleMetaPowerUps() { powerUpController->ShufflePowerUps(); }
+void Level::ShuffleMetaPowerUps() {
+    powerUpController->ShufflePowerUps();
+}
 
 void Level::Validate(engine::ValidationContext& context) const {
     if (!powerUpController) context.Error("/powerUpController", "a level needs its upgrade board controller");
@@ -173,16 +179,18 @@ void Level::Validate(engine::ValidationContext& context) const {
     if (!waiterController) context.Error("/waiterController", "a level needs its waiter controller");
     if (!productMachinesController)
         context.Error("/productMachinesController", "a level needs its machine controller");
-    if (!GetComponent<LevelComboMechanic>()) context.Error("", "a level needs a LevelComboMechanic on its root");
+    if (!GetComponent<LevelComboMechanic>())
+        context.Error("", "a level needs a LevelComboMechanic on its root");
     // Each machine makes the products of the level's stage; a stage it has no product for
     // would stop the level the first time the machine produces.
     const auto stage = static_cast<std::size_t>(levelOptions.stageIndex);
     for (const auto* machine : gameObject().GetComponentsInChildren<ProductMachine>(true)) {
         const ProductMachineOptions* options = machine->ProductMachineOptions;
         if (options && stage >= options->productOrder.size())
-            context.Error("/levelOptions/stageIndex",
-                          "machine '" + machine->gameObject().Name() + "' (options '" + options->AssetId() +
-                              "') has no product template for stage " + std::to_string(levelOptions.stageIndex));
+            context.Error("/levelOptions/stageIndex", "machine '" + machine->gameObject().Name() +
+                                                          "' (options '" + options->AssetId() +
+                                                          "') has no product template for stage " +
+                                                          std::to_string(levelOptions.stageIndex));
     }
 }
 

@@ -152,7 +152,9 @@ void LevelManager::AddExtraTimeState() {
     PlaySound("BG");
 }
 
-void LevelManager::NextLevel() { StartGame(); }
+void LevelManager::NextLevel() {
+    StartGame();
+}
 
 void LevelManager::RestartLevel() {
     RaiseGameEvent(GameEventType::LevelFailed);
@@ -172,11 +174,13 @@ void LevelManager::MoneyAmountChanged(float amount) {
 void LevelManager::Validate(engine::ValidationContext& context) const {
     if (levels.empty()) context.Error("/levels", "the game needs at least one level template");
     for (std::size_t i = 0; i < levels.size(); ++i)
-        if (!levels[i]) context.Error("/levels/" + std::to_string(i), "a level entry must name a level template");
+        if (!levels[i])
+            context.Error("/levels/" + std::to_string(i), "a level entry must name a level template");
     if (!HasLevelCanvas()) context.Error("", "the LevelManager needs a level canvas beside it");
     if (customerWaitTimeOptions.tipAmounts.size() < CustomerWaitTimeOptions::kTipBands)
         context.Error("/customerWaitTimeOptions/tipAmounts",
-                      "the tips need " + std::to_string(CustomerWaitTimeOptions::kTipBands) + " amounts (entry 0 unused)");
+                      "the tips need " + std::to_string(CustomerWaitTimeOptions::kTipBands) +
+                          " amounts (entry 0 unused)");
 }
 
 void LevelManager::Describe(engine::Fields<LevelManager>& f) {

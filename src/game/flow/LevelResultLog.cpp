@@ -10,8 +10,8 @@
 namespace Brimvale {
 
 std::string LevelResult::Line() const {
-    std::string line = engine::Format("level {0}: {1}, earned {2:f0}, target {3:f0}, time left {4:f1} s", levelNumber,
-                                      won ? "won" : "failed", earned, target, timeLeft);
+    std::string line = engine::Format("level {0}: {1}, earned {2:f0}, target {3:f0}, time left {4:f1} s",
+                                      levelNumber, won ? "won" : "failed", earned, target, timeLeft);
     if (!saveFailure.empty()) line += " (progress could not be saved: " + saveFailure + ")";
     return line;
 }
@@ -40,9 +40,10 @@ void LevelResultLog::EndFrame(engine::Scene&) {
     }
     if (_told) return;
     _told = true;
-    _results.push_back({_levelNumber, _won, level->EarnedGold(), level->levelOptions.goldTarget,
-                        std::max(0.0f, level->GetRemainTime()),
-                        engine::PlayerPrefs::IsBound() ? engine::PlayerPrefs::Store().WriteFailure() : std::string()});
+    _results.push_back(
+        {_levelNumber, _won, level->EarnedGold(), level->levelOptions.goldTarget,
+         std::max(0.0f, level->GetRemainTime()),
+         engine::PlayerPrefs::IsBound() ? engine::PlayerPrefs::Store().WriteFailure() : std::string()});
     OnResult.Raise(_results.back());
 }
 

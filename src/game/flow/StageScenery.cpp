@@ -16,7 +16,8 @@ void StageScenery::Update() {
     int stage = manager->CurrentLevelStageIndex();
     if (stage == _shown) return;
     if (stage < 0 || static_cast<std::size_t>(stage) >= stages.size()) {
-        engine::Log::Error("the café has no room for stage " + std::to_string(stage) + "; the first room shows");
+        engine::Log::Error("the café has no room for stage " + std::to_string(stage) +
+                           "; the first room shows");
         stage = 0;
     }
     for (std::size_t i = 0; i < stages.size(); ++i)

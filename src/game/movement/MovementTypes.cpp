@@ -6,6 +6,8 @@
 
 namespace Brimvale {
 
-void RegisterMovementTypes(engine::AssetDatabase& database) { database.componentTypes().Register<Mover>("Mover"); }
+void RegisterMovementTypes(engine::AssetDatabase& database) {
+    database.componentTypes().Register<Mover>("Mover");
+}
 
 }  // namespace Brimvale

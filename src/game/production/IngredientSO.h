@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 

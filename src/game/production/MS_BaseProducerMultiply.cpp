@@ -17,7 +17,9 @@ namespace Brimvale {
 MS_BaseProducerMultiply::MS_BaseProducerMultiply(const MS_BaseProducerMultiply& other)
     : MachineState<MS_BaseProducerMultiply>(other), _totalProductionTime(other._totalProductionTime) {}
 
-ProductMachine* MS_BaseProducerMultiply::productMachine() const { return ProductMachine.Get(); }
+ProductMachine* MS_BaseProducerMultiply::productMachine() const {
+    return ProductMachine.Get();
+}
 
 void MS_BaseProducerMultiply::SetState(Brimvale::ProductMachine& machine) {
     ProductMachine = machine;
@@ -39,11 +41,12 @@ void MS_BaseProducerMultiply::CreateProductionDatas() {
     const std::size_t count = std::min(machine.slotsList.size(), static_cast<std::size_t>(unlocked));
     for (std::size_t index = 0; index < count; ++index) {
         ProductMachineSlot& slot = machine.slotsList[index];
-        MiniTimer& dial = machine.scene().Instantiate(*dialTemplate, engine::Vector3(0.0f),
-                                                      dialTemplate->transform().Rotation(), &machine.transform());
-        dial.transform().SetPosition(slot.Clicker().transform().Position() + machine.Options().lockImageOffset);
-        auto& lane =
-            _productionDataList.emplace_back(std::make_unique<ProductionData>(&dial, slot, *this, static_cast<int>(index)));
+        MiniTimer& dial = machine.scene().Instantiate(
+            *dialTemplate, engine::Vector3(0.0f), dialTemplate->transform().Rotation(), &machine.transform());
+        dial.transform().SetPosition(slot.Clicker().transform().Position() +
+                                     machine.Options().lockImageOffset);
+        auto& lane = _productionDataList.emplace_back(
+            std::make_unique<ProductionData>(&dial, slot, *this, static_cast<int>(index)));
         plates.AddPancakeProductionDataToList(lane.get());
     }
 }

@@ -28,7 +28,9 @@ public:
     void OnClickSent() override;
 
     // The lanes in slot order (pancake reminders read them).
-    const std::vector<std::unique_ptr<ProductionData>>& ProductionDatas() const { return _productionDataList; }
+    const std::vector<std::unique_ptr<ProductionData>>& ProductionDatas() const {
+        return _productionDataList;
+    }
     Brimvale::ProductMachine* productMachine() const;
 
     // One lane per unlocked slot (up to the number of slots), each with a dial over its slot.

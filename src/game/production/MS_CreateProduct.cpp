@@ -26,7 +26,8 @@ void MS_CreateProduct::SetMoveTimer() {
     if (_productMoveTimeSetted) return;
     _productMoveTimeSetted = true;
     const ProductMachineOptions& options = ProductMachine->Options();
-    if (options.isAuto && options.priority == ProductMachinePriority::Toppings) _productMoveTimer = kAutoToppingMoveTime;
+    if (options.isAuto && options.priority == ProductMachinePriority::Toppings)
+        _productMoveTimer = kAutoToppingMoveTime;
 }
 
 void MS_CreateProduct::OnClickSent() {

@@ -8,9 +8,13 @@
 
 namespace Brimvale {
 
-void MS_GiveProductToTresk::SetState(Brimvale::ProductMachine& machine) { ProductMachine = machine; }
+void MS_GiveProductToTresk::SetState(Brimvale::ProductMachine& machine) {
+    ProductMachine = machine;
+}
 
-void MS_GiveProductToTresk::ExitState() { ProductMachine->SkipNextState(); }
+void MS_GiveProductToTresk::ExitState() {
+    ProductMachine->SkipNextState();
+}
 
 void MS_GiveProductToTresk::OnClickSent() {
     Brimvale::ProductMachine& machine = *ProductMachine;
@@ -41,7 +45,8 @@ void MS_GiveProductToTresk::OnClickSent() {
 
     _productOrder = _machineSlot->productOrder;
     _machineSlot->Reset();
-    if (engine::SphereCollider* collider = _machineSlot->Clicker().SphereCollider()) collider->SetEnabled(false);
+    if (engine::SphereCollider* collider = _machineSlot->Clicker().SphereCollider())
+        collider->SetEnabled(false);
     ExitState();
 }
 

@@ -9,8 +9,12 @@ void MS_Idle::SetState(Brimvale::ProductMachine& machine) {
     if (machine.Options().isAuto) ExitState();
 }
 
-void MS_Idle::ExitState() { ProductMachine->SkipNextState(); }
+void MS_Idle::ExitState() {
+    ProductMachine->SkipNextState();
+}
 
-void MS_Idle::OnClickSent() { ExitState(); }
+void MS_Idle::OnClickSent() {
+    ExitState();
+}
 
 }  // namespace Brimvale

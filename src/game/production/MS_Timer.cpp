@@ -36,7 +36,8 @@ void MS_Timer::TickUpdate() {
     Brimvale::ProductMachine& machine = *ProductMachine;
     if (_currentTimer < _productMachineTimer) {
         _currentTimer += machine.time().DeltaTime();
-        _timerController->SetTimerFillAmount(1.0f - (_productMachineTimer - _currentTimer) / _productMachineTimer);
+        _timerController->SetTimerFillAmount(1.0f -
+                                             (_productMachineTimer - _currentTimer) / _productMachineTimer);
         return;
     }
     // The time was reached in an earlier frame.

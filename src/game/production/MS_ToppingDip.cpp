@@ -35,7 +35,8 @@ void MS_ToppingDip::OnClickSent() {
     MachineFeedback::LightHaptic();
 }
 
-bool MS_ToppingDip::Fly(engine::Vector3 from, engine::Vector3 to, engine::Quaternion fromRot, engine::Quaternion toRot) {
+bool MS_ToppingDip::Fly(engine::Vector3 from, engine::Vector3 to, engine::Quaternion fromRot,
+                        engine::Quaternion toRot) {
     timer += ProductMachine->time().DeltaTime() * speedMultiply;
     const float t = engine::Clamp01(duration > 0.0f ? timer / duration : 1.0f);
     // The pancake may be gone with its level mid-flight; the phases still run out.
@@ -63,7 +64,8 @@ void MS_ToppingDip::TickUpdate() {
         case State::Idle:
             break;
         case State::Going:
-            if (TutorialManager* tutorials = MachineFeedback::Tutorials()) tutorials->OnProductOrderClicked.Raise(type);
+            if (TutorialManager* tutorials = MachineFeedback::Tutorials())
+                tutorials->OnProductOrderClicked.Raise(type);
             if (Fly(startPos, targetPoint, startRot, tilted)) {
                 _currentState = State::Waiting;
                 timer = 0.0f;

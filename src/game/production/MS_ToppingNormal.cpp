@@ -9,7 +9,9 @@
 
 namespace Brimvale {
 
-void MS_ToppingNormal::SetState(Brimvale::ProductMachine& machine) { ProductMachine = machine; }
+void MS_ToppingNormal::SetState(Brimvale::ProductMachine& machine) {
+    ProductMachine = machine;
+}
 
 void MS_ToppingNormal::OnClickSent() {
     if (!_canClick) return;

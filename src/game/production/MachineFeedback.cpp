@@ -11,10 +11,13 @@ void Sound(std::string_view name) {
 }
 
 void LightHaptic() {
-    if (auto* haptics = GameAssets::Scripts::HapticManager::Instance()) haptics->HapticFeedback(GameAssets::Scripts::HapticType::Light);
+    if (auto* haptics = GameAssets::Scripts::HapticManager::Instance())
+        haptics->HapticFeedback(GameAssets::Scripts::HapticType::Light);
 }
 
-TutorialManager* Tutorials() { return TutorialManager::Instance(); }
+TutorialManager* Tutorials() {
+    return TutorialManager::Instance();
+}
 
 void GradientProduced(ProductMachineType type) {
     if (TutorialManager* tutorials = Tutorials()) tutorials->OnGradientProduced.Raise(type);

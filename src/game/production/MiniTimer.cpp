@@ -5,9 +5,13 @@
 
 namespace Brimvale {
 
-void MiniTimer::EnableDisable(bool flag) { gameObject().SetActive(flag); }
+void MiniTimer::EnableDisable(bool flag) {
+    gameObject().SetActive(flag);
+}
 
-void MiniTimer::UpdateFillImage(float amount) { fillImage->SetFillAmount(amount); }
+void MiniTimer::UpdateFillImage(float amount) {
+    fillImage->SetFillAmount(amount);
+}
 
 void MiniTimer::Describe(engine::Fields<MiniTimer>& f) {
     f("fillImage", &MiniTimer::fillImage);

@@ -25,9 +25,13 @@ void ProductClicker::SetUpClicker(ProductMachineSlot& slot, ProductMachine& owne
     _slotIndex = index;
 }
 
-ProductOrder* ProductClicker::LastSentProduct() const { return _productOrder.Get(); }
+ProductOrder* ProductClicker::LastSentProduct() const {
+    return _productOrder.Get();
+}
 
-void ProductClicker::ClickDetected() { OnClicked(); }
+void ProductClicker::ClickDetected() {
+    OnClicked();
+}
 
 void ProductClicker::OnClicked() {
     if (!boundedSlot || !boundedSlot->isOccupied || !boundedSlot->productOrder) return;

@@ -17,12 +17,15 @@ namespace {
 // A lane that sent a pancake lives as long as its machine, so it is there when it lands.
 ProductionData& Lane(ProductMachine& owner, int index) {
     if (ProductionData* lane = owner.GetProductionDataByIndex(index)) return *lane;
-    throw std::logic_error("machine '" + owner.gameObject().Name() + "' lost its lane " + std::to_string(index));
+    throw std::logic_error("machine '" + owner.gameObject().Name() + "' lost its lane " +
+                           std::to_string(index));
 }
 
 }  // namespace
 
-void ProductClickerPancake::ClickDetected() { OnClickedPancake(); }
+void ProductClickerPancake::ClickDetected() {
+    OnClickedPancake();
+}
 
 void ProductClickerPancake::OnClickedPancake() {
     if (!boundedSlot || !boundedSlot->isOccupied || !boundedSlot->productOrder) return;

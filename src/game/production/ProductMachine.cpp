@@ -13,12 +13,12 @@
 #include "src/game/customers/ProductOrder.h"
 #include "src/game/flow/GameDataManager.h"
 #include "src/game/flow/Level.h"
+#include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/MachineFeedback.h"
 #include "src/game/production/MiniShakeAnim.h"
-#include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/ProductClicker.h"
-#include "src/game/production/ScaleAnimation.h"
 #include "src/game/production/RefusedShake.h"
+#include "src/game/production/ScaleAnimation.h"
 #include "src/game/production/TimerController.h"
 #include "src/game/tutorials/TutorialManager.h"
 
@@ -37,13 +37,15 @@ ProductMachineOption& ProductMachine::currentOption() {
 
 TimerController& ProductMachine::TimerController() {
     if (!_timerController) _timerController = GetComponentInChildren<Brimvale::TimerController>(true);
-    if (!_timerController) throw std::logic_error("machine '" + gameObject().Name() + "' has no TimerController");
+    if (!_timerController)
+        throw std::logic_error("machine '" + gameObject().Name() + "' has no TimerController");
     return *_timerController;
 }
 
 ScaleAnimation& ProductMachine::ScaleAnimation() {
     if (!_scaleAnimation) _scaleAnimation = GetComponent<Brimvale::ScaleAnimation>();
-    if (!_scaleAnimation) throw std::logic_error("machine '" + gameObject().Name() + "' has no ScaleAnimation");
+    if (!_scaleAnimation)
+        throw std::logic_error("machine '" + gameObject().Name() + "' has no ScaleAnimation");
     return *_scaleAnimation;
 }
 
@@ -53,7 +55,9 @@ MiniShakeAnim& ProductMachine::MiniShakeAnim() {
     return *_miniShakeAnim;
 }
 
-Level* ProductMachine::OwningLevel() const { return GetComponentInParent<Level>(); }
+Level* ProductMachine::OwningLevel() const {
+    return GetComponentInParent<Level>();
+}
 
 PlateController& ProductMachine::LevelPlateController() const {
     Level* level = OwningLevel();
@@ -67,8 +71,8 @@ ProductOrder& ProductMachine::InstantiateProduct(engine::Vector3 worldPosition) 
     const Brimvale::ProductOrder* product =
         _currentLevelIndex >= 0 && stage < templates.size() ? templates[stage].Get() : nullptr;
     if (!product)
-        throw std::logic_error("machine options '" + Options().AssetId() + "' have no product template for stage " +
-                               std::to_string(_currentLevelIndex));
+        throw std::logic_error("machine options '" + Options().AssetId() +
+                               "' have no product template for stage " + std::to_string(_currentLevelIndex));
     return scene().Instantiate(*product, worldPosition, engine::IdentityRotation(), &transform());
 }
 
@@ -89,7 +93,8 @@ void ProductMachine::Start() {
     const Brimvale::ProductMachineOptions& options = Options();
     if (options.overrideCollider) {
         auto* box = GetComponent<engine::BoxCollider>();
-        if (!box) throw std::logic_error("machine '" + gameObject().Name() + "' overrides a box collider it lacks");
+        if (!box)
+            throw std::logic_error("machine '" + gameObject().Name() + "' overrides a box collider it lacks");
         box->size = options.colliderSize;
         box->center = options.colliderOffset;
     }
@@ -97,7 +102,9 @@ void ProductMachine::Start() {
     if (auto* dial = GetComponentInChildren<Brimvale::TimerController>(true)) dial->DisableTimer();
 }
 
-void ProductMachine::Update() { TickUpdateState(); }
+void ProductMachine::Update() {
+    TickUpdateState();
+}
 
 void ProductMachine::RefuseTap() {
     engine::Transform* body = scaleAnimationTransform.Get();
@@ -178,7 +185,8 @@ void ProductMachine::TickUpdateState() {
 
 void ProductMachine::OnClicked() {
     if (MachineStateBaseSO* state = _states.Current()) state->OnClickSent();
-    if (TutorialManager* tutorials = MachineFeedback::Tutorials()) tutorials->OnProductMachineClick.Raise(this);
+    if (TutorialManager* tutorials = MachineFeedback::Tutorials())
+        tutorials->OnProductMachineClick.Raise(this);
 }
 
 void ProductMachine::SkipNextState() {
@@ -217,17 +225,24 @@ MS_BaseProducerMultiply* ProductMachine::GetPancakeBaseProducerMultiply() {
 // stage, and a pancake machine to top when it is a topping.
 void ProductMachine::ValidateInLevel(const Level& level, engine::ValidationContext& context) const {
     const int stage = level.levelOptions.stageIndex;
-    const auto has = [stage](std::size_t count) { return stage >= 0 && static_cast<std::size_t>(stage) < count; };
+    const auto has = [stage](std::size_t count) {
+        return stage >= 0 && static_cast<std::size_t>(stage) < count;
+    };
     const std::string stageText = "stage " + std::to_string(stage);
-    if (!productMachinesByStage.empty() && !(has(productMachinesByStage.size()) && productMachinesByStage[static_cast<std::size_t>(stage)]))
-        context.Error("/productMachinesByStage", "the level is of " + stageText + " but the machine has no variant for it");
+    if (!productMachinesByStage.empty() &&
+        !(has(productMachinesByStage.size()) && productMachinesByStage[static_cast<std::size_t>(stage)]))
+        context.Error("/productMachinesByStage",
+                      "the level is of " + stageText + " but the machine has no variant for it");
     if (!has(ProductMachineOptions->productOrder.size()) ||
         !ProductMachineOptions->productOrder[static_cast<std::size_t>(stage)])
         context.Error("/ProductMachineOptions", "the level is of " + stageText + " but machine options '" +
-                                                    ProductMachineOptions->AssetId() + "' have no product template for it");
+                                                    ProductMachineOptions->AssetId() +
+                                                    "' have no product template for it");
     if (ProductMachineOptions->priority != ProductMachinePriority::Toppings) return;
     for (const ProductMachine* machine : level.gameObject().GetComponentsInChildren<ProductMachine>(true))
-        if (machine->ProductMachineOptions && machine->ProductMachineOptions->type == ProductMachineType::Pancake) return;
+        if (machine->ProductMachineOptions &&
+            machine->ProductMachineOptions->type == ProductMachineType::Pancake)
+            return;
     context.Error("/ProductMachineOptions", "a topping machine needs a pancake machine in its level");
 }
 
@@ -237,14 +252,16 @@ void ProductMachine::Validate(engine::ValidationContext& context) const {
         return;
     }
     for (std::size_t i = 0; i < slotsList.size(); ++i)
-        if (!slotsList[i].clicker) context.Error("/slotsList/" + std::to_string(i) + "/clicker", "a slot needs its tap target");
+        if (!slotsList[i].clicker)
+            context.Error("/slotsList/" + std::to_string(i) + "/clicker", "a slot needs its tap target");
     if (ProductMachineOptions->overrideCollider && !GetComponent<engine::BoxCollider>())
         context.Error("", "a machine that overrides its collider needs a BoxCollider");
     if (const Level* level = OwningLevel()) ValidateInLevel(*level, context);
     if (ProductMachineOptions->priority != ProductMachinePriority::Base) return;
     // Base machines pulse while they work; automatic ones also run their timer dial.
     if (!GetComponent<Brimvale::ScaleAnimation>()) context.Error("", "a base machine needs a ScaleAnimation");
-    if (!scaleAnimationTransform) context.Error("/scaleAnimationTransform", "a base machine needs the part that pulses");
+    if (!scaleAnimationTransform)
+        context.Error("/scaleAnimationTransform", "a base machine needs the part that pulses");
     if (ProductMachineOptions->isAuto && !GetComponentInChildren<Brimvale::TimerController>(true))
         context.Error("", "an automatic base machine needs a TimerController among its children");
 }

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/EnumName.h"
+#include "engine/assets/FieldsFwd.h"
 #include "src/core/ProductMachineType.h"
 #include "src/game/customers/ProductOrder.h"
 #include "src/game/production/IngredientSO.h"
@@ -28,7 +28,8 @@ constexpr auto EnumNames(ProductMachineType) {
 }
 constexpr auto EnumNames(ProductMachinePriority) {
     using T = ProductMachinePriority;
-    return std::array<engine::EnumName<T>, 3>{{{T::None, "None"}, {T::Base, "Base"}, {T::Toppings, "Toppings"}}};
+    return std::array<engine::EnumName<T>, 3>{
+        {{T::None, "None"}, {T::Base, "Base"}, {T::Toppings, "Toppings"}}};
 }
 constexpr auto EnumNames(ToppingsType) {
     using T = ToppingsType;

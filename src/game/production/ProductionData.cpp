@@ -8,9 +8,9 @@
 #include "src/game/customers/CustomerOrder.h"
 #include "src/game/customers/ProductOrder.h"
 #include "src/game/customers/RecipesSO.h"
+#include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/MachineFeedback.h"
 #include "src/game/production/MiniTimer.h"
-#include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/ProductMachine.h"
 
@@ -67,7 +67,8 @@ void ProductionData::DisableProduction() {
     IsActive = false;
     MiniTimer->EnableDisable(false);
 
-    if (engine::SphereCollider* collider = ProductMachineSlot->Clicker().SphereCollider()) collider->SetEnabled(true);
+    if (engine::SphereCollider* collider = ProductMachineSlot->Clicker().SphereCollider())
+        collider->SetEnabled(true);
     ProductMachineSlot->isBusy = false;
     ProductMachineSlot->isOccupied = true;
 
@@ -106,8 +107,9 @@ bool ProductionData::CanAddIngredient(Brimvale::ProductMachine& toppingMachine,
     const auto lanes = std::ranges::count_if(plates.PancakeSlots, [&](const ProductionData* lane) {
         return lane && HoldsProduct(*lane) && ListStartsWith(lane->AddedIngredients, partial);
     });
-    const auto counterPlates = std::ranges::count_if(
-        plates.treskSlot, [&](const TreskSlot& slot) { return ListStartsWith(slot.plate.ingredients, partial); });
+    const auto counterPlates = std::ranges::count_if(plates.treskSlot, [&](const TreskSlot& slot) {
+        return ListStartsWith(slot.plate.ingredients, partial);
+    });
     return lanes + counterPlates < demand;
 }
 

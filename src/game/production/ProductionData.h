@@ -26,8 +26,8 @@ struct ProductMachineSlot;
 
 class ProductionData {
 public:
-    ProductionData(Brimvale::MiniTimer* timer, Brimvale::ProductMachineSlot& slot, MS_BaseProducerMultiply& owner,
-                   int index);
+    ProductionData(Brimvale::MiniTimer* timer, Brimvale::ProductMachineSlot& slot,
+                   MS_BaseProducerMultiply& owner, int index);
 
     // Fields in the order the game describes them.
     int Index = 0;
@@ -55,9 +55,11 @@ public:
     // May this lane's product take the topping machine's ingredient now, given the open orders:
     // only while the extended list still begins some open recipe, and fewer lanes and plates
     // are heading for such recipes than there are orders for them.
-    bool CanAddIngredient(Brimvale::ProductMachine& toppingMachine, const std::vector<CustomerOrder*>& customerOrders) const;
+    bool CanAddIngredient(Brimvale::ProductMachine& toppingMachine,
+                          const std::vector<CustomerOrder*>& customerOrders) const;
     // `partial` is a valid beginning of the recipe or list: not longer, equal entry by entry.
-    static bool StartsWith(std::span<const IngredientSO* const> recipe, std::span<const IngredientSO* const> partial);
+    static bool StartsWith(std::span<const IngredientSO* const> recipe,
+                           std::span<const IngredientSO* const> partial);
     static bool ListStartsWith(const std::vector<const IngredientSO*>& source,
                                const std::vector<const IngredientSO*>& partial);
     // Puts the topping on: its ingredient appended, its basePrice added to the product.

@@ -23,7 +23,8 @@ engine::Vector3 LerpClamped(engine::Vector3 from, engine::Vector3 to, float t) {
 
 void ScaleAnimation::StartAnimation(engine::Transform* target) {
     if (_animState == AnimState::Increase || _animState == AnimState::Decrease) return;
-    if (!target) throw std::invalid_argument("ScaleAnimation on '" + gameObject().Name() + "' was given no target");
+    if (!target)
+        throw std::invalid_argument("ScaleAnimation on '" + gameObject().Name() + "' was given no target");
     _target = target;
     // The rest scale is captured once, at the first start.
     if (glm::length2(_startScale) < 1e-10f) _startScale = target->LocalScale();
@@ -42,7 +43,8 @@ void ScaleAnimation::Update() {
     if (!target) return;  // never started
     const float step = time().DeltaTime() * _animSpeed;
     switch (_animState) {
-        case AnimState::Idle: return;
+        case AnimState::Idle:
+            return;
         case AnimState::Increase:
             if (_currentTime < 1.0f) {
                 _currentTime += step;

@@ -14,9 +14,13 @@ void TimerController::EnableTimer() {
     if (auto* sprite = fillTimer->GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(true);
 }
 
-void TimerController::DisableTimer() { gameObject().SetActive(false); }
+void TimerController::DisableTimer() {
+    gameObject().SetActive(false);
+}
 
-void TimerController::SetTimerFillAmount(float amount) { fillTimer->SetFillAmount(amount); }
+void TimerController::SetTimerFillAmount(float amount) {
+    fillTimer->SetFillAmount(amount);
+}
 
 void TimerController::Describe(engine::Fields<TimerController>& f) {
     f("fillTimer", &TimerController::fillTimer);

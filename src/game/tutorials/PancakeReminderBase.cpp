@@ -42,7 +42,8 @@ void PancakeReminderBase::CheckStartTutorial(ProductMachineType type) {
     if (!MayStartAtAll()) return;
     LevelManager* levels = LevelManager::Instance();
     Level* level = levels ? levels->currentLevel.Get() : nullptr;
-    ProductMachine* griddle = level ? level->productMachinesController->GetMachineByType(ProductMachineType::Pancake) : nullptr;
+    ProductMachine* griddle =
+        level ? level->productMachinesController->GetMachineByType(ProductMachineType::Pancake) : nullptr;
     if (!griddle) return;
     _machine = griddle;
     const MS_BaseProducerMultiply* producer = griddle->GetPancakeBaseProducerMultiply();
@@ -106,12 +107,13 @@ void PancakeReminderBase::ShowArrow() {
     auto* rect = arrow.GetComponent<engine::RectTransform>();
     LevelManager* levels = LevelManager::Instance();
     if (lane && lane->ProductMachineSlot && rect && levels && levels->MainCamera) {
-        const engine::Vector3 screen =
-            levels->MainCamera->WorldToScreenPoint(lane->ProductMachineSlot->Clicker().transform().Position());
+        const engine::Vector3 screen = levels->MainCamera->WorldToScreenPoint(
+            lane->ProductMachineSlot->Clicker().transform().Position());
         rect->SetScreenPosition({screen.x, screen.y});
     }
     if (TutorialManager* tutorials = TutorialManager::Instance())
-        _machineTapped = tutorials->OnProductMachineClick.Add(this, &PancakeReminderBase::CheckPancakeProduceClick);
+        _machineTapped =
+            tutorials->OnProductMachineClick.Add(this, &PancakeReminderBase::CheckPancakeProduceClick);
 }
 
 void PancakeReminderBase::HideArrow() {
@@ -125,7 +127,8 @@ void PancakeReminderBase::CheckPancakeProduceClick(ProductMachine* machine) {
     _machineTapped.Disconnect();
     if (_showedAmount > ShowLimit()) {
         _tutorialState = TutorialState::Disabled;
-        if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->TutorialCompleted(_tutorialType);
+        if (TutorialManager* tutorials = TutorialManager::Instance())
+            tutorials->TutorialCompleted(_tutorialType);
         SwitchOff();
         return;
     }

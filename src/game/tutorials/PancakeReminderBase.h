@@ -13,8 +13,8 @@
 
 #include <array>
 
-#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/EnumName.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -88,7 +88,8 @@ private:
     engine::ScopedConnection _machineTapped;
 };
 
-constexpr std::array<engine::EnumName<PancakeReminderBase::TutorialState>, 3> EnumNames(PancakeReminderBase::TutorialState) {
+constexpr std::array<engine::EnumName<PancakeReminderBase::TutorialState>, 3> EnumNames(
+    PancakeReminderBase::TutorialState) {
     using S = PancakeReminderBase::TutorialState;
     return {{{S::Idle, "Idle"}, {S::Working, "Working"}, {S::Disabled, "Disabled"}}};
 }

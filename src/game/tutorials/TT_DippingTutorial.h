@@ -13,7 +13,8 @@ public:
     static constexpr TutorialType kType = TutorialType::FirstDippingClick;
 
     explicit TT_DippingTutorial(TutorialManager& manager)
-        : TT_ToppingChoiceTutorial(manager, ProductMachineType::ChocolateSauce, ProductMachineType::PinkSauce) {}
+        : TT_ToppingChoiceTutorial(manager, ProductMachineType::ChocolateSauce,
+                                   ProductMachineType::PinkSauce) {}
     TutorialType GetTutorialType() const override { return kType; }
 
 protected:

@@ -14,7 +14,9 @@
 
 namespace Brimvale {
 
-bool TT_FirstMergeTutorial::CanActivate() const { return manager().CanTutorialActivate(TutorialType::FirstUpgrade); }
+bool TT_FirstMergeTutorial::CanActivate() const {
+    return manager().CanTutorialActivate(TutorialType::FirstUpgrade);
+}
 
 void TT_FirstMergeTutorial::SetListener() {
     if (!manager().IsTutorialCompleted(TutorialType::FirstUpgrade)) return;
@@ -31,10 +33,10 @@ void TT_FirstMergeTutorial::SetListener() {
 void TT_FirstMergeTutorial::SetTutorial() {
     const Level* level = LevelManager::Require().currentLevel.Get();
     if (!level) return;
-    for (const engine::Ref<PowerUps>& piece : level->powerUpController->placedPowerUps) placedList.push_back(piece);
-    const bool merged = std::ranges::any_of(placedList, [](const engine::Ref<PowerUps>& piece) {
-        return piece && piece->currentLevel >= 2;
-    });
+    for (const engine::Ref<PowerUps>& piece : level->powerUpController->placedPowerUps)
+        placedList.push_back(piece);
+    const bool merged = std::ranges::any_of(
+        placedList, [](const engine::Ref<PowerUps>& piece) { return piece && piece->currentLevel >= 2; });
     if (merged || !AnyMergeLeft(*level)) {
         Completed();
         return;
@@ -43,7 +45,9 @@ void TT_FirstMergeTutorial::SetTutorial() {
     PowerUps* b = TakeNext(a);
     _tutorialTextInfo->StartText(kText);
     if (a && b)
-        _tutorialImageMoving->StartMoving(a->transform().Position() + TT_FirstUpgradeTutorial::kPointerOffset, b->transform().Position() + TT_FirstUpgradeTutorial::kPointerOffset);
+        _tutorialImageMoving->StartMoving(
+            a->transform().Position() + TT_FirstUpgradeTutorial::kPointerOffset,
+            b->transform().Position() + TT_FirstUpgradeTutorial::kPointerOffset);
     else
         _tutorialImageMoving->EnableDisable(false);
 }
@@ -66,7 +70,9 @@ bool TT_FirstMergeTutorial::AnyMergeLeft(const Level& level) {
 PowerUps* TT_FirstMergeTutorial::TakeNext(const PowerUps* other) {
     // Pieces merged away since they were listed read as gone and are passed over, and so is
     // the piece already chosen, which the list may hold more than once.
-    const auto candidate = [other](const engine::Ref<PowerUps>& piece) { return piece && piece.Get() != other; };
+    const auto candidate = [other](const engine::Ref<PowerUps>& piece) {
+        return piece && piece.Get() != other;
+    };
     auto chosen = std::ranges::find_if(placedList, [&](const engine::Ref<PowerUps>& piece) {
         return candidate(piece) && piece->currentPowerUpSO && piece->currentPowerUpSO->id == 0;
     });

@@ -18,7 +18,8 @@ void TT_FirstPancakeClickTutorial::SetListener() {
 
 void TT_FirstPancakeClickTutorial::SetTutorial() {
     Level* level = RunningLevel();
-    ProductMachine* griddle = level ? level->productMachinesController->GetMachineByType(ProductMachineType::Pancake) : nullptr;
+    ProductMachine* griddle =
+        level ? level->productMachinesController->GetMachineByType(ProductMachineType::Pancake) : nullptr;
     if (!griddle) return;
     StopTimer();
     _tutorialCensorImage->Move(griddle->transform(), {0.0f, 0.2f, 0.0f}, 1.5f);

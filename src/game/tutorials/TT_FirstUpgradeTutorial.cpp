@@ -81,7 +81,8 @@ void TT_FirstUpgradeTutorial::SetTutorialAgain() {
                     break;
                 }
     }
-    _tutorialImageMoving->StartMoving(from + TT_FirstUpgradeTutorial::kPointerOffset, to + TT_FirstUpgradeTutorial::kPointerOffset);
+    _tutorialImageMoving->StartMoving(from + TT_FirstUpgradeTutorial::kPointerOffset,
+                                      to + TT_FirstUpgradeTutorial::kPointerOffset);
 }
 
 void TT_FirstUpgradeTutorial::CheckComplete() {
@@ -94,7 +95,8 @@ void TT_FirstUpgradeTutorial::CheckComplete() {
 
 void TT_FirstUpgradeTutorial::Completed() {
     Finish();
-    auto& merge = static_cast<TT_FirstMergeTutorial&>(manager().GetTutorialByType(TutorialType::FirstUpgradeMerge));
+    auto& merge =
+        static_cast<TT_FirstMergeTutorial&>(manager().GetTutorialByType(TutorialType::FirstUpgradeMerge));
     merge.nextButton = nextButton;
     merge.rerollButton = rerollButton;
     merge.SetListener();

@@ -56,7 +56,8 @@ void TT_ToppingChoiceTutorial::CheckCompleted(ProductMachineType type) {
 void TT_ToppingChoiceTutorial::Completed() {
     _startListeners.clear();
     Finish();
-    if (CustomerController* customers = _limitedCustomers.Get()) customers->SetTotalCustomerAtTheSameTime(_maxCustomerAmount);
+    if (CustomerController* customers = _limitedCustomers.Get())
+        customers->SetTotalCustomerAtTheSameTime(_maxCustomerAmount);
     _limitedCustomers = nullptr;
     RestartTimer();
 }

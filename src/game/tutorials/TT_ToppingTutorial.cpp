@@ -7,7 +7,8 @@ namespace Brimvale {
 
 void TT_ToppingTutorial::ListenForStart(std::vector<engine::ScopedConnection>& into) {
     into.emplace_back(manager().OnGradientProduced.Add([this](ProductMachineType type) {
-        if (type == ProductMachineType::ChocolateSauce || type == ProductMachineType::PinkSauce) SetTutorial();
+        if (type == ProductMachineType::ChocolateSauce || type == ProductMachineType::PinkSauce)
+            SetTutorial();
     }));
 }
 

@@ -10,7 +10,9 @@
 
 namespace Brimvale {
 
-bool TreskTutorialBase::CanActivate() const { return !_manager.IsTutorialCompleted(GetTutorialType()); }
+bool TreskTutorialBase::CanActivate() const {
+    return !_manager.IsTutorialCompleted(GetTutorialType());
+}
 
 void TreskTutorialBase::GetTutorialImage() {
     ScreenSpaceTextPanel& panel = *LevelManager::Require().GetLevelManagerLocalCanvas().screenSpaceTextPanel;
@@ -19,7 +21,9 @@ void TreskTutorialBase::GetTutorialImage() {
     _tutorialTextInfo = panel.TutorialTextInfo;
 }
 
-bool TreskTutorialBase::HoldsTimerOf(const Level* level) const { return level && _stoppedLevel.Get() == level; }
+bool TreskTutorialBase::HoldsTimerOf(const Level* level) const {
+    return level && _stoppedLevel.Get() == level;
+}
 
 Level* TreskTutorialBase::RunningLevel() {
     LevelManager* levels = LevelManager::Instance();

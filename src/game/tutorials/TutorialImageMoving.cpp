@@ -44,7 +44,8 @@ void TutorialImageMoving::Update() {
         case State::Moving:
             if (_currentWaitTime < 1.0f) {
                 _currentWaitTime += delta * moveSpeed;
-                PlaceAt(engine::Lerp(firsPostSelected, secondPostSelected, engine::Clamp01(_currentWaitTime)));
+                PlaceAt(
+                    engine::Lerp(firsPostSelected, secondPostSelected, engine::Clamp01(_currentWaitTime)));
                 break;
             }
             _currentWaitTime = 0.0f;

@@ -8,8 +8,8 @@
 
 #include <array>
 
-#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/EnumName.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/ui/RectTransform.h"
@@ -50,7 +50,8 @@ private:
 
 constexpr std::array<engine::EnumName<TutorialImageMoving::State>, 4> EnumNames(TutorialImageMoving::State) {
     using S = TutorialImageMoving::State;
-    return {{{S::Idle, "Idle"}, {S::WaitLittle, "WaitLittle"}, {S::Moving, "Moving"}, {S::Waiting, "Waiting"}}};
+    return {
+        {{S::Idle, "Idle"}, {S::WaitLittle, "WaitLittle"}, {S::Moving, "Moving"}, {S::Waiting, "Waiting"}}};
 }
 
 }  // namespace Brimvale

@@ -24,7 +24,9 @@
 
 namespace Brimvale {
 
-TutorialManager::TutorialManager() { BuildRegistry(); }
+TutorialManager::TutorialManager() {
+    BuildRegistry();
+}
 
 TutorialManager::TutorialManager(const TutorialManager& other)
     : engine::Component(other), disableTutorial(other.disableTutorial) {
@@ -86,7 +88,8 @@ void TutorialManager::ClearPresentation() {
 void TutorialManager::Load() {
     if (!engine::PlayerPrefs::HasKey(SaveKey)) return;
     std::vector<std::string> problems;
-    const TutorialWrapper saved = TutorialWrapper::FromJson(engine::PlayerPrefs::GetString(SaveKey), problems);
+    const TutorialWrapper saved =
+        TutorialWrapper::FromJson(engine::PlayerPrefs::GetString(SaveKey), problems);
     for (const std::string& problem : problems)
         engine::Log::Warning("save key \"" + std::string(SaveKey) + "\": " + problem + "; skipped");
     for (TutorialType type : saved.CompletedTutorials)
@@ -108,7 +111,9 @@ bool TutorialManager::IsTutorialCompleted(TutorialType type) const {
     return std::ranges::find(_completedTutorials, type) != _completedTutorials.end();
 }
 
-bool TutorialManager::CanTutorialActivate(TutorialType type) const { return GetTutorialByType(type).CanActivate(); }
+bool TutorialManager::CanTutorialActivate(TutorialType type) const {
+    return GetTutorialByType(type).CanActivate();
+}
 
 TreskTutorialBase& TutorialManager::GetTutorialByType(TutorialType type) const {
     for (const auto& [key, tutorial] : _tutorialDict)

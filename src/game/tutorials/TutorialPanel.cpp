@@ -12,11 +12,14 @@ void TutorialPanel::Awake() {
 }
 
 void TutorialPanel::OnDestroy() {
-    if (onFirstTutorialShowed) onFirstTutorialShowed->RemoveListener(this, &TutorialPanel::FirstTutorialShowed);
+    if (onFirstTutorialShowed)
+        onFirstTutorialShowed->RemoveListener(this, &TutorialPanel::FirstTutorialShowed);
     if (onGameStart) onGameStart->RemoveListener(this, &TutorialPanel::GameStarted);
 }
 
-void TutorialPanel::FirstTutorialShowed() { thisTutorialLevel = true; }
+void TutorialPanel::FirstTutorialShowed() {
+    thisTutorialLevel = true;
+}
 
 void TutorialPanel::GameStarted() {
     if (!thisTutorialLevel) return;

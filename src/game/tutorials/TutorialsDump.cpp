@@ -24,8 +24,12 @@ std::string NameOf(E value) {
     return std::to_string(static_cast<int>(value));
 }
 
-nlohmann::json Point(engine::Vector2 p) { return {p.x, p.y}; }
-nlohmann::json Point(engine::Vector3 p) { return {p.x, p.y}; }
+nlohmann::json Point(engine::Vector2 p) {
+    return {p.x, p.y};
+}
+nlohmann::json Point(engine::Vector3 p) {
+    return {p.x, p.y};
+}
 
 nlohmann::json TypeList(const std::vector<TutorialType>& types) {
     nlohmann::json list = nlohmann::json::array();
@@ -66,11 +70,13 @@ nlohmann::json TutorialsSection(engine::Scene& scene) {
     std::vector<TutorialType> armed;
     for (const auto& [type, tutorial] : manager->TutorialDict())
         if (tutorial->Armed()) armed.push_back(type);
-    nlohmann::json section{{"completed", TypeList(manager->CompletedTutorials())}, {"armed", TypeList(armed)}};
+    nlohmann::json section{{"completed", TypeList(manager->CompletedTutorials())},
+                           {"armed", TypeList(armed)}};
 
     const ScreenSpaceTextPanel* panel = nullptr;
     if (LevelManager* levels = LevelManager::Instance())
-        if (const auto* canvas = levels->GetComponent<LevelManagerLocalCanvas>()) panel = canvas->screenSpaceTextPanel.Get();
+        if (const auto* canvas = levels->GetComponent<LevelManagerLocalCanvas>())
+            panel = canvas->screenSpaceTextPanel.Get();
     section["mask"] = MaskEntry(panel ? panel->TutorialCensorImageImage.Get() : nullptr);
     section["pointer"] = PointerEntry(panel ? panel->TutorialImageMoving.Get() : nullptr);
     section["text"] = TextEntry(panel ? panel->TutorialTextInfo.Get() : nullptr);

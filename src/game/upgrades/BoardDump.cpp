@@ -29,7 +29,9 @@ nlohmann::json BoardSection(engine::Scene&) {
     nlohmann::json cells = nlohmann::json::array();
     for (std::size_t i = 0; i < grid->slots.size(); ++i) {
         const Slot* cell = grid->slots[i].Get();
-        cells.push_back({{"index", i}, {"piece", Piece(cell ? dynamic_cast<const PowerUps*>(cell->CurrentItem()) : nullptr)}});
+        cells.push_back(
+            {{"index", i},
+             {"piece", Piece(cell ? dynamic_cast<const PowerUps*>(cell->CurrentItem()) : nullptr)}});
     }
     nlohmann::json offers = nlohmann::json::array();
     for (std::size_t i = 0; i < board.powerUpPositions.size(); ++i) {

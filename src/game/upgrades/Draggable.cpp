@@ -22,11 +22,13 @@ void Draggable::Awake() {
         if (!grid) grid = &marker->AddComponent<GridMarker>();
         // nearbyint: nearest, ties to even.
         grid->offset = {static_cast<int>(std::nearbyint((p.x - origin.x) / cell)),
-                       static_cast<int>(std::nearbyint((p.z - origin.z) / cell))};
+                        static_cast<int>(std::nearbyint((p.z - origin.z) / cell))};
     }
 }
 
-engine::Camera* Draggable::MainCamera() const { return engine::Camera::Main(scene()); }
+engine::Camera* Draggable::MainCamera() const {
+    return engine::Camera::Main(scene());
+}
 
 void Draggable::OnDragStart(engine::Vector2) {
     _startPosition = transform().Position();

@@ -20,7 +20,9 @@ void InputHandler::OnEnable() {
     _listeners.emplace_back(fingers.OnFingerTap.Add(this, &InputHandler::HandleFingerTap));
 }
 
-void InputHandler::OnDisable() { _listeners.clear(); }
+void InputHandler::OnDisable() {
+    _listeners.clear();
+}
 
 Draggable* InputHandler::PieceUnder(const engine::Scene& scene, engine::Vector2 screenPosition) {
     const engine::Camera* camera = engine::Camera::Main(scene);
@@ -80,7 +82,9 @@ void InputHandler::ClearDropTarget() {
     _dropTarget = nullptr;
 }
 
-void InputHandler::HandleFingerUp(const engine::Finger&) { ReleaseItem(); }
+void InputHandler::HandleFingerUp(const engine::Finger&) {
+    ReleaseItem();
+}
 
 void InputHandler::ReleaseItem() {
     ClearDropTarget();
@@ -94,14 +98,15 @@ void InputHandler::ReleaseItem() {
     _draggingItem = nullptr;
 }
 
-bool InputHandler::IsMoveOnTheBoard(const Draggable& draggable, std::vector<engine::Ref<Slot>>& slotsToFill) const {
+bool InputHandler::IsMoveOnTheBoard(const Draggable& draggable,
+                                    std::vector<engine::Ref<Slot>>& slotsToFill) const {
     slotsToFill.clear();
     const engine::Camera* camera = engine::Camera::Main(scene());
     if (!camera || draggable.GridMarkers().empty() || !draggable.GridMarkers().front()) return false;
     const engine::Vector3 screen = camera->WorldToScreenPoint(draggable.AnchorPosition());
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(scene(), camera->ScreenPointToRay(engine::Vector2(screen)), kBoardDistance, slotLayer,
-                                  hit))
+    if (!engine::Physics::Raycast(scene(), camera->ScreenPointToRay(engine::Vector2(screen)), kBoardDistance,
+                                  slotLayer, hit))
         return false;
     Slot* cell = hit.collider->GetComponent<Slot>();
     if (!cell) return false;

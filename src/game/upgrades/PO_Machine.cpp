@@ -28,20 +28,30 @@ void PO_Machine::ApplyControllerEffect(int level) const {
     const float amount = levelData[RowOf(level)].effectAmount;
     ProductMachineOption& option = machine->currentOption();
     switch (powerUpType) {
-        case MachinePowerUpType::Speed: option.ApplyUpgradeProduceTime(amount); break;
-        case MachinePowerUpType::MoneyIncrease: option.ApplyUpgradePrice(amount); break;
-        case MachinePowerUpType::SlotIncrease: option.ApplyUpgradeSlotCount(WholeAmount(level)); break;
-        case MachinePowerUpType::None: break;
+        case MachinePowerUpType::Speed:
+            option.ApplyUpgradeProduceTime(amount);
+            break;
+        case MachinePowerUpType::MoneyIncrease:
+            option.ApplyUpgradePrice(amount);
+            break;
+        case MachinePowerUpType::SlotIncrease:
+            option.ApplyUpgradeSlotCount(WholeAmount(level));
+            break;
+        case MachinePowerUpType::None:
+            break;
     }
 }
 
 std::string PO_Machine::GetPowerUpName(int row) const {
     const float amount = levelData.at(static_cast<std::size_t>(row)).effectAmount;
     switch (powerUpType) {
-        case MachinePowerUpType::None: return {};
+        case MachinePowerUpType::None:
+            return {};
         case MachinePowerUpType::Speed:
-        case MachinePowerUpType::MoneyIncrease: return engine::Format("x{0}", amount);
-        case MachinePowerUpType::SlotIncrease: return engine::Format("+{0}", amount);
+        case MachinePowerUpType::MoneyIncrease:
+            return engine::Format("x{0}", amount);
+        case MachinePowerUpType::SlotIncrease:
+            return engine::Format("+{0}", amount);
     }
     throw std::out_of_range("machine power-up type " + std::to_string(static_cast<int>(powerUpType)));
 }

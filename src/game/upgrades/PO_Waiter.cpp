@@ -34,17 +34,23 @@ void PO_Waiter::ApplyControllerEffect(int level) const {
         case WaiterPowerUpType::WalkSpeed:
             options.IncreaseWaiterMoveSpeed(levelData[RowOf(level)].effectAmount);
             break;
-        case WaiterPowerUpType::ExtraWaiter: options.IncreaseTotalWaiterCount(WholeAmount(level)); break;
-        case WaiterPowerUpType::None: break;
+        case WaiterPowerUpType::ExtraWaiter:
+            options.IncreaseTotalWaiterCount(WholeAmount(level));
+            break;
+        case WaiterPowerUpType::None:
+            break;
     }
 }
 
 std::string PO_Waiter::GetPowerUpName(int row) const {
     const float amount = levelData.at(static_cast<std::size_t>(row)).effectAmount;
     switch (waiterPowerUpType) {
-        case WaiterPowerUpType::None: return {};
-        case WaiterPowerUpType::WalkSpeed: return engine::Format("x{0}", amount);
-        case WaiterPowerUpType::ExtraWaiter: return engine::Format("+{0}", amount);
+        case WaiterPowerUpType::None:
+            return {};
+        case WaiterPowerUpType::WalkSpeed:
+            return engine::Format("x{0}", amount);
+        case WaiterPowerUpType::ExtraWaiter:
+            return engine::Format("+{0}", amount);
     }
     throw std::out_of_range("waiter power-up type " + std::to_string(static_cast<int>(waiterPowerUpType)));
 }

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "engine/assets/Fields.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Fields.h"
 #include "engine/assets/JsonUtility.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Log.h"
@@ -30,9 +30,13 @@ const PowerUpSO* Definition(int id) {
     return data ? data->GetPowerUpById(id) : nullptr;
 }
 
-SlotCreator& Board() { return LevelManager::Require().currentLevel->SlotCreator(); }
+SlotCreator& Board() {
+    return LevelManager::Require().currentLevel->SlotCreator();
+}
 
-void RaiseStateChanged() { LevelManager::Require().OnPowerUpStateChanged.Raise(); }
+void RaiseStateChanged() {
+    LevelManager::Require().OnPowerUpStateChanged.Raise();
+}
 
 }  // namespace
 
@@ -65,15 +69,16 @@ void PowerUpController::LoadPowerUps() {
     std::string error;
     const std::optional<PowerUpsListWrapper> board = engine::FromJson<PowerUpsListWrapper>(value, &error);
     if (!board) {
-        engine::Log::Warning(std::string("The saved board (") + SaveKey + ") cannot be read, so it starts empty: " +
-                             error);
+        engine::Log::Warning(std::string("The saved board (") + SaveKey +
+                             ") cannot be read, so it starts empty: " + error);
         return;
     }
     powerUpSaves = board->PowerUpSaves;
     engine::Log::Info("PowerUps loaded: " + std::to_string(powerUpSaves.size()));
 }
 
-std::string PowerUpController::SaveRecordProblem(const PowerUpSave& record, const std::vector<bool>& taken) const {
+std::string PowerUpController::SaveRecordProblem(const PowerUpSave& record,
+                                                 const std::vector<bool>& taken) const {
     if (!Definition(record.powerUpId)) return "no power-up has id " + std::to_string(record.powerUpId);
     if (record.level < 1 || record.level > kMaxSavedLevel)
         return "level " + std::to_string(record.level) + " is outside 1.." + std::to_string(kMaxSavedLevel);
@@ -100,8 +105,8 @@ void PowerUpController::AddLoadedPowerUps() {
             continue;
         }
         taken[static_cast<std::size_t>(record.slotIndex)] = true;
-        PowerUps& piece =
-            scene().Instantiate(*powerUpGo, transform().Position(), engine::IdentityRotation(), powerUpParent.Get());
+        PowerUps& piece = scene().Instantiate(*powerUpGo, transform().Position(), engine::IdentityRotation(),
+                                              powerUpParent.Get());
         piece.currentPowerUpSO = Definition(record.powerUpId);
         piece.currentLevel = record.level;
         piece.currentPowerUpSO->SetPowerUpUI(piece);
@@ -155,7 +160,8 @@ int PowerUpController::OfferPlaceCount() const {
     if (!tutorials || !tutorials->CanTutorialActivate(TutorialType::FirstUpgrade))
         return static_cast<int>(powerUpPositions.size());
     if (powerUpPositions.size() > kTutorialOfferPlaces)
-        if (engine::Text* price = powerUpPositions[kTutorialOfferPlaces].goldText.Get()) price->gameObject().SetActive(false);
+        if (engine::Text* price = powerUpPositions[kTutorialOfferPlaces].goldText.Get())
+            price->gameObject().SetActive(false);
     return static_cast<int>(std::min(powerUpPositions.size(), kTutorialOfferPlaces));
 }
 
@@ -167,8 +173,8 @@ void PowerUpController::CreatePowerUps() {
     const int places = OfferPlaceCount();
     for (int i = 0; i < places; ++i) {
         PowerUpPlacements& place = powerUpPositions[static_cast<std::size_t>(i)];
-        PowerUps& piece =
-            scene().Instantiate(*powerUpGo, place.pos->Position(), engine::IdentityRotation(), powerUpParent.Get());
+        PowerUps& piece = scene().Instantiate(*powerUpGo, place.pos->Position(), engine::IdentityRotation(),
+                                              powerUpParent.Get());
         place.boundedPowerUp = &piece;
         const PowerUpOrder order = GetNextPowerUpOrder();
         piece.currentLevel = order.level;
@@ -248,7 +254,9 @@ void PowerUpController::ApplyEffect() {
     for (PowerUps* piece : GetHighestPowerUps()) piece->currentPowerUpSO->ApplyEffect(*piece);
 }
 
-void PowerUpController::ShufflePowerUps() { BrimvaleExtensions::Shuffle(metaPowerUps, scene().random()); }
+void PowerUpController::ShufflePowerUps() {
+    BrimvaleExtensions::Shuffle(metaPowerUps, scene().random());
+}
 
 void PowerUpController::SavePowerUps() {
     PowerUpsListWrapper board;
@@ -263,24 +271,29 @@ void PowerUpController::SavePowerUps() {
     engine::Log::Info("PowerUps saved: " + json);
 }
 
-void PowerUpController::DeleteSave() { engine::PlayerPrefs::DeleteKey(SaveKey); }
+void PowerUpController::DeleteSave() {
+    engine::PlayerPrefs::DeleteKey(SaveKey);
+}
 
 void PowerUpController::Validate(engine::ValidationContext& context) const {
     if (powerUpCreateCosts.empty())
         context.Error("/powerUpCreateCosts", "the board needs the price of at least its first offer");
     // An empty board (a level that skips it) offers nothing and needs neither.
     const bool offers = !metaPowerUps.empty() || !powerUpCheckers.empty();
-    if (offers && !powerUpGo) context.Error("/powerUpGo", "a board that offers pieces needs the piece template");
+    if (offers && !powerUpGo)
+        context.Error("/powerUpGo", "a board that offers pieces needs the piece template");
     if (offers && powerUpPositions.size() < 3)
         context.Error("/powerUpPositions", "a board that offers pieces needs at least three offer places");
     if (offers && !transform().Root().gameObject().GetComponentInChildren<SlotCreator>(true))
         context.Error("", "a board that offers pieces needs its grid of cells (a SlotCreator) in the level");
     for (std::size_t i = 0; i < powerUpPositions.size(); ++i)
         if (!powerUpPositions[i].pos)
-            context.Error("/powerUpPositions/" + std::to_string(i) + "/pos", "an offer place needs its position");
+            context.Error("/powerUpPositions/" + std::to_string(i) + "/pos",
+                          "an offer place needs its position");
     const auto checkLevel = [&](const std::string& at, const PowerUpSO* definition, int level) {
         if (definition && (level < 1 || static_cast<std::size_t>(level) > definition->levelData.size()))
-            context.Error(at + "/level", "'" + definition->AssetId() + "' has no row for level " + std::to_string(level));
+            context.Error(at + "/level",
+                          "'" + definition->AssetId() + "' has no row for level " + std::to_string(level));
     };
     for (std::size_t i = 0; i < metaPowerUps.size(); ++i) {
         const std::string at = "/metaPowerUps/" + std::to_string(i);
@@ -296,12 +309,15 @@ void PowerUpController::Validate(engine::ValidationContext& context) const {
     for (std::size_t i = 0; i < powerUpCheckers.size(); ++i) {
         const std::string at = "/powerUpCheckers/" + std::to_string(i);
         if (!byId(powerUpCheckers[i].powerUpId))
-            context.Error(at + "/powerUpId", "no power-up has id " + std::to_string(powerUpCheckers[i].powerUpId));
+            context.Error(at + "/powerUpId",
+                          "no power-up has id " + std::to_string(powerUpCheckers[i].powerUpId));
         for (std::size_t j = 0; j < powerUpCheckers[i].powerUpAdders.size(); ++j) {
             const PowerUpAdder& adder = powerUpCheckers[i].powerUpAdders[j];
             const std::string adderAt = at + "/powerUpAdders/" + std::to_string(j);
             const PowerUpSO* definition = byId(adder.powerUpId);
-            if (!definition) context.Error(adderAt + "/powerUpId", "no power-up has id " + std::to_string(adder.powerUpId));
+            if (!definition)
+                context.Error(adderAt + "/powerUpId",
+                              "no power-up has id " + std::to_string(adder.powerUpId));
             checkLevel(adderAt, definition, adder.level);
         }
     }

@@ -21,10 +21,13 @@ namespace Brimvale {
 void PowerUpSO::ApplyEffect(PowerUps&) const {}
 
 void PowerUpSO::SetPowerUpUI(PowerUps& powerUps) const {
-    if (engine::Text* level = powerUps.levelText.Get()) level->SetText(engine::Format("{0}", powerUps.currentLevel));
+    if (engine::Text* level = powerUps.levelText.Get())
+        level->SetText(engine::Format("{0}", powerUps.currentLevel));
 }
 
-bool PowerUpSO::CanSpawn(const std::vector<engine::Ref<PowerUps>>&) const { return true; }
+bool PowerUpSO::CanSpawn(const std::vector<engine::Ref<PowerUps>>&) const {
+    return true;
+}
 
 std::size_t PowerUpSO::RowOf(int level) const {
     const int rows = static_cast<int>(levelData.size());
@@ -56,7 +59,8 @@ bool PowerUpSO::BelowSpawnCap(const std::vector<engine::Ref<PowerUps>>& placedPO
     });
 }
 
-void PowerUpSO::FlyEffect(const PowerUps& powerUp, engine::Vector3 target, std::function<void()> onArrival) const {
+void PowerUpSO::FlyEffect(const PowerUps& powerUp, engine::Vector3 target,
+                          std::function<void()> onArrival) const {
     engine::Scene& scene = powerUp.scene();
     const Level& level = *LevelManager::Require().currentLevel;
     const engine::GameObject* flying = level.powerUpController->powerUpApplyEffectTemplate.Get();
@@ -65,8 +69,8 @@ void PowerUpSO::FlyEffect(const PowerUps& powerUp, engine::Vector3 target, std::
         if (onArrival) onArrival();
         return;
     }
-    engine::GameObject& effect =
-        scene.Instantiate(*flying, powerUp.transform().Position(), engine::IdentityRotation(), &level.transform());
+    engine::GameObject& effect = scene.Instantiate(*flying, powerUp.transform().Position(),
+                                                   engine::IdentityRotation(), &level.transform());
     Mover* mover = effect.GetComponent<Mover>();
     if (!mover) mover = &effect.AddComponent<Mover>();
     engine::Ref<engine::GameObject> self = &effect;
@@ -82,7 +86,8 @@ void PowerUpSO::FlyEffect(const PowerUps& powerUp, engine::Vector3 target, std::
 void PowerUpSO::Validate(engine::ValidationContext& context) const {
     if (levelData.empty()) context.Error("/levelData", "a power-up needs at least the row of level 1");
     for (std::size_t i = 0; i < levelData.size(); ++i)
-        if (levelData[i].cost < 0.0f) context.Error("/levelData/" + std::to_string(i) + "/cost", "a price is never negative");
+        if (levelData[i].cost < 0.0f)
+            context.Error("/levelData/" + std::to_string(i) + "/cost", "a price is never negative");
     if (icon.empty()) context.Error("/icon", "a power-up needs the picture of its object for stage 0");
 }
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/FieldsFwd.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/FieldsFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 

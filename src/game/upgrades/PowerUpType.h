@@ -15,13 +15,16 @@ enum class WaiterPowerUpType : std::int32_t { None = 0, WalkSpeed = 1, ExtraWait
 
 constexpr auto EnumNames(MachinePowerUpType) {
     using T = MachinePowerUpType;
-    return std::array<engine::EnumName<T>, 4>{
-        {{T::None, "None"}, {T::Speed, "Speed"}, {T::MoneyIncrease, "MoneyIncrease"}, {T::SlotIncrease, "SlotIncrease"}}};
+    return std::array<engine::EnumName<T>, 4>{{{T::None, "None"},
+                                               {T::Speed, "Speed"},
+                                               {T::MoneyIncrease, "MoneyIncrease"},
+                                               {T::SlotIncrease, "SlotIncrease"}}};
 }
 
 constexpr auto EnumNames(WaiterPowerUpType) {
     using T = WaiterPowerUpType;
-    return std::array<engine::EnumName<T>, 3>{{{T::None, "None"}, {T::WalkSpeed, "WalkSpeed"}, {T::ExtraWaiter, "ExtraWaiter"}}};
+    return std::array<engine::EnumName<T>, 3>{
+        {{T::None, "None"}, {T::WalkSpeed, "WalkSpeed"}, {T::ExtraWaiter, "ExtraWaiter"}}};
 }
 
 }  // namespace Brimvale

@@ -25,8 +25,12 @@ namespace {
 using GameAssets::Scripts::HapticManager;
 using GameAssets::Scripts::HapticType;
 
-Level& CurrentLevel() { return *LevelManager::Require().currentLevel; }
-PowerUpController& Board() { return *CurrentLevel().powerUpController; }
+Level& CurrentLevel() {
+    return *LevelManager::Require().currentLevel;
+}
+PowerUpController& Board() {
+    return *CurrentLevel().powerUpController;
+}
 
 void PlayMergedSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("PowerUpMerged", 1.0f);
@@ -34,7 +38,9 @@ void PlayMergedSound() {
 
 }  // namespace
 
-void PowerUps::Start() { BrimvaleExtensions::SetRotToCamera(transform()); }
+void PowerUps::Start() {
+    BrimvaleExtensions::SetRotToCamera(transform());
+}
 
 float PowerUps::GetPowerUpCost() const {
     const auto& rows = currentPowerUpSO->levelData;

@@ -13,7 +13,9 @@ void Show(engine::GameObject* highlight, bool b) {
 
 }  // namespace
 
-void Slot::Start() { BrimvaleExtensions::SetRotToCamera(transform()); }
+void Slot::Start() {
+    BrimvaleExtensions::SetRotToCamera(transform());
+}
 
 void Slot::SetItem(Draggable& item) {
     SetBuilding(item);
@@ -38,8 +40,12 @@ void Slot::Clear() {
     _isFull = false;
 }
 
-void Slot::MergeHighlight(bool b) { Show(mergeHighlight.Get(), b); }
-void Slot::ReadyHighlight(bool b) { Show(readyHighlight.Get(), b); }
+void Slot::MergeHighlight(bool b) {
+    Show(mergeHighlight.Get(), b);
+}
+void Slot::ReadyHighlight(bool b) {
+    Show(readyHighlight.Get(), b);
+}
 
 void Slot::Describe(engine::Fields<Slot>& f) {
     f("mergeHighlight", &Slot::mergeHighlight);

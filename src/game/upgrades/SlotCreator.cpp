@@ -38,24 +38,30 @@ int SlotCreator::GetIndexBySlot(const Slot* cell) const {
 }
 
 Slot& SlotCreator::GetSlotByIndex(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= slots.size() || !slots[static_cast<std::size_t>(index)])
+    if (index < 0 || static_cast<std::size_t>(index) >= slots.size() ||
+        !slots[static_cast<std::size_t>(index)])
         throw std::out_of_range("the board has no cell " + std::to_string(index));
     return *slots[static_cast<std::size_t>(index)];
 }
 
-void SlotCreator::HideSlots() { gameObject().SetActive(false); }
+void SlotCreator::HideSlots() {
+    gameObject().SetActive(false);
+}
 
 void SlotCreator::OnEnable() {
     if (LevelManager* manager = LevelManager::Instance())
         _gameStarted = manager->OnGameStarted.Add(this, &SlotCreator::HideSlots);
 }
 
-void SlotCreator::OnDisable() { _gameStarted.Disconnect(); }
+void SlotCreator::OnDisable() {
+    _gameStarted.Disconnect();
+}
 
 void SlotCreator::Validate(engine::ValidationContext& context) const {
     if (slots.empty()) context.Error("/slots", "a board needs its cells");
     for (std::size_t i = 0; i < slots.size(); ++i)
-        if (!slots[i]) context.Error("/slots/" + std::to_string(i), "a board cell must name an object with a Slot");
+        if (!slots[i])
+            context.Error("/slots/" + std::to_string(i), "a board cell must name an object with a Slot");
 }
 
 void SlotCreator::Describe(engine::Fields<SlotCreator>& f) {

@@ -17,7 +17,7 @@ namespace Brimvale {
 
 class SlotCreator : public engine::Component {
 public:
-    Vector2Int slotCount;                // x columns, y rows
+    Vector2Int slotCount;                        // x columns, y rows
     engine::Vector2 distanceBetweenSlots{0.0f};  // gaps between columns and between rows
     std::vector<engine::Ref<Slot>> slots;
     engine::Ref<Slot> slot;  // the cell template

@@ -12,7 +12,8 @@ namespace Brimvale {
 void WaiterController::Describe(engine::Fields<WaiterController>& f) {
     f("waiterGo", &WaiterController::waiterGo);
     f("waiterSpawnPoints", &WaiterController::waiterSpawnPoints);
-    f("waiterMoveSpeed", &WaiterController::waiterMoveSpeed, engine::Range::Positive(1000));  // world units per second
+    f("waiterMoveSpeed", &WaiterController::waiterMoveSpeed,
+      engine::Range::Positive(1000));  // world units per second
 }
 
 void WaiterController::Start() {

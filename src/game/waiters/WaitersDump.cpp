@@ -29,9 +29,12 @@ std::string StateText(const WaitersStateBaseSO* state) {
 
 const char* MoveText(Mover::MoveState state) {
     switch (state) {
-        case Mover::MoveState::Idle: return "Idle";
-        case Mover::MoveState::MovingLerp: return "MovingLerp";
-        case Mover::MoveState::MovingToward: return "MovingToward";
+        case Mover::MoveState::Idle:
+            return "Idle";
+        case Mover::MoveState::MovingLerp:
+            return "MovingLerp";
+        case Mover::MoveState::MovingToward:
+            return "MovingToward";
     }
     return "?";
 }
@@ -63,10 +66,12 @@ Customer* ServedGuest(const PlateController* counter, const Waiter& waiter) {
 nlohmann::json Carried(const Waiter& waiter) {
     nlohmann::json products = nlohmann::json::array();
     if (const engine::Transform* holder = waiter.productHolder.Get())
-        for (const engine::Transform* product : holder->Children()) products.push_back(product->gameObject().Name());
+        for (const engine::Transform* product : holder->Children())
+            products.push_back(product->gameObject().Name());
     // The dish is remembered after the hand-over; it is carried only while a guest waits for it.
     if (products.empty() && !waiter.selectedCustomer) return nullptr;
-    return {{"recipe", waiter.selectedRecipe ? nlohmann::json(waiter.selectedRecipe->AssetId()) : nlohmann::json(nullptr)},
+    return {{"recipe", waiter.selectedRecipe ? nlohmann::json(waiter.selectedRecipe->AssetId())
+                                             : nlohmann::json(nullptr)},
             {"products", std::move(products)},
             {"price", waiter.ProductPrice()}};
 }
@@ -78,24 +83,26 @@ nlohmann::json WaiterEntry(Level& level, Waiter& waiter) {
     if (Customer* served = ServedGuest(counter, waiter)) {
         guestName = served->gameObject().Name();
         if (CustomerController* seats = level.customerController.Get())
-            if (const CustomerSlot* seat = seats->GetSlotByCustomer(*served)) guest = seat - seats->slots.data();
+            if (const CustomerSlot* seat = seats->GetSlotByCustomer(*served))
+                guest = seat - seats->slots.data();
     }
     const Mover* mover = waiter.GetComponent<Mover>();
-    nlohmann::json entry{{"index", waiter.WaiterIndex()},
-                         {"name", waiter.gameObject().Name()},
-                         {"state", StateText(waiter.CurrentState())},
-                         {"stateIndex", waiter.StateIndex()},
-                         {"won", waiter.HasWon()},
-                         {"position", Point(waiter.transform().Position())},
-                         {"moving", mover ? nlohmann::json(MoveText(mover->State())) : nlohmann::json(nullptr)},
-                         {"walkingTo", nullptr},
-                         {"frozen", mover && mover->ForceStop()},
-                         {"plate", ClaimedSlot(counter, waiter)},
-                         {"guest", std::move(guest)},
-                         {"guestName", std::move(guestName)},
-                         {"carrying", Carried(waiter)},
-                         {"animation", waiter.Animator ? nlohmann::json(waiter.Animator->CurrentState())
-                                                       : nlohmann::json(nullptr)}};
+    nlohmann::json entry{
+        {"index", waiter.WaiterIndex()},
+        {"name", waiter.gameObject().Name()},
+        {"state", StateText(waiter.CurrentState())},
+        {"stateIndex", waiter.StateIndex()},
+        {"won", waiter.HasWon()},
+        {"position", Point(waiter.transform().Position())},
+        {"moving", mover ? nlohmann::json(MoveText(mover->State())) : nlohmann::json(nullptr)},
+        {"walkingTo", nullptr},
+        {"frozen", mover && mover->ForceStop()},
+        {"plate", ClaimedSlot(counter, waiter)},
+        {"guest", std::move(guest)},
+        {"guestName", std::move(guestName)},
+        {"carrying", Carried(waiter)},
+        {"animation",
+         waiter.Animator ? nlohmann::json(waiter.Animator->CurrentState()) : nlohmann::json(nullptr)}};
     if (mover && mover->State() != Mover::MoveState::Idle) entry["walkingTo"] = Point(mover->EndPoint());
     return entry;
 }

@@ -64,7 +64,8 @@ struct ComponentCase {
 };
 
 const ComponentCase kComponents[] = {
-    {"Camera", R"({"fieldOfView": 35, "orthographic": true, "orthographicSize": 7.5, "backgroundColor": "#336699"})",
+    {"Camera",
+     R"({"fieldOfView": 35, "orthographic": true, "orthographicSize": 7.5, "backgroundColor": "#336699"})",
      [](const GameObject& o) {
          const auto& c = The<Camera>(o);
          EXPECT_EQ(c.fieldOfView, 35.0f);
@@ -88,7 +89,8 @@ const ComponentCase kComponents[] = {
          EXPECT_TRUE(c.billboard);
          EXPECT_EQ(c.sortingOrder, 3);
      }},
-    {"ParticleSystem", R"({"rate": 25, "lifetime": 0.5, "startSize": 0.2, "playOnAwake": false, "emissionEnabled": false})",
+    {"ParticleSystem",
+     R"({"rate": 25, "lifetime": 0.5, "startSize": 0.2, "playOnAwake": false, "emissionEnabled": false})",
      [](const GameObject& o) {
          const auto& c = The<ParticleSystem>(o);
          EXPECT_EQ(c.rate, 25.0f);
@@ -143,7 +145,8 @@ const ComponentCase kComponents[] = {
          EXPECT_EQ(c.AnchoredPosition(), Vector2(0.0f, -30.0f));
          EXPECT_EQ(c.SizeDelta(), Vector2(0.0f, 120.0f));
      }},
-    {"Image", R"({"sprite": "coin", "color": "#FFCC00", "type": "Filled", "fillMethod": "Radial360", "fillOrigin": 2,
+    {"Image",
+     R"({"sprite": "coin", "color": "#FFCC00", "type": "Filled", "fillMethod": "Radial360", "fillOrigin": 2,
                   "fillClockwise": false, "fillAmount": 0.25, "raycastTarget": false})",
      [](const GameObject& o) {
          const auto& c = The<Image>(o);
@@ -191,7 +194,8 @@ const ComponentCase kComponents[] = {
 TEST_F(EngineComponentsTest, EveryEngineComponentLoadsItsAuthoredFields) {
     Json objects = Json::array({{{"name", "Root"}}});
     for (const ComponentCase& c : kComponents)
-        objects.push_back({{"name", c.type}, {"parent", "."}, {"components", {{c.type, Json::parse(c.fields)}}}});
+        objects.push_back(
+            {{"name", c.type}, {"parent", "."}, {"components", {{c.type, Json::parse(c.fields)}}}});
     const LoadReport report = LoadTemplate("everything", objects);
     ASSERT_TRUE(report.Ok()) << testing::PrintToString(report.Lines());
     for (const ComponentCase& c : kComponents) {
@@ -236,7 +240,8 @@ const FaultCase kFaults[] = {
      "/Animator/states/0/events/0/time", "expected number, got string"},
     {"Animator", R"({"states": [{"name": "Serve", "length": 0.5, "events": [
          {"time": 0.2, "operation": "Lift"}, {"time": 0.9, "operation": "Drop"}]}]})",
-     "/Animator/states/0/events/1/time", "the event 'Drop' at 0.9 s lies outside the state 'Serve' (0..0.5 s)"},
+     "/Animator/states/0/events/1/time",
+     "the event 'Drop' at 0.9 s lies outside the state 'Serve' (0..0.5 s)"},
     {"Button", R"({"targetGraphic": "Nowhere"})", "/Button/targetGraphic", "no object 'Nowhere'"},
     {"Camera", R"({"aspect": 1})", "/Camera/aspect", "Camera has no field 'aspect'"},
     {"AudioSource", R"({"clip": "sounds/coin"})", "/AudioSource/clip", "AudioSource has no field 'clip'"},
@@ -247,7 +252,8 @@ TEST_F(EngineComponentsTest, FaultsNameTheJsonPointer) {
         SCOPED_TRACE(std::string(c.type) + " " + c.fields);
         AssetDatabase fresh;
         RegisterEngineComponents(fresh.componentTypes());
-        const Json objects = Json::array({{{"name", "Root"}, {"components", {{c.type, Json::parse(c.fields)}}}}});
+        const Json objects =
+            Json::array({{{"name", "Root"}, {"components", {{c.type, Json::parse(c.fields)}}}}});
         const Json json = {{"template", "templates/bad"}, {"objects", objects}};
         const LoadReport report = fresh.Load({{"bad.json", json.dump()}});
         ASSERT_EQ(report.errors.size(), 1u) << testing::PrintToString(report.Lines());
@@ -294,7 +300,8 @@ TEST_F(EngineComponentsTest, AnInstantiatedUiTemplateKeepsItsLayoutAndText) {
     ExpectRect(The<RectTransform>(gold).GetScreenRect(), {10, 890, 520, 50});
     EXPECT_EQ(The<Text>(gold).CharacterCount(), 9);
     EXPECT_EQ(The<Text>(gold).GetText(), "Gold <sprite=0> <b>12</b>");
-    EXPECT_EQ(The<Button>(gold).TargetGraphic(), bar.GetComponent<Image>()) << "points at the copy, not the template";
+    EXPECT_EQ(The<Button>(gold).TargetGraphic(), bar.GetComponent<Image>())
+        << "points at the copy, not the template";
     EXPECT_EQ(The<Image>(bar).GetColor(), FromHex(0x203040FFu));
 }
 

@@ -79,9 +79,14 @@ TEST(InputRecording, BrokenLinesNameTheFileAndLine) {
         "{\"frame\":3,\"tap\":\"\"}\n";
     const ReplayLoad load = ParseReplay(text, "run.jsonl");
     ASSERT_EQ(load.errors.size(), 8u);
-    const char* expected[] = {"run.jsonl:2: not a JSON object", "run.jsonl:3: \"frame\"", "run.jsonl:4: \"event\"",
-                              "run.jsonl:5: \"key\"", "run.jsonl:6: \"button\"", "run.jsonl:7: \"x\"",
-                              "run.jsonl:8: frame 1 comes after frame 2", "run.jsonl:9: \"tap\""};
+    const char* expected[] = {"run.jsonl:2: not a JSON object",
+                              "run.jsonl:3: \"frame\"",
+                              "run.jsonl:4: \"event\"",
+                              "run.jsonl:5: \"key\"",
+                              "run.jsonl:6: \"button\"",
+                              "run.jsonl:7: \"x\"",
+                              "run.jsonl:8: frame 1 comes after frame 2",
+                              "run.jsonl:9: \"tap\""};
     for (std::size_t i = 0; i < load.errors.size(); ++i)
         EXPECT_EQ(load.errors[i].rfind(expected[i], 0), 0u) << load.errors[i];
     EXPECT_EQ(load.inputs.size(), 1u);
@@ -96,11 +101,17 @@ TEST(InputRecording, OutOfRangeNumbersAndUnreadableFilesAreFaults) {
         "{\"frame\":1,\"event\":\"PointerMove\",\"x\":1,\"y\":-1e39}\n"
         "{\"frame\":1,\"event\":\"Touch\",\"finger\":4294967296,\"phase\":\"Began\",\"x\":1,\"y\":1}\n"
         "{\"frame\":18446744073709551615,\"event\":\"KeyDown\",\"key\":\"W\"}\n"
-        "{\"frame\":1,\"event\":\"KeyDown\",\"key\":" + std::string(100000, '[') + "}\n"
+        "{\"frame\":1,\"event\":\"KeyDown\",\"key\":" +
+        std::string(100000, '[') +
+        "}\n"
         "{\"frame\":2,\"event\":\"PointerMove\",\"x\":3.4e38,\"y\":-2}\n";
     const ReplayLoad load = ParseReplay(text, "hostile.jsonl");
-    const char* expected[] = {"hostile.jsonl:1: \"button\"", "hostile.jsonl:2: \"button\"", "hostile.jsonl:3: \"x\"",
-                              "hostile.jsonl:4: \"y\"", "hostile.jsonl:5: a touch", "hostile.jsonl:6: \"frame\"",
+    const char* expected[] = {"hostile.jsonl:1: \"button\"",
+                              "hostile.jsonl:2: \"button\"",
+                              "hostile.jsonl:3: \"x\"",
+                              "hostile.jsonl:4: \"y\"",
+                              "hostile.jsonl:5: a touch",
+                              "hostile.jsonl:6: \"frame\"",
                               "hostile.jsonl:7: nested deeper than 256 levels at /key"};
     ASSERT_EQ(load.errors.size(), std::size(expected));
     for (std::size_t i = 0; i < load.errors.size(); ++i)
@@ -111,7 +122,8 @@ TEST(InputRecording, OutOfRangeNumbersAndUnreadableFilesAreFaults) {
     const auto big = TempFile("replay-too-big");
     std::ofstream(big).close();
     std::filesystem::resize_file(big, kMaxReplayBytes + 1);
-    for (const std::filesystem::path& file : {std::filesystem::path("/dev/zero"), std::filesystem::temp_directory_path(), big}) {
+    for (const std::filesystem::path& file :
+         {std::filesystem::path("/dev/zero"), std::filesystem::temp_directory_path(), big}) {
         SCOPED_TRACE(file.string());
         const ReplayLoad unreadable = LoadReplay(file);
         ASSERT_EQ(unreadable.errors.size(), 1u);
@@ -162,13 +174,15 @@ TEST(InputRecording, TapPathsThatNameNoObjectAreErrorsWithFileAndLine) {
         "s.jsonl");
     ASSERT_TRUE(load.Ok());
     EXPECT_EQ(UnknownTapPaths(load.inputs, "s.jsonl", templates),
-              (std::vector<std::string>{"s.jsonl:3: \"tap\": no object 'Level/Machines/Coffee' in the game's content"}));
+              (std::vector<std::string>{
+                  "s.jsonl:3: \"tap\": no object 'Level/Machines/Coffee' in the game's content"}));
 
     Scene scene;  // the run: the machine is not there at frame 1
     scene.CreateObject("Camera").AddComponent<Camera>();
     auto& replayer = scene.System<InputReplayer>();
     std::vector<std::string> failures;
-    const ScopedConnection watch = replayer.OnFailed.Add([&](const std::string& m) { failures.push_back(m); });
+    const ScopedConnection watch =
+        replayer.OnFailed.Add([&](const std::string& m) { failures.push_back(m); });
     replayer.Load(load.inputs, "s.jsonl");
     testing_support::ExpectedLog log;
     replayer.Begin(scene);  // feeds frame 1
@@ -186,7 +200,8 @@ TEST(InputRecording, ADragLineNeedsBothEnds) {
     const ReplayLoad load = ParseReplay(text, "d.jsonl");
     ASSERT_EQ(load.errors.size(), 3u);
     for (std::size_t i = 0; i < load.errors.size(); ++i)
-        EXPECT_EQ(load.errors[i].rfind("d.jsonl:" + std::to_string(i + 2) + ": \"drag\"", 0), 0u) << load.errors[i];
+        EXPECT_EQ(load.errors[i].rfind("d.jsonl:" + std::to_string(i + 2) + ": \"drag\"", 0), 0u)
+            << load.errors[i];
     ASSERT_EQ(load.inputs.size(), 1u);
     EXPECT_EQ(load.inputs[0].tapPath, "A");
     EXPECT_EQ(load.inputs[0].dragTo, "B");
@@ -205,8 +220,10 @@ TEST(InputRecording, DragByPathPressesAtOneObjectMovesAndReleasesWhereTheGameSay
         EXPECT_EQ(start, from);
         return end + lift;
     };
-    replayer.Load(ParseReplay("{\"frame\":2,\"drag\":{\"from\":\"Canvas/From\",\"to\":\"Canvas/To\"}}\n", "s.jsonl").inputs,
-                  "s.jsonl");
+    replayer.Load(
+        ParseReplay("{\"frame\":2,\"drag\":{\"from\":\"Canvas/From\",\"to\":\"Canvas/To\"}}\n", "s.jsonl")
+            .inputs,
+        "s.jsonl");
     replayer.Begin(scene);
     ui.Step();
     ui.Step();

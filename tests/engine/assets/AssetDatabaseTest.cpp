@@ -121,8 +121,9 @@ TEST_F(AssetDatabaseTest, FindAllListsSubtypesInLoadOrder) {
     std::vector<std::string> all;
     for (const DataAsset* asset : db.FindAll<DataAsset>()) all.push_back(asset->AssetId());
     // Files by path, then order within a file.
-    EXPECT_EQ(all, (std::vector<std::string>{"ingredients/honey", "ingredients/salt", "recipes/pancake_honey",
-                                             "states/timer", "states/idle", "states/default_idle", "zz/pancake"}));
+    EXPECT_EQ(all,
+              (std::vector<std::string>{"ingredients/honey", "ingredients/salt", "recipes/pancake_honey",
+                                        "states/timer", "states/idle", "states/default_idle", "zz/pancake"}));
 }
 
 TEST_F(AssetDatabaseTest, TemplatesLiveInADormantScene) {
@@ -137,8 +138,9 @@ TEST(AssetDatabaseLoad, ALaterLoadSeesEarlierAssets) {
     AssetDatabase db;
     RegisterTestTypes(db);
     ASSERT_TRUE(db.Load({{"a.json", R"({"id": "honey", "type": "IngredientSO"})"}}).Ok());
-    const LoadReport second = db.Load({{"b.json", R"({"id": "r", "type": "RecipeSO", "fields": {"ingredients": ["honey"]}})"},
-                                       {"c.json", R"({"id": "honey", "type": "IngredientSO"})"}});
+    const LoadReport second =
+        db.Load({{"b.json", R"({"id": "r", "type": "RecipeSO", "fields": {"ingredients": ["honey"]}})"},
+                 {"c.json", R"({"id": "honey", "type": "IngredientSO"})"}});
     ASSERT_EQ(second.errors.size(), 1u);
     EXPECT_EQ(second.errors[0].Line(), "c.json: /id: duplicate id 'honey' (also declared in a.json)");
     ASSERT_NE(db.Get<RecipeSO>("r"), nullptr);

@@ -1,8 +1,8 @@
 #include "tests/engine/assets/ContentFixtures.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/ComponentTypes.h"

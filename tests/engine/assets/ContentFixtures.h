@@ -21,7 +21,10 @@ namespace engine::assets_test {
 enum class Flavour { None = 0, Sweet = 1, Salty = 2, Sour = 7 };
 
 constexpr std::array<EnumName<Flavour>, 4> EnumNames(Flavour) {
-    return {{{Flavour::None, "None"}, {Flavour::Sweet, "Sweet"}, {Flavour::Salty, "Salty"}, {Flavour::Sour, "Sour"}}};
+    return {{{Flavour::None, "None"},
+             {Flavour::Sweet, "Sweet"},
+             {Flavour::Salty, "Salty"},
+             {Flavour::Sour, "Sour"}}};
 }
 
 // No names: read and written as integers only.

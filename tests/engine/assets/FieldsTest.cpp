@@ -115,13 +115,14 @@ TEST(Fields, ReadsEveryKindOfField) {
 
 TEST(Fields, WrittenValuesReadBackTheSame) {
     Everything e;
-    ASSERT_TRUE(Read(R"({"flag": true, "count": 7, "big": -5, "small": 9, "ratio": 0.3, "precise": 1e-9, "text": "t",
+    ASSERT_TRUE(
+        Read(R"({"flag": true, "count": 7, "big": -5, "small": 9, "ratio": 0.3, "precise": 1e-9, "text": "t",
         "flavour": 2, "size": 1, "v2": [0.5, 1], "v3": [1, 2, 3], "v4": [0, 0, 1, 1], "colour": [0.1, 0.2, 0.3, 0.4],
         "rotation": [-58, 180, 0], "curve": [{"time": 0.5, "value": 1, "inTangent": 2, "outTangent": 3}],
         "gradient": {"colorKeys": [{"color": [1, 0, 0, 1], "time": 0.5}], "alphaKeys": [{"alpha": 0.5, "time": 0}]},
         "grid": [[4]], "inner": {"a": 2, "names": ["n"]}, "inners": [{"a": 3}], "raw": null})",
-                     e)
-                    .empty());
+             e)
+            .empty());
     const std::string written = ToJson(e);
     Everything back;
     ASSERT_TRUE(Read(written, back).empty()) << written;
@@ -164,7 +165,8 @@ TEST(Fields, ReadsColoursAsHexOrArrays) {
         e.colour = Rgba(0.5f, 0.5f, 0.5f, 0.5f);
         const auto errors = Read(std::string(R"({"colour": )") + c.json + "}", e);
         EXPECT_EQ(errors.empty(), c.ok) << c.json;
-        EXPECT_EQ(e.colour, c.ok ? c.expected : Rgba(0.5f, 0.5f, 0.5f, 0.5f)) << c.json << " (a fault leaves the value)";
+        EXPECT_EQ(e.colour, c.ok ? c.expected : Rgba(0.5f, 0.5f, 0.5f, 0.5f))
+            << c.json << " (a fault leaves the value)";
     }
 }
 

@@ -8,7 +8,10 @@
 namespace engine {
 namespace {
 
-std::string Nested(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
+std::string Nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
 
 TEST(JsonNesting, FindsTheFirstContainerBeyondTheLimitByItsPointer) {
     struct Case {

@@ -68,7 +68,8 @@ struct Pick {
     }
 };
 
-const char* const kBoard = R"({"placedPowerUps":[{"type":2,"level":1,"cell":4},{"type":0,"level":3,"cell":0}]})";
+const char* const kBoard =
+    R"({"placedPowerUps":[{"type":2,"level":1,"cell":4},{"type":0,"level":3,"cell":0}]})";
 
 TEST(JsonUtility, WritesCompactJsonInDeclarationOrderWithEnumsAsIntegers) {
     PlacedPowerUps board{{{PowerUpType::Price, 1, 4}, {PowerUpType::None, 3, 0}}};
@@ -87,12 +88,17 @@ TEST(JsonUtility, RoundTripsAWrapperRecord) {
 TEST(JsonUtility, WritesNumbersInTheirShortestRoundTripForm) {
     const Numbers numbers;
     const std::string json = ToJson(numbers);
-    EXPECT_EQ(json, R"({"a":0.1,"b":1.0,"c":-2.5,"d":1e-07,"e":3.4028235e+38,"f":0.1,"g":9007199254740993,"h":true,)"
-                    R"("i":"say \"hi\""})");
+    EXPECT_EQ(
+        json,
+        R"({"a":0.1,"b":1.0,"c":-2.5,"d":1e-07,"e":3.4028235e+38,"f":0.1,"g":9007199254740993,"h":true,)"
+        R"("i":"say \"hi\""})");
     Numbers back{0, 0, 0, 0, 0, 0, 0, false, ""};
     ASSERT_TRUE(FromJsonOverwrite(json, back));
-    for (auto [written, read] : {std::pair{numbers.a, back.a}, {numbers.b, back.b}, {numbers.c, back.c},
-                                 {numbers.d, back.d}, {numbers.e, back.e}})
+    for (auto [written, read] : {std::pair{numbers.a, back.a},
+                                 {numbers.b, back.b},
+                                 {numbers.c, back.c},
+                                 {numbers.d, back.d},
+                                 {numbers.e, back.e}})
         EXPECT_EQ(std::bit_cast<std::uint32_t>(written), std::bit_cast<std::uint32_t>(read));
     EXPECT_EQ(back.g, numbers.g);
     EXPECT_EQ(back.i, numbers.i);
@@ -101,7 +107,8 @@ TEST(JsonUtility, WritesNumbersInTheirShortestRoundTripForm) {
 TEST(JsonUtility, OverwriteKeepsAbsentFieldsAndIgnoresUnknownOnes) {
     PlacedPowerUp p{PowerUpType::Speed, 2, 7};
     std::string error;
-    EXPECT_TRUE(FromJsonOverwrite(R"({"level": 5, "colour": "red", "extra": {"nested": [1, 2]}})", p, &error)) << error;
+    EXPECT_TRUE(FromJsonOverwrite(R"({"level": 5, "colour": "red", "extra": {"nested": [1, 2]}})", p, &error))
+        << error;
     EXPECT_EQ(p, (PlacedPowerUp{PowerUpType::Speed, 5, 7}));
 }
 
@@ -133,7 +140,8 @@ TEST(JsonUtility, AssetReferencesGoByIdAndNeedALookupToRead) {
     Scene scene;
     pick.target = &scene.CreateObject("Target");
     const std::string json = ToJson(pick);
-    EXPECT_EQ(json, R"({"ingredient":"ingredients/honey","target":null})") << "object references do not outlive a run";
+    EXPECT_EQ(json, R"({"ingredient":"ingredients/honey","target":null})")
+        << "object references do not outlive a run";
 
     Pick back;
     std::string error;

@@ -8,8 +8,8 @@ namespace {
 // A headless run of thousands of levels buzzes without end; the recorder keeps only the latest.
 TEST(RecordingHapticsBackend, KeepsTheLatestEventsAndCountsThemAll) {
     RecordingHapticsBackend haptics(3);
-    const HapticPreset presets[] = {HapticPreset::LightImpact, HapticPreset::MediumImpact, HapticPreset::HeavyImpact,
-                                    HapticPreset::Success, HapticPreset::Failure};
+    const HapticPreset presets[] = {HapticPreset::LightImpact, HapticPreset::MediumImpact,
+                                    HapticPreset::HeavyImpact, HapticPreset::Success, HapticPreset::Failure};
     for (const HapticPreset preset : presets) {
         haptics.Play(preset);
         haptics.Update(0.5f);

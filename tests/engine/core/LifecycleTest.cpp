@@ -64,7 +64,8 @@ TEST(Lifecycle, ObjectCreatedDuringUpdateFirstUpdatesNextFrame) {
         scene.CreateObject("child").AddComponent<Probe>(&calls, "b");
     };
     scene.Step(kFrame);
-    EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));
+    EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "b.Awake", "b.OnEnable",
+                            "a.LateUpdate"}));
     calls.clear();
     scene.Step(kFrame);
     EXPECT_EQ(calls, (Calls{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
@@ -187,8 +188,8 @@ TEST(Lifecycle, SwitchedOnDuringAPassItIsVisitedOnlyIfThePassHasNotPassedIt) {
         late.SetEnabled(true);
     };
     scene.Step(kFrame);
-    EXPECT_EQ(calls, (Calls{"middle.Update", "early.OnEnable", "late.OnEnable", "late.Update", "early.LateUpdate",
-                            "middle.LateUpdate", "late.LateUpdate"}));
+    EXPECT_EQ(calls, (Calls{"middle.Update", "early.OnEnable", "late.OnEnable", "late.Update",
+                            "early.LateUpdate", "middle.LateUpdate", "late.LateUpdate"}));
 }
 
 TEST(Lifecycle, StartRunsOnceHoweverOftenItIsSwitchedBeforeItsFirstFrame) {
@@ -217,8 +218,8 @@ TEST(Lifecycle, DestroyedNowDuringAPassIsNeitherVisitedNorTouched) {
     killer.onUpdate = [&] { scene.DestroyImmediate(victim.gameObject()); };
     self.onUpdate = [&] { scene.DestroyImmediate(self.gameObject()); };
     scene.Step(kFrame);
-    EXPECT_EQ(calls, (Calls{"killer.Update", "victim.OnDisable", "victim.OnDestroy", "self.Update", "self.OnDisable",
-                            "self.OnDestroy", "killer.LateUpdate"}));
+    EXPECT_EQ(calls, (Calls{"killer.Update", "victim.OnDisable", "victim.OnDestroy", "self.Update",
+                            "self.OnDisable", "self.OnDestroy", "killer.LateUpdate"}));
     EXPECT_EQ(scene.ObjectCount(), 1u);
 }
 
@@ -227,7 +228,8 @@ TEST(Lifecycle, DestroyingSomeKeepsTheRestInCreationOrder) {
     Scene scene;
     std::vector<Probe*> probes;
     for (int i = 0; i < 6; ++i)
-        probes.push_back(&scene.CreateObject("p" + std::to_string(i)).AddComponent<Probe>(&calls, std::to_string(i)));
+        probes.push_back(
+            &scene.CreateObject("p" + std::to_string(i)).AddComponent<Probe>(&calls, std::to_string(i)));
     scene.Step(kFrame);
     scene.Destroy(probes[1]->gameObject());
     scene.Destroy(probes[4]->gameObject());
@@ -238,8 +240,8 @@ TEST(Lifecycle, DestroyingSomeKeepsTheRestInCreationOrder) {
     scene.CreateObject("p6").AddComponent<Probe>(&calls, "6");
     calls.clear();
     scene.Step(kFrame);
-    EXPECT_EQ(calls, (Calls{"6.Start", "0.Update", "2.Update", "3.Update", "5.Update", "6.Update", "0.LateUpdate",
-                            "2.LateUpdate", "3.LateUpdate", "5.LateUpdate", "6.LateUpdate"}));
+    EXPECT_EQ(calls, (Calls{"6.Start", "0.Update", "2.Update", "3.Update", "5.Update", "6.Update",
+                            "0.LateUpdate", "2.LateUpdate", "3.LateUpdate", "5.LateUpdate", "6.LateUpdate"}));
 }
 
 }  // namespace

@@ -97,7 +97,9 @@ void ExpectStored(const PersistentStore& store, const Sample& sample) {
     EXPECT_EQ(store.GetInt(sample.key, kIntDefault), expectedInt);
     defaults += expectedInt == kIntDefault;
 
-    const float expectedFloat = asFloat != nullptr ? *asFloat : asInt != nullptr ? static_cast<float>(*asInt) : kFloatDefault;
+    const float expectedFloat = asFloat != nullptr ? *asFloat
+                                : asInt != nullptr ? static_cast<float>(*asInt)
+                                                   : kFloatDefault;
     EXPECT_EQ(std::bit_cast<std::uint32_t>(store.GetFloat(sample.key, kFloatDefault)),
               std::bit_cast<std::uint32_t>(expectedFloat));
     defaults += expectedFloat == kFloatDefault;
@@ -331,7 +333,8 @@ TEST_F(PersistentStoreTest, UnusableFileOrSymlinkThrowsAndStaysInPlace) {
         cases[i].make(file);
 
         EXPECT_THAT(ThrownMessage([&] { PersistentStore::Open(directory); }), HasSubstr(file.string()));
-        EXPECT_TRUE(fs::exists(fs::symlink_status(file)) || fs::is_symlink(fs::symlink_status(file.string() + "-wal")));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file)) ||
+                    fs::is_symlink(fs::symlink_status(file.string() + "-wal")));
         EXPECT_FALSE(fs::exists(directory / "elsewhere.sqlite"));
         EXPECT_FALSE(fs::exists(directory / "elsewhere-wal"));
         EXPECT_TRUE(CorruptFiles(directory).empty());
@@ -495,10 +498,11 @@ TEST_F(PersistentStoreTest, ChangesAFullDiskHeldBackAreWrittenOnClose) {
 // asked type; anything else reads as the default, with a warning naming the key and the value.
 TEST_F(PersistentStoreTest, OddStoredValuesReadSoundlyOrAsTheDefaultWithAWarning) {
     { PersistentStore::Open(_dir)->SetInt("made", 1); }
-    ExecRaw(File(),
-            "INSERT INTO prefs VALUES ('int gold', 1, 250), ('text gold', 3, 'lots'), ('huge', 1, 1099511627776),"
-            " ('whole real', 2, 3.0), ('half', 2, 2.5), ('beyond float', 2, 1e300), ('blob', 3, x'00ff'),"
-            " ('null int', 1, NULL), ('number text', 3, 42)");
+    ExecRaw(
+        File(),
+        "INSERT INTO prefs VALUES ('int gold', 1, 250), ('text gold', 3, 'lots'), ('huge', 1, 1099511627776),"
+        " ('whole real', 2, 3.0), ('half', 2, 2.5), ('beyond float', 2, 1e300), ('blob', 3, x'00ff'),"
+        " ('null int', 1, NULL), ('number text', 3, 42)");
     testing_support::ExpectedLog log;
     auto store = PersistentStore::Open(_dir);
     EXPECT_EQ(store->GetFloat("int gold", -1.0f), 250.0f);
@@ -512,13 +516,17 @@ TEST_F(PersistentStoreTest, OddStoredValuesReadSoundlyOrAsTheDefaultWithAWarning
         const char* said;
     };
     const std::vector<Rejected> rejected = {
-        {"text gold", [](const PersistentStore& s) { EXPECT_EQ(s.GetFloat("text gold", 100.0f), 100.0f); }, "text 'lots'"},
+        {"text gold", [](const PersistentStore& s) { EXPECT_EQ(s.GetFloat("text gold", 100.0f), 100.0f); },
+         "text 'lots'"},
         {"huge", [](const PersistentStore& s) { EXPECT_EQ(s.GetInt("huge", 0), 0); }, "1099511627776"},
         {"half", [](const PersistentStore& s) { EXPECT_EQ(s.GetInt("half", 9), 9); }, "2.5"},
-        {"beyond float", [](const PersistentStore& s) { EXPECT_EQ(s.GetFloat("beyond float", 1.0f), 1.0f); }, "1e+300"},
-        {"blob", [](const PersistentStore& s) { EXPECT_EQ(s.GetString("blob", "d"), "d"); }, "a blob of 2 bytes"},
+        {"beyond float", [](const PersistentStore& s) { EXPECT_EQ(s.GetFloat("beyond float", 1.0f), 1.0f); },
+         "1e+300"},
+        {"blob", [](const PersistentStore& s) { EXPECT_EQ(s.GetString("blob", "d"), "d"); },
+         "a blob of 2 bytes"},
         {"null int", [](const PersistentStore& s) { EXPECT_EQ(s.GetInt("null int", 5), 5); }, "NULL"},
-        {"number text", [](const PersistentStore& s) { EXPECT_EQ(s.GetString("number text", "d"), "d"); }, "42"},
+        {"number text", [](const PersistentStore& s) { EXPECT_EQ(s.GetString("number text", "d"), "d"); },
+         "42"},
     };
     for (const Rejected& value : rejected) {
         SCOPED_TRACE(value.key);

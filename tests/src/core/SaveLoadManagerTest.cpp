@@ -85,7 +85,8 @@ TEST(SaveLoadManager, CompatibleTypesReadAsProgressAndTheLastLevelStillHasANext)
     SaveLoadManager::SetLevel(INT_MAX);
     SaveLoadManager::SetMoney(std::nanf(""));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
-    EXPECT_EQ(SaveLoadManager::GetLevel(), INT_MAX - 1) << "a value that could not be read back is never written";
+    EXPECT_EQ(SaveLoadManager::GetLevel(), INT_MAX - 1)
+        << "a value that could not be read back is never written";
     EXPECT_EQ(SaveLoadManager::GetMoney(0.0f), 250.0f);
 }
 

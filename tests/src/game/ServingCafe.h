@@ -65,7 +65,8 @@ public:
         level().waiterController->waiterGo = nullptr;
         if (beforePlay) beforePlay(level());
         world.Seconds(0.3f);  // a level without the board starts 0.2 s after loading
-        if (manager.State() != LevelManager::LevelStates::LevelPlaying || !level().productMachinesController->MachinesReady())
+        if (manager.State() != LevelManager::LevelStates::LevelPlaying ||
+            !level().productMachinesController->MachinesReady())
             throw std::runtime_error("the serving level did not start playing");
     }
 
@@ -83,7 +84,9 @@ public:
     ProductMachine& griddle() { return machine(ProductMachineType::Pancake); }
     ProductionData& lane(int index) { return *griddle().GetProductionDataByIndex(index); }
 
-    const IngredientSO* ingredient(const std::string& id) { return RequireAsset<IngredientSO>("ingredients/" + id); }
+    const IngredientSO* ingredient(const std::string& id) {
+        return RequireAsset<IngredientSO>("ingredients/" + id);
+    }
     const RecipesSO* recipe(const std::string& id) { return RequireAsset<RecipesSO>("recipes/" + id); }
     std::vector<const IngredientSO*> ingredients(std::initializer_list<const char*> ids) {
         std::vector<const IngredientSO*> list;
@@ -157,29 +160,34 @@ public:
                 return slot.isOccupied && slot.productOrder && collider && collider->Enabled();
             },
             maxSeconds);
-        if (!ready) throw std::runtime_error("machine '" + target.gameObject().Name() + "' made no product in time");
+        if (!ready)
+            throw std::runtime_error("machine '" + target.gameObject().Name() + "' made no product in time");
         return slot;
     }
     // A pancake started by a tap on the griddle, which must start this lane (the lowest
     // idle one), and waited for.
     ProductMachineSlot& BakePancake(int laneIndex) {
         Click(MachinePoint(griddle()));
-        if (!lane(laneIndex).IsActive) throw std::runtime_error("the tap on the griddle did not start that lane");
+        if (!lane(laneIndex).IsActive)
+            throw std::runtime_error("the tap on the griddle did not start that lane");
         return WaitForProduct(griddle(), laneIndex, 6.0f);
     }
     // A tap on a topping machine; the lane whose pancake took the topping, or null when
     // no pancake could.
     ProductionData* Top(ProductMachineType toppingType) {
         std::vector<std::size_t> before;
-        for (const ProductionData* each : plates().PancakeSlots) before.push_back(each->AddedIngredients.size());
+        for (const ProductionData* each : plates().PancakeSlots)
+            before.push_back(each->AddedIngredients.size());
         Click(MachinePoint(machine(toppingType)));
         for (std::size_t i = 0; i < before.size(); ++i)
-            if (plates().PancakeSlots[i]->AddedIngredients.size() > before[i]) return plates().PancakeSlots[i];
+            if (plates().PancakeSlots[i]->AddedIngredients.size() > before[i])
+                return plates().PancakeSlots[i];
         return nullptr;
     }
 
     std::vector<std::string> PlayedClips() {
-        auto& audio = static_cast<engine::RecordingAudioBackend&>(scene().System<engine::AudioSystem>().Backend());
+        auto& audio =
+            static_cast<engine::RecordingAudioBackend&>(scene().System<engine::AudioSystem>().Backend());
         std::vector<std::string> names;
         for (const auto& call : audio.CallsOf(engine::AudioCall::Kind::Play)) names.push_back(call.clip);
         return names;

@@ -166,7 +166,8 @@ TEST_F(Serving, APlateWaitingWithTheRightDishGoesToTheNextGuestAtOnce) {
 
     Customer& guest = cafe.Guest({"coffee"}, 15.0f);
     EXPECT_EQ(matches, 1);
-    EXPECT_EQ(cafe.plate(ServingCafe::kCoffeePlate0).matchedCustomer.Get(), &guest) << "first slot in list order";
+    EXPECT_EQ(cafe.plate(ServingCafe::kCoffeePlate0).matchedCustomer.Get(), &guest)
+        << "first slot in list order";
     EXPECT_FALSE(cafe.plate(ServingCafe::kCoffeePlate1).matchedCustomer) << "one order, one plate";
 }
 
@@ -175,7 +176,8 @@ TEST_F(Serving, APlateIsMatchedWhenItsProductLandsNotWhileItFlies) {
     Customer& guest = cafe.Guest({"coffee"}, 15.0f);
     cafe.Click(cafe.ProductPoint(cafe.WaitForProduct(cafe.coffee(), 0, 4.0f)));
     cafe.plates().AnyCustomerOrderCompleted();
-    EXPECT_FALSE(cafe.plate(ServingCafe::kCoffeePlate0).matchedCustomer) << "its slot is busy while the cup flies";
+    EXPECT_FALSE(cafe.plate(ServingCafe::kCoffeePlate0).matchedCustomer)
+        << "its slot is busy while the cup flies";
     EXPECT_FALSE(Order(guest).onTheWay);
     cafe.world.Seconds(ServingCafe::kFlight);
     EXPECT_EQ(cafe.plate(ServingCafe::kCoffeePlate0).matchedCustomer.Get(), &guest);

@@ -36,7 +36,8 @@ TEST_F(SaveNotice, AWinOnAFullDiskIsShownAndToldAndSavedOnceThereIsRoom) {
     EXPECT_TRUE(Shown(*Notice().banner));
     EXPECT_EQ(Notice().text->GetText(), "Progress could not be saved: the disk is full");
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_TRUE(results[0].Line().ends_with(" s (progress could not be saved: the disk is full)")) << results[0].Line();
+    EXPECT_TRUE(results[0].Line().ends_with(" s (progress could not be saved: the disk is full)"))
+        << results[0].Line();
     // The game plays on from what it reached, never from defaults.
     EXPECT_EQ(SaveLoadManager::GetLevel(), 2);
     EXPECT_GT(SaveLoadManager::GetMoney(0.0f), gold);

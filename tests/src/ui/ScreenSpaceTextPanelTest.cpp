@@ -2,10 +2,10 @@
 // sees it, rising, and gone once their time is up.
 #include <gtest/gtest.h>
 
-#include "engine/math/NumberFormat.h"
-#include "engine/render/Camera.h"
 #include <algorithm>
 #include <vector>
+#include "engine/math/NumberFormat.h"
+#include "engine/render/Camera.h"
 
 #include "src/ui/InGamePanelLocal.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
@@ -50,8 +50,9 @@ TEST_F(FloatingText, StartsWhereTheCameraSeesTheWorldPosition) {
 TEST_F(FloatingText, RisingTextsStayBelowTheHud) {
     Play();
     const InGamePanelLocal& hud = *Canvas().inGamePanel;
-    const float hudBottom = std::min(hud.fillImageGold->GetComponent<engine::RectTransform>()->GetScreenRect().y,
-                                     hud.comboBar->GetComponent<engine::RectTransform>()->GetScreenRect().y);
+    const float hudBottom =
+        std::min(hud.fillImageGold->GetComponent<engine::RectTransform>()->GetScreenRect().y,
+                 hud.comboBar->GetComponent<engine::RectTransform>()->GetScreenRect().y);
     const engine::Vector3 farTable{2.25f, 2.6f, 8.65f};
     std::vector<engine::Ref<GoldEarnedText>> texts{
         Panel().CreateText("<sprite=0>40", farTable, std::nullopt, 2.0f),

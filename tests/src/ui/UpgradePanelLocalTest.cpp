@@ -11,8 +11,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentTypes.h"
 #include "src/game/flow/Level.h"
-#include "src/ui/UiTypes.h"
 #include "src/game/upgrades/PowerUps.h"
+#include "src/ui/UiTypes.h"
 #include "src/ui/UpgradePanelLocal.h"
 #include "tests/common/TutorialsSeen.h"
 #include "tests/src/ui/HudWorld.h"
@@ -75,7 +75,8 @@ TEST_F(UpgradePanel, GoldShowsAsAWholeNumber) {
 
 TEST_F(UpgradePanel, CreateButtonShowsThePriceInTheColourOfWhetherTheGoldCoversIt) {
     OpenBoard();
-    ASSERT_FLOAT_EQ(Board().GetCreateCost(), 50.0f) << "the phase start made the free offer; a reroll costs 50";
+    ASSERT_FLOAT_EQ(Board().GetCreateCost(), 50.0f)
+        << "the phase start made the free offer; a reroll costs 50";
     Board().powerUpCreateCosts = {0.0f, 100.0f};
     const struct {
         float gold;

@@ -1,7 +1,7 @@
 // The built-in player on the real starter levels: it wins each of them from a new save, an
-// idle player (who only presses Start on the board) fails each, and the save's gold afterwards follows the crediting rules — the
-// gold earned in the attempt, plus the level's reward on a win. Played on from a new save,
-// it is taught every play tutorial on the way.
+// idle player (who only presses Start on the board) fails each, and the save's gold afterwards follows the
+// crediting rules — the gold earned in the attempt, plus the level's reward on a win. Played on from a new
+// save, it is taught every play tutorial on the way.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -39,7 +39,8 @@ void PressStartOnTheBoard(engine::Scene& scene) {
     if (LevelManager::Require().State() != LevelManager::LevelStates::UpgradeSelectPhase) return;
     const auto* board = scene.FindObjectOfType<UpgradePanelLocal>();
     if (!board || !board->startButton) return;
-    const engine::Vector2 at = board->startButton->GetComponent<engine::RectTransform>()->GetScreenRect().Center();
+    const engine::Vector2 at =
+        board->startButton->GetComponent<engine::RectTransform>()->GetScreenRect().Center();
     engine::Input& input = scene.System<engine::Input>();
     input.InjectPointerDown(0, at);
     input.InjectPointerUp(0, at);
@@ -68,8 +69,12 @@ Attempt PlayLevel(int index, bool autoplay, std::uint32_t seed = 1) {
     }
     if (log.Results().empty()) throw std::runtime_error("the level never ended");
     const Level& level = *LevelManager::Require().currentLevel;
-    return {log.Results().front(), SaveLoadManager::GetMoney(kStartGold), SaveLoadManager::GetLevel(),
-            level.levelOptions.levelCompletedGold, level.powerUpController->MoneySpentOnPowerUps(), goldAtPlay.value_or(0.0f),
+    return {log.Results().front(),
+            SaveLoadManager::GetMoney(kStartGold),
+            SaveLoadManager::GetLevel(),
+            level.levelOptions.levelCompletedGold,
+            level.powerUpController->MoneySpentOnPowerUps(),
+            goldAtPlay.value_or(0.0f),
             autoplay ? scene.System<AutoPlayer>().Taps() : 0};
 }
 
@@ -100,7 +105,9 @@ TEST_P(StarterLevel, AnIdlePlayerFailsItAndKeepsOnlyWhatItEarned) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AutoPlayer, StarterLevel, ::testing::Range(0, kStarterLevels),
-                         [](const ::testing::TestParamInfo<int>& level) { return "Level" + std::to_string(level.param + 1); });
+                         [](const ::testing::TestParamInfo<int>& level) {
+                             return "Level" + std::to_string(level.param + 1);
+                         });
 
 TEST(AutoPlayer, TheSameSeedPlaysTheSameGame) {
     const Attempt first = PlayLevel(0, true, 7);
@@ -123,7 +130,8 @@ TEST(AutoPlayer, AFreshSavePlayedOnThroughTheStarterLevelsIsTaughtEveryTutorial)
     for (int frame = 0; frame < 60 * 2400 && log.Results().size() < kLevels; ++frame) world.Step();
     ASSERT_EQ(log.Results().size(), kLevels);
     for (const LevelResult& result : log.Results()) EXPECT_TRUE(result.won) << result.Line();
-    EXPECT_EQ(engine::PlayerPrefs::GetString("CompletedTutorials"), R"({"CompletedTutorials":[10,50,51,20,21,101,30,40]})");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("CompletedTutorials"),
+              R"({"CompletedTutorials":[10,50,51,20,21,101,30,40]})");
 }
 
 TEST(LevelResult, LineReadsAsTheRunPrintsIt) {

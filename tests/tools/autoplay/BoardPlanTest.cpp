@@ -11,7 +11,8 @@ namespace {
 
 struct TutorialBoardPlan : BoardWorld {
     std::optional<BoardGesture> NextMove() {
-        const auto& panel = *Manager().GetLevelManagerLocalCanvas().upgradePanel->GetComponent<UpgradePanelLocal>();
+        const auto& panel =
+            *Manager().GetLevelManagerLocalCanvas().upgradePanel->GetComponent<UpgradePanelLocal>();
         bool isReroll = false;
         return BoardPlan::Next(world.scene(), Current(), panel, 0, isReroll);
     }
@@ -30,7 +31,8 @@ TEST_F(TutorialBoardPlan, ItMakesTheDragTheHandShowsEvenWhereItsGoldReserveWould
     ExpectDrag(NextMove(), Offered(0), Cell(0));
     Drag(Offered(0), Cell(0));
     ASSERT_TRUE(OnCell(0));
-    ASSERT_LT(Gold() - BoardPlan::kReserve, Offered(1).GetPowerUpCost()) << "on its own it would keep the gold";
+    ASSERT_LT(Gold() - BoardPlan::kReserve, Offered(1).GetPowerUpCost())
+        << "on its own it would keep the gold";
     ExpectDrag(NextMove(), Offered(1), Cell(1));
 }
 

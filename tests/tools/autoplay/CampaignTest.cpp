@@ -44,10 +44,12 @@ TEST(Campaign, ASkilledPlayerWinsEveryLevelAndNeverLosesSavedGold) {
     ASSERT_EQ(static_cast<int>(told), templates) << "the campaign did not finish";
 
     // The level after the last template: loaded once the completed panel's Next is pressed.
-    for (int frame = 0; frame < 60 * 10 && LevelManager::Require().CurrentLevelIndex() < templates; ++frame) world.Step();
+    for (int frame = 0; frame < 60 * 10 && LevelManager::Require().CurrentLevelIndex() < templates; ++frame)
+        world.Step();
     ASSERT_EQ(LevelManager::Require().CurrentLevelIndex(), templates);
     EXPECT_FALSE(LevelManager::Require().currentLevel->levelOptions.skipUpgradePart);
-    EXPECT_NE(LevelManager::Require().TemplateIndexFor(templates), 0u) << "not the board-skipping first level again";
+    EXPECT_NE(LevelManager::Require().TemplateIndexFor(templates), 0u)
+        << "not the board-skipping first level again";
     EXPECT_GE(SaveLoadManager::GetMoney(0.0f), before) << "loading it kept the gold";
 }
 

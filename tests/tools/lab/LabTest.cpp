@@ -17,7 +17,8 @@
 namespace Brimvale {
 namespace {
 
-LabCell Cell(int level, const char* model, bool won, float timeLeft, float earned = 100.0f, bool extra = false) {
+LabCell Cell(int level, const char* model, bool won, float timeLeft, float earned = 100.0f,
+             bool extra = false) {
     LabOutcome outcome;
     outcome.won = won;
     outcome.timeLeft = timeLeft;
@@ -29,7 +30,8 @@ LabCell Cell(int level, const char* model, bool won, float timeLeft, float earne
 }
 
 TEST(LabReport, RowsPerLevelAndModelWithRatesAndQuartiles) {
-    const LabReport report({Cell(1, "skilled", true, 40.0f, 250.0f), Cell(1, "casual", false, 0.0f, 150.0f, true),
+    const LabReport report({Cell(1, "skilled", true, 40.0f, 250.0f),
+                            Cell(1, "casual", false, 0.0f, 150.0f, true),
                             Cell(1, "skilled", true, 20.0f, 210.0f), Cell(1, "casual", true, 10.0f, 200.0f),
                             Cell(1, "skilled", true, 30.0f, 230.0f), Cell(1, "skilled", true, 10.0f, 205.0f),
                             Cell(2, "skilled", false, 0.0f)});
@@ -62,13 +64,15 @@ TEST(LabReport, RowsPerLevelAndModelWithRatesAndQuartiles) {
     report.WriteSvg(svg, "test");
     const std::string chart = svg.str();
     int lines_drawn = 0;
-    for (std::size_t at = chart.find("<polyline"); at != std::string::npos; at = chart.find("<polyline", at + 1))
+    for (std::size_t at = chart.find("<polyline"); at != std::string::npos;
+         at = chart.find("<polyline", at + 1))
         ++lines_drawn;
     EXPECT_EQ(lines_drawn, 4) << "one line per model in each of the two charts";
 }
 
 TEST(LabRun, ArrivalGoldCountsEveryEarlierLevelFromTheLastBoardlessOne) {
-    const std::vector<LevelBrief> levels = {{200, 90, 50, true}, {400, 120, 60, false}, {600, 120, 70, false}};
+    const std::vector<LevelBrief> levels = {
+        {200, 90, 50, true}, {400, 120, 60, false}, {600, 120, 70, false}};
     EXPECT_FLOAT_EQ(ArrivalGold(levels, 0), 100.0f);
     EXPECT_FLOAT_EQ(ArrivalGold(levels, 1), 100.0f + 50 + 270);
     EXPECT_FLOAT_EQ(ArrivalGold(levels, 2), 100.0f + 50 + 270 + 60 + 360);
@@ -86,7 +90,8 @@ std::vector<std::map<std::string, std::string>> ReadCsv(const std::filesystem::p
         std::stringstream fields(line);
         std::map<std::string, std::string> row;
         std::string value;
-        for (std::size_t i = 0; i < names.size() && std::getline(fields, value, ','); ++i) row[names[i]] = value;
+        for (std::size_t i = 0; i < names.size() && std::getline(fields, value, ','); ++i)
+            row[names[i]] = value;
         rows.push_back(row);
     }
     return rows;

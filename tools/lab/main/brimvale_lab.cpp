@@ -39,11 +39,13 @@ int Work(const engine::AssetDatabase& content, const std::vector<Job>& jobs, int
          const std::filesystem::path& out) {
     std::ofstream lines(out);
     const auto save = std::filesystem::temp_directory_path() / ("brimvale-lab-" + std::to_string(::getpid()));
-    for (std::size_t i = static_cast<std::size_t>(worker); i < jobs.size(); i += static_cast<std::size_t>(workers)) {
+    for (std::size_t i = static_cast<std::size_t>(worker); i < jobs.size();
+         i += static_cast<std::size_t>(workers)) {
         const Job& job = jobs[i];
         const LabOutcome o = Brimvale::PlayLabRun(content, job.levelIndex, job.model, job.seed, save);
-        lines << i << ' ' << o.won << ' ' << o.wonAfterExtra << ' ' << o.extraTimeBought << ' ' << o.timeLeft << ' '
-              << o.earned << ' ' << o.target << ' ' << o.boardSpent << ' ' << o.startGold << ' ' << o.wallSeconds << '\n';
+        lines << i << ' ' << o.won << ' ' << o.wonAfterExtra << ' ' << o.extraTimeBought << ' ' << o.timeLeft
+              << ' ' << o.earned << ' ' << o.target << ' ' << o.boardSpent << ' ' << o.startGold << ' '
+              << o.wallSeconds << '\n';
     }
     return lines.good() ? 0 : 1;
 }
@@ -58,18 +60,22 @@ std::string Today() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string contentDir = BRIMVALE_DEFAULT_CONTENT, outDir = ".", modelList = "skilled,casual,idle", prefix = "lab",
-                runsFile;
+    std::string contentDir = BRIMVALE_DEFAULT_CONTENT, outDir = ".", modelList = "skilled,casual,idle",
+                prefix = "lab", runsFile;
     int seeds = 20, jobsAtOnce = 4, firstLevel = 1, lastLevel = 0;
     std::uint32_t firstSeed = 1;
-    CLI::App cli{"Brimvale balancing lab: every level, played by player models over many seeds.", "brimvale-lab"};
+    CLI::App cli{"Brimvale balancing lab: every level, played by player models over many seeds.",
+                 "brimvale-lab"};
     cli.add_option("--seeds", seeds, "Seeds per level and model")->check(CLI::PositiveNumber);
     cli.add_option("--first-seed", firstSeed, "The first seed; the others follow it");
-    cli.add_option("--models", modelList, std::string("Comma-separated player models: ") + std::string(PlayerModel::kNames));
+    cli.add_option("--models", modelList,
+                   std::string("Comma-separated player models: ") + std::string(PlayerModel::kNames));
     cli.add_option("--jobs", jobsAtOnce, "Worker processes playing at once")->check(CLI::Range(1, 64));
     cli.add_option("--from", firstLevel, "First level to play (1-based)")->check(CLI::PositiveNumber);
-    cli.add_option("--to", lastLevel, "Last level to play (default: the last template)")->check(CLI::PositiveNumber);
-    cli.add_option("--content", contentDir, "Folder of the game's content files")->check(CLI::ExistingDirectory);
+    cli.add_option("--to", lastLevel, "Last level to play (default: the last template)")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--content", contentDir, "Folder of the game's content files")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--out", outDir, "Folder for the CSV and the SVG chart");
     cli.add_option("--name", prefix, "File name of the CSV and SVG, without extension");
     cli.add_option("--runs", runsFile, "Also write every single run as a line of this CSV file");
@@ -80,7 +86,8 @@ int main(int argc, char** argv) {
     for (std::string name; std::getline(names, name, ',');) {
         const auto model = PlayerModel::Named(name);
         if (!model) {
-            std::cerr << "brimvale-lab: --models: no player model '" << name << "' (" << PlayerModel::kNames << ")\n";
+            std::cerr << "brimvale-lab: --models: no player model '" << name << "' (" << PlayerModel::kNames
+                      << ")\n";
             return 2;
         }
         models.push_back(*model);
@@ -106,13 +113,16 @@ int main(int argc, char** argv) {
     std::vector<Job> jobs;
     for (int level = firstLevel; level <= lastLevel; ++level)
         for (const PlayerModel& model : models)
-            for (int s = 0; s < seeds; ++s) jobs.push_back({level - 1, model, firstSeed + static_cast<std::uint32_t>(s)});
+            for (int s = 0; s < seeds; ++s)
+                jobs.push_back({level - 1, model, firstSeed + static_cast<std::uint32_t>(s)});
     const int workers = std::min<int>(jobsAtOnce, static_cast<int>(jobs.size()));
     std::cout << "brimvale-lab: " << jobs.size() << " runs (levels " << firstLevel << "-" << lastLevel << ", "
-              << models.size() << " models, " << seeds << " seeds) on " << workers << " processes" << std::endl;
+              << models.size() << " models, " << seeds << " seeds) on " << workers << " processes"
+              << std::endl;
 
     const auto started = std::chrono::steady_clock::now();
-    const auto scratch = std::filesystem::temp_directory_path() / ("brimvale-lab-out-" + std::to_string(::getpid()));
+    const auto scratch =
+        std::filesystem::temp_directory_path() / ("brimvale-lab-out-" + std::to_string(::getpid()));
     std::filesystem::create_directories(scratch);
     std::vector<pid_t> children;
     for (int w = 0; w < workers; ++w) {
@@ -148,8 +158,8 @@ int main(int argc, char** argv) {
         std::ifstream in(scratch / std::to_string(w));
         std::size_t i = 0;
         LabOutcome o;
-        while (in >> i >> o.won >> o.wonAfterExtra >> o.extraTimeBought >> o.timeLeft >> o.earned >> o.target >>
-               o.boardSpent >> o.startGold >> o.wallSeconds) {
+        while (in >> i >> o.won >> o.wonAfterExtra >> o.extraTimeBought >> o.timeLeft >> o.earned >>
+               o.target >> o.boardSpent >> o.startGold >> o.wallSeconds) {
             if (i >= jobs.size()) continue;
             cells[i] = {jobs[i].levelIndex + 1, std::string(jobs[i].model.name), o};
             seen[i] = true;
@@ -167,27 +177,29 @@ int main(int argc, char** argv) {
     const Brimvale::LabReport lab(cells);
     lab.PrintTable(std::cout);
     std::filesystem::create_directories(outDir);
-    const auto csv = std::filesystem::path(outDir) / (prefix + ".csv"), svg = std::filesystem::path(outDir) / (prefix + ".svg");
+    const auto csv = std::filesystem::path(outDir) / (prefix + ".csv"),
+               svg = std::filesystem::path(outDir) / (prefix + ".svg");
     std::ofstream(csv) << [&] {
         std::ostringstream text;
         lab.WriteCsv(text);
         return text.str();
     }();
     std::ofstream svgOut(svg);
-    lab.WriteSvg(svgOut, "Brimvale Café difficulty curve, " + std::to_string(seeds) + " seeds per level and model (" +
-                             Today() + ")");
+    lab.WriteSvg(svgOut, "Brimvale Café difficulty curve, " + std::to_string(seeds) +
+                             " seeds per level and model (" + Today() + ")");
     if (!runsFile.empty()) {
         std::ofstream runs(runsFile);
-        runs << "level,model,seed,won,won_after_extra_time,time_left,earned,gold_target,start_gold,board_spent,wall_seconds\n";
+        runs << "level,model,seed,won,won_after_extra_time,time_left,earned,gold_target,start_gold,board_"
+                "spent,wall_seconds\n";
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const LabOutcome& o = cells[i].outcome;
-            runs << cells[i].level << ',' << cells[i].model << ',' << jobs[i].seed << ',' << o.won << ',' << o.wonAfterExtra
-                 << ',' << o.timeLeft << ',' << o.earned << ',' << o.target << ',' << o.startGold << ',' << o.boardSpent
-                 << ',' << o.wallSeconds << '\n';
+            runs << cells[i].level << ',' << cells[i].model << ',' << jobs[i].seed << ',' << o.won << ','
+                 << o.wonAfterExtra << ',' << o.timeLeft << ',' << o.earned << ',' << o.target << ','
+                 << o.startGold << ',' << o.boardSpent << ',' << o.wallSeconds << '\n';
         }
     }
-    std::printf("wall time %.1f s for %zu runs on %d processes; per run %.2f s on average, %.2f s at most\n", wall,
-                jobs.size(), workers, runSeconds / static_cast<double>(jobs.size()), slowest);
+    std::printf("wall time %.1f s for %zu runs on %d processes; per run %.2f s on average, %.2f s at most\n",
+                wall, jobs.size(), workers, runSeconds / static_cast<double>(jobs.size()), slowest);
     std::cout << "wrote " << csv.string() << " and " << svg.string() << std::endl;
     return 0;
 }

@@ -18,8 +18,8 @@ TEST(CoinTipAmount, RoundsToTheNearestWholeGoldHalvesToEvenAtLeastOne) {
         float paid;
     };
     engine::Scene scene;
-    for (const Case c : {Case{0.4f, 1.0f}, Case{0.0f, 1.0f}, Case{1.5f, 2.0f}, Case{2.5f, 2.0f}, Case{3.5f, 4.0f},
-                         Case{3.6f, 4.0f}, Case{4.49f, 4.0f}, Case{12.5f, 12.0f}}) {
+    for (const Case c : {Case{0.4f, 1.0f}, Case{0.0f, 1.0f}, Case{1.5f, 2.0f}, Case{2.5f, 2.0f},
+                         Case{3.5f, 4.0f}, Case{3.6f, 4.0f}, Case{4.49f, 4.0f}, Case{12.5f, 12.0f}}) {
         SCOPED_TRACE(c.tip);
         auto& coin = scene.CreateObject("Coin").AddComponent<CoinTip>();
         EXPECT_FALSE(coin.IsCountDownActive());

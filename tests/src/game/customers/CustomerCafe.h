@@ -78,13 +78,15 @@ public:
     // Steps until the controller has made `count` guests in all (at most `limit` s).
     void UntilSpawned(int count, float limit = 30.0f) {
         for (int frame = 0; controller().TotalSpawnedCustomer() < count; ++frame) {
-            if (static_cast<float>(frame) / 60.0f > limit) throw std::runtime_error("the guests did not come");
+            if (static_cast<float>(frame) / 60.0f > limit)
+                throw std::runtime_error("the guests did not come");
             Step();
         }
     }
     // The guest who came n-th (from 0); throws once it is gone.
     Customer& Guest(int n) {
-        Customer* guest = n < static_cast<int>(_arrivals.size()) ? _arrivals[static_cast<std::size_t>(n)].Get() : nullptr;
+        Customer* guest =
+            n < static_cast<int>(_arrivals.size()) ? _arrivals[static_cast<std::size_t>(n)].Get() : nullptr;
         if (!guest) throw std::runtime_error("guest " + std::to_string(n) + " is not in the café");
         return *guest;
     }
@@ -158,14 +160,15 @@ private:
         for (int i = 0; i < 3; ++i) {
             const std::string s = "Customers/Seat" + std::to_string(i);
             const std::string x = std::to_string(-2 + 2 * i);
-            slots += std::string(i ? ", " : "") + "{\"spawnPos\": \"" + s + "/Spawn\", \"customerPos\": \"" + s +
-                     "/Chair\", \"orderPos\": \"" + s + "/Order\", \"tipPos\": \"" + s + "/Tip\"}";
+            slots += std::string(i ? ", " : "") + "{\"spawnPos\": \"" + s + "/Spawn\", \"customerPos\": \"" +
+                     s + "/Chair\", \"orderPos\": \"" + s + "/Order\", \"tipPos\": \"" + s + "/Tip\"}";
             seats += ",\n  {\"name\": \"Seat" + std::to_string(i) + "\", \"parent\": \"Customers\"}" +
-                     ",\n  {\"name\": \"Spawn\", \"parent\": \"" + s + "\", \"position\": [" + x + ", 0, 6]}" +
-                     ",\n  {\"name\": \"Chair\", \"parent\": \"" + s + "\", \"position\": [" + x +
-                     ", 0, 4], \"rotation\": [0, 180, 0]}" + ",\n  {\"name\": \"Order\", \"parent\": \"" + s +
-                     "\", \"position\": [" + x + ", 0, 3.4]}" + ",\n  {\"name\": \"Tip\", \"parent\": \"" + s +
-                     "\", \"position\": [" + x + ", 0.9, 3.5]}";
+                     ",\n  {\"name\": \"Spawn\", \"parent\": \"" + s + "\", \"position\": [" + x +
+                     ", 0, 6]}" + ",\n  {\"name\": \"Chair\", \"parent\": \"" + s + "\", \"position\": [" +
+                     x + ", 0, 4], \"rotation\": [0, 180, 0]}" + ",\n  {\"name\": \"Order\", \"parent\": \"" +
+                     s + "\", \"position\": [" + x + ", 0, 3.4]}" +
+                     ",\n  {\"name\": \"Tip\", \"parent\": \"" + s + "\", \"position\": [" + x +
+                     ", 0.9, 3.5]}";
         }
         const auto num = [](float v) { return std::to_string(v); };
         return std::string(R"({"template": "test/dining_room", "objects": [
@@ -175,8 +178,8 @@ private:
               "levelOptions": {"levelTime": )") +
                num(o.levelTime) + R"(, "totalCustomerAtSameTime": )" + std::to_string(o.atOnce) +
                R"(, "goldTarget": )" + num(o.goldTarget) + R"(, "customerSpawnTime": )" + num(o.spawnTime) +
-               R"(, "skipUpgradePart": )" + (o.skipBoard ? "true" : "false") +
-               R"(, "tutorialLevel": )" + (o.tutorialLevel ? "true" : "false") + R"(}},
+               R"(, "skipUpgradePart": )" + (o.skipBoard ? "true" : "false") + R"(, "tutorialLevel": )" +
+               (o.tutorialLevel ? "true" : "false") + R"(}},
     "LevelComboMechanic": {"comboTime": 8, "comboMultipliers": [1, 1.5, 2]}}},
   {"name": "Counter", "components": {"PlateController": {}}},
   {"name": "Board", "components": {"PowerUpController": {}}},
@@ -185,8 +188,10 @@ private:
   {"name": "Customers", "components": {"CustomerController": {
     "customerToSpawn": {"template": "customers/customer"}, "shuffleMetaList": )" +
                (o.shuffle ? "true" : "false") + R"(, "patienceScale": )" + num(o.patienceScale) + R"(,
-    "slots": [)" + slots + R"(],
-    "metaRecipes": [)" + sets + "]}}}" + seats + "\n]}";
+    "slots": [)" +
+               slots + R"(],
+    "metaRecipes": [)" +
+               sets + "]}}}" + seats + "\n]}";
     }
 
     template <class T>

@@ -30,7 +30,8 @@ TEST(CustomerSpawning, NothingComesBeforePlayAndTheTimerWaitsAtTheDefaultInterva
     EXPECT_EQ(cafe.controller().TotalSpawnedCustomer(), 0);
     EXPECT_FALSE(cafe.controller().IsSpawning());
     EXPECT_EQ(cafe.controller().TotalCustomerAtTheSameTime(), 0);
-    EXPECT_NEAR(cafe.controller().CurrentSpawnTime(), 1.0f, 1.0f / 60.0f) << "the timer stops at the 1 s default";
+    EXPECT_NEAR(cafe.controller().CurrentSpawnTime(), 1.0f, 1.0f / 60.0f)
+        << "the timer stops at the 1 s default";
 
     // Play starts after the camera flight; the timer already stands at 1 of the level's 3 s.
     cafe.Manager().SkipUpgradeSelectedPhase();
@@ -79,7 +80,9 @@ TEST(CustomerSpawning, SeatsAreLimitedAndAFreedSeatIsFilledAtTheNextStepWhenTheT
 
 TEST(CustomerSpawning, GuestNumberNGetsOrderSetNModCount) {
     Options options = WithSeats(1, 0.5f);
-    options.orderSets = {{"recipes/coffee"}, {"recipes/pancake"}, {"recipes/pancake_honey"},
+    options.orderSets = {{"recipes/coffee"},
+                         {"recipes/pancake"},
+                         {"recipes/pancake_honey"},
                          {"recipes/coffee", "recipes/pancake"}};
     options.patience.waitTimeTotal = 0.2f;  // everyone leaves angry at once
     CustomerCafe cafe(options);
@@ -89,12 +92,14 @@ TEST(CustomerSpawning, GuestNumberNGetsOrderSetNModCount) {
     for (int n = 0; n < 6; ++n) {
         cafe.UntilSpawned(n + 1);
         std::vector<const RecipesSO*> recipes;
-        for (const CustomerOrderData& data : cafe.Guest(n).orderData) recipes.push_back(data.CustomerOrder.recipe);
+        for (const CustomerOrderData& data : cafe.Guest(n).orderData)
+            recipes.push_back(data.CustomerOrder.recipe);
         given.push_back(recipes);
     }
     const auto set = [&](int i) {
         std::vector<const RecipesSO*> recipes;
-        for (const std::string& id : options.orderSets[static_cast<std::size_t>(i)]) recipes.push_back(cafe.Recipe(id));
+        for (const std::string& id : options.orderSets[static_cast<std::size_t>(i)])
+            recipes.push_back(cafe.Recipe(id));
         return recipes;
     };
     const std::vector<std::vector<const RecipesSO*>> expected{set(0), set(1), set(2), set(3), set(0), set(1)};
@@ -104,13 +109,18 @@ TEST(CustomerSpawning, GuestNumberNGetsOrderSetNModCount) {
 TEST(CustomerSpawning, ShufflesTheOrderSetsOnceWhenPlayStarts) {
     Options options = WithSeats(1, 3.0f);
     options.shuffle = true;
-    options.orderSets = {{"recipes/coffee"}, {"recipes/pancake"}, {"recipes/pancake_honey"},
-                         {"recipes/pancake_strawberry"}, {"recipes/pancake_blueberry"}, {"recipes/pancake_chocolate"}};
+    options.orderSets = {{"recipes/coffee"},
+                         {"recipes/pancake"},
+                         {"recipes/pancake_honey"},
+                         {"recipes/pancake_strawberry"},
+                         {"recipes/pancake_blueberry"},
+                         {"recipes/pancake_chocolate"}};
     CustomerCafe cafe(options);
     cafe.Step();
     const auto firsts = [&cafe] {
         std::vector<const RecipesSO*> recipes;
-        for (const MetaCustomerOrder& set : cafe.controller().metaRecipes) recipes.push_back(set.recipes.front());
+        for (const MetaCustomerOrder& set : cafe.controller().metaRecipes)
+            recipes.push_back(set.recipes.front());
         return recipes;
     };
     const std::vector<const RecipesSO*> authored = firsts();
@@ -178,7 +188,8 @@ TEST(CustomerSpawning, TutorialGuestIsTheFirstOfAnEarlyTutorialLevel) {
 TEST(CustomerSpawning, LeavingFreesTheSeatUnregistersAndAnnounces) {
     CustomerCafe cafe(WithSeats(1, 0.5f));
     int leaving = 0;
-    engine::ScopedConnection counting = cafe.Manager().OnCustomerLeaving.Add([&](bool value) { leaving += value; });
+    engine::ScopedConnection counting =
+        cafe.Manager().OnCustomerLeaving.Add([&](bool value) { leaving += value; });
     cafe.Play();
     Customer& guest = cafe.WaitingGuest(0);
     EXPECT_TRUE(cafe.Registered(guest));

@@ -79,8 +79,8 @@ TEST(CustomerStates, EachGuestRunsItsOwnCopiesAndTheCycleSkipsTheWalkIn) {
     scene.Step(1.0f / 60.0f);
     RecipesSO dish;
     guest.OrderGiven(&dish, 0.0f);  // nothing open to remove, no price: only the state hears of it
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"enter walk", "enter wait", "enter eat", "enter leave", "enter wait",
-                                                   "tick wait", "action wait"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"enter walk", "enter wait", "enter eat", "enter leave",
+                                                   "enter wait", "tick wait", "action wait"}));
     EXPECT_EQ(guest.StateIndex(), 1);
     EXPECT_EQ(guest.CustomerController().gameObject().Name(), "Customers");
 }
@@ -216,7 +216,8 @@ TEST(Customers, AGuestHeldPastItsPatienceIsServedWithoutATip) {
     CustomerCafe cafe(options);
     cafe.Play();
     Customer& guest = cafe.WaitingGuest(0);
-    Waiter& waiter = cafe.world.scene().CreateObject("Waiter", &cafe.level().transform()).AddComponent<Waiter>();
+    Waiter& waiter =
+        cafe.world.scene().CreateObject("Waiter", &cafe.level().transform()).AddComponent<Waiter>();
     guest.AddRemoveWaiterToList(waiter, true);
     cafe.Seconds(2.0f);
     cafe.Serve(guest, cafe.Recipe("recipes/coffee"), 10.0f);
@@ -249,7 +250,8 @@ TEST(Customers, TipsGoByTheBandOfPatienceLeft) {
         ASSERT_EQ(flying.size(), c.coin > 0.0f ? 1u : 0u);
         if (flying.empty()) continue;
         CoinTip& coin = *flying.front();
-        EXPECT_EQ(coin.transform().Parent(), &cafe.controller().transform()) << "the coin belongs to the controller";
+        EXPECT_EQ(coin.transform().Parent(), &cafe.controller().transform())
+            << "the coin belongs to the controller";
         EXPECT_FALSE(coin.IsCountDownActive()) << "its amount comes on landing";
         cafe.Seconds(0.3f);
         EXPECT_TRUE(coin.IsCountDownActive());
@@ -361,9 +363,10 @@ TEST(Customers, WinningTheLevelSendsEveryoneHome) {
     Customer& leaving = cafe.WaitingGuest(0);
     Customer& served = cafe.WaitingGuest(1);
     // A real waiter, never started: a win freezes it like any other.
-    Waiter& waiter = *cafe.world.scene()
-                          .Instantiate(*cafe.world.content().Template("waiters/waiter"), &cafe.level().transform())
-                          .GetComponent<Waiter>();
+    Waiter& waiter =
+        *cafe.world.scene()
+             .Instantiate(*cafe.world.content().Template("waiters/waiter"), &cafe.level().transform())
+             .GetComponent<Waiter>();
     served.AddRemoveWaiterToList(waiter, true);
     cafe.Serve(leaving, cafe.Recipe("recipes/coffee"), 10.0f);
     cafe.UntilSpawned(3);
@@ -377,12 +380,14 @@ TEST(Customers, WinningTheLevelSendsEveryoneHome) {
     cafe.level().CheatLevelCompleted();
     for (Customer* guest : {&leaving, &served, &walking})
         EXPECT_EQ(guest->GetCustomerState(), CustomerState::LeavingFromCafe);
-    EXPECT_EQ(cafe.controller().TotalLeavedCustomer(), leftBefore + 2) << "the one already leaving is not sent twice";
+    EXPECT_EQ(cafe.controller().TotalLeavedCustomer(), leftBefore + 2)
+        << "the one already leaving is not sent twice";
     EXPECT_TRUE(cafe.controller().customersList.empty());
     EXPECT_EQ(walking.Mover().EndPoint(), cafe.Seat(0).spawnPos->Position());
     const engine::Vector3 door = cafe.Seat(0).spawnPos->Position();
     cafe.Step(2);
-    EXPECT_LT(glm::distance(walking.transform().Position(), door), glm::distance(halfway, door)) << "it turns back";
+    EXPECT_LT(glm::distance(walking.transform().Position(), door), glm::distance(halfway, door))
+        << "it turns back";
     cafe.Seconds(3.0f);
     for (int n = 0; n < 3; ++n) EXPECT_TRUE(cafe.Gone(n)) << "guest " << n;
 }

@@ -43,10 +43,10 @@ std::string LoadFaults(const std::function<void(std::string&)>& change) {
 }
 
 TEST(LevelContent, AStageWithoutItsProductTemplatesAndIconsIsNamed) {
-    const std::string lines = LoadFaults([](std::string& level) {
-        Replace(level, R"("stageIndex": 0)", R"("stageIndex": 7)");
-    });
-    EXPECT_NE(lines.find("/components/ProductMachine/ProductMachineOptions: the level is of stage 7 but machine options 'machines/coffee' have no product template"),
+    const std::string lines =
+        LoadFaults([](std::string& level) { Replace(level, R"("stageIndex": 0)", R"("stageIndex": 7)"); });
+    EXPECT_NE(lines.find("/components/ProductMachine/ProductMachineOptions: the level is of stage 7 but "
+                         "machine options 'machines/coffee' have no product template"),
               std::string::npos)
         << lines;
     EXPECT_NE(lines.find("content/levels/broken.json: /objects/"), std::string::npos) << lines;
@@ -58,21 +58,27 @@ TEST(LevelContent, AStageWithoutItsProductTemplatesAndIconsIsNamed) {
 
 TEST(LevelContent, AnOrderNoMachineOfTheLevelMakesIsNamed) {
     const std::string lines = LoadFaults([](std::string& level) {
-        Replace(level, R"("ProductMachineOptions": "machines/strawberry")", R"("ProductMachineOptions": "machines/honey")");
+        Replace(level, R"("ProductMachineOptions": "machines/strawberry")",
+                R"("ProductMachineOptions": "machines/honey")");
     });
-    EXPECT_NE(lines.find("/components/CustomerController/metaRecipes/5/recipes/0: 'recipes/pancake_strawberry' needs "
-                         "'ingredients/strawberry', which no machine of this level makes"),
-              std::string::npos)
+    EXPECT_NE(
+        lines.find(
+            "/components/CustomerController/metaRecipes/5/recipes/0: 'recipes/pancake_strawberry' needs "
+            "'ingredients/strawberry', which no machine of this level makes"),
+        std::string::npos)
         << lines;
 }
 
 TEST(LevelContent, AToppingWithoutAPancakeMachineIsNamed) {
     const std::string lines = LoadFaults([](std::string& level) {
-        Replace(level, R"("ProductMachineOptions": "machines/pancake")", R"("ProductMachineOptions": "machines/coffee")");
+        Replace(level, R"("ProductMachineOptions": "machines/pancake")",
+                R"("ProductMachineOptions": "machines/coffee")");
     });
-    EXPECT_NE(lines.find("/components/ProductMachine/ProductMachineOptions: a topping machine needs a pancake machine in "
-                         "its level"),
-              std::string::npos)
+    EXPECT_NE(
+        lines.find(
+            "/components/ProductMachine/ProductMachineOptions: a topping machine needs a pancake machine in "
+            "its level"),
+        std::string::npos)
         << lines;
 }
 

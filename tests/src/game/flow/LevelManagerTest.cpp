@@ -39,7 +39,8 @@ struct LevelFlow : ::testing::Test {
         world.Step();  // the scene entry starts the lifecycle
     }
     engine::RecordingAudioBackend& Audio() {
-        return static_cast<engine::RecordingAudioBackend&>(world.scene().System<engine::AudioSystem>().Backend());
+        return static_cast<engine::RecordingAudioBackend&>(
+            world.scene().System<engine::AudioSystem>().Backend());
     }
     std::vector<std::string> PlayedClips() {
         std::vector<std::string> names;
@@ -84,8 +85,8 @@ TEST_F(LevelFlow, PastTheListOnlyBoardLevelsComeAgainAndTheNumberNeverWraps) {
     ASSERT_FALSE(board->levelOptions.skipUpgradePart);
     manager->levels = {tutorial, board, tutorial, board, board};
     // In the list, its own template; past it, round the board levels 1, 3 and 4.
-    const std::vector<std::pair<int, std::size_t>> cases = {
-        {0, 0}, {2, 2}, {4, 4}, {5, 1}, {6, 3}, {7, 4}, {8, 1}, {1000, 4}};
+    const std::vector<std::pair<int, std::size_t>> cases = {{0, 0}, {2, 2}, {4, 4}, {5, 1},
+                                                            {6, 3}, {7, 4}, {8, 1}, {1000, 4}};
     for (const auto& [number, index] : cases) EXPECT_EQ(manager->TemplateIndexFor(number), index) << number;
     manager->levels = {tutorial};
     EXPECT_EQ(manager->TemplateIndexFor(3), 0u) << "with no board level at all the list simply repeats";
@@ -105,7 +106,8 @@ TEST_F(LevelFlow, PastTheListOnlyBoardLevelsComeAgainAndTheNumberNeverWraps) {
 
 TEST_F(LevelFlow, BoardLevelFliesTheCameraThenPlays) {
     Start(1);
-    EXPECT_FALSE(Current().powerUpController->readyToPlacePowerUps.empty()) << "the phase start makes an offer";
+    EXPECT_FALSE(Current().powerUpController->readyToPlacePowerUps.empty())
+        << "the phase start makes an offer";
     Manager().SkipUpgradeSelectedPhase();
     EXPECT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeToGameplayPhase);
     world.Step(63);  // 1.05 s
@@ -124,7 +126,8 @@ TEST_F(LevelFlow, TheManagerTellsItsMomentsInOrderAndTheCanvasFollowsThem) {
     testing_support::MarkFirstBoardDone();
     SaveLoadManager::SetLevel(1);
     world.BuildGameScene();
-    const engine::ScopedConnection listening = Manager().OnLevelMoment([&](Moment m) { moments.push_back(m); });
+    const engine::ScopedConnection listening =
+        Manager().OnLevelMoment([&](Moment m) { moments.push_back(m); });
     world.Step();
     EXPECT_EQ(moments, (std::vector<Moment>{Moment::GameEntered, Moment::LevelLoaded, Moment::BoardOpened}));
     EXPECT_TRUE(Showing(Canvas().upgradePanel));
@@ -142,7 +145,8 @@ TEST_F(LevelFlow, TheManagerTellsItsMomentsInOrderAndTheCanvasFollowsThem) {
     Manager().AddExtraTimeState();
     Current().GoldEarnedFromTip(1000.0f);
     world.Seconds(3.1f);
-    EXPECT_EQ(moments, (std::vector<Moment>{Moment::LevelFailed, Moment::ExtraTimeBought, Moment::WinCelebrated}));
+    EXPECT_EQ(moments,
+              (std::vector<Moment>{Moment::LevelFailed, Moment::ExtraTimeBought, Moment::WinCelebrated}));
     EXPECT_TRUE(Showing(Canvas().levelCompletePanel));
     EXPECT_FALSE(Showing(Canvas().levelFailedPanel));
 }
@@ -239,7 +243,8 @@ TEST_F(LevelFlow, SettingsRestartRefundsTheBoardSpendingAndFailedPanelRestartDoe
     Start(1);
     SaveLoadManager::SetMoney(40.0f);
     Manager().RestartButtonClicked();
-    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 40.0f + Current().powerUpController->MoneySpentOnPowerUps());
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0),
+                    40.0f + Current().powerUpController->MoneySpentOnPowerUps());
     Manager().RestartLevel();
     EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 40.0f);
 }
@@ -335,7 +340,8 @@ TEST_F(LevelFlow, ResetAllLevelsForgetsEverySavedKeyAndRestartsFromLevelZero) {
     EXPECT_TRUE(Current().levelOptions.skipUpgradePart) << "level 0 is loaded again";
 
     DebugEntries::MaxCurrency();
-    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 100.0f + 20000.0f) << "10000 twice, as the console entry does";
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 100.0f + 20000.0f)
+        << "10000 twice, as the console entry does";
 }
 
 }  // namespace

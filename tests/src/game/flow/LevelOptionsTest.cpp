@@ -28,15 +28,18 @@ TEST(LevelOptions, ValuesThatCannotRunAreContentFaultsNamingTheirField) {
         {"/objects/0/components/Level/levelOptions/levelTime", -5, "got -5"},
         {"/objects/0/components/Level/levelOptions/levelTime", 3e38, "got 3e+38"},
         {"/objects/0/components/Level/levelOptions/goldTarget", 0, "must be above 0"},
-        {"/objects/0/components/Level/levelOptions/totalCustomerAtSameTime", 0, "must be from 1 to 1000, got 0"},
+        {"/objects/0/components/Level/levelOptions/totalCustomerAtSameTime", 0,
+         "must be from 1 to 1000, got 0"},
         {"/objects/0/components/Level/levelOptions/customerSpawnTime", 0, "must be above 0"},
         {"/objects/0/components/Level/levelOptions/customerSpawnTime", 3e38, "got 3e+38"},
-        {"/objects/0/components/Level/levelOptions/levelCompletedGold", -1e30, "must be from 0 to 1000000000, got -1e+30"},
+        {"/objects/0/components/Level/levelOptions/levelCompletedGold", -1e30,
+         "must be from 0 to 1000000000, got -1e+30"},
         {"/objects/0/components/Level/levelOptions/levelCompletedGold", 1e30, "got 1e+30"},
         {"/objects/0/components/Level/levelOptions/stageIndex", -1, "must be from 0 to 1000, got -1"},
         {"/objects/0/components/Level/levelOptions/stageIndex", 2147483647, "got 2147483647"},
         {"/objects/0/components/Level/levelOptions/stageIndex", 5, "has no product template for stage 5"},
-        {"/objects/15/components/WaiterController/waiterMoveSpeed", 0, "must be above 0 and at most 1000, got 0"},
+        {"/objects/15/components/WaiterController/waiterMoveSpeed", 0,
+         "must be above 0 and at most 1000, got 0"},
     };
     const fs::path dir = testing_support::FreshTempDir("level-options");
     const fs::path content = dir / "content";
@@ -55,7 +58,8 @@ TEST(LevelOptions, ValuesThatCannotRunAreContentFaultsNamingTheirField) {
         ASSERT_FALSE(report.Ok());
         bool named = false;
         for (const std::string& line : report.Lines())
-            named = named || (line.find("level_02.json: ") != std::string::npos && line.find(bad.said) != std::string::npos);
+            named = named || (line.find("level_02.json: ") != std::string::npos &&
+                              line.find(bad.said) != std::string::npos);
         EXPECT_TRUE(named) << report.Lines().front();
     }
 }

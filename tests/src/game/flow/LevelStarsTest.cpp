@@ -13,11 +13,12 @@ TEST(LevelStars, ShareOfTimeLeftRatesTheWinAndExtraTimeCapsItAtOne) {
         bool extraTime;
         int stars;
     } cases[] = {
-        {1.0f, false, 3},  {0.3f, false, 3},  {0.29f, false, 2}, {0.1f, false, 2},
-        {0.09f, false, 1}, {0.0f, false, 1},  {1.0f, true, 1},   {0.5f, true, 1},
+        {1.0f, false, 3},  {0.3f, false, 3}, {0.29f, false, 2}, {0.1f, false, 2},
+        {0.09f, false, 1}, {0.0f, false, 1}, {1.0f, true, 1},   {0.5f, true, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LevelStars::For(c.share, c.extraTime), c.stars) << c.share << (c.extraTime ? " after extra time" : "");
+        EXPECT_EQ(LevelStars::For(c.share, c.extraTime), c.stars)
+            << c.share << (c.extraTime ? " after extra time" : "");
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST(StageScenery, EachStageShowsItsOwnRoomAndMachineLooks) {
         EXPECT_EQ(scenery->ShownStage(), stage);
         EXPECT_EQ(scenery->stages.at(0)->ActiveSelf(), stage == 0);
         EXPECT_EQ(scenery->stages.at(1)->ActiveSelf(), stage == 1);
-        const engine::GameObject& machines = LevelManager::Require().currentLevel->productMachinesController->gameObject();
+        const engine::GameObject& machines =
+            LevelManager::Require().currentLevel->productMachinesController->gameObject();
         const engine::Transform* coffee = machines.transform().Find("CoffeeMachine/Body");
         ASSERT_NE(coffee, nullptr);
         EXPECT_EQ(coffee->Find("Look0")->gameObject().ActiveSelf(), stage == 0);

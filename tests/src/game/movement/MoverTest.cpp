@@ -21,7 +21,11 @@ struct MoverFixture : ::testing::Test {
 };
 
 TEST_F(MoverFixture, TimedMoveStandsOnTheEndPointOneFrameBeforeTheEndAction) {
-    mover.SetEndPoint({6, 0, 0}).SetMoveTime(0.5f).SetLookAtState(false).SetEndAction([&] { ++arrivals; }).StartMove();
+    mover.SetEndPoint({6, 0, 0})
+        .SetMoveTime(0.5f)
+        .SetLookAtState(false)
+        .SetEndAction([&] { ++arrivals; })
+        .StartMove();
     Frames(15);
     EXPECT_NEAR(Position().x, 3.0f, 1e-3f);
     Frames(15);
@@ -54,7 +58,11 @@ TEST_F(MoverFixture, WalkArrivesWithinTheThresholdAndFacesItsTarget) {
 TEST_F(MoverFixture, EdgeCasesOfWalking) {
     // Already within the threshold: arrives on the first frame, no movement.
     object.transform().SetPosition({0, 0, 0.04f});
-    mover.SetEndPoint({0, 0, 0}).SetMoveSpeed(1.0f).SetLookAtState(false).SetEndAction([&] { ++arrivals; }).StartMove();
+    mover.SetEndPoint({0, 0, 0})
+        .SetMoveSpeed(1.0f)
+        .SetLookAtState(false)
+        .SetEndAction([&] { ++arrivals; })
+        .StartMove();
     Frames(1);
     EXPECT_EQ(arrivals, 1);
     EXPECT_FLOAT_EQ(Position().z, 0.04f);
@@ -67,7 +75,11 @@ TEST_F(MoverFixture, EdgeCasesOfWalking) {
 
 TEST_F(MoverFixture, SettersActOnARunningWalkAndStartIsIgnoredWhileMoving) {
     int firstCalls = 0;
-    mover.SetEndPoint({10, 0, 0}).SetMoveSpeed(6.0f).SetLookAtState(false).SetEndAction([&] { ++firstCalls; }).StartMove();
+    mover.SetEndPoint({10, 0, 0})
+        .SetMoveSpeed(6.0f)
+        .SetLookAtState(false)
+        .SetEndAction([&] { ++firstCalls; })
+        .StartMove();
     Frames(10);
     mover.SetEndPoint({-1, 0, 0}).SetEndAction([&] { ++arrivals; });
     mover.StartMove();  // ignored: the running walk just heads for the new point
@@ -98,7 +110,12 @@ TEST_F(MoverFixture, RotationAndCurveAreOneMoveOnly) {
     mover.curveAnimationCurve = engine::AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}});
     mover.curvePower = 2.0f;
 
-    mover.SetEndPoint({1, 0, 0}).SetMoveTime(0.5f).SetLookAtState(false).SetRotateState(true, &target).SetCurveState(true).StartMove();
+    mover.SetEndPoint({1, 0, 0})
+        .SetMoveTime(0.5f)
+        .SetLookAtState(false)
+        .SetRotateState(true, &target)
+        .SetCurveState(true)
+        .StartMove();
     Frames(15);
     EXPECT_NEAR(lifted.LocalPosition().y, 2.0f, 0.1f) << "lifted to the top of the arc halfway";
     Frames(16);

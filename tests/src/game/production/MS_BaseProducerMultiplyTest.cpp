@@ -66,9 +66,10 @@ TEST_F(MultiLane, ALaneGrowsItsProductAndFillsItsDialOverTheProductionTime) {
     PlayWithSlots(1);
     ProductionData& lane = Lane(0);
     EXPECT_FALSE(lane.MiniTimer->gameObject().ActiveSelf()) << "hidden until the lane produces";
-    EXPECT_NEAR(glm::distance(lane.MiniTimer->transform().Position(),
-                              pancake.slotsList[0].Clicker().transform().Position() + engine::Vector3(0, 1, 0)),
-                0.0f, 1e-5f);
+    EXPECT_NEAR(
+        glm::distance(lane.MiniTimer->transform().Position(),
+                      pancake.slotsList[0].Clicker().transform().Position() + engine::Vector3(0, 1, 0)),
+        0.0f, 1e-5f);
     pancake.OnClicked();
     EXPECT_TRUE(lane.MiniTimer->gameObject().ActiveSelf());
     ProductOrder* product = lane.ProductOrder.Get();
@@ -112,7 +113,8 @@ TEST_F(MultiLane, OnlyTheLastLaneToFinishStopsThePulseAndTheParticles) {
     EXPECT_TRUE(steam->EmissionEnabled());
     Seconds(1.0f);
     pancake.OnClicked();
-    EXPECT_EQ(started, (std::vector<ProductMachineType>{ProductMachineType::Pancake, ProductMachineType::Pancake}));
+    EXPECT_EQ(started,
+              (std::vector<ProductMachineType>{ProductMachineType::Pancake, ProductMachineType::Pancake}));
 
     Seconds(1.1f);  // lane 0 done, lane 1 half way
     EXPECT_EQ(Active(), (std::vector<bool>{false, true}));

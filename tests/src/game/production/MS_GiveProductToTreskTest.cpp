@@ -42,7 +42,8 @@ TEST_F(GiveToCounter, ATapSendsTheProductToAPlateWhichIsMatchedOnArrival) {
     EXPECT_EQ(matches, 0) << "the product is still flying";
 
     Seconds(0.3f);
-    EXPECT_EQ(counter.plate.onPlateProducts, (std::vector<engine::Ref<engine::GameObject>>{cup->gameObject()}));
+    EXPECT_EQ(counter.plate.onPlateProducts,
+              (std::vector<engine::Ref<engine::GameObject>>{cup->gameObject()}));
     EXPECT_FLOAT_EQ(counter.price, 10.0f);
     EXPECT_FALSE(counter.isBusy) << "the arrival frees the counter slot";
     EXPECT_EQ(counter.plate.matchedCustomer.Get(), guest) << "and runs the matching pass";

@@ -16,7 +16,8 @@ struct Shake : ::testing::Test {
     MiniShakeAnim& shake = product.AddComponent<MiniShakeAnim>();
 
     Shake() {
-        shake.curve = engine::AnimationCurve{{0.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 2.0f, 1.0f, 1.0f}};  // linear 1 → 2
+        shake.curve =
+            engine::AnimationCurve{{0.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 2.0f, 1.0f, 1.0f}};  // linear 1 → 2
         product.transform().SetLocalScale(engine::Vector3(2.0f));
         scene.Step(kFrame);
     }

@@ -65,7 +65,8 @@ TEST_F(Fixture, SkipNextStateFromTheLastEntryEntersEntryZero) {
     for (int i = 0; i < 3; ++i) {
         twin.SkipNextState();
         visited.push_back(twin.CurrentStateIndex());
-        EXPECT_EQ(twin.CurrentState(), twin.CurrentStatesList()[static_cast<std::size_t>(visited.back())].get());
+        EXPECT_EQ(twin.CurrentState(),
+                  twin.CurrentStatesList()[static_cast<std::size_t>(visited.back())].get());
         EXPECT_EQ(twin.CurrentState()->ProductMachine.Get(), &twin) << "entered through SetState";
     }
     EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 0}));
@@ -120,7 +121,8 @@ TEST_F(Fixture, TheTimerDialFacesTheCameraAndFillsWithElapsedTime) {
     EXPECT_NEAR(std::abs(glm::dot(dial.transform().Rotation(), facing)), 1.0f, 1e-5f);
     Seconds(0.5f);
     EXPECT_NEAR(dial.fillTimer->FillAmount(), 0.5f, 0.02f);
-    EXPECT_EQ(coffee.ScaleAnimation().State(), ScaleAnimation::AnimState::Increase) << "the machine pulses while it runs";
+    EXPECT_EQ(coffee.ScaleAnimation().State(), ScaleAnimation::AnimState::Increase)
+        << "the machine pulses while it runs";
     Seconds(0.6f);
     EXPECT_FALSE(dial.gameObject().ActiveSelf());
     EXPECT_EQ(coffee.ScaleAnimation().State(), ScaleAnimation::AnimState::FixingScale);
@@ -140,7 +142,8 @@ TEST_F(Fixture, UnlockedSlotsFollowTheLiveOptionAndOnlyBaseMachinesShowLocks) {
     ProductMachine& honey = Machine("Honey");
     pancake.currentOption().ApplyUpgradeSlotCount(2);
     std::vector<engine::Vector3> authoredCentres;
-    for (ProductMachineSlot& slot : pancake.slotsList) authoredCentres.push_back(slot.Clicker().SphereCollider()->center);
+    for (ProductMachineSlot& slot : pancake.slotsList)
+        authoredCentres.push_back(slot.Clicker().SphereCollider()->center);
     Play();
 
     const std::vector<bool> pancakeUnlocked{true, true, true, false, false};
@@ -155,12 +158,14 @@ TEST_F(Fixture, UnlockedSlotsFollowTheLiveOptionAndOnlyBaseMachinesShowLocks) {
     ASSERT_EQ(pancake.LockImages().size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         const engine::Transform& lock = pancake.LockImages()[i]->transform();
-        const engine::Vector3 expected = pancake.slotsList[3 + i].Clicker().transform().Position() + engine::Vector3(0, 1, 0);
+        const engine::Vector3 expected =
+            pancake.slotsList[3 + i].Clicker().transform().Position() + engine::Vector3(0, 1, 0);
         EXPECT_NEAR(glm::distance(lock.Position(), expected), 0.0f, 1e-5f);
         EXPECT_EQ(lock.Parent(), &pancake.transform());
         EXPECT_EQ(lock.LocalScale(), engine::Vector3(0.5f));
     }
-    EXPECT_EQ(pancake.GetPancakeBaseProducerMultiply()->ProductionDatas().size(), 3u) << "one lane per unlocked slot";
+    EXPECT_EQ(pancake.GetPancakeBaseProducerMultiply()->ProductionDatas().size(), 3u)
+        << "one lane per unlocked slot";
 
     EXPECT_EQ(honey.slotsList[0].isUnlocked, true);
     EXPECT_EQ(honey.slotsList[1].isUnlocked, false);
@@ -174,7 +179,8 @@ TEST_F(Fixture, StartAppliesTheColliderOverride) {
     const auto* box = Machine("Pancake").GetComponent<engine::BoxCollider>();
     EXPECT_EQ(box->size, engine::Vector3(3.0f, 0.4f, 1.0f));
     EXPECT_EQ(box->center, engine::Vector3(0.0f, 0.2f, 0.0f));
-    EXPECT_EQ(Machine("Coffee").GetComponent<engine::BoxCollider>()->size, engine::Vector3(1.0f)) << "no override";
+    EXPECT_EQ(Machine("Coffee").GetComponent<engine::BoxCollider>()->size, engine::Vector3(1.0f))
+        << "no override";
 }
 
 TEST_F(Fixture, NonAutomaticBaseMachinesRunTheRegistrysMultiLaneList) {
@@ -182,11 +188,13 @@ TEST_F(Fixture, NonAutomaticBaseMachinesRunTheRegistrysMultiLaneList) {
     ProductMachine& pancake = Machine("Pancake");
     ASSERT_EQ(pancake.CurrentStatesList().size(), 1u);
     EXPECT_NE(pancake.GetPancakeBaseProducerMultiply(), nullptr);
-    EXPECT_EQ(pancake.GetProductionDataByIndex(0), pancake.GetPancakeBaseProducerMultiply()->ProductionDatas()[0].get());
+    EXPECT_EQ(pancake.GetProductionDataByIndex(0),
+              pancake.GetPancakeBaseProducerMultiply()->ProductionDatas()[0].get());
     EXPECT_EQ(pancake.GetProductionDataByIndex(1), nullptr) << "only one slot is unlocked";
     EXPECT_EQ(Machine("Coffee").GetPancakeBaseProducerMultiply(), nullptr);
     EXPECT_EQ(Machine("Coffee").GetProductionDataByIndex(0), nullptr);
-    EXPECT_TRUE(Machine("Honey").CurrentStatesList().empty()) << "the registry's normal topping list is empty here";
+    EXPECT_TRUE(Machine("Honey").CurrentStatesList().empty())
+        << "the registry's normal topping list is empty here";
     EXPECT_EQ(Machine("Honey").CurrentState(), nullptr);
 }
 
@@ -235,7 +243,8 @@ std::string LoadMachine(const char* components) {
     engine::AssetDatabase db;
     RegisterGameTypes(db);
     const std::string level = std::string(R"({"template": "t/machine", "objects": [
-      {"name": "Machine", "components": )") + components + R"(},
+      {"name": "Machine", "components": )") +
+                              components + R"(},
       {"name": "Slot", "components": {"ProductClicker": {}, "SphereCollider": {}}},
       {"name": "Dial", "components": {"TimerController": {"fillTimer": "Dial"}, "WorldFillSprite": {}}}]})";
     const engine::LoadReport report = db.Load({{"assets.json", R"({"assets": [
@@ -287,7 +296,8 @@ TEST(ProductMachineContent, AnAutomaticBaseMachineNeedsItsTimerDial) {
            "ProductMachine": {"ProductMachineOptions": "t/auto", "scaleAnimationTransform": "."},
            "ScaleAnimation": {}}}]})"}});
     ASSERT_FALSE(report.Ok());
-    EXPECT_NE(report.Lines().front().find("needs a TimerController"), std::string::npos) << report.Lines().front();
+    EXPECT_NE(report.Lines().front().find("needs a TimerController"), std::string::npos)
+        << report.Lines().front();
 }
 
 TEST(GameDataManagerContent, TheMultiLaneListMustOpenWithTheMultiLaneProducer) {
@@ -299,8 +309,10 @@ TEST(GameDataManagerContent, TheMultiLaneListMustOpenWithTheMultiLaneProducer) {
            "GameDataManager": {"baseMachineMultiply": ["t/timer"], "normalTopMachineStates": [null]}}}]})"}});
     std::string lines;
     for (const auto& line : report.Lines()) lines += line + "\n";
-    EXPECT_NE(lines.find("/baseMachineMultiply/0: the first state of the multi-lane list"), std::string::npos) << lines;
-    EXPECT_NE(lines.find("/normalTopMachineStates/0: a state list holds no null"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("/baseMachineMultiply/0: the first state of the multi-lane list"), std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("/normalTopMachineStates/0: a state list holds no null"), std::string::npos)
+        << lines;
 }
 
 }  // namespace

@@ -141,12 +141,12 @@ const char* kLevel = R"({"template": "t/level", "objects": [
 ProductionWorld::ProductionWorld() {
     RegisterGameTypes(db);
     const engine::LoadReport report = db.Load({{"assets.json", kAssets},
-                                              {"cup.json", kProducts},
-                                              {"pancake.json", kPancake},
-                                              {"dial.json", kDial},
-                                              {"lock.json", kLock},
-                                              {"services.json", kServices},
-                                              {"level.json", kLevel}});
+                                               {"cup.json", kProducts},
+                                               {"pancake.json", kPancake},
+                                               {"dial.json", kDial},
+                                               {"lock.json", kLock},
+                                               {"services.json", kServices},
+                                               {"level.json", kLevel}});
     if (!report.Ok()) {
         std::string lines;
         for (const auto& line : report.Lines()) lines += line + "\n";
@@ -160,7 +160,9 @@ ProductionWorld::ProductionWorld() {
     tutorials = TutorialManager::Instance();
 }
 
-ProductionWorld::~ProductionWorld() { scene.Clear(); }
+ProductionWorld::~ProductionWorld() {
+    scene.Clear();
+}
 
 void ProductionWorld::Play() {
     Step();
@@ -171,7 +173,9 @@ void ProductionWorld::Step(int frames) {
     for (int i = 0; i < frames; ++i) scene.Step(1.0f / 60.0f);
 }
 
-void ProductionWorld::Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+void ProductionWorld::Seconds(float seconds) {
+    Step(static_cast<int>(seconds * 60.0f + 0.5f));
+}
 
 ProductMachine& ProductionWorld::Machine(const std::string& name) const {
     engine::GameObject* object = scene.Find("Level/Machines/" + name);
@@ -183,7 +187,9 @@ const IngredientSO* ProductionWorld::Ingredient(const std::string& name) const {
     return db.Get<IngredientSO>("t/" + name);
 }
 
-const RecipesSO* ProductionWorld::Recipe(const std::string& name) const { return db.Get<RecipesSO>("t/r_" + name); }
+const RecipesSO* ProductionWorld::Recipe(const std::string& name) const {
+    return db.Get<RecipesSO>("t/r_" + name);
+}
 
 std::vector<ProductOrder*> ProductionWorld::Products(const std::string& machine) const {
     const ProductMachine& maker = Machine(machine);

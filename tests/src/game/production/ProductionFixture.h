@@ -2,8 +2,8 @@
 // ProductionWorld: a small café for machine tests — a registry with the shared state
 // list and templates, a tutorial hub, and one level with a counter (a coffee plate and a
 // pancake plate), an automatic coffee machine with two slots and a second one of the same
-// type behind it, a pancake machine with five slots, and two normal topping machines. Content is inline; the level is
-// in the scene and its first frame has run once Play() has set the machines up.
+// type behind it, a pancake machine with five slots, and two normal topping machines. Content is inline; the
+// level is in the scene and its first frame has run once Play() has set the machines up.
 
 #include <memory>
 #include <string>

@@ -23,7 +23,8 @@ struct RefusedTap : ::testing::Test {
         for (int plate : {ServingCafe::kCoffeePlate0, ServingCafe::kCoffeePlate1}) {
             cafe.Click(cafe.ProductPoint(cafe.WaitForProduct(cafe.coffee(), 0, 4.0f)));
             cafe.world.Seconds(ServingCafe::kFlight);
-            if (cafe.plate(plate).ingredients.empty()) throw std::runtime_error("a coffee plate stayed empty");
+            if (cafe.plate(plate).ingredients.empty())
+                throw std::runtime_error("a coffee plate stayed empty");
         }
         return cafe.WaitForProduct(cafe.coffee(), 0, 4.0f);
     }
@@ -53,7 +54,8 @@ TEST_F(RefusedTap, ASendingTapDuringTheWiggleWinsAndTheCupLandsOnItsPlate) {
     cafe.Click(cafe.ProductPoint(slot));
     cafe.world.Seconds(ServingCafe::kFlight);
     const engine::Vector3 mark = cafe.counterSlot(ServingCafe::kCoffeePlate0).slotPos->Position();
-    EXPECT_NEAR(glm::distance(cup.transform().Position(), mark + engine::Vector3{0.0f, -0.2f, 0.0f}), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(cup.transform().Position(), mark + engine::Vector3{0.0f, -0.2f, 0.0f}), 0.0f,
+                1e-4f);
     EXPECT_FALSE(Shaking(cup.gameObject()));
 }
 

@@ -28,7 +28,8 @@ struct TapInput : ::testing::Test {
 TEST_F(TapInput, CoffeeIsMadeByItselfAndATapFliesItOntoACoffeePlate) {
     cafe.Play();
     std::vector<ProductMachineType> clicked, sent;
-    TutorialManager::Instance()->OnProductOrderClicked.Add([&](ProductMachineType t) { clicked.push_back(t); });
+    TutorialManager::Instance()->OnProductOrderClicked.Add(
+        [&](ProductMachineType t) { clicked.push_back(t); });
     TutorialManager::Instance()->OnProductOrderSent.Add([&](ProductMachineType t) { sent.push_back(t); });
 
     ProductMachineSlot& slot = cafe.WaitForProduct(cafe.coffee(), 0, 4.0f);
@@ -105,7 +106,9 @@ TEST_F(TapInput, TwoQuickTapsOnOneProductSendItOnce) {
     const engine::Vector2 at = cafe.ScreenPoint(cafe.ProductPoint(slot));
     cafe.Click(at);
     const engine::Ray ray = engine::Camera::Main(cafe.scene())->ScreenPointToRay(at);
-    EXPECT_TRUE(engine::Physics::RaycastAll(cafe.scene(), ray, 50.0f, engine::LayerMask::Of(GameLayers::kProduct)).empty())
+    EXPECT_TRUE(
+        engine::Physics::RaycastAll(cafe.scene(), ray, 50.0f, engine::LayerMask::Of(GameLayers::kProduct))
+            .empty())
         << "the sent product's slot no longer answers on the product layer";
     cafe.Click(at);
     cafe.world.Seconds(ServingCafe::kFlight);
@@ -126,7 +129,8 @@ TEST(TapInputOverUi, ATapOnAButtonOverAMachineNeverReachesTheMachine) {
         const engine::Vector3 griddle = cafe.MachinePoint(cafe.griddle());
 
         // A button on the level canvas's in-game panel, lying over the griddle's front panel.
-        engine::Transform& panel = LevelManager::Require().GetLevelManagerLocalCanvas().inGamePanel->transform();
+        engine::Transform& panel =
+            LevelManager::Require().GetLevelManagerLocalCanvas().inGamePanel->transform();
         engine::GameObject& object = cafe.scene().CreateObject("OverButton", &panel);
         auto& rect = object.AddComponent<engine::RectTransform>();
         rect.SetAnchors({0, 0}, {0, 0});
@@ -154,11 +158,16 @@ TEST_F(TapInput, ATapThatHitsAMachineAndAProductActsOnBoth) {
     // The low front of the machine's housing, just behind and above the waiting cup.
     const engine::Vector3 point = cafe.coffee().transform().TransformPoint({-0.24f, 0.6f, -0.245f});
     const engine::Ray ray = engine::Camera::Main(cafe.scene())->ScreenPointToRay(cafe.ScreenPoint(point));
-    ASSERT_FALSE(engine::Physics::RaycastAll(cafe.scene(), ray, 50.0f, engine::LayerMask::Of(GameLayers::kMachine)).empty());
-    ASSERT_FALSE(engine::Physics::RaycastAll(cafe.scene(), ray, 50.0f, engine::LayerMask::Of(GameLayers::kProduct)).empty());
+    ASSERT_FALSE(
+        engine::Physics::RaycastAll(cafe.scene(), ray, 50.0f, engine::LayerMask::Of(GameLayers::kMachine))
+            .empty());
+    ASSERT_FALSE(
+        engine::Physics::RaycastAll(cafe.scene(), ray, 50.0f, engine::LayerMask::Of(GameLayers::kProduct))
+            .empty());
 
     std::vector<ProductMachine*> machinesTapped;
-    TutorialManager::Instance()->OnProductMachineClick.Add([&](ProductMachine* m) { machinesTapped.push_back(m); });
+    TutorialManager::Instance()->OnProductMachineClick.Add(
+        [&](ProductMachine* m) { machinesTapped.push_back(m); });
     cafe.Click(point);
     EXPECT_EQ(machinesTapped, (std::vector<ProductMachine*>{&cafe.coffee()}));
     EXPECT_FALSE(slot.isOccupied);
@@ -168,9 +177,11 @@ TEST_F(TapInput, ATapThatHitsAMachineAndAProductActsOnBoth) {
 TEST_F(TapInput, EachCastSeesOnlyItsOwnKindOfObject) {
     cafe.Play();
     std::vector<ProductMachine*> machinesTapped;
-    TutorialManager::Instance()->OnProductMachineClick.Add([&](ProductMachine* m) { machinesTapped.push_back(m); });
+    TutorialManager::Instance()->OnProductMachineClick.Add(
+        [&](ProductMachine* m) { machinesTapped.push_back(m); });
     // Every machine's box answers a tap at its middle, and only that machine hears it.
-    for (const ProductMachinesByTypes& record : cafe.level().productMachinesController->productMachinesByTypes) {
+    for (const ProductMachinesByTypes& record :
+         cafe.level().productMachinesController->productMachinesByTypes) {
         machinesTapped.clear();
         cafe.Click(cafe.MachinePoint(*record.productMachine));
         EXPECT_EQ(machinesTapped, (std::vector<ProductMachine*>{record.productMachine.Get()}))
@@ -199,7 +210,8 @@ TEST_F(TapInput, APancakeLeavesTheGriddleOnlyAsACompleteDish) {
     cafe.Click(cafe.ProductPoint(slot));
     EXPECT_FALSE(slot.isOccupied);
     EXPECT_TRUE(cafe.lane(0).OnSentToPlate);
-    EXPECT_TRUE(guest.orderData[0].CustomerOrder.isReservePancakeMachine) << "the order is reserved at the tap";
+    EXPECT_TRUE(guest.orderData[0].CustomerOrder.isReservePancakeMachine)
+        << "the order is reserved at the tap";
     EXPECT_EQ(cafe.plate(ServingCafe::kPancakePlate0).ingredients, cafe.ingredients({"pancake", "honey"}));
     EXPECT_EQ(cafe.lane(0).AddedIngredients, cafe.ingredients({"pancake", "honey"})) << "emptied on landing";
 

@@ -51,8 +51,10 @@ std::vector<engine::Vector3> SurfacePoints(const engine::MeshRenderer& mesh) {
             for (int step = 0; step < 12; ++step) {
                 const float angle = static_cast<float>(step) * 6.2831853f / 12.0f;
                 for (float y : {-1.0f, 0.0f, 1.0f}) {
-                    const float ring = mesh.shape == engine::PrimitiveShape::Sphere && y != 0.0f ? 0.0f : 1.0f;
-                    local.push_back({std::cos(angle) * half.x * ring, y * half.y, std::sin(angle) * half.z * ring});
+                    const float ring =
+                        mesh.shape == engine::PrimitiveShape::Sphere && y != 0.0f ? 0.0f : 1.0f;
+                    local.push_back(
+                        {std::cos(angle) * half.x * ring, y * half.y, std::sin(angle) * half.z * ring});
                 }
             }
     }
@@ -62,14 +64,16 @@ std::vector<engine::Vector3> SurfacePoints(const engine::MeshRenderer& mesh) {
 }
 
 // The corners of a sprite: a billboard faces the camera, any other lies in its XY plane.
-std::vector<engine::Vector3> SpritePoints(const engine::SpriteRenderer& sprite, const engine::Camera& camera) {
+std::vector<engine::Vector3> SpritePoints(const engine::SpriteRenderer& sprite,
+                                          const engine::Camera& camera) {
     const engine::Transform& at = sprite.transform();
     const engine::Vector3 right = sprite.billboard ? camera.transform().Right() : at.Right();
     const engine::Vector3 up = sprite.billboard ? camera.transform().Up() : at.Up();
     const engine::Vector2 half = sprite.size * 0.5f * 0.97f;
     std::vector<engine::Vector3> points;
     for (float x : {-1.0f, 0.0f, 1.0f})
-        for (float y : {-1.0f, 0.0f, 1.0f}) points.push_back(at.Position() + right * (x * half.x) + up * (y * half.y));
+        for (float y : {-1.0f, 0.0f, 1.0f})
+            points.push_back(at.Position() + right * (x * half.x) + up * (y * half.y));
     return points;
 }
 
@@ -137,7 +141,8 @@ struct TapTargetCoverage : ::testing::TestWithParam<const char*> {
         std::vector<TapTarget> targets;
         for (ProductMachine* machine : cafe.scene().FindObjectsOfType<ProductMachine>()) {
             const std::string name = machine->gameObject().Name();
-            targets.push_back(TargetOf(name, machine->gameObject(), *machine->GetComponent<engine::BoxCollider>(), camera));
+            targets.push_back(
+                TargetOf(name, machine->gameObject(), *machine->GetComponent<engine::BoxCollider>(), camera));
             for (const ProductMachineSlot& slot : machine->slotsList)
                 if (slot.isOccupied && slot.productOrder)
                     targets.push_back(TargetOf(name + " product", slot.productOrder->gameObject(),
@@ -151,7 +156,8 @@ struct TapTargetCoverage : ::testing::TestWithParam<const char*> {
         cafe.Play({}, GetParam());
         cafe.WaitForProduct(cafe.coffee(), 0, 4.0f);
         if (cafe.level().productMachinesController->GetMachineByType(ProductMachineType::Pancake))
-            for (int lane = 0; lane < cafe.griddle().currentOption().totalUnlockedSlots; ++lane) cafe.BakePancake(lane);
+            for (int lane = 0; lane < cafe.griddle().currentOption().totalUnlockedSlots; ++lane)
+                cafe.BakePancake(lane);
         const engine::GameObject* coinTemplate = cafe.world.content().Template("customers/coin_tip");
         ASSERT_NE(coinTemplate, nullptr);
         for (const CustomerSlot& seat : cafe.level().customerController->slots) {
@@ -162,7 +168,8 @@ struct TapTargetCoverage : ::testing::TestWithParam<const char*> {
         cafe.world.Step();
         const engine::Camera& camera = *engine::Camera::Main(cafe.scene());
         for (engine::GameObject* coin : coinObjects)
-            coins.push_back(TargetOf("tip coin", *coin, *coin->GetComponent<engine::SphereCollider>(), camera));
+            coins.push_back(
+                TargetOf("tip coin", *coin, *coin->GetComponent<engine::SphereCollider>(), camera));
     }
 
     std::vector<engine::GameObject*> coinObjects;
@@ -177,7 +184,8 @@ TEST_P(TapTargetCoverage, EveryTapTargetCoversItsDrawnBodyAndIsAtLeastAFingerWid
         const std::vector<TapTarget> targets = Targets();
         ASSERT_GE(targets.size(), 1u + 1u + 1u) << "a machine, its product and a coin at least";
         for (const TapTarget& target : targets) {
-            SCOPED_TRACE(target.name + " at " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+            SCOPED_TRACE(target.name + " at " + std::to_string(screen.width) + "x" +
+                         std::to_string(screen.height));
             ASSERT_FALSE(target.body.empty()) << "nothing is drawn for it";
             const engine::Vector2 extent = ScreenExtent(*target.collider, camera);
             EXPECT_GE(std::min(extent.x, extent.y), finger) << extent.x << " x " << extent.y << " px";
@@ -185,7 +193,8 @@ TEST_P(TapTargetCoverage, EveryTapTargetCoversItsDrawnBodyAndIsAtLeastAFingerWid
             for (const engine::Vector3& point : target.body) {
                 const engine::Vector3 pixel = camera.WorldToScreenPoint(point);
                 engine::RaycastHit hit;
-                if (!target.collider->Raycast(camera.ScreenPointToRay(pixel), RayCastInput::kMaxDistance, hit))
+                if (!target.collider->Raycast(camera.ScreenPointToRay(pixel), RayCastInput::kMaxDistance,
+                                              hit))
                     ++missed;
             }
             EXPECT_EQ(missed, 0) << "of " << target.body.size() << " points on what is drawn";
@@ -215,7 +224,9 @@ TEST_P(TapTargetCoverage, EveryButtonIsAtLeastAFingerWide) {
 INSTANTIATE_TEST_SUITE_P(EveryLevel, TapTargetCoverage,
                          ::testing::Values("levels/level_01", "levels/level_02", "levels/level_03",
                                            "levels/level_serving"),
-                         [](const auto& level) { return std::string(level.param).substr(std::string("levels/").size()); });
+                         [](const auto& level) {
+                             return std::string(level.param).substr(std::string("levels/").size());
+                         });
 
 }  // namespace
 }  // namespace Brimvale

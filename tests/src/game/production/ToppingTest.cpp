@@ -27,7 +27,8 @@ struct ToppingCafe {
         cafe.Play([&](Level&) { cafe.griddle().currentOption().totalUnlockedSlots = lanes; });
         // The coffee machine and the griddle announce their own products; only toppings count here.
         TutorialManager::Instance()->OnGradientProduced.Add([this](ProductMachineType t) {
-            if (t != ProductMachineType::CoffeeMachine && t != ProductMachineType::Pancake) produced.push_back(t);
+            if (t != ProductMachineType::CoffeeMachine && t != ProductMachineType::Pancake)
+                produced.push_back(t);
         });
     }
     // Pancakes baked in lanes 0..count-1 and waiting in their slots.
@@ -62,12 +63,14 @@ void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float toleranc
 
 TEST_F(Toppings, EveryToppingMachineRunsTheStateOfItsKind) {
     Play(1);
-    for (ProductMachineType type : {ProductMachineType::Honey, ProductMachineType::Straw, ProductMachineType::BlueBerry})
+    for (ProductMachineType type :
+         {ProductMachineType::Honey, ProductMachineType::Straw, ProductMachineType::BlueBerry})
         EXPECT_NE(dynamic_cast<MS_ToppingNormal*>(cafe.machine(type).CurrentState()), nullptr);
     for (ProductMachineType type : {ProductMachineType::ChocolateSauce, ProductMachineType::PinkSauce}) {
         MS_ToppingDip& dip = Dip(type);
         EXPECT_EQ(dip.CurrentPhase(), MS_ToppingDip::State::Idle);
-        ExpectNear(dip.TargetPoint(), cafe.machine(type).transform().Position() + engine::Vector3{0.0f, 0.5f, 0.63f});
+        ExpectNear(dip.TargetPoint(),
+                   cafe.machine(type).transform().Position() + engine::Vector3{0.0f, 0.5f, 0.63f});
     }
 }
 
@@ -134,7 +137,8 @@ TEST_F(Toppings, TwoOrdersTakeTwoToppingsInLaneOrderAndNoMore) {
     Tap(ProductMachineType::Honey);
     EXPECT_EQ(cafe.lane(0).AddedIngredients, cafe.ingredients({"pancake", "honey"}));
     EXPECT_EQ(cafe.lane(1).AddedIngredients, cafe.ingredients({"pancake", "honey"}));
-    EXPECT_EQ(cafe.lane(2).AddedIngredients, cafe.ingredients({"pancake"})) << "two orders, two honey pancakes";
+    EXPECT_EQ(cafe.lane(2).AddedIngredients, cafe.ingredients({"pancake"}))
+        << "two orders, two honey pancakes";
 }
 
 TEST_F(Toppings, ADipCarriesThePancakeToTheSauceAndBringsItBackCoated) {
@@ -158,7 +162,8 @@ TEST_F(Toppings, ADipCarriesThePancakeToTheSauceAndBringsItBackCoated) {
     // 1 s to the sauce, upside down over it.
     ASSERT_TRUE(WaitForPhase(dip, MS_ToppingDip::State::Waiting, 1.1f));
     ExpectNear(pancake.transform().Position(), dip.TargetPoint());
-    EXPECT_NEAR(std::abs(glm::dot(pancake.transform().Rotation(), engine::Euler(179.0f, 0.0f, 0.0f))), 1.0f, 1e-4f);
+    EXPECT_NEAR(std::abs(glm::dot(pancake.transform().Rotation(), engine::Euler(179.0f, 0.0f, 0.0f))), 1.0f,
+                1e-4f);
     EXPECT_EQ(dip.LastCoating(), nullptr) << "the coating is made when the pancake leaves the sauce";
 
     // 1 s in the sauce, then the coating goes on under the pancake's holder.
@@ -219,8 +224,9 @@ TEST_F(Toppings, TheSpeedFactorShortensBothFlightsButNotTheTimeInTheSauce) {
         float seconds;
     };
     float elapsed = 2 * kFrame;
-    for (const Phase& phase : {Phase{MS_ToppingDip::State::Waiting, 0.5f}, Phase{MS_ToppingDip::State::Returning, 1.0f},
-                               Phase{MS_ToppingDip::State::Idle, 0.5f}}) {
+    for (const Phase& phase :
+         {Phase{MS_ToppingDip::State::Waiting, 0.5f}, Phase{MS_ToppingDip::State::Returning, 1.0f},
+          Phase{MS_ToppingDip::State::Idle, 0.5f}}) {
         int frames = 0;
         while (dip.CurrentPhase() != phase.next && frames < 200) {
             cafe.world.Step();

@@ -43,7 +43,8 @@ struct BoardTutorials : BoardWorld {
         return *Manager().GetLevelManagerLocalCanvas().upgradePanel->GetComponent<UpgradePanelLocal>();
     }
     bool ButtonsShown() {
-        return Panel().startButton->gameObject().ActiveSelf() && Panel().createButton->gameObject().ActiveSelf();
+        return Panel().startButton->gameObject().ActiveSelf() &&
+               Panel().createButton->gameObject().ActiveSelf();
     }
     static std::string Stored() { return engine::PlayerPrefs::GetString(TutorialManager::SaveKey, "(none)"); }
     engine::Vector2 Aimed(engine::Vector3 _world) {
@@ -155,7 +156,8 @@ TEST_F(BoardTutorials, AMergeTutorialLeftUnfinishedInAnEarlierRunIsClosedAtTheNe
     engine::PlayerPrefs::SetString(TutorialManager::SaveKey, R"({"CompletedTutorials":[50]})");
     OpenFirstBoard(500.0f);
     EXPECT_EQ(Stored(), R"({"CompletedTutorials":[50,51]})");
-    EXPECT_TRUE(Tutorials().CanTutorialActivate(T::FirstUpgrade)) << "the first board still offers two pieces";
+    EXPECT_TRUE(Tutorials().CanTutorialActivate(T::FirstUpgrade))
+        << "the first board still offers two pieces";
     EXPECT_EQ(Board().readyToPlacePowerUps.size(), 2u);
     EXPECT_TRUE(Tutorials().GetTutorialByType(T::FirstUpgrade).Armed());
     EXPECT_TRUE(Hand().gameObject().ActiveInHierarchy());

@@ -31,7 +31,9 @@ struct Reminders : TutorialWorld {
     DynamicTutorial::PancakeReminderMultiAllow& Multi() {
         return *world.scene().FindObjectOfType<DynamicTutorial::PancakeReminderMultiAllow>(true);
     }
-    static bool ArrowShown(const PancakeReminderBase& reminder) { return reminder.tutorialArrow->ActiveInHierarchy(); }
+    static bool ArrowShown(const PancakeReminderBase& reminder) {
+        return reminder.tutorialArrow->ActiveInHierarchy();
+    }
     // The first pancake taken from the machine, as tap input announces it.
     void PancakeTaken() { Tutorials().OnProductOrderClicked.Raise(M::Pancake); }
     // The machine tapped, as the hub hears it (the lanes themselves are left alone).
@@ -41,13 +43,15 @@ struct Reminders : TutorialWorld {
     void ExpectArrowUnder(const PancakeReminderBase& reminder, int lane) {
         ASSERT_TRUE(ArrowShown(reminder));
         EXPECT_EQ(reminder.ArrowLane(), lane);
-        const engine::Vector3 slot = ScreenPointOf(Lane(lane).ProductMachineSlot->Clicker().transform().Position());
+        const engine::Vector3 slot =
+            ScreenPointOf(Lane(lane).ProductMachineSlot->Clicker().transform().Position());
         const auto* rect = reminder.tutorialArrow->GetComponent<engine::RectTransform>();
         EXPECT_NEAR(rect->ScreenPosition().x, slot.x, 0.5f);
     }
 };
 
-TEST_F(Reminders, TheSingleReminderLooksThreeSecondsAfterTheFirstPancakeAndIsDoneAtTheTapAfterItsSecondShowing) {
+TEST_F(Reminders,
+       TheSingleReminderLooksThreeSecondsAfterTheFirstPancakeAndIsDoneAtTheTapAfterItsSecondShowing) {
     PlayWithLanes(3);
     PancakeReminder& reminder = Single();
     world.Seconds(5.0f);
@@ -137,7 +141,8 @@ TEST_F(Reminders, AOneLaneMachineNeverStartsTheMultiReminder) {
     PancakeTaken();
     EXPECT_FALSE(Multi().gameObject().ActiveSelf());
     EXPECT_NE(Multi()._tutorialState, State::Working);
-    EXPECT_EQ(Stored(), R"({"CompletedTutorials":[10,20,21,30,40,101]})") << "nothing stored: it tries again next run";
+    EXPECT_EQ(Stored(), R"({"CompletedTutorials":[10,20,21,30,40,101]})")
+        << "nothing stored: it tries again next run";
 }
 
 }  // namespace

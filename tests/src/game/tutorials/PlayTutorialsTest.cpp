@@ -7,8 +7,8 @@
 
 #include "engine/core/Screen.h"
 #include "src/game/counter/PlateController.h"
-#include "src/game/production/ProductionData.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
+#include "src/game/production/ProductionData.h"
 #include "src/game/tutorials/TT_ToppingChoiceTutorial.h"
 #include "src/game/tutorials/TutorialCensorImage.h"
 #include "tests/src/game/tutorials/TutorialWorld.h"
@@ -61,7 +61,8 @@ TEST_P(CoffeeOnScreen, TheFirstCoffeeHoldsTheClockUnderTheMaskUntilItIsTapped) {
 INSTANTIATE_TEST_SUITE_P(Tutorials, CoffeeOnScreen,
                          ::testing::Values(std::pair{1080, 1920}, std::pair{540, 960}, std::pair{900, 1200}),
                          [](const auto& size) {
-                             return std::to_string(size.param.first) + "x" + std::to_string(size.param.second);
+                             return std::to_string(size.param.first) + "x" +
+                                    std::to_string(size.param.second);
                          });
 
 TEST_F(PlayTutorials, PancakesWaitForALevelWithTheMachineThenTeachTheTapAndTheProduct) {
@@ -148,7 +149,8 @@ TEST_P(DippingChoice, TheMaskGoesOnTheSauceAGuestWantsAndTheFirstDipThereEndsIt)
     Tap(M::Pancake);
     ASSERT_TRUE(Until([&] { return LaneFinished(0); }));
     world.Step();
-    auto& dipping = static_cast<TT_ToppingChoiceTutorial&>(Tutorials().GetTutorialByType(T::FirstDippingClick));
+    auto& dipping =
+        static_cast<TT_ToppingChoiceTutorial&>(Tutorials().GetTutorialByType(T::FirstDippingClick));
     EXPECT_EQ(dipping._selectedType, expected);
     if (expected == M::None) {
         EXPECT_FALSE(MaskShown());
@@ -167,8 +169,11 @@ TEST_P(DippingChoice, TheMaskGoesOnTheSauceAGuestWantsAndTheFirstDipThereEndsIt)
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, DippingChoice,
                          ::testing::Values(Dip{"recipes/pancake_chocolate", M::ChocolateSauce},
-                                           Dip{"recipes/pancake_pink", M::PinkSauce}, Dip{"recipes/pancake", M::None}),
-                         [](const auto& dip) { return std::string(dip.param.recipe).substr(std::string("recipes/").size()); });
+                                           Dip{"recipes/pancake_pink", M::PinkSauce},
+                                           Dip{"recipes/pancake", M::None}),
+                         [](const auto& dip) {
+                             return std::string(dip.param.recipe).substr(std::string("recipes/").size());
+                         });
 
 TEST_F(PlayTutorials, ToppingsHoldTheClockFromPlayStartAndMaskTheFruitAfterADip) {
     Seen({T::FirstCoffeeClick, T::FirstPancakeClick, T::FirstPancakeProductClick, T::FirstDippingClick});
@@ -188,7 +193,8 @@ TEST_F(PlayTutorials, ToppingsHoldTheClockFromPlayStartAndMaskTheFruitAfterADip)
     Tap(M::BlueBerry);
     ASSERT_TRUE(Until([&] { return !MaskShown(); }));
     EXPECT_TRUE(Current().EnabledTimer);
-    EXPECT_EQ(Current().customerController->TotalCustomerAtTheSameTime(), Current().levelOptions.totalCustomerAtSameTime);
+    EXPECT_EQ(Current().customerController->TotalCustomerAtTheSameTime(),
+              Current().levelOptions.totalCustomerAtSameTime);
     EXPECT_EQ(Stored(), R"({"CompletedTutorials":[10,20,21,30,40]})");
 }
 

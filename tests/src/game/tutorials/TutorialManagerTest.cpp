@@ -60,10 +60,13 @@ TEST_F(Manager, SwitchedOffItArmsNothingButStillLoadsTheListForTheReminders) {
     world.BuildGameScene();
     TutorialManager::Instance()->disableTutorial = true;
     world.Step();
-    for (const auto& [type, tutorial] : Tutorials().TutorialDict()) EXPECT_FALSE(tutorial->Armed()) << TutorialTypeName(type);
-    EXPECT_EQ(Tutorials().CompletedTutorials(), (std::vector{T::FirstCoffeeClick, T::DynamicPancakeReminderSingle}));
+    for (const auto& [type, tutorial] : Tutorials().TutorialDict())
+        EXPECT_FALSE(tutorial->Armed()) << TutorialTypeName(type);
+    EXPECT_EQ(Tutorials().CompletedTutorials(),
+              (std::vector{T::FirstCoffeeClick, T::DynamicPancakeReminderSingle}));
     world.Seconds(1.0f);
-    EXPECT_FALSE(world.scene().FindObjectOfType<PancakeReminder>()) << "the done single reminder switched itself off";
+    EXPECT_FALSE(world.scene().FindObjectOfType<PancakeReminder>())
+        << "the done single reminder switched itself off";
     EXPECT_TRUE(world.scene().FindObjectOfType<DynamicTutorial::PancakeReminderMultiAllow>());
 }
 
@@ -73,7 +76,8 @@ TEST_F(Manager, ADamagedSavedListIsReportedKeptWhereKnownAndRewrittenOnlyAtTheNe
     testing_support::ExpectedLog log;
     Load({"levels/level_01"});
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"CompletedTutorials\": /CompletedTutorials/1: 999 is no tutorial"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "\"CompletedTutorials\": /CompletedTutorials/1: 999 is no tutorial"));
     EXPECT_EQ(Tutorials().CompletedTutorials(), std::vector{T::FirstCoffeeClick});
     EXPECT_FALSE(Armed(T::FirstCoffeeClick));
     EXPECT_TRUE(Armed(T::FirstPancakeClick));

@@ -23,7 +23,8 @@ struct Overlay : ::testing::Test {
         object.SetActive(true);
     }
     void Seconds(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f + 0.5f); ++frame) scene.Step(1.0f / 60.0f);
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f + 0.5f); ++frame)
+            scene.Step(1.0f / 60.0f);
     }
 };
 

@@ -9,7 +9,9 @@
 namespace Brimvale::tutorial_test {
 namespace {
 
-bool Shown(const engine::Component& component) { return component.gameObject().ActiveInHierarchy(); }
+bool Shown(const engine::Component& component) {
+    return component.gameObject().ActiveInHierarchy();
+}
 
 struct Presentation : TutorialWorld {
     // In play with every tutorial seen, so that none takes the shared overlays meanwhile.
@@ -80,7 +82,8 @@ TEST_F(Presentation, ThePointerWaitsGlidesWaitsAndJumpsBack) {
     const float waitAtStart = SecondsUntil([&] { return pointer.CurrentState() == S::Moving; });
     EXPECT_NEAR(waitAtStart, 0.5f, 2.0f / 60.0f);
     world.Seconds(0.25f);
-    EXPECT_NEAR(glm::distance(PointerAt(), (engine::Vector2(a) + engine::Vector2(b)) * 0.5f), 0.0f, 20.0f) << "half way";
+    EXPECT_NEAR(glm::distance(PointerAt(), (engine::Vector2(a) + engine::Vector2(b)) * 0.5f), 0.0f, 20.0f)
+        << "half way";
     const float moving = SecondsUntil([&] { return pointer.CurrentState() == S::Waiting; });
     EXPECT_NEAR(moving + 0.25f, 0.5f, 2.0f / 60.0f);
     EXPECT_NEAR(glm::distance(PointerAt(), engine::Vector2(b)), 0.0f, 0.5f);

@@ -48,7 +48,8 @@ struct TutorialWorld : ::testing::Test {
 
     // The save of a player who has already seen these.
     static void Seen(std::initializer_list<TutorialType> types) {
-        engine::PlayerPrefs::SetString(TutorialManager::SaveKey, TutorialWrapper{std::vector<TutorialType>(types)}.ToJson());
+        engine::PlayerPrefs::SetString(TutorialManager::SaveKey,
+                                       TutorialWrapper{std::vector<TutorialType>(types)}.ToJson());
     }
     static std::string Stored() { return engine::PlayerPrefs::GetString(TutorialManager::SaveKey, "(none)"); }
 
@@ -67,9 +68,11 @@ struct TutorialWorld : ::testing::Test {
     }
     // From a loaded level to play: through the board and the camera flight when it has them.
     void ToPlay() {
-        if (Levels().State() == LevelManager::LevelStates::UpgradeSelectPhase && !Current().levelOptions.skipUpgradePart)
+        if (Levels().State() == LevelManager::LevelStates::UpgradeSelectPhase &&
+            !Current().levelOptions.skipUpgradePart)
             Levels().SkipUpgradeSelectedPhase();
-        for (int frame = 0; frame < 120 && Levels().State() != LevelManager::LevelStates::LevelPlaying; ++frame)
+        for (int frame = 0; frame < 120 && Levels().State() != LevelManager::LevelStates::LevelPlaying;
+             ++frame)
             world.Step();
         ASSERT_EQ(Levels().State(), LevelManager::LevelStates::LevelPlaying);
     }
@@ -98,7 +101,9 @@ struct TutorialWorld : ::testing::Test {
         return condition();
     }
 
-    engine::Vector3 ScreenPointOf(engine::Vector3 point) { return Levels().MainCamera->WorldToScreenPoint(point); }
+    engine::Vector3 ScreenPointOf(engine::Vector3 point) {
+        return Levels().MainCamera->WorldToScreenPoint(point);
+    }
     static engine::Vector3 CentreOf(const engine::GameObject& object) {
         if (const auto* box = object.GetComponent<engine::BoxCollider>()) return box->WorldCenter();
         if (const auto* sphere = object.GetComponent<engine::SphereCollider>()) return sphere->WorldCenter();
@@ -113,7 +118,9 @@ struct TutorialWorld : ::testing::Test {
         world.Step(2);
     }
     void Tap(ProductMachineType type) { Tap(Machine(type).gameObject()); }
-    void TapFirstSlot(ProductMachineType type) { Tap(Machine(type).slotsList.front().Clicker().gameObject()); }
+    void TapFirstSlot(ProductMachineType type) {
+        Tap(Machine(type).slotsList.front().Clicker().gameObject());
+    }
 };
 
 }  // namespace Brimvale::tutorial_test

@@ -11,11 +11,12 @@ namespace {
 using T = TutorialType;
 
 TEST(TutorialWrapper, WritesTheCompactObjectWithIntegerValuesInOrder) {
-    EXPECT_EQ((TutorialWrapper{{T::FirstCoffeeClick, T::FirstPancakeClick}}.ToJson()), R"({"CompletedTutorials":[10,20]})");
+    EXPECT_EQ((TutorialWrapper{{T::FirstCoffeeClick, T::FirstPancakeClick}}.ToJson()),
+              R"({"CompletedTutorials":[10,20]})");
     EXPECT_EQ(TutorialWrapper{}.ToJson(), R"({"CompletedTutorials":[]})");
     std::vector<std::string> problems;
-    const TutorialWrapper back =
-        TutorialWrapper::FromJson(TutorialWrapper{{T::DynamicPancakeReminderMulti, T::FirstUpgrade}}.ToJson(), problems);
+    const TutorialWrapper back = TutorialWrapper::FromJson(
+        TutorialWrapper{{T::DynamicPancakeReminderMulti, T::FirstUpgrade}}.ToJson(), problems);
     EXPECT_EQ(back.CompletedTutorials, (std::vector{T::DynamicPancakeReminderMulti, T::FirstUpgrade}));
     EXPECT_TRUE(problems.empty());
 }
@@ -41,7 +42,8 @@ TEST(TutorialWrapper, ADamagedValueKeepsEveryKnownKindAndNamesWhatItSkipped) {
          {"/CompletedTutorials/2: 21 is listed twice", "/CompletedTutorials/3: 10 is listed twice"}},
         {R"({"CompletedTutorials":["10",10.5,null,101]})",
          {T::DynamicPancakeReminderSingle},
-         {R"(/CompletedTutorials/0: "10" is not a whole number)", "/CompletedTutorials/1: 10.5 is not a whole number",
+         {R"(/CompletedTutorials/0: "10" is not a whole number)",
+          "/CompletedTutorials/1: 10.5 is not a whole number",
           "/CompletedTutorials/2: null is not a whole number"}},
         {R"({"CompletedTutorials":[4294967306]})", {}, {"/CompletedTutorials/0: 4294967306 is no tutorial"}},
     };

@@ -56,7 +56,8 @@ struct BoardWorld : ::testing::Test {
         if (!_built) {
             world.BuildGameScene();
             engine::GameObject* boardLevel = world.content().Template("levels/level_02");
-            if (!boardLevel || !boardLevel->GetComponent<Level>()) throw std::runtime_error("no board level template");
+            if (!boardLevel || !boardLevel->GetComponent<Level>())
+                throw std::runtime_error("no board level template");
             LevelManager::Instance()->levels = {boardLevel->GetComponent<Level>()};
             _built = true;
             world.Step(2);  // the entry runs, then pieces and cells take their start poses
@@ -72,7 +73,9 @@ struct BoardWorld : ::testing::Test {
     }
 
     engine::Camera& Camera() { return *engine::Camera::Main(world.scene()); }
-    engine::Vector2 ScreenOf(engine::Vector3 _world) { return engine::Vector2(Camera().WorldToScreenPoint(_world)); }
+    engine::Vector2 ScreenOf(engine::Vector3 _world) {
+        return engine::Vector2(Camera().WorldToScreenPoint(_world));
+    }
     engine::Vector2 ScreenOf(const Draggable& piece) { return ScreenOf(piece.AnchorPosition()); }
     engine::Vector2 ScreenOf(const Slot& cell) { return ScreenOf(cell.transform().Position()); }
 

@@ -30,13 +30,16 @@ struct Controller : BoardWorld {
     Controller() : BoardWorld(testing_support::GameWorld::OwnContent{}) {}
 
     int MergedSounds() {
-        const auto& audio = static_cast<engine::RecordingAudioBackend&>(world.scene().System<engine::AudioSystem>().Backend());
+        const auto& audio = static_cast<engine::RecordingAudioBackend&>(
+            world.scene().System<engine::AudioSystem>().Backend());
         int count = 0;
-        for (const auto& call : audio.CallsOf(engine::AudioCall::Kind::Play)) count += call.clip == "PowerUpMerged";
+        for (const auto& call : audio.CallsOf(engine::AudioCall::Kind::Play))
+            count += call.clip == "PowerUpMerged";
         return count;
     }
     engine::RecordingHapticsBackend& Haptics() {
-        return static_cast<engine::RecordingHapticsBackend&>(world.scene().System<engine::HapticsSystem>().Backend());
+        return static_cast<engine::RecordingHapticsBackend&>(
+            world.scene().System<engine::HapticsSystem>().Backend());
     }
 };
 
@@ -146,7 +149,9 @@ TEST_F(Controller, AWonLevelSavesTheBoardCompactlyAndTheNextRunRebuildsItFree) {
     const float gold = Gold();
     Board().SavePowerUps();
     const std::string saved = engine::PlayerPrefs::GetString(PowerUpController::SaveKey, "");
-    EXPECT_EQ(saved, R"({"PowerUpSaves":[{"powerUpId":0,"level":1,"slotIndex":5},{"powerUpId":3,"level":1,"slotIndex":0}]})");
+    EXPECT_EQ(
+        saved,
+        R"({"PowerUpSaves":[{"powerUpId":0,"level":1,"slotIndex":5},{"powerUpId":3,"level":1,"slotIndex":0}]})");
 
     NextRun();
     ASSERT_EQ(Board().placedPowerUps.size(), 2u);
@@ -160,9 +165,12 @@ TEST_F(Controller, AWonLevelSavesTheBoardCompactlyAndTheNextRunRebuildsItFree) {
 TEST_F(Controller, ABadSavedRecordIsSkippedAndTheRestIsBuilt) {
     const struct {
         const char* record;
-    } bad[] = {{R"({"powerUpId":99,"level":1,"slotIndex":1})"},  {R"({"powerUpId":1,"level":1,"slotIndex":12})"},
-               {R"({"powerUpId":1,"level":1,"slotIndex":-1})"},  {R"({"powerUpId":1,"level":0,"slotIndex":1})"},
-               {R"({"powerUpId":1,"level":31,"slotIndex":1})"},  {R"({"powerUpId":1,"level":2,"slotIndex":4})"},
+    } bad[] = {{R"({"powerUpId":99,"level":1,"slotIndex":1})"},
+               {R"({"powerUpId":1,"level":1,"slotIndex":12})"},
+               {R"({"powerUpId":1,"level":1,"slotIndex":-1})"},
+               {R"({"powerUpId":1,"level":0,"slotIndex":1})"},
+               {R"({"powerUpId":1,"level":31,"slotIndex":1})"},
+               {R"({"powerUpId":1,"level":2,"slotIndex":4})"},
                {R"({"level":1,"slotIndex":1})"}};
     for (const auto& c : bad) {
         const std::string value =
@@ -174,7 +182,8 @@ TEST_F(Controller, ABadSavedRecordIsSkippedAndTheRestIsBuilt) {
         ASSERT_EQ(Board().placedPowerUps.size(), 1u) << c.record;
         EXPECT_EQ(OnCell(4)->currentLevel, 2) << c.record;
         EXPECT_FLOAT_EQ(Gold(), 100.0f) << c.record;
-        EXPECT_EQ(engine::PlayerPrefs::GetString(PowerUpController::SaveKey, ""), value) << "kept until the next win";
+        EXPECT_EQ(engine::PlayerPrefs::GetString(PowerUpController::SaveKey, ""), value)
+            << "kept until the next win";
     }
 }
 
@@ -183,7 +192,9 @@ TEST_F(Controller, AValueThatDoesNotParseLeavesAnEmptyBoard) {
         testing_support::ExpectedLog log;
         OpenBoard(100.0f, std::string(value));
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << value;
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "The saved board (PlacedPowerUps) cannot be read")) << value;
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Warning, "The saved board (PlacedPowerUps) cannot be read"))
+            << value;
         EXPECT_TRUE(Board().placedPowerUps.empty()) << value;
         EXPECT_EQ(Board().readyToPlacePowerUps.size(), 3u) << "the offer is made all the same";
         EXPECT_EQ(engine::PlayerPrefs::GetString(PowerUpController::SaveKey, "?"), value);
@@ -191,8 +202,11 @@ TEST_F(Controller, AValueThatDoesNotParseLeavesAnEmptyBoard) {
 }
 
 TEST_F(Controller, OnlyTheHighestPieceOfADefinitionIsApplied) {
-    OpenBoard(100.0f, R"({"PowerUpSaves":[{"powerUpId":0,"level":3,"slotIndex":0},{"powerUpId":0,"level":1,"slotIndex":1}]})");
-    ProductMachine& coffee = *Current().productMachinesController->GetMachineByType(ProductMachineType::CoffeeMachine);
+    OpenBoard(
+        100.0f,
+        R"({"PowerUpSaves":[{"powerUpId":0,"level":3,"slotIndex":0},{"powerUpId":0,"level":1,"slotIndex":1}]})");
+    ProductMachine& coffee =
+        *Current().productMachinesController->GetMachineByType(ProductMachineType::CoffeeMachine);
     const float before = coffee.currentOption().produceTime;
     Manager().SkipUpgradeSelectedPhase();
     EXPECT_FLOAT_EQ(coffee.currentOption().produceTime, before / 1.6f) << "level 3's amount only";
@@ -218,20 +232,24 @@ TEST(PowerUpControllerContent, BrokenBoardsAreContentErrorsWithTheirPlace) {
     const std::string defs = R"({"assets": [{"id": "p/coffee", "type": "PO_Machine", "fields": {"id": 4,
         "levelData": [{"cost": 10, "effectAmount": 1.2}], "icon": ["coffee"]}},
         {"id": "p/empty", "type": "PO_Machine", "fields": {"id": 5, "levelData": [], "icon": ["coffee"]}}]})";
-    const std::string places = R"("powerUpPositions": [{"pos": "."}, {"pos": "."}, {"pos": "."}], "powerUpGo": ".")";
+    const std::string places =
+        R"("powerUpPositions": [{"pos": "."}, {"pos": "."}, {"pos": "."}], "powerUpGo": ".")";
     const struct {
         std::string file;
         std::string json;
         const char* pointer;
     } cases[] = {
         {"board.json", board(R"("powerUpCreateCosts": [])"), "/powerUpCreateCosts"},
-        {"board.json", board(R"("metaPowerUps": [{"powerUpSo": "p/coffee"}], "powerUpPositions": [{"pos": "."}])"),
+        {"board.json",
+         board(R"("metaPowerUps": [{"powerUpSo": "p/coffee"}], "powerUpPositions": [{"pos": "."}])"),
          "/powerUpPositions"},
         {"board.json", board(places + R"(, "metaPowerUps": [{"powerUpSo": "p/coffee", "level": 2}])"),
          "/metaPowerUps/0/level"},
         {"board.json", board(places + R"(, "powerUpCheckers": [{"powerUpId": 9, "level": 1}])"),
          "/powerUpCheckers/0/powerUpId"},
-        {"board.json", board(places + R"(, "powerUpCheckers": [{"powerUpId": 4, "level": 1, "powerUpAdders": [{"powerUpId": 8}]}])"),
+        {"board.json",
+         board(places +
+               R"(, "powerUpCheckers": [{"powerUpId": 4, "level": 1, "powerUpAdders": [{"powerUpId": 8}]}])"),
          "/powerUpCheckers/0/powerUpAdders/0/powerUpId"},
         {"defs.json", board(""), "/levelData"},
     };

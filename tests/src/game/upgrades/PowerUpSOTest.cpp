@@ -58,7 +58,8 @@ TEST(PowerUpRow, APieceMergedPastTheTableUsesTheLastRow) {
 
 TEST_F(Definitions, MachineEffectsChangeTheLiveOptionWithCountsRoundedToEven) {
     OpenBoard(100.0f);
-    ProductMachine& coffee = *Current().productMachinesController->GetMachineByType(ProductMachineType::CoffeeMachine);
+    ProductMachine& coffee =
+        *Current().productMachinesController->GetMachineByType(ProductMachineType::CoffeeMachine);
     const ProductMachineOption authored = coffee.currentOption();
     const struct {
         MachinePowerUpType type;
@@ -81,7 +82,8 @@ TEST_F(Definitions, MachineEffectsChangeTheLiveOptionWithCountsRoundedToEven) {
         piece.currentPowerUpSO = was;
         EXPECT_FLOAT_EQ(coffee.currentOption().price, authored.price * c.price) << c.amount;
         EXPECT_FLOAT_EQ(coffee.currentOption().produceTime, authored.produceTime * c.produceTime) << c.amount;
-        EXPECT_EQ(coffee.currentOption().totalUnlockedSlots, authored.totalUnlockedSlots + c.slotsAdded) << c.amount;
+        EXPECT_EQ(coffee.currentOption().totalUnlockedSlots, authored.totalUnlockedSlots + c.slotsAdded)
+            << c.amount;
     }
     const PO_Machine elsewhere = [] {
         PO_Machine d = MachinePowerUp(MachinePowerUpType::Speed, {2.0f});
@@ -93,7 +95,9 @@ TEST_F(Definitions, MachineEffectsChangeTheLiveOptionWithCountsRoundedToEven) {
 }
 
 TEST_F(Definitions, WaiterEffectsLandOneSecondLaterAndBeforeTheWaitersAreMade) {
-    OpenBoard(100.0f, R"({"PowerUpSaves":[{"powerUpId":6,"level":2,"slotIndex":0},{"powerUpId":7,"level":2,"slotIndex":1}]})");
+    OpenBoard(
+        100.0f,
+        R"({"PowerUpSaves":[{"powerUpId":6,"level":2,"slotIndex":0},{"powerUpId":7,"level":2,"slotIndex":1}]})");
     WaiterController& waiters = *Current().waiterController;
     const WaiterOptions authored = waiters.waiterOptions;
     Manager().SkipUpgradeSelectedPhase();
@@ -115,8 +119,8 @@ TEST_F(Definitions, SlotAndWaiterPiecesStopBeingOfferedAtLevelThreeOfTheirOwnDef
     const struct {
         int definitionOnBoard, level, asked;
         bool canSpawn;
-    } cases[] = {{5, 3, 5, false}, {5, 2, 5, true},  {2, 3, 5, true},  {7, 3, 7, false},
-                 {7, 2, 7, true},  {5, 4, 5, false}, {0, 5, 0, true},  {-1, 0, 7, true}};
+    } cases[] = {{5, 3, 5, false}, {5, 2, 5, true},  {2, 3, 5, true}, {7, 3, 7, false},
+                 {7, 2, 7, true},  {5, 4, 5, false}, {0, 5, 0, true}, {-1, 0, 7, true}};
     for (const auto& c : cases) {
         std::vector<engine::Ref<PowerUps>> board;
         if (c.definitionOnBoard >= 0) {
@@ -135,7 +139,8 @@ TEST_F(Definitions, APieceShowsItsPictureTypeIconOutlineLevelAndLabel) {
     piece.currentPowerUpSO = &Definition(4);  // pancake money
     piece.currentLevel = 2;
     piece.currentPowerUpSO->SetPowerUpUI(piece);
-    const auto [icon, outline] = Manager().GetLevelUpgradeIcons().GetSpriteByPowerUp(MachinePowerUpType::MoneyIncrease);
+    const auto [icon, outline] =
+        Manager().GetLevelUpgradeIcons().GetSpriteByPowerUp(MachinePowerUpType::MoneyIncrease);
     EXPECT_EQ(piece.effectObjectImage->sprite, "pancake");
     EXPECT_EQ(piece.effectTypeImage->sprite, icon);
     EXPECT_EQ(piece.outlineImage->color, outline);

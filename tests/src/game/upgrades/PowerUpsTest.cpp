@@ -40,7 +40,9 @@ TEST_F(Drops, TooLittleGoldSaysSoAtThePieceAndSendsItBackUncharged) {
 }
 
 TEST_F(Drops, ADropThatCannotMergeOrMissesTheBoardGoesBack) {
-    OpenBoard(500.0f, R"({"PowerUpSaves":[{"powerUpId":0,"level":2,"slotIndex":0},{"powerUpId":0,"level":1,"slotIndex":1},{"powerUpId":3,"level":1,"slotIndex":2}]})");
+    OpenBoard(
+        500.0f,
+        R"({"PowerUpSaves":[{"powerUpId":0,"level":2,"slotIndex":0},{"powerUpId":0,"level":1,"slotIndex":1},{"powerUpId":3,"level":1,"slotIndex":2}]})");
     PowerUps& high = *OnCell(0);
     PowerUps& low = *OnCell(1);
     PowerUps& other = *OnCell(2);
@@ -70,7 +72,9 @@ TEST_F(Drops, ADropThatCannotMergeOrMissesTheBoardGoesBack) {
 }
 
 TEST_F(Drops, TheCellUnderADraggedPieceLightsUpByWhatTheDropWouldDo) {
-    OpenBoard(500.0f, R"({"PowerUpSaves":[{"powerUpId":0,"level":1,"slotIndex":1},{"powerUpId":3,"level":1,"slotIndex":2}]})");
+    OpenBoard(
+        500.0f,
+        R"({"PowerUpSaves":[{"powerUpId":0,"level":1,"slotIndex":1},{"powerUpId":3,"level":1,"slotIndex":2}]})");
     PowerUps& piece = Offered(0);
     ASSERT_EQ(piece.currentPowerUpSO->id, 0);
     const auto lit = [](Slot& cell) {
@@ -96,7 +100,8 @@ TEST_F(Drops, TheCellUnderADraggedPieceLightsUpByWhatTheDropWouldDo) {
         world.Step();
         input.InjectPointerUp(0, from);
         world.Step(2);
-        for (int i = 0; i < 12; ++i) EXPECT_EQ(lit(Cell(i)), std::pair(false, false)) << "after the drop, cell " << i;
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(lit(Cell(i)), std::pair(false, false)) << "after the drop, cell " << i;
     }
 }
 
@@ -130,7 +135,8 @@ TEST_F(Drops, APressOverTheInterfaceNeverPicksUpAPiece) {
     OpenBoard(500.0f);
     PowerUps& piece = Offered(0);
     // Slide the piece under the Reroll button, so that a press there also meets the piece.
-    const auto* reroll = Manager().GetLevelManagerLocalCanvas().upgradePanel->GetComponentInChildren<engine::Button>();
+    const auto* reroll =
+        Manager().GetLevelManagerLocalCanvas().upgradePanel->GetComponentInChildren<engine::Button>();
     ASSERT_NE(reroll, nullptr);
     const engine::Vector2 button = reroll->GetComponent<engine::RectTransform>()->GetScreenRect().Center();
     const engine::Ray ray = Camera().ScreenPointToRay(button);

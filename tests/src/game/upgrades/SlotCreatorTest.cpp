@@ -17,7 +17,8 @@ TEST(SlotCreator, LaysRowsOutCentredAndTowardsMinusZIndexedRowByRow) {
     board.distanceBetweenSlots = {0.5f, 0.5f};
     board.CreateSlots();
     ASSERT_EQ(board.slots.size(), 6u);
-    const engine::Vector3 expected[] = {{-1.5f, 0, 0}, {0, 0, 0}, {1.5f, 0, 0}, {-1.5f, 0, -1.5f}, {0, 0, -1.5f}, {1.5f, 0, -1.5f}};
+    const engine::Vector3 expected[] = {{-1.5f, 0, 0},     {0, 0, 0},     {1.5f, 0, 0},
+                                        {-1.5f, 0, -1.5f}, {0, 0, -1.5f}, {1.5f, 0, -1.5f}};
     for (std::size_t i = 0; i < 6; ++i) {
         const engine::Vector3 at = board.slots[i]->transform().LocalPosition();
         EXPECT_NEAR(at.x, expected[i].x, 1e-5f) << i;

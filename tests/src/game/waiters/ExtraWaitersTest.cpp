@@ -34,8 +34,8 @@ TEST(ExtraWaiters, TwoAndThreeWaitersServeLevelThreeWithoutSharingAPlate) {
         SaveLoadManager::SetLevel(2);
         SaveLoadManager::SetMoney(0.0f);  // nothing to buy: the saved board alone
         engine::PlayerPrefs::SetString(PowerUpController::SaveKey,
-                                       R"({"PowerUpSaves":[{"powerUpId":7,"level":)" + std::to_string(c.pieceLevel) +
-                                           R"(,"slotIndex":0}]})");
+                                       R"({"PowerUpSaves":[{"powerUpId":7,"level":)" +
+                                           std::to_string(c.pieceLevel) + R"(,"slotIndex":0}]})");
         world.BuildGameScene();
         engine::Scene& scene = world.scene();
         scene.System<AutoPlayer>().Start(11);
@@ -60,13 +60,15 @@ TEST(ExtraWaiters, TwoAndThreeWaitersServeLevelThreeWithoutSharingAPlate) {
             for (const TreskSlot& slot : level.plateController->treskSlot) {
                 const Waiter* claimant = slot.plate.matchedWaiter.Get();
                 if (!claimant) continue;
-                EXPECT_TRUE(claimants.insert(claimant).second) << "a waiter holds two plates at frame " << frame;
+                EXPECT_TRUE(claimants.insert(claimant).second)
+                    << "a waiter holds two plates at frame " << frame;
             }
             for (const engine::Ref<Waiter>& ref : waiters) {
                 const Waiter* waiter = ref.Get();
                 const engine::Vector3 at = waiter->transform().Position();
                 const bool claiming = claimants.contains(waiter) || waiter->selectedCustomer;
-                stillWithAPlate[waiter] = claiming && lastPosition[waiter] == at ? stillWithAPlate[waiter] + 1 : 0;
+                stillWithAPlate[waiter] =
+                    claiming && lastPosition[waiter] == at ? stillWithAPlate[waiter] + 1 : 0;
                 lastPosition[waiter] = at;
                 ASSERT_LT(stillWithAPlate[waiter], 60 * 8) << "a waiter stands still with a plate to carry";
             }
