@@ -33,8 +33,8 @@
 #include "src/core/EventManager.h"
 #include "src/game/flow/DebugEntries.h"
 #include "src/game/flow/DebugEntryQueue.h"
-#include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/upgrades/InputHandler.h"
 #include "tools/autoplay/AutoPlayer.h"
 

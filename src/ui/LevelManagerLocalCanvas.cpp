@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/assets/Fields.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 #include "src/ui/UiValidation.h"
 
 namespace Brimvale {

@@ -18,8 +18,8 @@
 #include "engine/core/GameObject.h"
 #include "src/core/ProductMachineType.h"
 #include "src/game/customers/Customer.h"
-#include "src/game/customers/CustomerOrder.h"
-#include "src/game/production/ProductMachineOptions.h"
+#include "src/game/orders/CustomerOrder.h"
+#include "src/game/orders/ProductMachineOptions.h"
 
 namespace Brimvale {
 

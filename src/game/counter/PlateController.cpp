@@ -5,8 +5,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "src/game/orders/ProductionData.h"
 #include "src/game/production/ProductMachine.h"
-#include "src/game/production/ProductionData.h"
 
 namespace Brimvale {
 

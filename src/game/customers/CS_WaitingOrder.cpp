@@ -5,7 +5,7 @@
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerController.h"
 #include "src/game/customers/CustomerWishList.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/game/tutorials/TutorialManager.h"
 
 namespace Brimvale {

@@ -33,8 +33,8 @@
 #include "engine/core/Event.h"
 #include "engine/render/Animator.h"
 #include "src/core/StateList.h"
-#include "src/game/customers/CustomerOrder.h"
 #include "src/game/customers/CustomerStateBaseSO.h"
+#include "src/game/orders/CustomerOrder.h"
 
 namespace Brimvale {
 

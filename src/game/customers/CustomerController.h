@@ -28,8 +28,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "src/game/customers/CustomerSlot.h"
-#include "src/game/customers/CustomerWaitTimeOptions.h"
-#include "src/game/customers/RecipesSO.h"
+#include "src/game/orders/CustomerWaitTimeOptions.h"
+#include "src/game/orders/RecipesSO.h"
 
 namespace Brimvale {
 

@@ -12,9 +12,9 @@
 #include "src/game/customers/CustomerController.h"
 #include "src/game/customers/CustomerWishList.h"
 #include "src/game/customers/CustomerWishSingle.h"
-#include "src/game/customers/ProductOrder.h"
-#include "src/game/customers/RecipesSO.h"
 #include "src/game/customers/WorldFillSprite.h"
+#include "src/game/orders/ProductOrder.h"
+#include "src/game/orders/RecipesSO.h"
 
 namespace Brimvale {
 

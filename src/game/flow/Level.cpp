@@ -1,4 +1,4 @@
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 
 #include <algorithm>
 #include <array>
@@ -12,8 +12,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/CustomerController.h"
-#include "src/game/flow/LevelComboMechanic.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelComboMechanic.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/upgrades/PowerUpController.h"

@@ -3,10 +3,10 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "src/game/counter/PlateController.h"
-#include "src/game/customers/ProductOrder.h"
+#include "src/game/orders/ProductOrder.h"
+#include "src/game/orders/ProductionData.h"
 #include "src/game/production/MachineFeedback.h"
 #include "src/game/production/ProductMachine.h"
-#include "src/game/production/ProductionData.h"
 #include "src/game/tutorials/TutorialManager.h"
 
 namespace Brimvale {

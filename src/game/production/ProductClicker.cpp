@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "src/game/counter/PlateController.h"
-#include "src/game/customers/ProductOrder.h"
+#include "src/game/orders/ProductOrder.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/RefusedShake.h"
 #include "src/game/tutorials/TutorialManager.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PlayerPrefs.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/tutorials/TT_DippingTutorial.h"
 #include "src/game/tutorials/TT_FirstCoffeeClick.h"
 #include "src/game/tutorials/TT_FirstMergeTutorial.h"
@@ -16,11 +16,11 @@
 #include "src/game/tutorials/TT_FirstPancakeProductClick.h"
 #include "src/game/tutorials/TT_FirstUpgradeTutorial.h"
 #include "src/game/tutorials/TT_ToppingTutorial.h"
-#include "src/game/tutorials/TutorialCensorImage.h"
-#include "src/game/tutorials/TutorialImageMoving.h"
-#include "src/game/tutorials/TutorialTextInfo.h"
 #include "src/game/tutorials/TutorialWrapper.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
+#include "src/ui/TutorialCensorImage.h"
+#include "src/ui/TutorialImageMoving.h"
+#include "src/ui/TutorialTextInfo.h"
 
 namespace Brimvale {
 

@@ -21,8 +21,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "src/core/ProductMachineType.h"
+#include "src/core/TutorialType.h"
 #include "src/game/tutorials/TreskTutorialBase.h"
-#include "src/game/tutorials/TutorialType.h"
 
 namespace Brimvale {
 

@@ -4,11 +4,11 @@
 #include "engine/assets/ComponentTypes.h"
 #include "src/game/tutorials/PancakeReminder.h"
 #include "src/game/tutorials/PancakeReminderMultiAllow.h"
-#include "src/game/tutorials/TutorialCensorImage.h"
-#include "src/game/tutorials/TutorialImageMoving.h"
 #include "src/game/tutorials/TutorialManager.h"
 #include "src/game/tutorials/TutorialPanel.h"
-#include "src/game/tutorials/TutorialTextInfo.h"
+#include "src/ui/TutorialCensorImage.h"
+#include "src/ui/TutorialImageMoving.h"
+#include "src/ui/TutorialTextInfo.h"
 
 namespace Brimvale {
 

@@ -2,7 +2,7 @@
 // as long as the panel is shown.
 #include <gtest/gtest.h>
 
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/ui/InGamePanelLocal.h"
 #include "tests/src/ui/HudWorld.h"
 

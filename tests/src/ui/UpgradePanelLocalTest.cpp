@@ -10,7 +10,7 @@
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentTypes.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/game/upgrades/PowerUps.h"
 #include "src/ui/UiTypes.h"
 #include "src/ui/UpgradePanelLocal.h"

@@ -2,8 +2,8 @@
 // and when they are done for good.
 #include <gtest/gtest.h>
 
+#include "src/game/orders/ProductionData.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
-#include "src/game/production/ProductionData.h"
 #include "src/game/tutorials/PancakeReminder.h"
 #include "src/game/tutorials/PancakeReminderMultiAllow.h"
 #include "tests/src/game/tutorials/TutorialWorld.h"

@@ -11,7 +11,7 @@
 
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
-#include "src/game/flow/LevelOptions.h"
+#include "src/game/level/LevelOptions.h"
 
 namespace Brimvale {
 

@@ -11,11 +11,13 @@
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "src/game/production/MachineStateBaseSO.h"
-#include "src/game/production/MiniTimer.h"
-#include "src/game/upgrades/PowerUpSO.h"
 
 namespace Brimvale {
+
+// The registry only holds these; the files that use one include its header.
+class MachineStateBaseSO;
+class MiniTimer;
+class PowerUpSO;
 
 class GameDataManager : public engine::Component {
 public:

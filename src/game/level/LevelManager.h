@@ -16,7 +16,7 @@
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Event.h"
 #include "src/core/SceneSingleton.h"
-#include "src/game/customers/CustomerWaitTimeOptions.h"
+#include "src/game/orders/CustomerWaitTimeOptions.h"
 
 namespace engine {
 class Camera;

@@ -6,9 +6,9 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/core/Scene.h"
 #include "src/game/customers/CustomerTypes.h"
-#include "src/game/customers/ProductOrder.h"
 #include "src/game/movement/MovementTypes.h"
-#include "src/game/production/MiniShakeAnim.h"
+#include "src/game/orders/MiniShakeAnim.h"
+#include "src/game/orders/ProductOrder.h"
 
 namespace Brimvale {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "src/game/production/IngredientSO.h"
+#include "src/game/orders/IngredientSO.h"
 
 namespace Brimvale {
 
