@@ -1,5 +1,6 @@
 #include "src/ui/LevelManagerLocalCanvas.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/assets/Fields.h"
@@ -72,6 +73,9 @@ bool LevelManager::HasLevelCanvas() const {
 void LevelManagerLocalCanvas::Awake() {
     _levelMoments = levelManager().OnLevelMoment(
         [this](LevelManager::LevelMoment moment) { ShowPanelsFor(*this, moment); });
+    _floatingTexts = levelManager().OnFloatingText([this](const LevelManager::FloatingText& request) {
+        screenSpaceTextPanel->CreateText(request.text, request.worldPosition, std::nullopt, request.time);
+    });
 }
 
 LevelManager& LevelManagerLocalCanvas::levelManager() {

@@ -146,7 +146,8 @@ private:
     }
     bool FreePlateAccepting(ProductMachine& machine) const {
         for (const TreskSlot& slot : _plates.treskSlot)
-            if (!slot.isBusy && !slot.isWaiterComing && slot.plate.CanAddIngredient(machine, _orders))
+            if (!slot.isBusy && !slot.isWaiterComing &&
+                slot.plate.CanAddIngredient(machine.Options(), _orders))
                 return true;
         return false;
     }

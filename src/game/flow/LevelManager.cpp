@@ -166,6 +166,13 @@ void LevelManager::RestartButtonClicked() {
     RestartLevel();
 }
 
+void LevelManager::ShowFloatingText(FloatingText request) {
+    if (_floatingText.ListenerCount() == 0)
+        throw std::logic_error("the LevelManager's object has no level canvas to show \"" + request.text +
+                               "\"");
+    _floatingText.Raise(request);
+}
+
 void LevelManager::MoneyAmountChanged(float amount) {
     SaveLoadManager::IncreaseMoney(amount);
     OnGoldEarned.Raise();

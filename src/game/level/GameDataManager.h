@@ -3,7 +3,8 @@
 // copy at set-up, and the templates of small objects that several parts of the game create
 // (tip coins, lock pictures, merge effects, flying coins, lane dials), and every power-up
 // definition of the board. The first registry of a scene is the one; a second removes
-// itself.
+// itself. Declared below the machines and the board that read it; defined with the level
+// flow (src/game/flow).
 
 #include <vector>
 

@@ -24,7 +24,7 @@ void MS_GiveProductToTresk::OnClickSent() {
     Brimvale::ProductOrder* product = machineSlot ? machineSlot->productOrder.Get() : nullptr;
     if (!product) return;
     PlateController& plates = machine.LevelPlateController();
-    TreskSlot* counterSlot = plates.TryAddIngredientToSelectedPlate(machine);
+    TreskSlot* counterSlot = plates.TryAddIngredientToSelectedPlate(machine.Options());
     if (!counterSlot) return;
     _machineSlot = machineSlot;
 

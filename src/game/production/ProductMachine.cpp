@@ -20,7 +20,6 @@
 #include "src/game/production/RefusedShake.h"
 #include "src/game/production/ScaleAnimation.h"
 #include "src/game/production/TimerController.h"
-#include "src/game/tutorials/TutorialManager.h"
 
 namespace Brimvale {
 
@@ -185,8 +184,7 @@ void ProductMachine::TickUpdateState() {
 
 void ProductMachine::OnClicked() {
     if (MachineStateBaseSO* state = _states.Current()) state->OnClickSent();
-    if (TutorialManager* tutorials = MachineFeedback::Tutorials())
-        tutorials->OnProductMachineClick.Raise(this);
+    MachineFeedback::ProductMachineClick(*this);
 }
 
 void ProductMachine::SkipNextState() {

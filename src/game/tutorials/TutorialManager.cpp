@@ -29,7 +29,7 @@ TutorialManager::TutorialManager() {
 }
 
 TutorialManager::TutorialManager(const TutorialManager& other)
-    : engine::Component(other), disableTutorial(other.disableTutorial) {
+    : TutorialEvents(other), disableTutorial(other.disableTutorial) {
     BuildRegistry();
 }
 
@@ -44,14 +44,6 @@ void TutorialManager::BuildRegistry() {
     add.operator()<TT_ToppingTutorial>();
     add.operator()<TT_FirstUpgradeTutorial>();
     add.operator()<TT_FirstMergeTutorial>();
-}
-
-void TutorialManager::Awake() {
-    if (TutorialManager* existing = _instance.Get(); existing && existing != this) {
-        scene().Destroy(gameObject());
-        return;
-    }
-    _instance = this;
 }
 
 void TutorialManager::InitManager() {

@@ -6,18 +6,12 @@
 #include "src/game/tutorials/PancakeReminderMultiAllow.h"
 #include "src/game/tutorials/TutorialManager.h"
 #include "src/game/tutorials/TutorialPanel.h"
-#include "src/ui/TutorialCensorImage.h"
-#include "src/ui/TutorialImageMoving.h"
-#include "src/ui/TutorialTextInfo.h"
 
 namespace Brimvale {
 
 void RegisterTutorialTypes(engine::AssetDatabase& database) {
     engine::ComponentTypes& components = database.componentTypes();
     components.Register<TutorialManager>("TutorialManager");
-    components.Register<TutorialCensorImage>("TutorialCensorImage");
-    components.Register<TutorialImageMoving>("TutorialImageMoving");
-    components.Register<TutorialTextInfo>("TutorialTextInfo");
     components.Register<TutorialPanel>("TutorialPanel");
     components.Register<PancakeReminder>("PancakeReminder");
     components.Register<DynamicTutorial::PancakeReminderMultiAllow>("PancakeReminderMultiAllow");

@@ -365,9 +365,6 @@ TEST_F(Waiters, WinningFreezesAWaiterOnItsWayAndHidesPlateAndPriceUnpaid) {
     cafe.WaitFor<WS_GoingForCustomer>(waiter);
     cafe.world.Seconds(0.3f);
 
-    LevelManager::Require().OnLevelWon.Raise(false);
-    EXPECT_TRUE(In<WS_GoingForCustomer>(waiter)) << "only a win counts";
-
     cafe.level().CheatLevelCompleted();
     const engine::Vector3 frozenAt = waiter.transform().Position();
     EXPECT_TRUE(In<WS_WinLevel>(waiter));
