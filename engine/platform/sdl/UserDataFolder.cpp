@@ -8,8 +8,8 @@
 namespace engine {
 
 std::filesystem::path UserDataFolder(const std::string& organisation, const std::string& application) {
-    std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath(organisation.c_str(), application.c_str()),
-                                                    &SDL_free);
+    std::unique_ptr<char, decltype(&SDL_free)> path(
+        SDL_GetPrefPath(organisation.c_str(), application.c_str()), &SDL_free);
     if (!path) throw std::runtime_error(std::string("no per-user data folder: ") + SDL_GetError());
     return path.get();
 }
