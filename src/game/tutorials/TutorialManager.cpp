@@ -6,7 +6,6 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/store/PlayerPrefs.h"
 #include "src/game/level/LevelManager.h"
 #include "src/game/tutorials/TT_DippingTutorial.h"
