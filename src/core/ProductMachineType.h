@@ -1,6 +1,7 @@
 #pragma once
 // The kinds of product machine: the key of machines, products, plates, power-ups and
-// tutorials. Values are saved and authored as these integers.
+// tutorials. Values are saved and authored as these integers. Cheese and BarbecueSauce
+// are the grill's topping and dip, numbered after the pancake's.
 
 #include <cstdint>
 
@@ -18,6 +19,8 @@ enum class ProductMachineType : std::int32_t {
     ChocolateSauce = 203,
     PinkSauce = 204,
     BlueBerry = 205,
+    Cheese = 206,
+    BarbecueSauce = 207,
 };
 
 enum class ProductMachinePriority : std::int32_t { None = 0, Base = 1, Toppings = 2 };

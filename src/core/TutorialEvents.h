@@ -38,6 +38,8 @@ public:
     engine::OwnedEvent<MachineFeedback, ProductMachineType> OnProductOrderClicked;
     // That product arrived on its plate.
     engine::OwnedEvent<MachineFeedback, ProductMachineType> OnProductOrderSent;
+    // A finished product was left in its lane until it burnt.
+    engine::OwnedEvent<MachineFeedback, ProductMachineType> OnProductBurnt;
     // A piece was placed or moved on the board, or two merged (after OnUpgradeMerged).
     engine::OwnedEvent<PowerUps> OnUpgradePlaced;
     engine::OwnedEvent<PowerUps> OnUpgradeMerged;

@@ -25,8 +25,9 @@ void Plate::AddIngredient(const IngredientSO* ingredient) {
 }
 
 bool Plate::CanAddIngredients(const std::vector<CustomerOrder*>& customerOrders,
-                              const std::vector<const IngredientSO*>& pancakeReadyIngredients) const {
-    if (!ingredients.empty() || boundedMachine != ProductMachineType::Pancake) return false;
+                              const std::vector<const IngredientSO*>& pancakeReadyIngredients,
+                              ProductMachineType laneMachine) const {
+    if (!ingredients.empty() || boundedMachine != laneMachine) return false;
     for (CustomerOrder* order : customerOrders) {
         if (order->isReservePancakeMachine) continue;
         if (!MatchesRecipeWithPancakeReadyOne(*order->recipe, pancakeReadyIngredients)) continue;

@@ -8,8 +8,9 @@
 //       kind, and a base product of that kind always (wanted or not); otherwise the plate
 //       plus the product must be a valid beginning of some order not completed — orders
 //       already on their way or reserved count here.
-//   a whole pancake (CanAddIngredients)   only an empty pancake plate, and only for the
-//       first unreserved order whose recipe is exactly the pancake; that order is reserved.
+//   a whole pancake (CanAddIngredients)   only an empty plate of the lane machine's kind
+//       (a pancake plate for the griddle, a burger plate for the grill), and only for the
+//       first unreserved order whose recipe is exactly the product; that order is reserved.
 
 #include <span>
 #include <vector>
@@ -40,7 +41,8 @@ struct Plate {
     void AddIngredient(const IngredientSO* ingredient);
     // Reserves the order it finds (the only place a reservation is set).
     bool CanAddIngredients(const std::vector<CustomerOrder*>& customerOrders,
-                           const std::vector<const IngredientSO*>& pancakeReadyIngredients) const;
+                           const std::vector<const IngredientSO*>& pancakeReadyIngredients,
+                           ProductMachineType laneMachine = ProductMachineType::Pancake) const;
     void AddIngredients(const std::vector<const IngredientSO*>& ings);
 
     bool MatchesRecipe(const RecipesSO& recipe) const;

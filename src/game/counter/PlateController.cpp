@@ -55,9 +55,11 @@ TreskSlot* PlateController::TryAddIngredientToSelectedPlate(const ProductMachine
                           [&](Plate& plate) { plate.AddIngredient(machine.ingredient); });
 }
 
-TreskSlot* PlateController::TryAddGradientsToPlate(const std::vector<const IngredientSO*>& ings) {
-    return ChooseFreeSlot([&](const Plate& plate) { return plate.CanAddIngredients(_orders, ings); },
-                          [&](Plate& plate) { plate.AddIngredients(ings); });
+TreskSlot* PlateController::TryAddGradientsToPlate(const std::vector<const IngredientSO*>& ings,
+                                                   ProductMachineType laneMachine) {
+    return ChooseFreeSlot(
+        [&](const Plate& plate) { return plate.CanAddIngredients(_orders, ings, laneMachine); },
+        [&](Plate& plate) { plate.AddIngredients(ings); });
 }
 
 ProductionData* PlateController::TryAddIngredientToSelectedPancakePlate(ProductMachine& toppingMachine) {

@@ -38,9 +38,11 @@ public:
     // A finished single product of the machine with these options: the first free slot whose
     // plate accepts the machine's ingredient gets it appended and is marked busy.
     TreskSlot* TryAddIngredientToSelectedPlate(const ProductMachineOptions& machine);
-    // A finished pancake with its toppings: the first free empty pancake plate whose order
-    // search reserves an order gets all of them appended and is marked busy.
-    TreskSlot* TryAddGradientsToPlate(const std::vector<const IngredientSO*>& ings);
+    // A finished lane product with its toppings (a pancake, a burger, chips): the first free
+    // empty plate of the lane machine's kind whose order search reserves an order gets all of
+    // them appended and is marked busy.
+    TreskSlot* TryAddGradientsToPlate(const std::vector<const IngredientSO*>& ings,
+                                      ProductMachineType laneMachine = ProductMachineType::Pancake);
     // A topping machine's ingredient onto the first lane that may take it (the lane reads
     // the machine).
     ProductionData* TryAddIngredientToSelectedPancakePlate(ProductMachine& toppingMachine);

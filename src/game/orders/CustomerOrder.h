@@ -19,16 +19,23 @@ enum class OrderType : std::int32_t {
     PanCake = 100,
     PanCakeWithKakao = 101,
     PanCakeWithHoney = 102,
-    IceCream = 200
+    IceCream = 200,
+    // The diner's products.
+    Coke = 2,
+    Hamburger = 300,
+    PotatoChips = 400
 };
 
 constexpr auto EnumNames(OrderType) {
     using T = OrderType;
-    return std::array<engine::EnumName<T>, 5>{{{T::Coffee, "Coffee"},
+    return std::array<engine::EnumName<T>, 8>{{{T::Coffee, "Coffee"},
                                                {T::PanCake, "PanCake"},
                                                {T::PanCakeWithKakao, "PanCakeWithKakao"},
                                                {T::PanCakeWithHoney, "PanCakeWithHoney"},
-                                               {T::IceCream, "IceCream"}}};
+                                               {T::IceCream, "IceCream"},
+                                               {T::Coke, "Coke"},
+                                               {T::Hamburger, "Hamburger"},
+                                               {T::PotatoChips, "PotatoChips"}}};
 }
 
 struct CustomerOrder {

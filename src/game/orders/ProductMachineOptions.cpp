@@ -20,6 +20,7 @@ void ProductMachineOptions::Describe(engine::Fields<ProductMachineOptions>& f) {
     f("overrideLockImage", &O::overrideLockImage);
     f("lockImageScale", &O::lockImageScale);
     f("lockImageOffset", &O::lockImageOffset);
+    f("burnTime", &O::burnTime, engine::Range::From(0, kMaxBurnTime));
 }
 
 }  // namespace Brimvale

@@ -1,6 +1,8 @@
 #pragma once
 // ProductMachineOptions: the authored tuning of one machine kind, shared by every level
 // that uses it. Machines copy what power-ups may change into a live record of their own.
+// A machine with lanes may burn what it makes: burnTime is how long a finished product
+// keeps in its lane before it is burnt and good only for the bin (0: it never burns).
 
 #include <vector>
 
@@ -14,7 +16,7 @@ namespace Brimvale {
 
 constexpr auto EnumNames(ProductMachineType) {
     using T = ProductMachineType;
-    return std::array<engine::EnumName<T>, 11>{{{T::None, "None"},
+    return std::array<engine::EnumName<T>, 13>{{{T::None, "None"},
                                                 {T::CoffeeMachine, "CoffeeMachine"},
                                                 {T::Pancake, "Pancake"},
                                                 {T::Coke, "Coke"},
@@ -24,7 +26,9 @@ constexpr auto EnumNames(ProductMachineType) {
                                                 {T::Straw, "Straw"},
                                                 {T::ChocolateSauce, "ChocolateSauce"},
                                                 {T::PinkSauce, "PinkSauce"},
-                                                {T::BlueBerry, "BlueBerry"}}};
+                                                {T::BlueBerry, "BlueBerry"},
+                                                {T::Cheese, "Cheese"},
+                                                {T::BarbecueSauce, "BarbecueSauce"}}};
 }
 constexpr auto EnumNames(ProductMachinePriority) {
     using T = ProductMachinePriority;
@@ -52,6 +56,13 @@ public:
     bool overrideLockImage = false;
     engine::Vector3 lockImageScale{0.0f};
     engine::Vector3 lockImageOffset{0.0f, 1.0f, 0.0f};
+    float burnTime = 0.0f;
+
+    // A base machine started by taps works in lanes (the griddle, the grill, the fryer).
+    bool MakesLanes() const { return priority == ProductMachinePriority::Base && !isAuto; }
+
+    // Limit of burnTime: far beyond any level, within what a timer holds.
+    static constexpr double kMaxBurnTime = 3600.0;
 
     static void Describe(engine::Fields<ProductMachineOptions>& f);
 };

@@ -5,6 +5,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "src/game/orders/MiniShakeAnim.h"
 
 namespace Brimvale {
@@ -30,6 +31,17 @@ void ProductOrder::HideProduct() {
 
 void ProductOrder::ShowProduct() {
     if (_isHiding) transform().SetLocalScale(_localScale);
+}
+
+void ProductOrder::ShowBurnt() {
+    // Charred, not black: the product's own shading still reads as what it was.
+    constexpr float kKept = 0.28f;
+    const engine::Color soot = engine::Rgba(0.12f, 0.08f, 0.05f);
+    for (engine::MeshRenderer* mesh : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        const engine::Color was = mesh->color;
+        mesh->color =
+            engine::Rgba(was.r * kKept + soot.r, was.g * kKept + soot.g, was.b * kKept + soot.b, was.a);
+    }
 }
 
 Brimvale::Mover& ProductOrder::Mover() {

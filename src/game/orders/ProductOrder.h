@@ -30,6 +30,8 @@ public:
     // Restores the scale saved by HideProduct, every time it is called after one.
     void ShowProduct();
     bool IsHiding() const { return _isHiding; }
+    // Left too long in a hot lane: every shape of the product (toppings too) goes dark.
+    void ShowBurnt();
 
     // Both throw a clear error when the product's template lacks the component.
     Brimvale::Mover& Mover();

@@ -7,6 +7,9 @@
 //
 // Cycle: idle → producing (EnableProduction) → finished, product in the slot
 // (DisableProduction) → sent to a plate (OnSentToPlate) → producing again on a later tap.
+// On a machine whose products burn (its options' burnTime), a finished product left in the
+// lane that long burns (Burn): it matches nothing and takes no topping until a tap throws
+// it away (ThrowAway), which frees the lane for the next one.
 // Lanes are made once when the multi-lane state is entered and live as long as that state.
 //
 // Declared beside the order data because the counter, below the machines, keeps the lanes
@@ -46,6 +49,9 @@ public:
     bool OnSentToPlate = false;
     bool IsDipping = false;
     bool IsReserved = false;
+    // Seconds the finished product has waited in the lane, and whether it burnt there.
+    float HeldTime = 0.0f;
+    bool IsBurned = false;
 
     float TotalProductionTime() const { return _totalProductionTime; }
 
@@ -54,6 +60,10 @@ public:
     void TickUpdate();
     // The product is finished: the slot opens for taps, the lane holds [base ingredient].
     void DisableProduction();
+    // The finished product waited its machine's burnTime: it is good for nothing now.
+    void Burn();
+    // A burnt product tapped: it goes, and the lane is idle again.
+    void ThrowAway();
 
     // May this lane's product take the topping machine's ingredient now, given the open orders:
     // only while the extended list still begins some open recipe, and fewer lanes and plates
@@ -69,6 +79,9 @@ public:
     void AddIngredient(Brimvale::ProductMachine& toppingMachine);
 
 private:
+    // The finished product waiting in the lane, nearer to burning each frame.
+    void TickHeld();
+
     float _totalProductionTime = 0.0f;
 };
 

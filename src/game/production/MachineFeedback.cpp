@@ -36,4 +36,8 @@ void MachineFeedback::ProductOrderSent(ProductMachineType type) {
     if (TutorialEvents* tutorials = TutorialEvents::Instance()) tutorials->OnProductOrderSent.Raise(type);
 }
 
+void MachineFeedback::Burnt(ProductMachineType type) {
+    if (TutorialEvents* tutorials = TutorialEvents::Instance()) tutorials->OnProductBurnt.Raise(type);
+}
+
 }  // namespace Brimvale

@@ -27,6 +27,7 @@ public:
     static void ProductMachineClick(ProductMachine& machine);
     static void ProductOrderClicked(ProductMachineType type);
     static void ProductOrderSent(ProductMachineType type);
+    static void Burnt(ProductMachineType type);
 };
 
 }  // namespace Brimvale

@@ -32,9 +32,15 @@ void ProductClickerPancake::OnClickedPancake() {
     ProductMachine& owner = BoundMachine();
     ProductionData* lane = owner.GetProductionDataByIndex(_slotIndex);
     if (!lane) return;
-    // Only a complete dish leaves the lane: an empty pancake plate and an unreserved order
-    // whose recipe is exactly these ingredients, which the plate controller then reserves.
-    TreskSlot* counterSlot = owner.LevelPlateController().TryAddGradientsToPlate(lane->AddedIngredients);
+    if (lane->IsBurned) {  // good only for the bin
+        lane->ThrowAway();
+        return;
+    }
+    // Only a complete dish leaves the lane: an empty plate of the machine's kind and an
+    // unreserved order whose recipe is exactly these ingredients, which the plate controller
+    // then reserves.
+    TreskSlot* counterSlot =
+        owner.LevelPlateController().TryAddGradientsToPlate(lane->AddedIngredients, owner.Options().type);
     if (!counterSlot) {
         RefusedShake::Shake(boundedSlot->productOrder->gameObject());
         return;

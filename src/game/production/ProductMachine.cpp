@@ -220,7 +220,7 @@ MS_BaseProducerMultiply* ProductMachine::GetPancakeBaseProducerMultiply() {
 }
 
 // What a machine needs from the level it stands in: its look and product for the level's
-// stage, and a pancake machine to top when it is a topping.
+// stage, and a machine with lanes (griddle, grill) whose products it tops when it is a topping.
 void ProductMachine::ValidateInLevel(const Level& level, engine::ValidationContext& context) const {
     const int stage = level.levelOptions.stageIndex;
     const auto has = [stage](std::size_t count) {
@@ -238,10 +238,9 @@ void ProductMachine::ValidateInLevel(const Level& level, engine::ValidationConte
                                                     "' have no product template for it");
     if (ProductMachineOptions->priority != ProductMachinePriority::Toppings) return;
     for (const ProductMachine* machine : level.gameObject().GetComponentsInChildren<ProductMachine>(true))
-        if (machine->ProductMachineOptions &&
-            machine->ProductMachineOptions->type == ProductMachineType::Pancake)
-            return;
-    context.Error("/ProductMachineOptions", "a topping machine needs a pancake machine in its level");
+        if (machine->ProductMachineOptions && machine->ProductMachineOptions->MakesLanes()) return;
+    context.Error("/ProductMachineOptions",
+                  "a topping machine needs a machine with lanes (a griddle or grill) in its level");
 }
 
 void ProductMachine::Validate(engine::ValidationContext& context) const {
@@ -254,6 +253,11 @@ void ProductMachine::Validate(engine::ValidationContext& context) const {
             context.Error("/slotsList/" + std::to_string(i) + "/clicker", "a slot needs its tap target");
     if (ProductMachineOptions->overrideCollider && !GetComponent<engine::BoxCollider>())
         context.Error("", "a machine that overrides its collider needs a BoxCollider");
+    // Only a product left in a lane can burn; anywhere else the time would silently do nothing.
+    if (ProductMachineOptions->burnTime > 0.0f && !ProductMachineOptions->MakesLanes())
+        context.Error("/ProductMachineOptions",
+                      "machine options '" + ProductMachineOptions->AssetId() +
+                          "' burn what they make, but only a machine with lanes can");
     if (const Level* level = OwningLevel()) ValidateInLevel(*level, context);
     if (ProductMachineOptions->priority != ProductMachinePriority::Base) return;
     // Base machines pulse while they work; automatic ones also run their timer dial.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/SphereCollider.h"
 #include "src/game/counter/PlateController.h"
@@ -48,7 +49,10 @@ void ProductionData::EnableProduction() {
 }
 
 void ProductionData::TickUpdate() {
-    if (!IsActive) return;
+    if (!IsActive) {
+        TickHeld();
+        return;
+    }
     if (CurrentTime >= _totalProductionTime) {
         DisableProduction();
         return;
@@ -62,6 +66,7 @@ void ProductionData::TickUpdate() {
 
 void ProductionData::DisableProduction() {
     CurrentTime = 0.0f;
+    HeldTime = 0.0f;
     ProductMachineSlot->productOrder = ProductOrder;
     ProductOrder.Reset();
     IsActive = false;
@@ -78,6 +83,46 @@ void ProductionData::DisableProduction() {
     MachineFeedback::GradientProduced(ProductMachine->Options().type);
 }
 
+void ProductionData::TickHeld() {
+    const float burnTime = ProductMachine->Options().burnTime;
+    // Only a product sitting in the lane burns: not one on its way to a plate or in a sauce.
+    if (burnTime <= 0.0f || IsBurned || OnSentToPlate || IsDipping || !HoldsProduct(*this) ||
+        !ProductMachineSlot->isOccupied)
+        return;
+    HeldTime += ProductMachine->time().DeltaTime();
+    if (HeldTime >= burnTime) {
+        Burn();
+        return;
+    }
+    MiniTimer->EnableDisable(true);
+    MiniTimer->UpdateWarning(1.0f - HeldTime / burnTime);
+}
+
+void ProductionData::Burn() {
+    IsBurned = true;
+    IsReserved = false;
+    MiniTimer->EnableDisable(false);
+    // Nothing is made of a burnt product: it begins no recipe and no plate takes it.
+    AddedIngredients.clear();
+    ProductMachineSlot->productOrder->ShowBurnt();
+    MachineFeedback::Sound("FoodBurnt");
+    MachineFeedback::Burnt(ProductMachine->Options().type);
+}
+
+void ProductionData::ThrowAway() {
+    if (Brimvale::ProductOrder* product = ProductMachineSlot->productOrder.Get())
+        ProductMachine->scene().Destroy(product->gameObject());
+    ProductMachineSlot->productOrder.Reset();
+    ProductMachineSlot->Reset();
+    if (engine::SphereCollider* collider = ProductMachineSlot->Clicker().SphereCollider())
+        collider->SetEnabled(false);
+    IsBurned = false;
+    HeldTime = 0.0f;
+    AddedIngredients.clear();
+    MachineFeedback::Sound("FoodThrownAway");
+    MachineFeedback::LightHaptic();
+}
+
 bool ProductionData::StartsWith(std::span<const IngredientSO* const> recipe,
                                 std::span<const IngredientSO* const> partial) {
     return IngredientsBeginWith(recipe, partial);
@@ -90,7 +135,7 @@ bool ProductionData::ListStartsWith(const std::vector<const IngredientSO*>& sour
 
 bool ProductionData::CanAddIngredient(Brimvale::ProductMachine& toppingMachine,
                                       const std::vector<CustomerOrder*>& customerOrders) const {
-    if (IsDipping || OnSentToPlate || IsReserved) return false;
+    if (IsDipping || OnSentToPlate || IsReserved || IsBurned) return false;
     if (!HoldsProduct(*this)) return false;
 
     std::vector<const IngredientSO*> partial = AddedIngredients;

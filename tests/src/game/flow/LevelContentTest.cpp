@@ -69,15 +69,15 @@ TEST(LevelContent, AnOrderNoMachineOfTheLevelMakesIsNamed) {
         << lines;
 }
 
-TEST(LevelContent, AToppingWithoutAPancakeMachineIsNamed) {
+TEST(LevelContent, AToppingWithoutAMachineWithLanesIsNamed) {
     const std::string lines = LoadFaults([](std::string& level) {
         Replace(level, R"("ProductMachineOptions": "machines/pancake")",
                 R"("ProductMachineOptions": "machines/coffee")");
     });
     EXPECT_NE(
         lines.find(
-            "/components/ProductMachine/ProductMachineOptions: a topping machine needs a pancake machine in "
-            "its level"),
+            "/components/ProductMachine/ProductMachineOptions: a topping machine needs a machine with lanes "
+            "(a griddle or grill) in its level"),
         std::string::npos)
         << lines;
 }

@@ -132,7 +132,9 @@ TEST_F(MultiLane, OnlyTheLastLaneToFinishStopsThePulseAndTheParticles) {
 TEST_F(MultiLane, LanesAreRegisteredWithTheLevelsPlateControllerInSlotOrder) {
     PlayWithSlots(9);  // more than the five slots: one lane per slot
     ASSERT_EQ(producer->ProductionDatas().size(), 5u);
-    ASSERT_EQ(plates->PancakeSlots.size(), 5u);
+    // Machine by machine: the griddle's five, then the fryer's one behind it.
+    ASSERT_EQ(plates->PancakeSlots.size(), 6u);
+    EXPECT_EQ(plates->PancakeSlots[5]->ProductMachine.Get(), &Machine("Fryer"));
     for (int i = 0; i < 5; ++i) {
         const auto index = static_cast<std::size_t>(i);
         EXPECT_EQ(plates->PancakeSlots[index], &Lane(i));

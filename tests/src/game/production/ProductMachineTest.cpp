@@ -203,7 +203,7 @@ TEST_F(Fixture, OnlyTheFirstMachineOfATypeIsRegisteredAndSetUp) {
     EXPECT_EQ(machines->GetMachineByType(ProductMachineType::CoffeeMachine), &Machine("Coffee"));
     EXPECT_EQ(machines->GetMachineByType(ProductMachineType::Straw), &Machine("Straw"));
     EXPECT_EQ(machines->GetMachineByType(ProductMachineType::Coke), nullptr);
-    EXPECT_EQ(machines->productMachinesByTypes.size(), 4u);
+    EXPECT_EQ(machines->productMachinesByTypes.size(), 5u);
     EXPECT_TRUE(machines->MachinesReady());
 
     ProductMachine& twin = Machine("CoffeeTwin");

@@ -16,6 +16,8 @@ const char* kAssets = R"({"assets": [
   {"id": "t/r_coffee", "type": "RecipesSO", "fields": {"orderedIngredients": ["t/coffee"]}},
   {"id": "t/r_pancake", "type": "RecipesSO", "fields": {"orderedIngredients": ["t/pancake"]}},
   {"id": "t/r_pancake_honey", "type": "RecipesSO", "fields": {"orderedIngredients": ["t/pancake", "t/honey"]}},
+  {"id": "t/chips", "type": "IngredientSO", "fields": {"ingredientName": "Chips"}},
+  {"id": "t/r_chips", "type": "RecipesSO", "fields": {"orderedIngredients": ["t/chips"]}},
   {"id": "t/r_pancake_honey_straw", "type": "RecipesSO",
    "fields": {"orderedIngredients": ["t/pancake", "t/honey", "t/strawberry"]}},
   {"id": "t/idle", "type": "MS_Idle"},
@@ -31,6 +33,9 @@ const char* kAssets = R"({"assets": [
     "baseProductTime": 2, "productOrder": [{"template": "t/pancake_product"}], "lockImageOffset": [0, 1, 0],
     "overrideLockImage": true, "lockImageScale": [0.5, 0.5, 0.5],
     "overrideCollider": true, "colliderOffset": [0, 0.2, 0], "colliderSize": [3, 0.4, 1]}},
+  {"id": "t/m_chips", "type": "ProductMachineOptions", "fields": {
+    "type": "PotatoChips", "priority": "Base", "ingredient": "t/chips", "basePrice": 9,
+    "baseProductTime": 1, "burnTime": 2, "productOrder": [{"template": "t/pancake_product"}]}},
   {"id": "t/m_honey", "type": "ProductMachineOptions", "fields": {
     "type": "Honey", "priority": "Toppings", "toppingsType": "Normal", "ingredient": "t/honey",
     "basePrice": 3, "productOrder": [{"template": "t/cup_product"}]}},
@@ -45,7 +50,7 @@ const char* kProducts = R"({"template": "t/cup_product", "objects": [
 
 const char* kPancake = R"({"template": "t/pancake_product", "objects": [
   {"name": "Pancake", "components": {"ProductOrder": {"Type": "PanCake", "productPrice": 2, "holder": "Holder"},
-                                     "Mover": {}, "MiniShakeAnim": {}}},
+                                     "Mover": {}, "MiniShakeAnim": {}, "MeshRenderer": {"color": "#E4A852"}}},
   {"name": "Holder", "position": [0, 0.3, 0]}
 ]})";
 
@@ -72,9 +77,11 @@ const char* kLevel = R"({"template": "t/level", "objects": [
     "LevelComboMechanic": {"comboMultipliers": [1]}}},
   {"name": "Counter", "position": [0, 1, -3], "components": {"PlateController": {"treskSlot": [
     {"plate": {"boundedMachine": "CoffeeMachine"}, "slotPos": "Counter/S0"},
-    {"plate": {"boundedMachine": "Pancake"}, "slotPos": "Counter/S1"}]}}},
+    {"plate": {"boundedMachine": "Pancake"}, "slotPos": "Counter/S1"},
+    {"plate": {"boundedMachine": "PotatoChips"}, "slotPos": "Counter/S2"}]}}},
   {"name": "S0", "parent": "Counter", "position": [-1, 1, -3]},
   {"name": "S1", "parent": "Counter", "position": [1, 1, -3]},
+  {"name": "S2", "parent": "Counter", "position": [2, 1, -3]},
   {"name": "Board", "components": {"PowerUpController": {}}},
   {"name": "Waiters", "components": {"WaiterController": {}}},
   {"name": "Customers", "components": {"CustomerController": {}}},
@@ -122,6 +129,16 @@ const char* kLevel = R"({"template": "t/level", "objects": [
   {"name": "Lane3", "parent": "Machines/Pancake", "position": [0.5, 0, 0], "layer": 9,
    "components": {"ProductClickerPancake": {}, "SphereCollider": {}}},
   {"name": "Lane4", "parent": "Machines/Pancake", "position": [1, 0, 0], "layer": 9,
+   "components": {"ProductClickerPancake": {}, "SphereCollider": {}}},
+
+  {"name": "Fryer", "parent": "Machines", "position": [0, 0, 2], "layer": 8, "components": {
+    "ProductMachine": {"ProductMachineOptions": "t/m_chips",
+                       "slotsList": [{"clicker": "Machines/Fryer/Lane0"}, {"clicker": "Machines/Fryer/Lane1"}],
+                       "scaleAnimationTransform": "Machines/Fryer"},
+    "BoxCollider": {}, "ScaleAnimation": {}}},
+  {"name": "Lane0", "parent": "Machines/Fryer", "position": [-0.5, 0, 2], "layer": 9,
+   "components": {"ProductClickerPancake": {}, "SphereCollider": {}}},
+  {"name": "Lane1", "parent": "Machines/Fryer", "position": [0.5, 0, 2], "layer": 9,
    "components": {"ProductClickerPancake": {}, "SphereCollider": {}}},
 
   {"name": "Honey", "parent": "Machines", "position": [2, 0, 0], "layer": 8, "components": {

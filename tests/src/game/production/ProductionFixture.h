@@ -1,8 +1,9 @@
 #pragma once
 // ProductionWorld: a small café for machine tests — a registry with the shared state
 // list and templates, a tutorial hub, and one level with a counter (a coffee plate and a
-// pancake plate), an automatic coffee machine with two slots and a second one of the same
-// type behind it, a pancake machine with five slots, and two normal topping machines. Content is inline; the
+// pancake plate and a chips plate), an automatic coffee machine with two slots and a second
+// one of the same type behind it, a pancake machine with five slots, a two-lane fryer whose
+// chips burn 2 s after they are done, and two normal topping machines. Content is inline; the
 // level is in the scene and its first frame has run once Play() has set the machines up.
 
 #include <memory>
@@ -37,7 +38,7 @@ public:
     void Step(int frames = 1);
     void Seconds(float seconds);
 
-    // "Coffee", "CoffeeTwin", "Pancake", "Honey", "Straw" under the level's Machines.
+    // "Coffee", "CoffeeTwin", "Pancake", "Fryer", "Honey", "Straw" under the level's Machines.
     ProductMachine& Machine(const std::string& name) const;
     const IngredientSO* Ingredient(const std::string& name) const;
     const RecipesSO* Recipe(const std::string& name) const;
