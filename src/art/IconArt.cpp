@@ -1,6 +1,7 @@
 #include "src/art/IconArt.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Brimvale {
 
@@ -146,6 +147,95 @@ void PinkSauce(Raster& r, const RasterCell& cell) {
     SauceDrop(r, cell, Hex(0xD65D8C), Hex(0xF9AACA), Hex(0xA23A64));
 }
 
+// The diner's cola: a red-and-white paper cup with a lid and a striped straw.
+void Cola(Raster& r, const RasterCell& cell) {
+    const Color rim = Hex(0x6E1A1A);
+    const IconShape cup = S::Polygon({{0.26f, 0.74f}, {0.74f, 0.74f}, {0.67f, 0.08f}, {0.33f, 0.08f}});
+    Outlined(r, cell, cup, Hex(0xC9302C), Hex(0xF25B4C), rim);
+    r.Fill(cell, S::Polygon({{0.285f, 0.5f}, {0.715f, 0.5f}, {0.7f, 0.36f}, {0.3f, 0.36f}}), Hex(0xFFF6EE));
+    Outlined(r, cell, S::RoundedBox({0.22f, 0.72f}, {0.78f, 0.8f}, 0.03f), Hex(0xE3E6EA), Hex(0xFFFFFF), rim,
+             0.02f);
+    r.Fill(cell, S::Segment({0.55f, 0.8f}, {0.66f, 0.97f}, 0.035f), rim);
+    r.Fill(cell, S::Segment({0.55f, 0.8f}, {0.66f, 0.97f}, 0.022f), Hex(0xFFFFFF));
+    for (float t : {0.25f, 0.6f}) {
+        const Vector2 at = Vector2(0.55f, 0.8f) + t * Vector2(0.11f, 0.17f);
+        r.Fill(cell, S::Segment(at, at + Vector2(0.025f, 0.04f), 0.022f), Hex(0xE0403A));
+    }
+}
+
+// Golden chips standing in a red carton.
+void Chips(Raster& r, const RasterCell& cell) {
+    const Color rim = Hex(0x6E1A1A);
+    const float tops[] = {0.86f, 0.93f, 0.82f, 0.95f, 0.88f, 0.8f};
+    for (int i = 0; i < 6; ++i) {
+        const float x = 0.27f + 0.09f * static_cast<float>(i);
+        const float lean = (static_cast<float>(i) - 2.5f) * 0.018f;
+        Outlined(r, cell, S::Segment({x, 0.45f}, {x + lean, tops[i]}, 0.04f), Hex(0xE9A92B), Hex(0xFFD866),
+                 Hex(0x9A6410), 0.02f);
+    }
+    const IconShape carton = S::Polygon({{0.2f, 0.62f}, {0.8f, 0.62f}, {0.7f, 0.07f}, {0.3f, 0.07f}});
+    Outlined(r, cell, carton, Hex(0xC9302C), Hex(0xF25B4C), rim);
+    r.Fill(cell, S::Polygon({{0.22f, 0.62f}, {0.78f, 0.62f}, {0.5f, 0.5f}}), Hex(0x9E221F));
+    r.Fill(cell, S::Circle({0.5f, 0.31f}, 0.09f), Hex(0xFFF6EE));
+}
+
+// A wedge of cheese with its holes.
+void Cheese(Raster& r, const RasterCell& cell) {
+    const IconShape wedge = S::Polygon({{0.12f, 0.22f}, {0.88f, 0.22f}, {0.88f, 0.56f}, {0.16f, 0.72f}});
+    Outlined(r, cell, wedge, Hex(0xE8B526), Hex(0xFFDD5C), Hex(0x93690C));
+    r.Fill(cell, S::Polygon({{0.16f, 0.72f}, {0.88f, 0.56f}, {0.88f, 0.62f}, {0.2f, 0.76f}}), Hex(0xFFEE9A));
+    for (const auto& [at, radius] :
+         {std::pair{Vector2(0.36f, 0.4f), 0.06f}, std::pair{Vector2(0.62f, 0.34f), 0.045f},
+          std::pair{Vector2(0.7f, 0.48f), 0.035f}})
+        r.Fill(cell, S::Circle(at, radius), Hex(0xC8921A));
+}
+
+// Smoky barbecue sauce.
+void Barbecue(Raster& r, const RasterCell& cell) {
+    SauceDrop(r, cell, Hex(0x6E1F12), Hex(0xB0432A), Hex(0x3E0E06));
+}
+
+// A burger: sesame bun, patty and, as ordered, a barbecue glaze on the patty and a slice of
+// cheese hanging over its edge. The bubble shows the whole dish.
+void BurgerWith(Raster& r, const RasterCell& cell, bool barbecue, bool cheese) {
+    const Color bunRim = Hex(0x8A4E14);
+    Outlined(r, cell, S::RoundedBox({0.14f, 0.12f}, {0.86f, 0.3f}, 0.08f), Hex(0xD08A34), Hex(0xF0B45E),
+             bunRim);
+    Outlined(r, cell, S::RoundedBox({0.11f, 0.3f}, {0.89f, 0.46f}, 0.08f), Hex(0x5A2E16), Hex(0x8A4A26),
+             Hex(0x35180A));
+    if (barbecue) {
+        r.Fill(cell, S::RoundedBox({0.13f, 0.4f}, {0.87f, 0.47f}, 0.04f), Hex(0x9E2F1C));
+        for (float x : {0.3f, 0.55f, 0.74f})
+            r.Fill(cell, S::Ellipse({x, 0.36f}, {0.035f, 0.055f}), Hex(0x9E2F1C));
+    }
+    if (cheese)
+        Outlined(r, cell,
+                 S::Polygon({{0.1f, 0.5f}, {0.9f, 0.5f}, {0.76f, 0.4f}, {0.5f, 0.33f}, {0.24f, 0.4f}}),
+                 Hex(0xF2B81E), Hex(0xFFDA4A), Hex(0x9A6A08), 0.02f);
+    Outlined(r, cell, S::Polygon({{0.12f, 0.5f}, {0.88f, 0.5f}, {0.6f, 0.52f}, {0.4f, 0.52f}}).Offset(0.02f),
+             Hex(0x4E9A3A), Hex(0x7CCB5C), Hex(0x2E5E22), 0.015f);
+    const IconShape top =
+        S::Ellipse({0.5f, 0.56f}, {0.38f, 0.28f}).Cut(S::RoundedBox({0.0f, 0.0f}, {1.0f, 0.53f}, 0.0f));
+    Outlined(r, cell, top.Union(S::RoundedBox({0.12f, 0.53f}, {0.88f, 0.6f}, 0.03f)), Hex(0xD58C30),
+             Hex(0xF7C06A), bunRim);
+    for (const Vector2 seed : {Vector2(0.35f, 0.72f), Vector2(0.5f, 0.78f), Vector2(0.64f, 0.7f),
+                               Vector2(0.44f, 0.66f), Vector2(0.58f, 0.63f)})
+        r.Fill(cell, S::Ellipse(seed, {0.025f, 0.014f}), Hex(0xFFF6DC));
+}
+
+void Burger(Raster& r, const RasterCell& cell) {
+    BurgerWith(r, cell, false, false);
+}
+void BurgerCheese(Raster& r, const RasterCell& cell) {
+    BurgerWith(r, cell, false, true);
+}
+void BurgerBarbecue(Raster& r, const RasterCell& cell) {
+    BurgerWith(r, cell, true, false);
+}
+void BurgerBarbecueCheese(Raster& r, const RasterCell& cell) {
+    BurgerWith(r, cell, true, true);
+}
+
 void Coin(Raster& r, const RasterCell& cell) {
     const Vector2 c(0.5f, 0.5f);
     Outlined(r, cell, S::Circle(c, 0.42f), Hex(0xE09A20), Hex(0xFFD864), Hex(0x9A650C));
@@ -249,6 +339,14 @@ const engine::IconSet& IconArt::Icons() {
             {"panel", 36.0f, Panel},
             {"bubble", 0.0f, Bubble},
             {"spotlight", 0.0f, Spotlight},
+            {"cola", 0.0f, Cola},
+            {"chips", 0.0f, Chips},
+            {"cheese", 0.0f, Cheese},
+            {"barbecue", 0.0f, Barbecue},
+            {"burger", 0.0f, Burger},
+            {"burger_cheese", 0.0f, BurgerCheese},
+            {"burger_barbecue", 0.0f, BurgerBarbecue},
+            {"burger_barbecue_cheese", 0.0f, BurgerBarbecueCheese},
         },
         {"coin", "heart", "star", "coffee", "pancake", "honey", "strawberry", "blueberry", "chocolate",
          "pink_sauce", "lock", "hand", "arrow", "heart_empty", "dial"},

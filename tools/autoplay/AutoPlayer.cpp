@@ -51,7 +51,11 @@ public:
         if (_habits.StraysNow())
             if (auto at = StrayTap()) return at;
         for (ProductionData* lane : _plates.PancakeSlots)
-            if (IsFinished(*lane) && WantedAsItIs(*lane) && FreePlateFor(ProductMachineType::Pancake))
+            if (IsFinished(*lane) && WantedAsItIs(*lane) && FreePlateFor(KindOf(*lane)))
+                if (auto at = OnScreen(ProductPoint(*lane->ProductMachineSlot))) return at;
+        // Burnt chips block their basket: into the bin with them.
+        for (ProductionData* lane : _plates.PancakeSlots)
+            if (lane->IsBurned && IsReady(*lane->ProductMachineSlot))
                 if (auto at = OnScreen(ProductPoint(*lane->ProductMachineSlot))) return at;
         for (ProductMachine* machine : _machines)
             if (IsTopping(*machine) && !DipBusy(*machine) && _plates.CanAddIngToPancake(*machine))
@@ -80,7 +84,7 @@ private:
     // A slip of the finger: a finished product that no plate can take now.
     std::optional<Vector2> StrayTap() const {
         for (ProductionData* lane : _plates.PancakeSlots)
-            if (IsFinished(*lane) && !(WantedAsItIs(*lane) && FreePlateFor(ProductMachineType::Pancake)))
+            if (IsFinished(*lane) && !lane->IsBurned && !(WantedAsItIs(*lane) && FreePlateFor(KindOf(*lane))))
                 if (auto at = OnScreen(ProductPoint(*lane->ProductMachineSlot))) return at;
         for (ProductMachine* machine : _machines) {
             if (IsTopping(*machine) || machine->GetPancakeBaseProducerMultiply()) continue;
@@ -98,6 +102,10 @@ private:
         if (!slot.isOccupied || !slot.productOrder) return false;
         const engine::SphereCollider* collider = slot.Clicker().SphereCollider();
         return collider && collider->Enabled();
+    }
+    // The plates a lane's product goes to are of its machine's kind (griddle, grill, fryer).
+    static ProductMachineType KindOf(const ProductionData& lane) {
+        return lane.ProductMachine->Options().type;
     }
     static bool IsFinished(const ProductionData& lane) {
         return !lane.IsActive && !lane.IsDipping && lane.ProductMachineSlot &&

@@ -10,9 +10,10 @@
 // from its own generator, seeded on construction, so the game's random stream is not touched and the same
 // seed plays the same game.
 //
-// What it taps, most useful first: a finished pancake that is exactly an open order; a
-// topping or sauce that a pancake on the griddle may take; the griddle, while fewer
-// pancakes are on their way than orders want; a finished product that a free plate accepts;
+// What it taps, most useful first: a finished lane product (pancake, burger, chips) that is
+// exactly an open order; a burnt one, to throw it away; a topping or sauce that a lane's
+// product may take; a machine with lanes, while fewer of its products are on their way than
+// orders want; a finished product that a free plate accepts;
 // a tip coin on a table. On the upgrade board it drags pieces and presses Reroll and Start
 // as BoardPlan decides, a drag spread over kDragFrames frames of pointer movement. Between
 // levels: the next button after a win, the restart button after a failure.

@@ -26,10 +26,33 @@ float Coverage(const AtlasIcon& icon) {
     return total;
 }
 
-constexpr const char* kNames[] = {"coffee",    "pancake",    "honey", "strawberry", "blueberry",
-                                  "chocolate", "pink_sauce", "coin",  "heart",      "heart_empty",
-                                  "lock",      "arrow",      "hand",  "star",       "dial",
-                                  "panel",     "bubble",     "white", "puff"};
+constexpr const char* kNames[] = {"coffee",
+                                  "pancake",
+                                  "honey",
+                                  "strawberry",
+                                  "blueberry",
+                                  "chocolate",
+                                  "pink_sauce",
+                                  "coin",
+                                  "heart",
+                                  "heart_empty",
+                                  "lock",
+                                  "arrow",
+                                  "hand",
+                                  "star",
+                                  "dial",
+                                  "panel",
+                                  "bubble",
+                                  "white",
+                                  "puff",
+                                  "cola",
+                                  "chips",
+                                  "cheese",
+                                  "barbecue",
+                                  "burger",
+                                  "burger_cheese",
+                                  "burger_barbecue",
+                                  "burger_barbecue_cheese"};
 
 TEST(IconArt, EveryNamedIconIsDrawn) {
     const float cellArea = static_cast<float>(IconAtlas::kIconSize * IconAtlas::kIconSize);

@@ -166,11 +166,15 @@ public:
     }
     // A pancake started by a tap on the griddle, which must start this lane (the lowest
     // idle one), and waited for.
-    ProductMachineSlot& BakePancake(int laneIndex) {
-        Click(MachinePoint(griddle()));
-        if (!lane(laneIndex).IsActive)
-            throw std::runtime_error("the tap on the griddle did not start that lane");
-        return WaitForProduct(griddle(), laneIndex, 6.0f);
+    ProductMachineSlot& BakePancake(int laneIndex) { return Bake(griddle(), laneIndex); }
+    // The same on any machine with lanes (the grill, the fryer).
+    ProductMachineSlot& Bake(ProductMachine& laneMachine, int laneIndex) {
+        Click(MachinePoint(laneMachine));
+        const ProductionData* started = laneMachine.GetProductionDataByIndex(laneIndex);
+        if (!started || !started->IsActive)
+            throw std::runtime_error("the tap on '" + laneMachine.gameObject().Name() +
+                                     "' did not start that lane");
+        return WaitForProduct(laneMachine, laneIndex, 8.0f);
     }
     // A tap on a topping machine; the lane whose pancake took the topping, or null when
     // no pancake could.

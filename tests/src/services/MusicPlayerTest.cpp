@@ -36,7 +36,7 @@ TEST(MusicPlayerContent, HasEverySoundTheGamePlaysAndEachOneRenders) {
     } sounds[] = {{"BackgroundMusic", true}, {"BG", true},           {"LevelStart", false},
                   {"LevelWin", false},       {"LevelLose", false},   {"Coin", false},
                   {"UIClick", false},        {"ItemOnPlate", false}, {"ItemCreated", false},
-                  {"PowerUpMerged", false}};
+                  {"PowerUpMerged", false},  {"FoodBurnt", false},   {"FoodThrownAway", false}};
     for (const auto& sound : sounds) {
         SCOPED_TRACE(sound.name);
         const GameAudio* entry = Find(*table, sound.name);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "src/boot/GameContent.h"
@@ -27,8 +28,9 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
     text.replace(at, from.size(), to);
 }
 
-// The game's content, then one changed copy of the every-machine level under a name of its own.
-std::string LoadFaults(const std::function<void(std::string&)>& change) {
+// The game's content, then one changed copy of the every-machine level under a name of its own
+// (and, when given, a file of assets that copy uses).
+std::string LoadFaults(const std::function<void(std::string&)>& change, const std::string& extraAssets = {}) {
     const std::filesystem::path content = std::filesystem::path(BRIMVALE_SOURCE_DIR) / "content";
     std::string level = Read(content / "levels" / "level_serving.json");
     Replace(level, R"("template": "levels/level_serving")", R"("template": "levels/broken")");
@@ -36,7 +38,9 @@ std::string LoadFaults(const std::function<void(std::string&)>& change) {
     engine::AssetDatabase db;
     RegisterGameTypes(db);
     EXPECT_TRUE(db.LoadDirectory(content).Ok());
-    const engine::LoadReport report = db.Load({{"content/levels/broken.json", level}});
+    std::vector<engine::ContentFile> files = {{"content/levels/broken.json", level}};
+    if (!extraAssets.empty()) files.push_back({"content/machines/extra.json", extraAssets});
+    const engine::LoadReport report = db.Load(files);
     std::string lines;
     for (const auto& line : report.Lines()) lines += line + "\n";
     return lines;
@@ -79,6 +83,21 @@ TEST(LevelContent, AToppingWithoutAMachineWithLanesIsNamed) {
             "/components/ProductMachine/ProductMachineOptions: a topping machine needs a machine with lanes "
             "(a griddle or grill) in its level"),
         std::string::npos)
+        << lines;
+}
+
+TEST(LevelContent, AMachineWithoutLanesThatWouldBurnWhatItMakesIsNamed) {
+    const std::string lines = LoadFaults(
+        [](std::string& level) {
+            Replace(level, R"("ProductMachineOptions": "machines/coffee")",
+                    R"("ProductMachineOptions": "machines/burnt_coffee")");
+        },
+        R"({"assets": [{"id": "machines/burnt_coffee", "type": "ProductMachineOptions", "fields": {
+            "type": "CoffeeMachine", "priority": "Base", "ingredient": "ingredients/coffee", "isAuto": true,
+            "burnTime": 5, "productOrder": [{"template": "products/coffee"}]}}]})");
+    EXPECT_NE(lines.find("/components/ProductMachine/ProductMachineOptions: machine options "
+                         "'machines/burnt_coffee' burn what they make, but only a machine with lanes can"),
+              std::string::npos)
         << lines;
 }
 

@@ -154,10 +154,15 @@ struct TapTargetCoverage : ::testing::TestWithParam<const char*> {
 
     void SetUp() override {
         cafe.Play({}, GetParam());
-        cafe.WaitForProduct(cafe.coffee(), 0, 4.0f);
-        if (cafe.level().productMachinesController->GetMachineByType(ProductMachineType::Pancake))
-            for (int lane = 0; lane < cafe.griddle().currentOption().totalUnlockedSlots; ++lane)
-                cafe.BakePancake(lane);
+        for (const ProductMachinesByTypes& entry :
+             cafe.level().productMachinesController->productMachinesByTypes) {
+            ProductMachine& machine = *entry.productMachine;
+            if (machine.Options().MakesLanes())
+                for (int lane = 0; lane < machine.currentOption().totalUnlockedSlots; ++lane)
+                    cafe.Bake(machine, lane);
+            else if (machine.Options().priority == ProductMachinePriority::Base)
+                cafe.WaitForProduct(machine, 0, 4.0f);
+        }
         const engine::GameObject* coinTemplate = cafe.world.content().Template("customers/coin_tip");
         ASSERT_NE(coinTemplate, nullptr);
         for (const CustomerSlot& seat : cafe.level().customerController->slots) {
@@ -223,7 +228,7 @@ TEST_P(TapTargetCoverage, EveryButtonIsAtLeastAFingerWide) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, TapTargetCoverage,
                          ::testing::Values("levels/level_01", "levels/level_02", "levels/level_03",
-                                           "levels/level_serving"),
+                                           "levels/level_serving", "levels/level_diner_serving"),
                          [](const auto& level) {
                              return std::string(level.param).substr(std::string("levels/").size());
                          });
