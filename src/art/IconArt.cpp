@@ -236,6 +236,45 @@ void BurgerBarbecueCheese(Raster& r, const RasterCell& cell) {
     BurgerWith(r, cell, true, true);
 }
 
+// The badges in a guest's bubble that say its kind at a glance: a coloured disc with a
+// white sign.
+void BadgeDisc(Raster& r, const RasterCell& cell, std::uint32_t shade, std::uint32_t light) {
+    Outlined(r, cell, S::Circle({0.5f, 0.5f}, 0.44f), Hex(shade), Hex(light), Hex(0x2A2320), 0.035f);
+}
+
+// In a hurry: a lightning bolt.
+void BadgeHurried(Raster& r, const RasterCell& cell) {
+    BadgeDisc(r, cell, 0xE0641E, 0xFFA24A);
+    r.Fill(cell,
+           S::Polygon(
+               {{0.56f, 0.86f}, {0.3f, 0.47f}, {0.47f, 0.47f}, {0.4f, 0.14f}, {0.7f, 0.56f}, {0.53f, 0.56f}}),
+           Hex(0xFFFFFF));
+}
+
+// Relaxed: a crescent moon.
+void BadgeRelaxed(Raster& r, const RasterCell& cell) {
+    BadgeDisc(r, cell, 0x2F8F83, 0x5CC4B4);
+    r.Fill(cell, S::Circle({0.47f, 0.5f}, 0.26f).Cut(S::Circle({0.59f, 0.6f}, 0.22f)), Hex(0xFFFFFF));
+}
+
+// A big eater: fork and knife.
+void BadgeBigEater(Raster& r, const RasterCell& cell) {
+    BadgeDisc(r, cell, 0xC22A2A, 0xF0574A);
+    const Color white = Hex(0xFFFFFF);
+    r.Fill(cell, S::Segment({0.37f, 0.2f}, {0.37f, 0.62f}, 0.035f), white);
+    for (float x : {0.29f, 0.37f, 0.45f}) r.Fill(cell, S::Segment({x, 0.6f}, {x, 0.8f}, 0.022f), white);
+    r.Fill(cell, S::Segment({0.29f, 0.6f}, {0.45f, 0.6f}, 0.03f), white);
+    r.Fill(cell, S::Segment({0.63f, 0.2f}, {0.63f, 0.5f}, 0.035f), white);
+    r.Fill(cell, S::RoundedBox({0.59f, 0.45f}, {0.7f, 0.82f}, 0.05f), white);
+}
+
+// A critic: a gold star over a notepad line.
+void BadgeCritic(Raster& r, const RasterCell& cell) {
+    BadgeDisc(r, cell, 0x4B3A78, 0x7A66B0);
+    r.Fill(cell, S::Polygon(StarPoints({0.5f, 0.55f}, 0.26f, 0.11f, 5)), Hex(0xFFD95A));
+    r.Fill(cell, S::Segment({0.3f, 0.24f}, {0.7f, 0.24f}, 0.03f), Hex(0xFFFFFF));
+}
+
 void Coin(Raster& r, const RasterCell& cell) {
     const Vector2 c(0.5f, 0.5f);
     Outlined(r, cell, S::Circle(c, 0.42f), Hex(0xE09A20), Hex(0xFFD864), Hex(0x9A650C));
@@ -347,6 +386,10 @@ const engine::IconSet& IconArt::Icons() {
             {"burger_cheese", 0.0f, BurgerCheese},
             {"burger_barbecue", 0.0f, BurgerBarbecue},
             {"burger_barbecue_cheese", 0.0f, BurgerBarbecueCheese},
+            {"badge_hurried", 0.0f, BadgeHurried},
+            {"badge_relaxed", 0.0f, BadgeRelaxed},
+            {"badge_big_eater", 0.0f, BadgeBigEater},
+            {"badge_critic", 0.0f, BadgeCritic},
         },
         {"coin", "heart", "star", "coffee", "pancake", "honey", "strawberry", "blueberry", "chocolate",
          "pink_sauce", "lock", "hand", "arrow", "heart_empty", "dial"},

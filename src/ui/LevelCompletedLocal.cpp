@@ -28,9 +28,21 @@ void LevelCompletedLocal::OnEnable() {
 
     const Level& won = *manager.currentLevel;
     levelCompletedGoldText->SetText(engine::Format("+{0}", won.levelOptions.levelCompletedGold));
-    const int lit = LevelStars::Of(won);
+    const LevelStars::Win win = LevelStars::WinOf(won);
+    const int lit = LevelStars::For(win);
     for (std::size_t i = 0; i < stars.size(); ++i)
         (*stars[i]).SetColor(static_cast<int>(i) < lit ? starEarnedColor : starMissingColor);
+    if (engine::Text* note = starsNoteText.Get())
+        note->SetText(win.hadExtraTime ? std::string()
+                                       : StarsNote(win.hasGoal, win.goalMet, win.criticKeptWaiting));
+}
+
+std::string LevelCompletedLocal::StarsNote(bool hasGoal, bool goalMet, bool criticKeptWaiting) {
+    std::string note;
+    if (hasGoal) note = goalMet ? "Bonus goal met: +1 star" : "Bonus goal missed";
+    if (criticKeptWaiting)
+        note += (note.empty() ? "" : "; ") + std::string("A critic waited too long: -1 star");
+    return note;
 }
 
 void LevelCompletedLocal::OnDisable() {
@@ -68,6 +80,7 @@ void LevelCompletedLocal::Describe(engine::Fields<LevelCompletedLocal>& f) {
     f("stars", &P::stars);
     f("starEarnedColor", &P::starEarnedColor);
     f("starMissingColor", &P::starMissingColor);
+    f("starsNoteText", &P::starsNoteText);
 }
 
 }  // namespace Brimvale

@@ -1,13 +1,15 @@
 #pragma once
 // LevelCompletedLocal: the panel shown 3 s after a win — the stars the win is worth
-// (LevelStars: earned ones lit, the rest dimmed), the reward as "+50", the next button, and the gift cycle: a
+// (LevelStars: earned ones lit, the rest dimmed) with a line under them for what changed
+// them (the bonus goal met or missed, a critic kept waiting), the reward as "+50", the next
+// button, and the gift cycle: a
 // bar of how far the wins have come towards the next gift (winCountToGiftPanel wins per gift) and, at the
 // cycle's last win, the button that opens the gift popup. It reads the saved level number, which the win has
 // already advanced. Listeners live while the panel is shown. Needs the LevelManager with a current level.
 
+#include <string>
 #include <vector>
 
-#include <vector>
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 
@@ -30,6 +32,12 @@ public:
     std::vector<engine::Ref<engine::Image>> stars;
     engine::Color starEarnedColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color starMissingColor{0.45f, 0.4f, 0.38f, 0.35f};
+    // Optional: the line under the stars; empty for a level without a goal or critics.
+    engine::Ref<engine::Text> starsNoteText;
+
+    // "Bonus goal met: +1 star", "Bonus goal missed", "A critic waited too long: -1 star",
+    // joined when both apply; empty when neither does.
+    static std::string StarsNote(bool hasGoal, bool goalMet, bool criticKeptWaiting);
 
     void OpenPresidentPanel();
 

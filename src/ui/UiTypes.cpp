@@ -4,6 +4,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/ComponentTypes.h"
 #include "src/ui/AnimationEventSpawner.h"
+#include "src/ui/BonusGoalBar.h"
 #include "src/ui/CurrencyMovementHandler.h"
 #include "src/ui/CurrencyPopup.h"
 #include "src/ui/CurrencySO.h"
@@ -31,6 +32,7 @@ void RegisterUiTypes(engine::AssetDatabase& database) {
     engine::ComponentTypes& components = database.componentTypes();
     components.Register<LevelManagerLocalCanvas>("LevelManagerLocalCanvas");
     components.Register<InGamePanelLocal>("InGamePanelLocal");
+    components.Register<BonusGoalBar>("BonusGoalBar");
     components.Register<LevelCompletedLocal>("LevelCompletedLocal");
     components.Register<LevelCompletedFillBar>("LevelCompletedFillBar");
     components.Register<LevelFailedLocal>("LevelFailedLocal");

@@ -12,6 +12,7 @@
 #include "src/game/customers/CoinTip.h"
 #include "src/game/customers/CustomerController.h"
 #include "src/game/customers/CustomerWishList.h"
+#include "src/game/customers/GuestKindSO.h"
 #include "src/game/level/GameDataManager.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelComboMechanic.h"
@@ -33,6 +34,49 @@ void Customer::SetCustomer(Brimvale::CustomerController& controller,
 
     _states.CloneFrom(states);
     if (!_states.Copies().empty()) _states.Enter(0).SetCustomer(*this);
+}
+
+void Customer::SetKind(const GuestKindSO* kind) {
+    _kind = kind;
+    CustomerWishList().ShowKindBadge(kind ? kind->badge : std::string());
+    if (!kind) return;
+    for (const engine::Ref<engine::GameObject>& variant : customerTypes)
+        variant->transform().SetLocalScale(kind->bodyScale);
+    if (const engine::GameObject* outfit = kind->outfit.Get()) {
+        engine::GameObject& worn = scene().Instantiate(*outfit, &transform());
+        worn.transform().SetLocalPosition(engine::Vector3{0.0f});
+        worn.transform().SetLocalRotation(engine::IdentityRotation());
+    }
+}
+
+float Customer::PriceFor(float price) const {
+    return _kind ? price * _kind->payScale : price;
+}
+
+void Customer::ReceivesPlate() {
+    const float share = _totalWaitTime > 0.0f ? _remainWaitTime / _totalWaitTime : 0.0f;
+    if (share < GuestKindSO::kKeptWaitingShare) NoteKeptWaiting();
+    // Delivered orders are removed: the plate of the last open one serves the guest.
+    if (orderData.size() <= 1)
+        if (Level* level = TallyLevel()) level->NoteGuestServed();
+}
+
+void Customer::SetAngry(bool angry) {
+    if (angry && !_isAngry)
+        if (Level* level = TallyLevel()) level->NoteGuestLost();
+    _isAngry = angry;
+    if (angry) NoteKeptWaiting();
+}
+
+void Customer::NoteKeptWaiting() {
+    if (!_kind || !_kind->critic || _keptWaiting) return;
+    _keptWaiting = true;
+    if (Level* level = TallyLevel()) level->NoteCriticKeptWaiting();
+}
+
+Level* Customer::TallyLevel() const {
+    // A guest made by hand outside a level (a bubble test) has nobody to tell.
+    return GetComponentInParent<Level>();
 }
 
 void Customer::SkipNextState() {
@@ -123,9 +167,10 @@ float Customer::GetTipRatio() const {
         throw std::logic_error("the tip settings need " + std::to_string(CustomerWaitTimeOptions::kTipBands) +
                                " tip amounts");
     const float r = _totalWaitTime > 0.0f ? _remainWaitTime / _totalWaitTime : 0.0f;
-    if (r > 0.75f) return tips[3];
-    if (r > 0.5f) return tips[2];
-    if (r > 0.25f) return tips[1];
+    const float scale = _kind ? _kind->tipScale : 1.0f;
+    if (r > 0.75f) return tips[3] * scale;
+    if (r > 0.5f) return tips[2] * scale;
+    if (r > 0.25f) return tips[1] * scale;
     return 0.0f;
 }
 
@@ -134,7 +179,8 @@ void Customer::RemoveCustomer() {
 }
 
 void Customer::StartCustomerWaitTime(float& waitTime) {
-    _totalWaitTime = _remainWaitTime = CustomerController().customerWaitTimeOptions.waitTimeTotal;
+    _totalWaitTime = _remainWaitTime =
+        CustomerController().customerWaitTimeOptions.waitTimeTotal * (_kind ? _kind->patienceScale : 1.0f);
     waitTime = _totalWaitTime;
     CustomerWishList().FullFillHearths();
 }

@@ -18,6 +18,11 @@
 //   r > 0.75  tipAmounts[3]    r > 0.5  tipAmounts[2]    r > 0.25  tipAmounts[1]    else 0
 // and, when above 0, flies out as a CoinTip to the seat's tip point.
 //
+// Kind: a guest may be of a kind (GuestKindSO, set by the controller before SetCustomer):
+// its patience, tips and pay are the kind's shares of the usual, it wears the kind's outfit
+// and badge, and a critic notes being kept waiting (served with less than half its patience
+// left, or leaving angry) on the level, which takes a star off the win.
+//
 // Listens, while enabled, to the level manager's OnLevelWon. Needs a Mover on its object,
 // a CustomerWishList among its children (inactive ones too), an Animator with the states
 // "CustomerIdle" and "CustomerWalk", and its states in the order above.
@@ -40,6 +45,8 @@ namespace Brimvale {
 
 class CustomerController;
 class CustomerWishList;
+class GuestKindSO;
+class Level;
 class Mover;
 class Waiter;
 
@@ -86,6 +93,15 @@ public:
     // clones the states and enters the first.
     void SetCustomer(Brimvale::CustomerController& controller,
                      const std::vector<const RecipesSO*>& requestRecipes);
+    // The guest's kind (none: a regular guest), set once before SetCustomer: its outfit goes
+    // on, its body takes the kind's scale and its bubble the kind's badge.
+    void SetKind(const GuestKindSO* kind);
+    const GuestKindSO* Kind() const { return _kind; }
+    // What this guest pays for a plate of this price: the kind's share of it.
+    float PriceFor(float price) const;
+    // A plate has arrived at the table, before it is paid for: a critic judges the wait.
+    void ReceivesPlate();
+    bool WasKeptWaiting() const { return _keptWaiting; }
     // Enters the next copy; from the last one it wraps to index 1.
     void SkipNextState();
     // A waiter hands over a plate of `recipesSo` worth `price` gold (the base price; the
@@ -122,7 +138,8 @@ public:
     bool IsTutorialCustomer() const { return _isTutorialCustomer; }
     void SetTutorialCustomer(bool tutorial) { _isTutorialCustomer = tutorial; }
     bool IsAngry() const { return _isAngry; }
-    void SetAngry(bool angry) { _isAngry = angry; }
+    // A critic who leaves angry was kept waiting too long.
+    void SetAngry(bool angry);
     // Looked up once on first use; a template without them throws a clear error.
     Brimvale::Mover& Mover();
     Brimvale::CustomerWishList& CustomerWishList();
@@ -147,6 +164,10 @@ private:
     void DropTipCoin();
     void ShowEarnedGold(float price);
     void OnLevelWon(bool won);
+    // A critic was kept waiting: noted once on the level.
+    void NoteKeptWaiting();
+    // The level that keeps the tally of what guests did; none outside a level.
+    Level* TallyLevel() const;
 
     StateList<CustomerStateBaseSO> _states;
     engine::Ref<Brimvale::CustomerController> _controller;
@@ -159,6 +180,8 @@ private:
     bool _isAngry = false;
     float _tipRatio = 0.0f;
     float _tipAmount = 0.0f;
+    const GuestKindSO* _kind = nullptr;
+    bool _keptWaiting = false;
     engine::ScopedConnection _levelWon;
 };
 

@@ -13,6 +13,7 @@
 #include "src/core/BrimvaleExtensions.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/customers/Customer.h"
+#include "src/game/customers/GuestKindSO.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
 
@@ -102,15 +103,41 @@ void CustomerController::SpawnCustomer() {
     }
     Customer& customer = scene().Instantiate(*customerToSpawn, slot->spawnPos->Position(),
                                              engine::IdentityRotation(), &transform());
-    if (_totalSpawnedCustomer == 0 && SaveLoadManager::GetLevel() <= kLastTutorialLevelIndex &&
-        OwningLevel().levelOptions.tutorialLevel)
-        customer.SetTutorialCustomer(true);
+    const bool tutorial = _totalSpawnedCustomer == 0 &&
+                          SaveLoadManager::GetLevel() <= kLastTutorialLevelIndex &&
+                          OwningLevel().levelOptions.tutorialLevel;
+    if (tutorial) customer.SetTutorialCustomer(true);
     slot->currentCustomer = customer;
     customersList.emplace_back(customer);
     slot->isOccupied = true;
+    const GuestKindSO* kind = tutorial ? nullptr : ChooseKind();
+    customer.SetKind(kind);
     const std::size_t set = static_cast<std::size_t>(_totalSpawnedCustomer) % metaRecipes.size();
-    customer.SetCustomer(*this, metaRecipes[set].recipes);
+    customer.SetCustomer(*this, OrdersFor(set, kind));
     ++_totalSpawnedCustomer;
+}
+
+const GuestKindSO* CustomerController::ChooseKind() {
+    if (guestKinds.empty()) return nullptr;
+    float total = 0.0f;
+    for (const GuestKindWeight& entry : guestKinds) total += entry.weight;
+    float drawn = scene().random().Range(0.0f, total);
+    for (const GuestKindWeight& entry : guestKinds) {
+        if (drawn < entry.weight) return entry.kind;
+        drawn -= entry.weight;
+    }
+    return guestKinds.back().kind;  // a draw of exactly the total
+}
+
+std::vector<const RecipesSO*> CustomerController::OrdersFor(std::size_t set, const GuestKindSO* kind) const {
+    std::vector<const RecipesSO*> orders = metaRecipes[set].recipes;
+    const int extra = kind ? kind->extraDishes : 0;
+    for (int i = 1; i <= extra; ++i) {
+        const std::vector<const RecipesSO*>& next =
+            metaRecipes[(set + static_cast<std::size_t>(i)) % metaRecipes.size()].recipes;
+        if (!next.empty()) orders.push_back(next.front());
+    }
+    return orders;
 }
 
 void CustomerController::Validate(engine::ValidationContext& context) const {
@@ -131,6 +158,10 @@ void CustomerController::Validate(engine::ValidationContext& context) const {
         if (!slot.orderPos) context.Error(at + "/orderPos", "a seat needs the point its waiter stands at");
         if (!slot.tipPos) context.Error(at + "/tipPos", "a seat needs the point its tip lands on");
     }
+    for (std::size_t i = 0; i < guestKinds.size(); ++i)
+        if (!(guestKinds[i].weight > 0.0f))
+            context.Error("/guestKinds/" + std::to_string(i) + "/weight",
+                          "a kind of guest needs a weight above 0");
     const Level* level = GetComponentInParent<Level>();
     const std::vector<const IngredientSO*> made =
         level ? level->MachineIngredients() : std::vector<const IngredientSO*>{};
@@ -169,6 +200,12 @@ void CustomerController::Describe(engine::Fields<CustomerController>& f) {
     f("metaRecipes", &CustomerController::metaRecipes);
     f("shuffleMetaList", &CustomerController::shuffleMetaList);
     f("patienceScale", &CustomerController::patienceScale);
+    f("guestKinds", &CustomerController::guestKinds);
+}
+
+void GuestKindWeight::Describe(engine::Fields<GuestKindWeight>& f) {
+    f("kind", &GuestKindWeight::kind);
+    f("weight", &GuestKindWeight::weight, engine::Range::From(0, 1e6));
 }
 
 }  // namespace Brimvale

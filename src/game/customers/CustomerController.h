@@ -16,8 +16,13 @@
 // stands at 1 s when play starts: a level with interval L gets its first guest about
 // L - 1 s into play.
 //
+// Each guest is of a kind drawn from guestKinds by weight (an entry without a kind stands
+// for regular guests); a level without the list has only regular guests and draws nothing.
+// A big eater orders its set and the first dish of each of the next sets (one per extra
+// dish the kind asks for).
+//
 // The first guest of a tutorial level (one that skips the upgrade board) among the first
-// eight saved levels never loses patience. A controller without a guest template or
+// eight saved levels never loses patience, and is a regular guest. A controller without a guest template or
 // without order sets brings no guests (a kitchen-only level). Listens, while enabled, to
 // the level manager's OnLevelWon; spawning stops for good on a win and pauses while the
 // level's time is up (extra time resumes it). Lives on the level object, under its Level.
@@ -35,7 +40,16 @@ namespace Brimvale {
 
 class CS_WaitingOrder;
 class Customer;
+class GuestKindSO;
 class Level;
+
+// How often guests of a kind come to a level, against the other entries' weights.
+struct GuestKindWeight {
+    const GuestKindSO* kind = nullptr;  // none: regular guests
+    float weight = 1.0f;
+
+    static void Describe(engine::Fields<GuestKindWeight>& f);
+};
 
 class CustomerController : public engine::Component {
 public:
@@ -52,6 +66,7 @@ public:
     // The share of the game's patience this level's guests have: below 1 for the levels
     // that ask for quicker service.
     float patienceScale = 1.0f;
+    std::vector<GuestKindWeight> guestKinds;
 
     // What the counter hears of the guests (it builds on them; they know nothing of it): a
     // guest starts waiting, so its orders are open; a dish was handed over that no pancake
@@ -106,6 +121,10 @@ protected:
 private:
     bool CanSpawnNow();
     void SpawnCustomer();
+    // A kind by the weights of guestKinds; none when the list is empty.
+    const GuestKindSO* ChooseKind();
+    // Order set `set`, and for a big eater the first dish of each following set.
+    std::vector<const RecipesSO*> OrdersFor(std::size_t set, const GuestKindSO* kind) const;
     void OnLevelWon(bool won) { _hasLevelWon = won; }
 
     int _maxCustomer = 0;

@@ -12,6 +12,7 @@
 #include "src/game/customers/CustomerController.h"
 #include "src/game/customers/CustomerWishList.h"
 #include "src/game/customers/CustomerWishSingle.h"
+#include "src/game/customers/GuestKindSO.h"
 #include "src/game/customers/WorldFillSprite.h"
 
 namespace Brimvale {
@@ -22,6 +23,7 @@ void RegisterCustomerTypes(engine::AssetDatabase& database) {
     assets.Register<CS_WaitingOrder>("CS_WaitingOrder");
     assets.Register<CS_EatingMeal>("CS_EatingMeal");
     assets.Register<CS_LeavingFromCafe>("CS_LeavingFromCafe");
+    assets.Register<GuestKindSO>("GuestKindSO");
 
     auto& components = database.componentTypes();
     components.Register<Customer>("Customer");

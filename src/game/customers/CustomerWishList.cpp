@@ -70,11 +70,20 @@ void CustomerWishList::EnableAngryEmoji() {
     FaceCamera();
 }
 
+void CustomerWishList::ShowKindBadge(const std::string& sprite) {
+    engine::SpriteRenderer* badge = kindBadge.Get();
+    if (!badge) return;  // a bubble without a corner for badges shows only the dishes
+    badge->sprite = sprite;
+    badge->gameObject().SetActive(!sprite.empty());
+}
+
 void CustomerWishList::LayoutCells() {
-    const float first = -0.5f * cellSpacing * (static_cast<float>(_wishesList.size()) - 1.0f);
+    const float gaps = static_cast<float>(_wishesList.size()) - 1.0f;
+    const float spacing = gaps > 0.0f ? std::min(cellSpacing, maxRowSpan / gaps) : cellSpacing;
+    const float first = -0.5f * spacing * gaps;
     for (std::size_t i = 0; i < _wishesList.size(); ++i)
         if (CustomerWishSingle* cell = _wishesList[i].Get())
-            cell->transform().SetLocalPosition({first + cellSpacing * static_cast<float>(i), 0.0f, 0.0f});
+            cell->transform().SetLocalPosition({first + spacing * static_cast<float>(i), 0.0f, 0.0f});
 }
 
 void CustomerWishList::Validate(engine::ValidationContext& context) const {
@@ -100,6 +109,8 @@ void CustomerWishList::Describe(engine::Fields<CustomerWishList>& f) {
     f("goldEarnTextSpawnPlace", &W::goldEarnTextSpawnPlace);
     f("goldEarnTextTime", &W::goldEarnTextTime);
     f("cellSpacing", &W::cellSpacing);
+    f("maxRowSpan", &W::maxRowSpan);
+    f("kindBadge", &W::kindBadge);
 }
 
 }  // namespace Brimvale

@@ -10,13 +10,15 @@
 //   fill > 0.33   heart 1 = (fill - 0.33) * 4
 //   fill > 0.10   heart 2 = (fill - 0.10) * 4
 //   otherwise     nothing changes
-// Needs three hearts; fewer is reported when content loads.
+// A guest of a kind (a hurried guest, a critic) wears the kind's badge in the bubble's
+// corner. Needs three hearts; fewer is reported when content loads.
 
 #include <vector>
 
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "src/game/customers/CustomerWishSingle.h"
 #include "src/game/customers/WorldFillSprite.h"
 
@@ -36,6 +38,9 @@ public:
     engine::Ref<engine::Transform> goldEarnTextSpawnPlace;
     float goldEarnTextTime = 1.0f;
     float cellSpacing = 0.7f;  // world units between neighbouring icon cells
+    // The widest the row of cells may be, centre to centre: more dishes sit closer.
+    float maxRowSpan = 1.0f;
+    engine::Ref<engine::SpriteRenderer> kindBadge;  // optional
 
     // Made once per guest: cells of an earlier call are forgotten, not destroyed.
     void SetWishList(const std::vector<const RecipesSO*>& recipes);
@@ -47,6 +52,8 @@ public:
     void EnableList();
     void DisableList();
     void EnableAngryEmoji();
+    // The badge of the guest's kind; an empty sprite hides it (a regular guest).
+    void ShowKindBadge(const std::string& sprite);
 
     const std::vector<engine::Ref<CustomerWishSingle>>& WishesList() const { return _wishesList; }
 

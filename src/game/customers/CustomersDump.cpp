@@ -8,11 +8,14 @@
 #include "src/game/customers/CoinTip.h"
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerController.h"
+#include "src/game/customers/GuestKindSO.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
 
 namespace Brimvale {
 namespace {
+
+constexpr const char* kRegularKind = "Regular";
 
 std::string StateText(CustomerState state) {
     for (const auto& entry : EnumNames(state))
@@ -32,6 +35,7 @@ nlohmann::json GuestEntry(CustomerController& controller, Customer& guest) {
     nlohmann::json seat = nullptr;
     if (const CustomerSlot* slot = controller.GetSlotByCustomer(guest)) seat = slot - controller.slots.data();
     return {{"name", guest.gameObject().Name()},
+            {"kind", guest.Kind() ? guest.Kind()->kindName : std::string(kRegularKind)},
             {"seat", seat},
             {"state", StateText(guest.GetCustomerState())},
             {"orders", std::move(orders)},

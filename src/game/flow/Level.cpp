@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
@@ -98,6 +100,12 @@ void Level::AddMoneyToPlayer() {
     IsEndGameShowed = true;
 }
 
+LevelTally Level::Tally() const {
+    LevelTally tally = _tally;
+    if (const auto* combo = GetComponent<LevelComboMechanic>()) tally.bestCombo = combo->BestMultiplier();
+    return tally;
+}
+
 void Level::CheatLevelCompleted() {
     EndLevel(true);
     EnabledTimer = false;
@@ -189,8 +197,9 @@ void Level::Validate(engine::ValidationContext& context) const {
     if (!waiterController) context.Error("/waiterController", "a level needs its waiter controller");
     if (!productMachinesController)
         context.Error("/productMachinesController", "a level needs its machine controller");
-    if (!GetComponent<LevelComboMechanic>())
-        context.Error("", "a level needs a LevelComboMechanic on its root");
+    const auto* combo = GetComponent<LevelComboMechanic>();
+    if (!combo) context.Error("", "a level needs a LevelComboMechanic on its root");
+    ValidateBonusGoal(combo, context);
     // Each machine makes the products of the level's stage; a stage it has no product for
     // would stop the level the first time the machine produces.
     const auto stage = static_cast<std::size_t>(levelOptions.stageIndex);
@@ -201,6 +210,33 @@ void Level::Validate(engine::ValidationContext& context) const {
                                                           "' (options '" + options->AssetId() +
                                                           "') has no product template for stage " +
                                                           std::to_string(levelOptions.stageIndex));
+    }
+}
+
+// A goal a player can meet, worded as the HUD shows it.
+void Level::ValidateBonusGoal(const LevelComboMechanic* combo, engine::ValidationContext& context) const {
+    const BonusGoal& goal = levelOptions.bonusGoal;
+    const std::string at = "/levelOptions/bonusGoal/amount";
+    switch (goal.type) {
+        case BonusGoalType::ServeGuests:
+            if (goal.amount < 1.0f || goal.amount != std::round(goal.amount))
+                context.Error(at, "a goal of serving guests needs a whole number of guests, 1 or more");
+            break;
+        case BonusGoalType::ReachCombo: {
+            float best = 1.0f;
+            if (combo)
+                for (float multiplier : combo->comboMultipliers) best = std::max(best, multiplier);
+            if (goal.amount <= 1.0f || goal.amount > best)
+                context.Error(at,
+                              engine::Format("a combo goal needs a multiplier above 1 that the level's combo "
+                                             "reaches (at most x{0})",
+                                             best));
+            break;
+        }
+        case BonusGoalType::LoseNoGuest:
+        case BonusGoalType::None:
+            if (goal.amount != 0.0f) context.Error(at, "this goal takes no amount");
+            break;
     }
 }
 

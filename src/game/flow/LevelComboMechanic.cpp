@@ -10,6 +10,8 @@ void LevelComboMechanic::IncreaseComboCount() {
     _currentComboTimer = comboTime;
     ++_currentComboCount;
     _comboState = ComboState::Active;
+    if (const auto [active, multiplier] = GetComboMultiplier(); active && multiplier > _bestMultiplier)
+        _bestMultiplier = multiplier;
     OnComboStateChanged.Raise(_currentComboCount > 0);
 }
 

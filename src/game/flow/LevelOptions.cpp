@@ -15,6 +15,7 @@ void LevelOptions::Describe(engine::Fields<LevelOptions>& f) {
     // Which stage's products and pictures the level shows; the level checks its machines have it.
     f("stageIndex", &LevelOptions::stageIndex, Range::From(0, kMaxCount));
     f("tutorialLevel", &LevelOptions::tutorialLevel);
+    f("bonusGoal", &LevelOptions::bonusGoal);
 }
 
 }  // namespace Brimvale

@@ -1,8 +1,12 @@
 #pragma once
 // LevelStars: how many of three stars a won level is worth, decided here alone so that the
-// completed panel and anything else that rates a win agree. A win is rated by the share of
-// the level's time still left when the target was reached; a win that needed bought extra
-// time is worth one star at most, whatever was left of it.
+// completed panel and anything else that rates a win agree.
+//
+//   the clock     a level without a bonus goal: three stars with 30 % of its time left at
+//                 the win, two with 10 %, else one. A level with a goal: two stars with
+//                 30 % left, else one; the goal met gives the third.
+//   a critic      kept waiting (served late or lost) takes one star off, never the last.
+//   extra time    a win that needed bought extra time is worth one star, whatever else.
 
 namespace Brimvale {
 
@@ -14,9 +18,20 @@ struct LevelStars {
     static constexpr float kThreeStarShare = 0.3f;
     static constexpr float kTwoStarShare = 0.1f;
 
-    // 1 to 3 stars for a win with this share (0..1) of the level time left.
+    struct Win {
+        float shareOfTimeLeft = 0.0f;  // 0..1
+        bool hadExtraTime = false;
+        bool hasGoal = false;
+        bool goalMet = false;
+        bool criticKeptWaiting = false;
+    };
+
+    // 1 to 3 stars for such a win.
+    static int For(const Win& win);
+    // A win of a level without a goal or critics, with this share of its time left.
     static int For(float shareOfTimeLeft, bool hadExtraTime);
-    // The stars of the level as it stands now, read as a win.
+    // The level as it stands now, read as a win.
+    static Win WinOf(const Level& level);
     static int Of(const Level& level);
 };
 

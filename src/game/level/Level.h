@@ -6,6 +6,8 @@
 //
 // Crediting is once per end: gold already credited is never credited again, so a failed
 // level given extra time pays at its second end only what was earned since the first.
+// The attempt's tally (guests served and lost, critics kept waiting, the best combo) is
+// kept here for the bonus goal and the stars; the guests note what they did.
 //
 // Declared below the café's agents, which reach their level; defined with the level flow
 // (src/game/flow), which builds on them.
@@ -51,6 +53,15 @@ public:
     // This attempt failed once and bought more time (LevelStars rates its win lower).
     bool hadExtraTime = false;
 
+    // What this attempt's guests did so far, with the best combo of its payments.
+    LevelTally Tally() const;
+    // A guest got the plate of its last open order (counted before that plate is paid, so
+    // the payment that wins the level counts its guest), or left angry.
+    void NoteGuestServed() { ++_tally.guestsServed; }
+    void NoteGuestLost() { ++_tally.guestsLost; }
+    // A critic was served late or left angry: the win is worth a star less.
+    void NoteCriticKeptWaiting() { ++_tally.criticsKeptWaiting; }
+
     void GoldEarnedFromCustomer(float goldAmount, engine::Transform* customerTransform);
     void GoldEarnedFromTip(float goldAmount);
     void CheckMoneyCompleteCondition();
@@ -75,6 +86,7 @@ protected:
     void Update() override;
 
 private:
+    void ValidateBonusGoal(const LevelComboMechanic* combo, engine::ValidationContext& context) const;
     // The end of the level as a win: the board placement is kept, then the manager celebrates.
     void CompleteLevel();
     // Won or failed, then the earnings credited. Everything the end writes to the save (board,
@@ -86,6 +98,7 @@ private:
     engine::Ref<Brimvale::SlotCreator> _slotCreator;
     float _earnedGold = 0.0f;
     float _creditedGold = 0.0f;
+    LevelTally _tally;
 };
 
 }  // namespace Brimvale

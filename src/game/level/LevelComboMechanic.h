@@ -32,6 +32,8 @@ public:
     float CurrentComboTimer() const { return _currentComboTimer; }
     int CurrentComboCount() const { return _currentComboCount; }
     ComboState State() const { return _comboState; }
+    // The highest multiplier a payment of this attempt was paid with (1 before any combo).
+    float BestMultiplier() const { return _bestMultiplier; }
 
     static void Describe(engine::Fields<LevelComboMechanic>& f);
     void Validate(engine::ValidationContext& context) const;
@@ -43,6 +45,7 @@ private:
     ComboState _comboState = ComboState::Idle;
     float _currentComboTimer = 0.0f;
     int _currentComboCount = -1;
+    float _bestMultiplier = 1.0f;
 };
 
 }  // namespace Brimvale

@@ -1,9 +1,11 @@
 #pragma once
 // LevelOptions: the tuning of one level — its length, gold target, how busy it gets, and
 // whether it opens with the upgrade board, and whether it is the level whose tutorial
-// teaches something new (its first guest then waits without losing patience).
+// teaches something new (its first guest then waits without losing patience), and the
+// optional bonus goal it carries.
 
 #include "engine/assets/FieldsFwd.h"
+#include "src/game/level/BonusGoal.h"
 
 namespace Brimvale {
 
@@ -16,6 +18,7 @@ struct LevelOptions {
     float levelCompletedGold = 50.0f;
     int stageIndex = 0;
     bool tutorialLevel = false;
+    BonusGoal bonusGoal;
 
     // Limits far beyond any level, but within what the timers, labels and the int gold labels hold.
     static constexpr double kMaxSeconds = 86400.0;

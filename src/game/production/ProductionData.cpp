@@ -85,10 +85,12 @@ void ProductionData::DisableProduction() {
 
 void ProductionData::TickHeld() {
     const float burnTime = ProductMachine->Options().burnTime;
+    if (burnTime <= 0.0f || IsBurned) return;
     // Only a product sitting in the lane burns: not one on its way to a plate or in a sauce.
-    if (burnTime <= 0.0f || IsBurned || OnSentToPlate || IsDipping || !HoldsProduct(*this) ||
-        !ProductMachineSlot->isOccupied)
+    if (OnSentToPlate || IsDipping || !HoldsProduct(*this) || !ProductMachineSlot->isOccupied) {
+        MiniTimer->EnableDisable(false);
         return;
+    }
     HeldTime += ProductMachine->time().DeltaTime();
     if (HeldTime >= burnTime) {
         Burn();

@@ -26,7 +26,11 @@ void WS_GoingForCustomer::HandOver() {
         GiveUp();
         return;
     }
-    waiter.OwningLevel().GoldEarnedFromCustomer(waiter.ProductPrice(), _customerSlot->customerPos.Get());
+    Customer& customer = *waiter.selectedCustomer;
+    // A critic judges the wait before paying: a late plate may already cost the win a star.
+    customer.ReceivesPlate();
+    waiter.OwningLevel().GoldEarnedFromCustomer(customer.PriceFor(waiter.ProductPrice()),
+                                                _customerSlot->customerPos.Get());
     waiter.GiveItemsToCustomer(waiter.selectedRecipe);
     waiter.WaiterPriceText().ClosePriceText();
     // This payment may have won the level: the celebration is final, the cycle ends here.

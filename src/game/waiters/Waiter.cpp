@@ -49,7 +49,7 @@ void Waiter::ReturnToIdle() {
 
 void Waiter::GiveItemsToCustomer(const RecipesSO* recipe) {
     Customer& customer = *selectedCustomer;
-    customer.OrderGiven(recipe, _productPrice);
+    customer.OrderGiven(recipe, customer.PriceFor(_productPrice));
     DestroyCarried();
     customer.AddRemoveWaiterToList(*this, false);
     selectedCustomer = nullptr;

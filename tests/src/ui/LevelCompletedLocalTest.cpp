@@ -68,6 +68,21 @@ TEST_F(CompletedPanel, StarsShowHowTheLevelWent) {
     EXPECT_EQ(litStars(), 1) << "won after extra time";
 }
 
+TEST_F(CompletedPanel, TheLineUnderTheStarsSaysWhatTheGoalAndACriticDidToThem) {
+    EXPECT_EQ(LevelCompletedLocal::StarsNote(false, false, false), "");
+    EXPECT_EQ(LevelCompletedLocal::StarsNote(true, true, false), "Bonus goal met: +1 star");
+    EXPECT_EQ(LevelCompletedLocal::StarsNote(true, false, true),
+              "Bonus goal missed; A critic waited too long: -1 star");
+    Play();
+    Current().levelOptions.bonusGoal = {BonusGoalType::ServeGuests, 1.0f};
+    Current().NoteGuestServed();
+    Current().CheatLevelCompleted();
+    world.Seconds(3.1f);
+    ASSERT_TRUE(Shown(Panel()));
+    ASSERT_NE(Panel().starsNoteText.Get(), nullptr);
+    EXPECT_EQ(Panel().starsNoteText->GetText(), "Bonus goal met: +1 star");
+}
+
 TEST_F(CompletedPanel, GiftCycleBarGrowsByATenthAndTheGiftButtonEndsTheCycle) {
     Play();
     Panel().winCountToGiftPanel = 10;

@@ -39,6 +39,9 @@ struct CustomerCafeOptions {
     // Order sets as recipe ids, one list per guest.
     std::vector<std::vector<std::string>> orderSets{{"recipes/coffee"}};
     CustomerWaitTimeOptions patience{20.0f, {0.0f, 0.1f, 0.2f, 0.3f}};
+    // The level's guestKinds and bonusGoal as JSON, when it has them.
+    std::string guestKinds;
+    std::string bonusGoal;
 };
 
 class CustomerCafe {
@@ -103,7 +106,8 @@ public:
     }
 
     // The counter has matched a plate of this recipe to the guest; the waiter arrives: the
-    // level credits the price, the guest receives the plate.
+    // guest judges the wait, the level credits what the guest pays for the price, the guest
+    // receives the plate.
     void Serve(Customer& guest, const RecipesSO* recipe, float price) {
         for (CustomerOrderData& data : guest.orderData)
             if (data.CustomerOrder.recipe == recipe && !data.CustomerOrder.onTheWay) {
@@ -111,8 +115,10 @@ public:
                 break;
             }
         CustomerSlot* seat = controller().GetSlotByCustomer(guest);
-        level().GoldEarnedFromCustomer(price, seat ? seat->customerPos.Get() : nullptr);
-        guest.OrderGiven(recipe, price);
+        guest.ReceivesPlate();
+        const float paid = guest.PriceFor(price);
+        level().GoldEarnedFromCustomer(paid, seat ? seat->customerPos.Get() : nullptr);
+        guest.OrderGiven(recipe, paid);
     }
 
     LevelManager& Manager() { return LevelManager::Require(); }
@@ -179,15 +185,19 @@ private:
                num(o.levelTime) + R"(, "totalCustomerAtSameTime": )" + std::to_string(o.atOnce) +
                R"(, "goldTarget": )" + num(o.goldTarget) + R"(, "customerSpawnTime": )" + num(o.spawnTime) +
                R"(, "skipUpgradePart": )" + (o.skipBoard ? "true" : "false") + R"(, "tutorialLevel": )" +
-               (o.tutorialLevel ? "true" : "false") + R"(}},
+               (o.tutorialLevel ? "true" : "false") +
+               (o.bonusGoal.empty() ? "" : ", \"bonusGoal\": " + o.bonusGoal) +
+               R"(}},
     "LevelComboMechanic": {"comboTime": 8, "comboMultipliers": [1, 1.5, 2]}}},
   {"name": "Counter", "components": {"PlateController": {}}},
   {"name": "Board", "components": {"PowerUpController": {}}},
   {"name": "Waiters", "components": {"WaiterController": {}}},
   {"name": "Machines", "components": {"ProductMachinesController": {}}},
   {"name": "Customers", "components": {"CustomerController": {
-    "customerToSpawn": {"template": "customers/customer"}, "shuffleMetaList": )" +
-               (o.shuffle ? "true" : "false") + R"(, "patienceScale": )" + num(o.patienceScale) + R"(,
+    "customerToSpawn": {"template": "customers/customer"}, )" +
+               (o.guestKinds.empty() ? "" : "\"guestKinds\": " + o.guestKinds + ", ") +
+               R"("shuffleMetaList": )" + (o.shuffle ? "true" : "false") + R"(, "patienceScale": )" +
+               num(o.patienceScale) + R"(,
     "slots": [)" +
                slots + R"(],
     "metaRecipes": [)" +

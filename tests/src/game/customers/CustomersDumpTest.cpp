@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 #include "src/game/customers/CustomersDump.h"
 #include "tests/src/game/customers/CustomerCafe.h"
 
@@ -12,6 +14,7 @@ TEST(CustomersDump, ListsEveryGuestInTheCafeAndTheTipCoins) {
     CustomerCafe::Options options;
     options.spawnTime = 0.5f;
     options.orderSets = {{"recipes/coffee", "recipes/pancake"}};
+    options.guestKinds = R"([{"weight": 1}, {"kind": "guests/critic", "weight": 1}])";
     CustomerCafe cafe(options);
     EXPECT_TRUE(CustomersSection(cafe.world.scene()).is_null()) << "no level yet";
     cafe.Play();
@@ -25,6 +28,10 @@ TEST(CustomersDump, ListsEveryGuestInTheCafeAndTheTipCoins) {
     ASSERT_EQ(section["guests"].size(), 2u);
     const nlohmann::json& first = section["guests"][0];
     EXPECT_EQ(first["seat"], 0);
+    for (const nlohmann::json& guest : section["guests"]) {
+        const std::string kind = guest["kind"];
+        EXPECT_TRUE(kind == "Regular" || kind == "Critic") << kind;
+    }
     EXPECT_EQ(first["state"], "WaitingOrder");
     EXPECT_EQ(
         first["orders"],

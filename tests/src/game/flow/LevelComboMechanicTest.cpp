@@ -37,6 +37,7 @@ TEST_F(ComboFixture, QuickPaymentsClimbAndCapThenALapseStartsOver) {
     EXPECT_EQ(combo.State(), LevelComboMechanic::ComboState::Idle);
     paid.push_back(Pay());  // 15 s
     EXPECT_EQ(paid, (std::vector<float>{1.0f, 1.2f, 1.5f, 1.5f, 1.0f}));
+    EXPECT_FLOAT_EQ(combo.BestMultiplier(), 1.5f) << "a lapse does not forget the best the attempt reached";
     EXPECT_EQ(events, (std::vector<bool>{false, true, true, true, false, false}));
 }
 

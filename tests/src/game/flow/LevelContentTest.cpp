@@ -101,6 +101,31 @@ TEST(LevelContent, AMachineWithoutLanesThatWouldBurnWhatItMakesIsNamed) {
         << lines;
 }
 
+TEST(LevelContent, ABonusGoalNoPlayerCanMeetIsNamed) {
+    const struct {
+        const char* goal;
+        const char* fault;
+    } cases[] = {
+        {R"({"type": "ServeGuests", "amount": 2.5})",
+         "a goal of serving guests needs a whole number of guests"},
+        {R"({"type": "ServeGuests"})", "a goal of serving guests needs a whole number of guests"},
+        {R"({"type": "ReachCombo", "amount": 3})",
+         "a combo goal needs a multiplier above 1 that the level's combo "
+         "reaches (at most x2)"},
+        {R"({"type": "LoseNoGuest", "amount": 4})", "this goal takes no amount"},
+    };
+    for (const auto& c : cases) {
+        const std::string lines = LoadFaults([&](std::string& level) {
+            Replace(level, R"("stageIndex": 0})",
+                    std::string(R"("stageIndex": 0, "bonusGoal": )") + c.goal + "}");
+        });
+        EXPECT_NE(lines.find("/components/Level/levelOptions/bonusGoal/amount: " + std::string(c.fault)),
+                  std::string::npos)
+            << c.goal << "\n"
+            << lines;
+    }
+}
+
 TEST(LevelContent, ALevelWithoutItsCounterIsNamed) {
     // Its guests would wait for plates nobody matches: the counter hears them, nobody else.
     const std::string lines =

@@ -20,7 +20,9 @@ struct Diner : ::testing::Test {
     void SetUp() override { cafe.Play({}, kDiner); }
     ProductMachine& grill() { return cafe.machine(ProductMachineType::Hamburger); }
     ProductMachine& fryer() { return cafe.machine(ProductMachineType::PotatoChips); }
-    ProductionData& Lane(ProductMachine& machine, int index) { return *machine.GetProductionDataByIndex(index); }
+    ProductionData& Lane(ProductMachine& machine, int index) {
+        return *machine.GetProductionDataByIndex(index);
+    }
     void Tap(ProductMachineType type) { cafe.Click(cafe.MachinePoint(cafe.machine(type))); }
     void TapProduct(ProductMachine& machine, int slot) {
         cafe.Click(cafe.ProductPoint(machine.slotsList.at(static_cast<std::size_t>(slot))));
