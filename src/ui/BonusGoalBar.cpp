@@ -48,7 +48,8 @@ void BonusGoalBar::Refresh(const BonusGoal& goal, const LevelTally& tally) {
     const bool met = goal.IsMet(tally);
     // Losing no guest is only met at the end; until then it says how it stands.
     const bool done = met && goal.type != BonusGoalType::LoseNoGuest;
-    std::string line = engine::Format(kLineFormat, goal.Text(), done ? std::string("done!") : goal.Progress(tally));
+    std::string line =
+        engine::Format(kLineFormat, goal.Text(), done ? std::string("done!") : goal.Progress(tally));
     if (line == _line) return;
     _line = std::move(line);
     text->SetText(_line);

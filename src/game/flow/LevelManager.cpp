@@ -11,6 +11,7 @@
 #include "src/core/EventManager.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/customers/CustomerController.h"
+#include "src/game/flow/EndlessRun.h"
 #include "src/game/level/Level.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/upgrades/LevelUpgradeIcons.h"
@@ -73,6 +74,8 @@ void LevelManager::LevelLoaded() {
     RaiseGameEvent(GameEventType::LevelStart);
 
     currentLevel = &scene().Instantiate(*levels[TemplateIndexFor(_currentLevelIndex)], &transform());
+    if (EndlessRun::Plays(*this, _currentLevelIndex))
+        EndlessRun::Shape(*currentLevel, *this, _currentLevelIndex);
 
     _levelState = LevelStates::UpgradeSelectPhase;
     _currentLevelStageIndex = currentLevel->levelOptions.stageIndex;
@@ -90,6 +93,7 @@ void LevelManager::LevelLoaded() {
 std::size_t LevelManager::TemplateIndexFor(int levelNumber) const {
     const int count = static_cast<int>(levels.size());
     if (levelNumber < count) return static_cast<std::size_t>(std::max(levelNumber, 0));
+    if (EndlessRun::Plays(*this, levelNumber)) return EndlessRun::TemplateFor(*this, levelNumber);
     // Past the list, play only the board levels again: a board-skipping tutorial met a second
     // time would set the saved gold back to 100 and forget the board.
     std::vector<std::size_t> replayable;
@@ -184,6 +188,20 @@ void LevelManager::Validate(engine::ValidationContext& context) const {
         if (!levels[i])
             context.Error("/levels/" + std::to_string(i), "a level entry must name a level template");
     if (!HasLevelCanvas()) context.Error("", "the LevelManager needs a level canvas beside it");
+    for (std::size_t i = 0; i < endlessRun.templates.size(); ++i) {
+        const Level* endless = endlessRun.templates[i].Get();
+        const std::string at = "/endlessRun/templates/" + std::to_string(i);
+        if (!endless) {
+            context.Error(at, "an endless level entry must name a level template");
+            continue;
+        }
+        if (std::ranges::none_of(levels,
+                                 [endless](const engine::Ref<Level>& l) { return l.Get() == endless; }))
+            context.Error(at, "the endless run plays only templates of the level list");
+        // The run keeps the board between its levels; a level without one would reset the gold.
+        if (endless->levelOptions.skipUpgradePart)
+            context.Error(at, "an endless level needs the upgrade board");
+    }
     if (customerWaitTimeOptions.tipAmounts.size() < CustomerWaitTimeOptions::kTipBands)
         context.Error("/customerWaitTimeOptions/tipAmounts",
                       "the tips need " + std::to_string(CustomerWaitTimeOptions::kTipBands) +
@@ -196,6 +214,7 @@ void LevelManager::Describe(engine::Fields<LevelManager>& f) {
     f("levels", &LevelManager::levels);
     f("confettiWin", &LevelManager::confettiWin);
     f("customerWaitTimeOptions", &LevelManager::customerWaitTimeOptions);
+    f("endlessRun", &LevelManager::endlessRun);
 }
 
 }  // namespace Brimvale

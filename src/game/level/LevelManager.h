@@ -21,6 +21,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "src/core/SceneSingleton.h"
+#include "src/game/level/EndlessRunOptions.h"
 #include "src/game/orders/CustomerWaitTimeOptions.h"
 
 namespace engine {
@@ -92,6 +93,8 @@ public:
     engine::Ref<engine::GameObject> confettiWin;
     // Patience and tips of every guest; each level's customer controller copies it when it starts.
     CustomerWaitTimeOptions customerWaitTimeOptions;
+    // The levels that follow the list (EndlessRun).
+    EndlessRunOptions endlessRun;
 
     // The canvas beside the manager, found on first use. Defined with the canvas
     // (src/ui/LevelManagerLocalCanvas.cpp): the panels build on the level flow, not the reverse.
@@ -114,7 +117,8 @@ public:
     int CurrentLevelIndex() const { return _currentLevelIndex; }
     LevelStates State() const { return _levelState; }
     // The template played at a level number: the list in order, then, once the number has
-    // passed it, round the templates that open with the board. The number itself never wraps.
+    // passed it, the endless run's (EndlessRun), or, without one, round the templates that
+    // open with the board. The number itself never wraps.
     std::size_t TemplateIndexFor(int levelNumber) const;
 
     void InitManager();

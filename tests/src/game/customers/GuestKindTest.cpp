@@ -170,8 +170,9 @@ TEST(GuestKinds, AKindThatCannotBeToldApartOrChangesNothingSensibleIsNamed) {
                                                                "extraDishes": 9, "bodyScale": [1, 0, 1]}}]})"}});
     std::string lines;
     for (const auto& line : report.Lines()) lines += line + "\n";
-    for (const char* fault : {"patienceScale: must be above 0", "extraDishes: must be", "/badge: a guest kind needs a badge",
-                              "/introText: a guest kind needs the line", "/bodyScale: a guest's body scale"})
+    for (const char* fault :
+         {"patienceScale: must be above 0", "extraDishes: must be", "/badge: a guest kind needs a badge",
+          "/introText: a guest kind needs the line", "/bodyScale: a guest's body scale"})
         EXPECT_NE(lines.find(fault), std::string::npos) << fault << "\n" << lines;
 }
 

@@ -87,6 +87,7 @@ TEST_F(LevelFlow, PastTheListOnlyBoardLevelsComeAgainAndTheNumberNeverWraps) {
     ASSERT_TRUE(tutorial->levelOptions.skipUpgradePart);
     ASSERT_FALSE(board->levelOptions.skipUpgradePart);
     manager->levels = {tutorial, board, tutorial, board, board};
+    manager->endlessRun.templates.clear();  // without an endless run the board levels come again
     // In the list, its own template; past it, round the board levels 1, 3 and 4.
     const std::vector<std::pair<int, std::size_t>> cases = {{0, 0}, {2, 2}, {4, 4}, {5, 1},
                                                             {6, 3}, {7, 4}, {8, 1}, {1000, 4}};
