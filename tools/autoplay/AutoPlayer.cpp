@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "src/core/SaveLoadManager.h"
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/CoinTip.h"
 #include "src/game/customers/Customer.h"
@@ -26,6 +27,7 @@
 #include "src/ui/LevelFailedLocal.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/UpgradePanelLocal.h"
+#include "tools/autoplay/BetweenLevels.h"
 
 namespace Brimvale {
 namespace {
@@ -238,10 +240,18 @@ std::optional<BoardGesture> AutoPlayer::ChooseGesture(engine::Scene& scene) {
     LevelManager* manager = LevelManager::Instance();
     Level* level = manager ? manager->currentLevel.Get() : nullptr;
     if (!level) return std::nullopt;
-    if (const auto* won = scene.FindObjectOfType<LevelCompletedLocal>())
+    if (const auto* won = scene.FindObjectOfType<LevelCompletedLocal>()) {
+        const BetweenLevels::Step errand = BetweenLevels::Next(scene, *won, Model());
+        if (errand.busy) return errand.gesture;
         return tap(ButtonPoint(won->nextLevelButton.Get()));
-    if (const auto* lost = scene.FindObjectOfType<LevelFailedLocal>())
+    }
+    if (const auto* lost = scene.FindObjectOfType<LevelFailedLocal>()) {
+        // The extra minute once per attempt, while the gold buys it; then Restart.
+        if (Model().buysExtraTime && !level->hadExtraTime &&
+            SaveLoadManager::GetMoney(100.0f) >= LevelFailedLocal::kExtraTimePrice)
+            if (auto extra = ButtonPoint(lost->extraCustomerButton.Get())) return tap(extra);
         return tap(ButtonPoint(lost->restartLevelButton.Get()));
+    }
     if (manager->State() == LevelManager::LevelStates::UpgradeSelectPhase)
         if (const auto* panel = scene.FindObjectOfType<UpgradePanelLocal>()) {
             if (!Model().playsCafe) return tap(ButtonPoint(panel->startButton.Get()));
