@@ -1,20 +1,17 @@
 #include "tools/autoplay/BetweenLevels.h"
 
 #include "engine/core/Scene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "src/ui/LevelCompletedLocal.h"
 #include "src/ui/PresentPanel.h"
+#include "tools/autoplay/ScreenPoint.h"
 
 namespace Brimvale {
 namespace {
 
 std::optional<BoardGesture> TapOn(const engine::Button* button) {
-    if (!button || !button->interactable || !button->gameObject().ActiveInHierarchy()) return std::nullopt;
-    const auto* rect = button->GetComponent<engine::RectTransform>();
-    if (!rect) return std::nullopt;
-    const engine::Vector2 at = rect->GetScreenRect().Center();
-    return BoardGesture{at, at, false};
+    const auto at = ButtonCentre(button);
+    if (!at) return std::nullopt;
+    return BoardGesture{*at, *at, false};
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ LabReport::LabReport(const std::vector<LabCell>& cells, std::vector<SeedRange> r
     for (const auto& [key, group] : groups) {
         LabRow row{.range = std::get<2>(key), .level = std::get<0>(key), .model = group.front()->model};
         std::vector<double> timeLeft, earned, startGold, spent;
-        int afterExtra = 0, extra = 0, attempts = 0;
+        int afterExtra = 0, extra = 0, attempts = 0, stalled = 0;
         for (const LabCell* cell : group) {
             const LabOutcome& o = cell->outcome;
             ++row.runs;
@@ -51,12 +51,13 @@ LabReport::LabReport(const std::vector<LabCell>& cells, std::vector<SeedRange> r
             afterExtra += o.wonAfterExtra;
             extra += o.extraTimeBought > 0;
             attempts += o.attempts;
-            row.clock = o.clock;
-            row.target = o.target;
-            timeLeft.push_back(o.timeLeft);
-            earned.push_back(o.earned);
-            startGold.push_back(o.startGold);
-            spent.push_back(o.boardSpent);
+            stalled += !o.ended;
+            row.clock = static_cast<double>(o.clock);
+            row.target = static_cast<double>(o.target);
+            if (o.ended) timeLeft.push_back(static_cast<double>(o.timeLeft));
+            earned.push_back(static_cast<double>(o.earned));
+            startGold.push_back(static_cast<double>(o.startGold));
+            spent.push_back(static_cast<double>(o.boardSpent));
         }
         const double runs = row.runs;
         row.winRate = row.wins / runs;
@@ -66,6 +67,7 @@ LabReport::LabReport(const std::vector<LabCell>& cells, std::vector<SeedRange> r
         row.winAfterExtra = afterExtra / runs;
         row.extraTimeRate = extra / runs;
         row.attemptsMean = attempts / runs;
+        row.stalled = stalled / runs;
         row.timeLeftMedian = LabStats::Quantile(timeLeft, 0.5);
         row.timeLeftLow = LabStats::Quantile(timeLeft, 0.25);
         row.timeLeftHigh = LabStats::Quantile(timeLeft, 0.75);
@@ -91,7 +93,8 @@ const LabRow* LabReport::Find(int range, int level, std::string_view model) cons
 
 void LabReport::WriteCsv(std::ostream& out) const {
     out << "range,seeds,level,model,runs,reached,win_rate,win_rate_low,win_rate_high,won_after_extra_time,"
-           "extra_time_bought,attempts_mean,time_left_median,time_left_q1,time_left_q3,time_left_share_"
+           "extra_time_bought,attempts_mean,stalled,time_left_median,time_left_q1,time_left_q3,time_left_"
+           "share_"
            "median,"
            "time_left_share_q1,time_left_share_q3,earned_median,gold_target,earned_vs_target,start_gold_"
            "median,"
@@ -99,14 +102,15 @@ void LabReport::WriteCsv(std::ostream& out) const {
     for (const LabRow& r : _rows) {
         const SeedRange& range = _ranges.at(static_cast<std::size_t>(r.range));
         out << fmt::format(
-            "{},{}-{},{},{},{},{},{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{:.2f},{:.1f},{:.1f},{:.1f},{:.3f},{:."
+            "{},{}-{},{},{},{},{},{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{:.2f},{:.3f},{:.1f},{:.1f},{:.1f},{:."
+            "3f},{:."
             "3f},"
             "{:.3f},{:.0f},{:.0f},{:.3f},{:.0f},{:.0f}\n",
             range.name, range.first, range.Last(), r.level, r.model, r.runs, r.reached, r.winRate, r.winLow,
-            r.winHigh, r.winAfterExtra, r.extraTimeRate, r.attemptsMean, r.timeLeftMedian, r.timeLeftLow,
-            r.timeLeftHigh, r.Share(r.timeLeftMedian), r.Share(r.timeLeftLow), r.Share(r.timeLeftHigh),
-            r.earnedMedian, r.target, r.target > 0 ? r.earnedMedian / r.target : 0.0, r.startGoldMedian,
-            r.boardSpentMedian);
+            r.winHigh, r.winAfterExtra, r.extraTimeRate, r.attemptsMean, r.stalled, r.timeLeftMedian,
+            r.timeLeftLow, r.timeLeftHigh, r.Share(r.timeLeftMedian), r.Share(r.timeLeftLow),
+            r.Share(r.timeLeftHigh), r.earnedMedian, r.target, r.target > 0 ? r.earnedMedian / r.target : 0.0,
+            r.startGoldMedian, r.boardSpentMedian);
     }
 }
 
@@ -129,7 +133,7 @@ void LabReport::PrintTable(std::ostream& out) const {
 void LabReport::WriteSvg(std::ostream& out, const std::string& title) const {
     // Two charts stacked: the win rate with its 95 % band on top, below the median time left as
     // a share of the clock with its quartile band. A band per model and range, faint.
-    constexpr double kWidth = 960, kLeft = 70, kRight = 170, kChartHeight = 220, kTop = 80, kGap = 70;
+    constexpr double kWidth = 960, kLeft = 70, kRight = 200, kChartHeight = 220, kTop = 80, kGap = 70;
     int lastLevel = 1, firstLevel = 1 << 30;
     for (const LabRow& r : _rows) {
         lastLevel = std::max(lastLevel, r.level);

@@ -46,8 +46,10 @@ struct LabRow {
     double winAfterExtra = 0.0;                         // share of runs won only thanks to the extra minute
     double extraTimeRate = 0.0;                         // share of runs that bought extra time
     double attemptsMean = 0.0;  // attempts until the level was passed (or the player carried)
+    double stalled = 0.0;       // share of runs whose level never ended: a lesson held the clock
     double clock = 0.0;
-    double timeLeftMedian = 0.0, timeLeftLow = 0.0, timeLeftHigh = 0.0;  // quartiles, seconds
+    // Quartiles, in seconds, of the runs whose level ended.
+    double timeLeftMedian = 0.0, timeLeftLow = 0.0, timeLeftHigh = 0.0;
     double earnedMedian = 0.0, target = 0.0;
     double startGoldMedian = 0.0, boardSpentMedian = 0.0;
 

@@ -100,7 +100,8 @@ LevelPlayed PlayLevel(const engine::AssetDatabase& content, int levelIndex, cons
                 throw std::runtime_error(Named(levelIndex, model, seed) + ": the save opens level " +
                                          std::to_string(manager.CurrentLevelIndex() + 1));
             const Level* level = manager.currentLevel.Get();
-            if (recordEarnings && attempts == 1 && level && log.Results().empty())
+            if (recordEarnings && attempts == 1 && level && log.Results().empty() &&
+                manager.State() == LevelManager::LevelStates::LevelPlaying)
                 while (played.earnedBySecond.size() < clockSeconds &&
                        static_cast<float>(played.earnedBySecond.size() + 1) <=
                            brief.levelTime - level->GetRemainTime())
@@ -117,6 +118,7 @@ LevelPlayed PlayLevel(const engine::AssetDatabase& content, int levelIndex, cons
             const Level* level = manager.currentLevel.Get();
             if (!level || attempts == 0)
                 throw std::runtime_error(Named(levelIndex, model, seed) + ": the level never started");
+            outcome.ended = false;
             outcome.timeLeft = std::max(level->GetRemainTime(), 0.0f);
             outcome.earned = level->EarnedGold();
             outcome.target = level->levelOptions.goldTarget;

@@ -31,6 +31,7 @@ struct LevelBrief {
 struct LabOutcome {
     // The level's first attempt.
     bool won = false;            // at its first end
+    bool ended = true;           // false: a first-time lesson held the clock for good (an idle player)
     bool wonAfterExtra = false;  // failed, bought the extra minute, then won
     int extraTimeBought = 0;
     float timeLeft = 0.0f;  // at the first end

@@ -28,6 +28,12 @@ LabCell Cell(int range, int level, const char* model, bool won, float timeLeft, 
     return {range, level, model, 1, !extra, outcome};
 }
 
+// A run whose level never ended: a lesson held the clock with time on it.
+LabCell Stalled(LabCell cell) {
+    cell.outcome.ended = false;
+    return cell;
+}
+
 const std::vector<SeedRange> kRanges{{"tuning", 1, 4}, {"held-out", 101, 2}};
 
 TEST(LabReport, RowsPerLevelModelAndRangeWithRatesIntervalsAndQuartiles) {
@@ -36,7 +42,7 @@ TEST(LabReport, RowsPerLevelModelAndRangeWithRatesIntervalsAndQuartiles) {
          Cell(0, 1, "skilled", true, 20.0f, 210.0f), Cell(0, 1, "casual", true, 10.0f, 200.0f),
          Cell(0, 1, "skilled", true, 30.0f, 230.0f), Cell(0, 1, "skilled", true, 10.0f, 205.0f),
          Cell(1, 1, "skilled", true, 50.0f), Cell(1, 1, "skilled", false, 0.0f),
-         Cell(0, 2, "skilled", false, 0.0f)},
+         Cell(0, 2, "skilled", false, 0.0f), Stalled(Cell(0, 2, "skilled", false, 90.0f))},
         kRanges);
     const std::vector<LabRow>& rows = report.Rows();
     ASSERT_EQ(rows.size(), 4u) << "level 2 has no casual and no held-out run, so no row for them";
@@ -63,6 +69,8 @@ TEST(LabReport, RowsPerLevelModelAndRangeWithRatesIntervalsAndQuartiles) {
     EXPECT_DOUBLE_EQ(casual.attemptsMean, 1.5);
     EXPECT_EQ(casual.reached, 1);
     EXPECT_DOUBLE_EQ(rows[3].winRate, 0.0);
+    EXPECT_DOUBLE_EQ(rows[3].stalled, 0.5);
+    EXPECT_DOUBLE_EQ(rows[3].timeLeftHigh, 0.0) << "a level that never ended has no time left to count";
 
     std::ostringstream csv, svg;
     report.WriteCsv(csv);
@@ -73,9 +81,10 @@ TEST(LabReport, RowsPerLevelModelAndRangeWithRatesIntervalsAndQuartiles) {
     EXPECT_EQ(header.rfind("range,seeds,level,model,runs,reached,win_rate,win_rate_low,win_rate_high,", 0),
               0u)
         << header;
-    EXPECT_EQ(first,
-              "tuning,1-4,1,skilled,4,4,1.000,0.510,1.000,0.000,0.000,1.00,25.0,17.5,32.5,0.250,0.175,0.325,"
-              "220,200,1.100,301,60");
+    EXPECT_EQ(
+        first,
+        "tuning,1-4,1,skilled,4,4,1.000,0.510,1.000,0.000,0.000,1.00,0.000,25.0,17.5,32.5,0.250,0.175,0.325,"
+        "220,200,1.100,301,60");
     report.WriteSvg(svg, "test");
     const std::string chart = svg.str();
     const auto count = [&](const std::string& what) {

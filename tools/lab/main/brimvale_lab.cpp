@@ -60,21 +60,21 @@ struct Record {
 
 void WriteRecord(std::ostream& out, const Record& r) {
     const LabOutcome& o = r.outcome;
-    out << fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", r.level, r.model, r.seed,
-                       int(r.reached), int(o.won), int(o.wonAfterExtra), o.extraTimeBought, o.timeLeft,
-                       o.clock, o.earned, o.target, o.boardSpent, o.startGold, o.attempts, int(o.passed),
-                       o.wallSeconds);
+    out << fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", r.level, r.model, r.seed,
+                       int(r.reached), int(o.won), int(o.ended), int(o.wonAfterExtra), o.extraTimeBought,
+                       o.timeLeft, o.clock, o.earned, o.target, o.boardSpent, o.startGold, o.attempts,
+                       int(o.passed), o.wallSeconds);
     out << ' ' << r.earnedBySecond.size();
-    for (const float earned : r.earnedBySecond) out << ' ' << earned;
+    for (const float earned : r.earnedBySecond) out << fmt::format(" {}", earned);
     out << '\n';
 }
 
 bool ReadRecord(std::istream& in, Record& r) {
     LabOutcome& o = r.outcome;
     std::size_t seconds = 0;
-    if (!(in >> r.level >> r.model >> r.seed >> r.reached >> o.won >> o.wonAfterExtra >> o.extraTimeBought >>
-          o.timeLeft >> o.clock >> o.earned >> o.target >> o.boardSpent >> o.startGold >> o.attempts >>
-          o.passed >> o.wallSeconds >> seconds))
+    if (!(in >> r.level >> r.model >> r.seed >> r.reached >> o.won >> o.ended >> o.wonAfterExtra >>
+          o.extraTimeBought >> o.timeLeft >> o.clock >> o.earned >> o.target >> o.boardSpent >> o.startGold >>
+          o.attempts >> o.passed >> o.wallSeconds >> seconds))
         return false;
     r.earnedBySecond.resize(seconds);
     for (float& earned : r.earnedBySecond) in >> earned;
@@ -133,10 +133,9 @@ std::string Today() {
 void WriteRuns(const std::string& file, const std::vector<Record>& records,
                const std::vector<SeedRange>& ranges) {
     std::ofstream runs(file);
-    runs << "range,level,model,seed,reached,won,won_after_extra_time,extra_time_bought,attempts,passed,time_"
-            "left,"
-            "clock,earned,gold_target,start_gold,board_spent,wall_seconds,earned_whole_clock,earned_by_"
-            "second\n";
+    runs << "range,level,model,seed,reached,won,ended,won_after_extra_time,extra_time_bought,attempts,passed,"
+            "time_left,clock,earned,gold_target,start_gold,board_spent,wall_seconds,earned_whole_clock,"
+            "earned_by_second\n";
     for (const Record& r : records) {
         const LabOutcome& o = r.outcome;
         const auto range =
@@ -146,11 +145,12 @@ void WriteRuns(const std::string& file, const std::vector<Record>& records,
             if (!bySecond.empty()) bySecond += ';';
             bySecond += fmt::format("{}", earned);
         }
-        runs << fmt::format(
-            "{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{:.3f},{},{}\n", range->name, r.level, r.model,
-            r.seed, int(r.reached), int(o.won), int(o.wonAfterExtra), o.extraTimeBought, o.attempts,
-            int(o.passed), o.timeLeft, o.clock, o.earned, o.target, o.startGold, o.boardSpent, o.wallSeconds,
-            r.earnedBySecond.empty() ? "" : fmt::format("{}", r.earnedBySecond.back()), bySecond);
+        runs << fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{:.3f},{},{}\n", range->name,
+                            r.level, r.model, r.seed, int(r.reached), int(o.won), int(o.ended),
+                            int(o.wonAfterExtra), o.extraTimeBought, o.attempts, int(o.passed), o.timeLeft,
+                            o.clock, o.earned, o.target, o.startGold, o.boardSpent, o.wallSeconds,
+                            r.earnedBySecond.empty() ? "" : fmt::format("{}", r.earnedBySecond.back()),
+                            bySecond);
     }
 }
 
@@ -354,10 +354,9 @@ int main(int argc, char** argv) {
     }
     {
         std::ofstream out(svg);
-        lab.WriteSvg(out,
-                     fmt::format("Brimvale Café difficulty curve: each seed's own progression, {} seeds per "
-                                 "range, level and model ({})",
-                                 seeds, Today()));
+        lab.WriteSvg(out, fmt::format("Brimvale Café difficulty curve, {} seeds per range, each on its own "
+                                      "progression ({})",
+                                      seeds, Today()));
     }
     if (!runsFile.empty()) WriteRuns(runsFile, records, ranges);
     std::printf("\nwall time %.1f s on %d processes for %zu measured runs; %.1f s of level play in all\n",
