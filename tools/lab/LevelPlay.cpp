@@ -24,7 +24,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 // The board, the camera flight and the end panels take a few seconds on top of play; an
 // attempt that lasts this much longer than its clock and extra minute has stopped for good.
-constexpr float kAttemptSlack = 600.0f;
+constexpr float kAttemptSlack = 120.0f;
 
 const LevelManager& TemplateManager(const engine::AssetDatabase& content) {
     engine::GameObject* game = content.Template(kGameSceneTemplate);

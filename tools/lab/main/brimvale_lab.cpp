@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -36,13 +37,23 @@ namespace {
 
 using namespace Brimvale;
 
-// One seed's campaign for the model whose saves it plays from, and the models measured on
-// those saves: the idle player never gets past level 1, so it is measured on the skilled
-// player's saves (a player who played well, then put the phone down).
-struct Task {
+// Phase one: one seed's campaign played by a model that plays the café, which reports its own
+// runs when it was asked for. Phase two: one level of one seed played from a saved arrival — a
+// model that cannot get there itself (the idle player never passes level 1, so it plays from
+// the skilled player's save: a player who played well, then put the phone down), or, with
+// --measure, the level again with its target out of reach.
+struct Campaign {
     std::uint32_t seed = 1;
-    PlayerModel source;
-    std::vector<PlayerModel> measured;
+    PlayerModel model;
+    bool reported = true;
+};
+
+struct FromArrival {
+    std::uint32_t seed = 1;
+    int levelIndex = 0;
+    PlayerModel model, source;
+    bool run = true;          // the model's run of the level, to report
+    bool wholeClock = false;  // the whole clock's earnings, to measure
 };
 
 PlayerModel ArrivalSource(const PlayerModel& model) {
@@ -50,6 +61,7 @@ PlayerModel ArrivalSource(const PlayerModel& model) {
 }
 
 struct Record {
+    bool run = true;  // false: only the whole clock's earnings of the run with the same key
     int level = 0;
     std::string model;
     std::uint32_t seed = 0;
@@ -60,10 +72,10 @@ struct Record {
 
 void WriteRecord(std::ostream& out, const Record& r) {
     const LabOutcome& o = r.outcome;
-    out << fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", r.level, r.model, r.seed,
-                       int(r.reached), int(o.won), int(o.ended), int(o.wonAfterExtra), o.extraTimeBought,
-                       o.timeLeft, o.clock, o.earned, o.target, o.boardSpent, o.startGold, o.attempts,
-                       int(o.passed), o.wallSeconds);
+    out << fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", int(r.run), r.level, r.model,
+                       r.seed, int(r.reached), int(o.won), int(o.ended), int(o.wonAfterExtra),
+                       o.extraTimeBought, o.timeLeft, o.clock, o.earned, o.target, o.boardSpent, o.startGold,
+                       o.attempts, int(o.passed), o.wallSeconds);
     out << ' ' << r.earnedBySecond.size();
     for (const float earned : r.earnedBySecond) out << fmt::format(" {}", earned);
     out << '\n';
@@ -72,7 +84,7 @@ void WriteRecord(std::ostream& out, const Record& r) {
 bool ReadRecord(std::istream& in, Record& r) {
     LabOutcome& o = r.outcome;
     std::size_t seconds = 0;
-    if (!(in >> r.level >> r.model >> r.seed >> r.reached >> o.won >> o.ended >> o.wonAfterExtra >>
+    if (!(in >> r.run >> r.level >> r.model >> r.seed >> r.reached >> o.won >> o.ended >> o.wonAfterExtra >>
           o.extraTimeBought >> o.timeLeft >> o.clock >> o.earned >> o.target >> o.boardSpent >> o.startGold >>
           o.attempts >> o.passed >> o.wallSeconds >> seconds))
         return false;
@@ -81,46 +93,88 @@ bool ReadRecord(std::istream& in, Record& r) {
     return static_cast<bool>(in);
 }
 
-struct Plan {
-    int firstIndex = 0, lastIndex = 0;
-    bool measure = false;
-};
-
-// Plays one task: the source model's progression, then each measured model on its saves.
-void RunTask(engine::AssetDatabase& content, const Task& task, const Plan& plan, const ArrivalCache& cache,
-             const std::filesystem::path& save, std::ostream& out) {
+void PlayCampaign(const engine::AssetDatabase& content, const Campaign& task, int firstIndex, int lastIndex,
+                  const ArrivalCache& cache, const std::filesystem::path& save, std::ostream& out) {
     const std::vector<ProgressionLevel> levels =
-        PlayProgression(content, task.source, task.seed, plan.firstIndex, plan.lastIndex, cache, save);
+        PlayProgression(content, task.model, task.seed, firstIndex, lastIndex, cache, save);
+    if (!task.reported) return;
     for (const ProgressionLevel& level : levels)
-        for (const PlayerModel& model : task.measured) {
-            Record record{
-                level.levelIndex + 1, std::string(model.name), task.seed, !level.arrival.carried, {}, {}};
-            const std::uint32_t seed = LevelSeed(task.seed, level.levelIndex);
-            if (model.name == task.source.name)
-                record.outcome = level.outcome;
-            else
-                record.outcome = PlayLevel(content, level.levelIndex, model, seed, level.arrival.save,
-                                           PlayUntil::FirstEnd, save)
-                                     .outcome;
-            if (plan.measure) {
-                const TargetOutOfReach lifted(content, level.levelIndex);
-                record.earnedBySecond = PlayLevel(content, level.levelIndex, model, seed, level.arrival.save,
-                                                  PlayUntil::FirstEnd, save, true)
-                                            .earnedBySecond;
-            }
-            WriteRecord(out, record);
-        }
+        WriteRecord(out, {true,
+                          level.levelIndex + 1,
+                          std::string(task.model.name),
+                          task.seed,
+                          !level.arrival.carried,
+                          level.outcome,
+                          {}});
 }
 
-// One worker process: takes the next task until none is left, and writes its records.
-int Work(engine::AssetDatabase& content, const std::vector<Task>& tasks, std::atomic<std::size_t>& next,
-         const Plan& plan, const ArrivalCache& cache, const std::filesystem::path& out) {
-    std::ofstream lines(out);
-    const auto save = std::filesystem::temp_directory_path() / ("brimvale-lab-" + std::to_string(::getpid()));
-    for (std::size_t i = next++; i < tasks.size(); i = next++)
-        RunTask(content, tasks[i], plan, cache, save, lines);
-    lines.flush();
-    return lines.good() ? 0 : 1;
+void PlayFromArrival(engine::AssetDatabase& content, const FromArrival& task, const ArrivalCache& cache,
+                     const std::filesystem::path& save, std::ostream& out) {
+    const std::optional<Arrival> arrival = cache.Find(task.levelIndex, task.source.name, task.seed);
+    if (!arrival)
+        throw std::runtime_error(fmt::format("no {} save of seed {} at level {}", task.source.name, task.seed,
+                                             task.levelIndex + 1));
+    const std::uint32_t seed = LevelSeed(task.seed, task.levelIndex);
+    Record record{
+        task.run, task.levelIndex + 1, std::string(task.model.name), task.seed, !arrival->carried, {}, {}};
+    if (task.run)
+        record.outcome =
+            PlayLevel(content, task.levelIndex, task.model, seed, arrival->save, PlayUntil::FirstEnd, save)
+                .outcome;
+    if (task.wholeClock) {
+        const TargetOutOfReach lifted(content, task.levelIndex);
+        record.earnedBySecond = PlayLevel(content, task.levelIndex, task.model, seed, arrival->save,
+                                          PlayUntil::FirstEnd, save, true)
+                                    .earnedBySecond;
+    }
+    WriteRecord(out, record);
+}
+
+// Plays `count` tasks on up to `jobs` worker processes and gathers the records they write. A
+// task goes to whichever worker is free (a seed that needs retries takes longer), through a
+// counter the workers share. False when a worker failed.
+bool RunPool(std::size_t count, int jobs, const std::filesystem::path& scratch,
+             const std::function<void(std::size_t, const std::filesystem::path&, std::ostream&)>& play,
+             std::vector<Record>& records) {
+    void* shared = ::mmap(nullptr, sizeof(std::atomic<std::size_t>), PROT_READ | PROT_WRITE,
+                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw std::runtime_error("mmap: cannot share the task counter");
+    auto* next = new (shared) std::atomic<std::size_t>(0);
+    const int workers = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(jobs), count));
+    std::vector<pid_t> children;
+    for (int w = 0; w < workers; ++w) {
+        const pid_t child = ::fork();
+        if (child < 0) throw std::runtime_error("fork: cannot start a worker");
+        if (child == 0) {
+            int status = 1;
+            try {
+                std::ofstream lines(scratch / std::to_string(w));
+                const auto save = scratch / ("save-" + std::to_string(w));
+                for (std::size_t i = (*next)++; i < count; i = (*next)++) play(i, save, lines);
+                lines.flush();
+                status = lines.good() ? 0 : 1;
+            } catch (const std::exception& error) {
+                std::cerr << "brimvale-lab: " << error.what() << '\n';
+            }
+            std::fflush(nullptr);
+            ::_exit(status);
+        }
+        children.push_back(child);
+    }
+    bool failed = false;
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    ::munmap(shared, sizeof(std::atomic<std::size_t>));
+    for (int w = 0; w < workers; ++w) {
+        std::ifstream in(scratch / std::to_string(w));
+        for (Record r; ReadRecord(in, r);) records.push_back(r);
+        in.close();
+        std::filesystem::remove(scratch / std::to_string(w));
+    }
+    return !failed;
 }
 
 std::string Today() {
@@ -235,7 +289,7 @@ int main(int argc, char** argv) {
         std::cerr << "brimvale-lab: --from " << firstLevel << " is past --to " << lastLevel << '\n';
         return 2;
     }
-    const Plan plan{firstLevel - 1, lastLevel - 1, measure};
+    const int firstIndex = firstLevel - 1, lastIndex = lastLevel - 1;
 
     const auto scratch =
         std::filesystem::temp_directory_path() / ("brimvale-lab-out-" + std::to_string(::getpid()));
@@ -247,80 +301,67 @@ int main(int argc, char** argv) {
                              build, ArrivalKeys(contentDir, content, lastLevel + 1, build));
     cache.Prune();
 
-    std::vector<Task> tasks;
+    std::vector<Campaign> campaigns;
+    std::vector<FromArrival> fromArrivals;
     for (const SeedRange& range : ranges)
-        for (int s = 0; s < range.count; ++s)
+        for (int s = 0; s < range.count; ++s) {
+            const std::uint32_t seed = range.first + static_cast<std::uint32_t>(s);
             for (const PlayerModel& model : models) {
                 const PlayerModel source = ArrivalSource(model);
-                const std::uint32_t seed = range.first + static_cast<std::uint32_t>(s);
-                auto task = std::find_if(tasks.begin(), tasks.end(), [&](const Task& t) {
-                    return t.seed == seed && t.source.name == source.name;
-                });
-                if (task == tasks.end()) task = tasks.insert(tasks.end(), Task{seed, source, {}});
-                task->measured.push_back(model);
+                const bool own = source.name == model.name;
+                const auto campaign = std::find_if(
+                    campaigns.begin(), campaigns.end(),
+                    [&](const Campaign& c) { return c.seed == seed && c.model.name == source.name; });
+                if (campaign == campaigns.end())
+                    campaigns.push_back({seed, source, own});
+                else
+                    campaign->reported |= own;
+                if (!own || measure)
+                    for (int level = firstIndex; level <= lastIndex; ++level)
+                        fromArrivals.push_back({seed, level, model, source, !own, measure});
             }
-    const int workers = std::min<int>(jobsAtOnce, static_cast<int>(tasks.size()));
+        }
     std::cout << fmt::format(
                      "brimvale-lab: levels {}-{}, {} models, {} on {} processes; arrival saves in {}",
                      firstLevel, lastLevel, models.size(),
                      ranges.size() > 1 ? ranges[0].Label() + " and " + ranges[1].Label() : ranges[0].Label(),
-                     workers, noCache ? std::string("a temporary folder") : cache.BuildFolder().string())
+                     jobsAtOnce, noCache ? std::string("a temporary folder") : cache.BuildFolder().string())
               << std::endl;
 
     const auto started = std::chrono::steady_clock::now();
-    // The next task to take, shared by the workers: a seed that needs retries takes longer,
-    // so tasks go to whoever is free rather than in fixed shares.
-    void* shared = ::mmap(nullptr, sizeof(std::atomic<std::size_t>), PROT_READ | PROT_WRITE,
-                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (shared == MAP_FAILED) {
-        std::perror("brimvale-lab: mmap");
-        return 1;
-    }
-    auto* next = new (shared) std::atomic<std::size_t>(0);
-    std::vector<pid_t> children;
-    for (int w = 0; w < workers; ++w) {
-        const pid_t child = ::fork();
-        if (child < 0) {
-            std::perror("brimvale-lab: fork");
-            return 1;
-        }
-        if (child == 0) {
-            int status = 1;
-            try {
-                status = Work(content, tasks, *next, plan, cache, scratch / std::to_string(w));
-            } catch (const std::exception& error) {
-                std::cerr << "brimvale-lab: " << error.what() << '\n';
-            }
-            std::fflush(nullptr);
-            ::_exit(status);
-        }
-        children.push_back(child);
-    }
-    bool failed = false;
-    for (pid_t child : children) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-    }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-
     std::vector<Record> records;
-    for (int w = 0; w < workers; ++w) {
-        std::ifstream in(scratch / std::to_string(w));
-        for (Record r; ReadRecord(in, r);) records.push_back(r);
-    }
+    bool finished = RunPool(
+        campaigns.size(), jobsAtOnce, scratch,
+        [&](std::size_t i, const std::filesystem::path& save, std::ostream& out) {
+            PlayCampaign(content, campaigns[i], firstIndex, lastIndex, cache, save, out);
+        },
+        records);
+    finished = finished && RunPool(
+                               fromArrivals.size(), jobsAtOnce, scratch,
+                               [&](std::size_t i, const std::filesystem::path& save, std::ostream& out) {
+                                   PlayFromArrival(content, fromArrivals[i], cache, save, out);
+                               },
+                               records);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::filesystem::remove_all(scratch);
-    std::size_t expected = 0;
-    for (const Task& task : tasks)
-        expected += task.measured.size() * static_cast<std::size_t>(lastLevel - firstLevel + 1);
-    if (failed || records.size() != expected) {
+
+    // A whole clock's earnings join the run they measured.
+    const auto key = [](const Record& r) { return std::tie(r.level, r.model, r.seed); };
+    std::sort(records.begin(), records.end(), [&](const Record& a, const Record& b) {
+        return key(a) != key(b) ? key(a) < key(b) : a.run > b.run;
+    });
+    for (std::size_t i = 0; i + 1 < records.size(); ++i)
+        if (records[i].run && !records[i + 1].run && key(records[i]) == key(records[i + 1]))
+            records[i].earnedBySecond = records[i + 1].earnedBySecond;
+    std::erase_if(records, [](const Record& r) { return !r.run; });
+    const std::size_t expected =
+        models.size() * static_cast<std::size_t>(lastLevel - firstLevel + 1) *
+        static_cast<std::size_t>(ranges[0].count + (ranges.size() > 1 ? ranges[1].count : 0));
+    if (!finished || records.size() != expected) {
         std::cerr << "brimvale-lab: " << expected - std::min(expected, records.size()) << " of " << expected
                   << " runs did not finish\n";
         return 1;
     }
-    std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
-        return std::tie(a.level, a.model, a.seed) < std::tie(b.level, b.model, b.seed);
-    });
 
     std::vector<LabCell> cells;
     double runSeconds = 0.0;
@@ -360,7 +401,7 @@ int main(int argc, char** argv) {
     }
     if (!runsFile.empty()) WriteRuns(runsFile, records, ranges);
     std::printf("\nwall time %.1f s on %d processes for %zu measured runs; %.1f s of level play in all\n",
-                wall, workers, records.size(), runSeconds);
+                wall, jobsAtOnce, records.size(), runSeconds);
     std::cout << "wrote " << csv.string() << " and " << svg.string() << std::endl;
     return 0;
 }
