@@ -122,6 +122,13 @@ TEST(Lab, BadFlagsAreRefusedSayingWhy) {
         EXPECT_EQ(run.exitCode, 2) << c.args;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
+    const auto file = testing_support::FreshTempDir("lab-cache-file") / "a-file";
+    std::ofstream(file) << "not a folder";
+    const auto unwritable =
+        testing_support::RunExecutable(BRIMVALE_LAB, "--seeds 1 --cache " + file.string());
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_NE(unwritable.output.find("brimvale-lab: "), std::string::npos) << unwritable.output;
+    EXPECT_NE(unwritable.output.find(file.string()), std::string::npos) << unwritable.output;
 }
 #endif
 

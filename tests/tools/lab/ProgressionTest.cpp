@@ -5,7 +5,10 @@
 
 #include <filesystem>
 
+#include "src/boot/GameContent.h"
 #include "src/core/SaveLoadManager.h"
+#include "src/game/flow/Level.h"
+#include "src/game/flow/LevelManager.h"
 #include "tests/common/ExecutableRun.h"
 #include "tests/common/GameWorld.h"
 #include "tools/lab/ArrivalKeys.h"
@@ -69,6 +72,12 @@ TEST(Progression, APlayerWhoCannotPassALevelRetriesThenIsCarriedPastIt) {
     const ArrivalCache cache(dir / "cache", 1,
                              ArrivalKeys(BRIMVALE_SOURCE_DIR "/content", world.content(), 4, 1));
     const TargetOutOfReach unwinnable(world.content(), 1);
+    // A short clock: the retries are what is tested, not the level.
+    world.content()
+        .Template(kGameSceneTemplate)
+        ->GetComponentInChildren<LevelManager>(true)
+        ->levels.at(1)
+        ->levelOptions.levelTime = 10.0f;
     const std::vector<ProgressionLevel> levels =
         PlayProgression(world.content(), PlayerModel::Skilled(), 5, 1, 2, cache, dir / "save");
     ASSERT_EQ(levels.size(), 2u);

@@ -17,9 +17,9 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
@@ -294,54 +294,65 @@ int main(int argc, char** argv) {
     const auto scratch =
         std::filesystem::temp_directory_path() / ("brimvale-lab-out-" + std::to_string(::getpid()));
     std::filesystem::create_directories(scratch);
-    const std::uint64_t build = BuildHash();
-    const ArrivalCache cache(noCache            ? scratch / "cache"
-                             : cacheDir.empty() ? ArrivalCache::DefaultRoot()
-                                                : std::filesystem::path(cacheDir),
-                             build, ArrivalKeys(contentDir, content, lastLevel + 1, build));
-    cache.Prune();
-
-    std::vector<Campaign> campaigns;
-    std::vector<FromArrival> fromArrivals;
-    for (const SeedRange& range : ranges)
-        for (int s = 0; s < range.count; ++s) {
-            const std::uint32_t seed = range.first + static_cast<std::uint32_t>(s);
-            for (const PlayerModel& model : models) {
-                const PlayerModel source = ArrivalSource(model);
-                const bool own = source.name == model.name;
-                const auto campaign = std::find_if(
-                    campaigns.begin(), campaigns.end(),
-                    [&](const Campaign& c) { return c.seed == seed && c.model.name == source.name; });
-                if (campaign == campaigns.end())
-                    campaigns.push_back({seed, source, own});
-                else
-                    campaign->reported |= own;
-                if (!own || measure)
-                    for (int level = firstIndex; level <= lastIndex; ++level)
-                        fromArrivals.push_back({seed, level, model, source, !own, measure});
-            }
-        }
-    std::cout << fmt::format(
-                     "brimvale-lab: levels {}-{}, {} models, {} on {} processes; arrival saves in {}",
-                     firstLevel, lastLevel, models.size(),
-                     ranges.size() > 1 ? ranges[0].Label() + " and " + ranges[1].Label() : ranges[0].Label(),
-                     jobsAtOnce, noCache ? std::string("a temporary folder") : cache.BuildFolder().string())
-              << std::endl;
-
+    // Whatever stops the lab here (an unreadable content file, a cache folder it cannot
+    // write, a worker it cannot start) is said in one line.
     const auto started = std::chrono::steady_clock::now();
     std::vector<Record> records;
-    bool finished = RunPool(
-        campaigns.size(), jobsAtOnce, scratch,
-        [&](std::size_t i, const std::filesystem::path& save, std::ostream& out) {
-            PlayCampaign(content, campaigns[i], firstIndex, lastIndex, cache, save, out);
-        },
-        records);
-    finished = finished && RunPool(
-                               fromArrivals.size(), jobsAtOnce, scratch,
-                               [&](std::size_t i, const std::filesystem::path& save, std::ostream& out) {
-                                   PlayFromArrival(content, fromArrivals[i], cache, save, out);
-                               },
-                               records);
+    bool finished = false;
+    try {
+        const std::uint64_t build = BuildHash();
+        const ArrivalCache cache(noCache            ? scratch / "cache"
+                                 : cacheDir.empty() ? ArrivalCache::DefaultRoot()
+                                                    : std::filesystem::path(cacheDir),
+                                 build, ArrivalKeys(contentDir, content, lastLevel + 1, build));
+        cache.Prune();
+
+        std::vector<Campaign> campaigns;
+        std::vector<FromArrival> fromArrivals;
+        for (const SeedRange& range : ranges)
+            for (int s = 0; s < range.count; ++s) {
+                const std::uint32_t seed = range.first + static_cast<std::uint32_t>(s);
+                for (const PlayerModel& model : models) {
+                    const PlayerModel source = ArrivalSource(model);
+                    const bool own = source.name == model.name;
+                    const auto campaign = std::find_if(
+                        campaigns.begin(), campaigns.end(),
+                        [&](const Campaign& c) { return c.seed == seed && c.model.name == source.name; });
+                    if (campaign == campaigns.end())
+                        campaigns.push_back({seed, source, own});
+                    else
+                        campaign->reported |= own;
+                    if (!own || measure)
+                        for (int level = firstIndex; level <= lastIndex; ++level)
+                            fromArrivals.push_back({seed, level, model, source, !own, measure});
+                }
+            }
+        std::cout << fmt::format(
+                         "brimvale-lab: levels {}-{}, {} models, {} on {} processes; arrival saves in {}",
+                         firstLevel, lastLevel, models.size(),
+                         ranges.size() > 1 ? ranges[0].Label() + " and " + ranges[1].Label()
+                                           : ranges[0].Label(),
+                         jobsAtOnce,
+                         noCache ? std::string("a temporary folder") : cache.BuildFolder().string())
+                  << std::endl;
+
+        finished = RunPool(
+            campaigns.size(), jobsAtOnce, scratch,
+            [&](std::size_t i, const std::filesystem::path& save, std::ostream& out) {
+                PlayCampaign(content, campaigns[i], firstIndex, lastIndex, cache, save, out);
+            },
+            records);
+        finished = finished && RunPool(
+                                   fromArrivals.size(), jobsAtOnce, scratch,
+                                   [&](std::size_t i, const std::filesystem::path& save, std::ostream& out) {
+                                       PlayFromArrival(content, fromArrivals[i], cache, save, out);
+                                   },
+                                   records);
+    } catch (const std::exception& error) {
+        std::cerr << "brimvale-lab: " << error.what() << '\n';
+        std::filesystem::remove_all(scratch);
+        return 1;
+    }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::filesystem::remove_all(scratch);
 
