@@ -1,6 +1,7 @@
 #include "tools/lab/ArrivalKeys.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -25,19 +26,23 @@ std::string ReadFile(const std::filesystem::path& file) {
 }  // namespace
 
 Hash64& Hash64::Add(std::string_view bytes) {
-    for (const char c : bytes) {
-        _value ^= static_cast<unsigned char>(c);
-        _value *= 1099511628211ull;
+    // Eight bytes at a time: the lab hashes its own executable, over 100 MB in a debug build.
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        Add(word);
     }
+    std::uint64_t tail = 0;
+    if (at < bytes.size()) std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
+    Add(tail);
     // The length too, so that "ab"+"c" and "a"+"bc" differ.
     return Add(static_cast<std::uint64_t>(bytes.size()));
 }
 
 Hash64& Hash64::Add(std::uint64_t value) {
-    for (int i = 0; i < 8; ++i) {
-        _value ^= (value >> (8 * i)) & 0xffu;
-        _value *= 1099511628211ull;
-    }
+    _value = (_value ^ value) * 1099511628211ull;
+    _value ^= _value >> 29;
     return *this;
 }
 

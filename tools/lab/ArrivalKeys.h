@@ -16,7 +16,7 @@ class AssetDatabase;
 
 namespace Brimvale {
 
-// FNV-1a, 64 bits: a cache key, not a defence against anyone.
+// FNV-1a's multiply over 64-bit words, folded: a cache key, not a defence against anyone.
 class Hash64 {
 public:
     Hash64& Add(std::string_view bytes);

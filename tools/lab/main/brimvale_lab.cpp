@@ -259,6 +259,10 @@ int main(int argc, char** argv) {
         }
         models.push_back(*model);
     }
+    if (lastLevel != 0 && firstLevel > lastLevel) {
+        std::cerr << "brimvale-lab: --from " << firstLevel << " is past --to " << lastLevel << '\n';
+        return 2;
+    }
     if (measure && runsFile.empty()) {
         std::cerr << "brimvale-lab: --measure writes its figures to --runs FILE; name one\n";
         return 2;
