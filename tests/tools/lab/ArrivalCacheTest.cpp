@@ -101,6 +101,8 @@ TEST(ArrivalCache, ADamagedEntryIsReportedAndCountsAsMissing) {
     EXPECT_TRUE(cache.Find(1, "skilled", 3)) << "kept again over the damaged one";
 }
 
+// Emscripten's libc++ sets a folder's time centuries off, and the web build has no lab to prune.
+#ifndef __EMSCRIPTEN__
 TEST(ArrivalCache, PruningRemovesOnlyOtherBuildsUnusedForADayBeyondTheThreeUsedLast) {
     const auto dir = testing_support::FreshTempDir("arrival-cache-prune");
     const auto now = std::filesystem::file_time_type::clock::now();
@@ -121,6 +123,7 @@ TEST(ArrivalCache, PruningRemovesOnlyOtherBuildsUnusedForADayBeyondTheThreeUsedL
     EXPECT_FALSE(std::filesystem::exists(dir / "old-2"));
     EXPECT_FALSE(std::filesystem::exists(dir / "old-3"));
 }
+#endif
 
 }  // namespace
 }  // namespace Brimvale

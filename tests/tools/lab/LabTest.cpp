@@ -19,6 +19,7 @@
 namespace Brimvale {
 namespace {
 
+#ifdef BRIMVALE_LAB
 using Row = std::map<std::string, std::string>;
 
 std::vector<Row> ReadCsv(const std::filesystem::path& file) {
@@ -52,7 +53,6 @@ bool PrintsLine(const std::string& output, const std::vector<std::string>& parts
     return false;
 }
 
-#ifdef BRIMVALE_LAB
 TEST(Lab, EveryLevelIsWonBySkillOnEverySeedAndLostByIdlingAndALaterRunStartsFromTheCache) {
     const auto dir = testing_support::FreshTempDir("lab-quick");
     const std::string cache = " --cache " + (dir / "cache").string();
