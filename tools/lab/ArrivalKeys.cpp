@@ -9,8 +9,8 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "src/boot/GameContent.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 
 namespace Brimvale {
 namespace {

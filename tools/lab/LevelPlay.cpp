@@ -12,9 +12,9 @@
 #include "src/boot/GameContent.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/DebugEntryQueue.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "tools/autoplay/AutoPlayer.h"
 

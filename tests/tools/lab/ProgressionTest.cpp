@@ -7,8 +7,8 @@
 
 #include "src/boot/GameContent.h"
 #include "src/core/SaveLoadManager.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "tests/common/ExecutableRun.h"
 #include "tests/common/GameWorld.h"
 #include "tools/lab/ArrivalKeys.h"
