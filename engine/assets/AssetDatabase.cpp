@@ -27,20 +27,18 @@ struct ParsedFile {
 
 ParsedFile Parse(const ContentFile& file, LoadReport& report) {
     ParsedFile parsed{file.path, {}, false};
-    if (const auto tooDeep = FindTooDeepNesting(file.text)) {
-        report.Add(file.path, *tooDeep, TooDeepMessage(*tooDeep));
-        return parsed;
-    }
-    try {
-        parsed.json = Json::parse(file.text);
-        parsed.ok = true;
-    } catch (const Json::parse_error& e) {
+    const JsonParseResult result = ParseJson(file.text, parsed.json);
+    if (result.tooDeep) {
+        report.Add(file.path, *result.tooDeep, TooDeepMessage(*result.tooDeep));
+    } else if (!result.parseError.empty()) {
         // nlohmann's message already says "parse error at line L, column C: ..."; drop its tag.
-        std::string message = e.what();
+        std::string message = result.parseError;
         if (const auto tagEnd = message.find("] ");
             message.starts_with("[json.exception") && tagEnd != std::string::npos)
             message.erase(0, tagEnd + 2);
         report.Add(file.path, "", "invalid JSON: " + message);
+    } else {
+        parsed.ok = true;
     }
     return parsed;
 }

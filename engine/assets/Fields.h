@@ -55,6 +55,8 @@
 //   std::vector<X>  an array of X
 //   records         an object of the record's own fields (any type with a Describe)
 //   Json            any JSON value, kept as it is
+//   const Json*     the JSON value itself, in the document being read: for a reader that walks
+//                   it later, while the document lives, without copying it. Written as a copy
 // Reading a record overwrites only the fields the JSON names; a vector is replaced whole.
 // Needs nlohmann_json, glm and the engine core.
 
@@ -69,6 +71,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -194,10 +197,10 @@ public:
     }
 
     const std::vector<Field>& List() const { return _fields; }
+    // By hash: a read looks up every key of the document.
     const Field* Find(std::string_view name) const {
-        for (const Field& field : _fields)
-            if (field.name == name) return &field;
-        return nullptr;
+        const auto it = _byName.find(name);
+        return it == _byName.end() ? nullptr : &_fields[it->second];
     }
     void RunAfterRead(T& object, ReadContext& context) const {
         for (const auto& hook : _afterRead) hook(object, context);
@@ -223,12 +226,18 @@ private:
 
     Fields& Add(std::string name, std::function<void(T&, const Json&, ReadContext&)> read,
                 std::function<Json(const T&)> write) {
-        if (Find(name)) throw std::logic_error("field '" + name + "' is described twice");
+        if (!_byName.emplace(name, _fields.size()).second)
+            throw std::logic_error("field '" + name + "' is described twice");
         _fields.push_back(Field{std::move(name), std::move(read), std::move(write)});
         return *this;
     }
 
     std::vector<Field> _fields;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> _byName;  // into _fields
     std::vector<std::function<void(T&, ReadContext&)>> _afterRead;
 };
 
@@ -395,6 +404,8 @@ template <class V>
 void ReadValue(const Json& json, V& into, ReadContext& context) {
     if constexpr (std::is_same_v<V, Json>) {
         into = json;
+    } else if constexpr (std::is_same_v<V, const Json*>) {
+        into = &json;
     } else if constexpr (std::is_same_v<V, bool>) {
         detail::ReadBool(json, into, context);
     } else if constexpr (std::is_enum_v<V>) {
@@ -475,6 +486,8 @@ template <class V>
 Json WriteValue(const V& value) {
     if constexpr (std::is_same_v<V, Json>) {
         return value;
+    } else if constexpr (std::is_same_v<V, const Json*>) {
+        return value ? *value : Json(nullptr);
     } else if constexpr (std::is_enum_v<V>) {
         return Json(static_cast<std::underlying_type_t<V>>(value));
     } else if constexpr (std::is_same_v<V, float>) {
