@@ -1,5 +1,7 @@
 #include "bench/GameStart.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -43,10 +45,12 @@ void PrepareSave(const ScratchDir& save, bool fresh) {
 }
 
 std::string CheckCafeFirstFrame() {
+    // fmt rather than a literal joined to a temporary string, which gcc 12's release build
+    // warns about (-Wrestrict) inside the library.
     if (!LevelStateAfter(kCafeFirstFrame - 1).empty())
-        return "the café starts before frame " + std::to_string(kCafeFirstFrame);
+        return fmt::format("the café starts before frame {}", kCafeFirstFrame);
     if (LevelStateAfter(kCafeFirstFrame).empty())
-        return "the café has not started by frame " + std::to_string(kCafeFirstFrame);
+        return fmt::format("the café has not started by frame {}", kCafeFirstFrame);
     return {};
 }
 

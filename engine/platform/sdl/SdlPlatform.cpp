@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include <GLES3/gl3.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <future>
@@ -22,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/sdl/SdlLibraries.h"
 
 namespace engine {
 
@@ -73,9 +73,6 @@ std::string StartVideo() {
         return "no OpenGL ES driver (" + reason +
                "); the Mesa drivers (libgl1-mesa-dri, libegl-mesa0) provide one";
     }
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-        Log::Warning(std::string("PNG support does not load (") + IMG_GetError() +
-                     "); screenshots will fail");
     started = true;
     return {};
 }
@@ -360,6 +357,14 @@ bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file, std::string&
         error = "no frame has been drawn yet, so there is nothing to write to " + file.string();
         return false;
     }
+    // SDL_image, with its codecs, is opened for the first picture written, not with the window.
+    std::string unloaded;
+    const ImageLibrary* image = ImageFunctions(unloaded);
+    if (!image || (image->IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        error = "cannot write " + file.string() + ": PNG support does not load (" +
+                (image ? std::string(IMG_GetError()) : unloaded) + ")";
+        return false;
+    }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(frame.rgba.data()), frame.width,
                                            frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -367,7 +372,7 @@ bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file, std::string&
         error = "cannot hold the frame for " + file.string() + ": " + SdlError();
         return false;
     }
-    const bool written = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    const bool written = image->IMG_SavePNG(surface, file.string().c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!written) error = "cannot write " + file.string() + ": " + IMG_GetError();
     return written;
