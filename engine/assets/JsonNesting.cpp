@@ -13,6 +13,8 @@ namespace {
 // at the fault, so a parse that succeeds builds no pointer at all.
 class BoundedBuilder {
 public:
+    static constexpr std::size_t kMembersReserved = 4;
+
     using number_integer_t = Json::number_integer_t;
     using number_unsigned_t = Json::number_unsigned_t;
     using number_float_t = Json::number_float_t;
@@ -33,7 +35,18 @@ public:
     bool start_object(std::size_t) { return Open(Json::value_t::object); }
     bool start_array(std::size_t) { return Open(Json::value_t::array); }
     bool key(string_t& name) {
-        _slot = &(*_open.back())[std::move(name)];
+        // As the tree's own operator[]: a repeated key keeps its place and takes the last value.
+        auto& members = _open.back()->get_ref<Json::object_t&>();
+        for (auto& member : members)
+            if (member.first == name) {
+                _slot = &member.second;
+                return true;
+            }
+        // Its keys are const, so growing an object copies every key it has: room for the
+        // first few from the start.
+        if (members.empty()) members.reserve(kMembersReserved);
+        members.emplace_back(std::move(name), nullptr);
+        _slot = &members.back().second;
         return true;
     }
     bool end_object() { return Close(); }

@@ -43,18 +43,18 @@ void* OpenLibrary(const char* file, std::string& error) {
     return handle;
 }
 
-#define BRIMVALE_SDL_BIND(name)                                                                \
-    if (loaded.error.empty() &&                                                                \
+#define BRIMVALE_SDL_BIND(name)                                                               \
+    if (loaded.error.empty() &&                                                               \
         !(loaded.functions.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)))) \
         loaded.error = std::string(file) + " has no " #name;
-#define BRIMVALE_SDL_OPEN(Library, fileName, FUNCTIONS)        \
-    [] {                                                       \
-        Opened<Library> loaded;                                \
-        const char* file = fileName;                           \
-        if (void* handle = OpenLibrary(file, loaded.error)) {  \
-            FUNCTIONS(BRIMVALE_SDL_BIND)                       \
-        }                                                      \
-        return loaded;                                         \
+#define BRIMVALE_SDL_OPEN(Library, fileName, FUNCTIONS)       \
+    [] {                                                      \
+        Opened<Library> loaded;                               \
+        const char* file = fileName;                          \
+        if (void* handle = OpenLibrary(file, loaded.error)) { \
+            FUNCTIONS(BRIMVALE_SDL_BIND)                      \
+        }                                                     \
+        return loaded;                                        \
     }()
 
 #endif
