@@ -15,8 +15,8 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& job)
     const auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < count;) job(i);
     };
-    const std::size_t threads =
-        std::min<std::size_t>({count, std::max(1u, std::thread::hardware_concurrency()), kMaxParallelThreads});
+    const std::size_t threads = std::min<std::size_t>(
+        {count, std::max(1u, std::thread::hardware_concurrency()), kMaxParallelThreads});
     std::vector<std::jthread> helpers;
     for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
     work();
