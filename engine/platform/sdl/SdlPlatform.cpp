@@ -114,8 +114,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
         std::async(std::launch::deferred, [&icons] { return &SharedAtlas(icons); });
 #else
     // The icons are drawn while SDL opens the window: start-up waits for the slower of the two.
-    std::future<const IconAtlas*> atlas =
-        std::async(std::launch::async, [&icons] { return &SharedAtlas(icons); });
+    // SDL_ttf and SDL_mixer, with the libraries behind them, are opened on the same thread
+    // meanwhile, for the renderer's text and the sound the game opens next.
+    std::future<const IconAtlas*> atlas = std::async(std::launch::async, [&icons] {
+        std::string unused;
+        TtfFunctions(unused);
+        MixerFunctions(unused);
+        return &SharedAtlas(icons);
+    });
 #endif
     error = StartVideo();
     if (!error.empty()) return nullptr;
@@ -151,11 +157,6 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
         return nullptr;
     }
     if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("no vsync on this display; frames are paced by the clock");
-    // The window shows the game's colours at once, before the renderer's shaders are
-    // built and the icons are waited for; the first picture of the game follows.
-    glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(platform->_window);
 
     try {
         platform->_renderer = std::make_unique<GlRenderer>(*atlas.get());
@@ -324,9 +325,16 @@ void SdlPlatform::Present(Scene& scene) {
         _skipped = &scene;
         return;
     }
-    const PixelRect& viewport = _letterbox.Viewport();
-    _renderer->DrawScene(scene, viewport.width, viewport.height);
-    _renderer->Composite(_letterbox, kBarColor);
+    if (GlRenderer::CanDrawStraight(scene)) {
+        // The boot screen: straight into the window. Its picture is drawn only if it is read.
+        _renderer->DrawStraight(scene, _letterbox, kBarColor);
+        _skipped = &scene;
+    } else {
+        const PixelRect& viewport = _letterbox.Viewport();
+        _renderer->DrawScene(scene, viewport.width, viewport.height);
+        _renderer->Composite(_letterbox, kBarColor);
+        _skipped = nullptr;
+    }
     if (overlay) overlay();
     SDL_GL_SwapWindow(_window);
 }
