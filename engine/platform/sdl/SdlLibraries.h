@@ -14,20 +14,21 @@
 
 #include <string>
 
-#define BRIMVALE_SDL_MIXER_FUNCTIONS(X)                                                           \
-    X(Mix_OpenAudio)                                                                              \
-    X(Mix_QuerySpec)                                                                              \
-    X(Mix_AllocateChannels)                                                                       \
-    X(Mix_ChannelFinished)                                                                        \
-    X(Mix_HaltChannel) X(Mix_FreeChunk) X(Mix_CloseAudio) X(Mix_QuickLoad_RAW) X(Mix_PlayChannel) \
-        X(Mix_Playing) X(Mix_Volume)
-#define BRIMVALE_SDL_TTF_FUNCTIONS(X)                                                              \
-    X(TTF_Init)                                                                                    \
-    X(TTF_Quit)                                                                                    \
-    X(TTF_OpenFontRW)                                                                              \
-    X(TTF_CloseFont)                                                                               \
-    X(TTF_SetFontHinting) X(TTF_SetFontStyle) X(TTF_SizeUTF8) X(TTF_FontAscent) X(TTF_FontDescent) \
-        X(TTF_FontLineSkip) X(TTF_RenderUTF8_Blended)
+#define BRIMVALE_SDL_MIXER_FUNCTIONS(X) \
+    X(Mix_OpenAudio)                    \
+    X(Mix_QuerySpec)                    \
+    X(Mix_AllocateChannels)             \
+    X(Mix_ChannelFinished)              \
+    X(Mix_HaltChannel)                  \
+    X(Mix_FreeChunk) X(Mix_CloseAudio) X(Mix_QuickLoad_RAW) X(Mix_PlayChannel) X(Mix_Playing) X(Mix_Volume)
+#define BRIMVALE_SDL_TTF_FUNCTIONS(X) \
+    X(TTF_Init)                       \
+    X(TTF_Quit)                       \
+    X(TTF_OpenFontRW)                 \
+    X(TTF_CloseFont)                  \
+    X(TTF_SetFontHinting)             \
+    X(TTF_SetFontStyle)               \
+    X(TTF_SizeUTF8) X(TTF_FontAscent) X(TTF_FontDescent) X(TTF_FontLineSkip) X(TTF_RenderUTF8_Blended)
 #define BRIMVALE_SDL_IMAGE_FUNCTIONS(X) X(IMG_Init) X(IMG_SavePNG)
 
 #define BRIMVALE_SDL_FUNCTION_POINTER(name) decltype(&::name) name = nullptr;
