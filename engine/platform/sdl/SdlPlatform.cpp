@@ -114,18 +114,25 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
         std::async(std::launch::deferred, [&icons] { return &SharedAtlas(icons); });
 #else
     // The icons are drawn while SDL opens the window: start-up waits for the slower of the two.
-    // SDL_ttf and SDL_mixer, with the libraries behind them, are opened on the same thread
-    // meanwhile, for the renderer's text and the sound the game opens next.
+    // SDL_ttf, with the libraries behind it, is opened on the same thread for the renderer's
+    // text; SDL_mixer, which the renderer does not wait for, on one of its own, for the sound
+    // the game opens next.
     std::future<const IconAtlas*> atlas = std::async(std::launch::async, [&icons] {
         std::string unused;
         TtfFunctions(unused);
-        MixerFunctions(unused);
         return &SharedAtlas(icons);
+    });
+    std::future<void> mixer = std::async(std::launch::async, [] {
+        std::string unused;
+        MixerFunctions(unused);
     });
 #endif
     error = StartVideo();
     if (!error.empty()) return nullptr;
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options.fixedTimeStep));
+#ifndef __EMSCRIPTEN__
+    platform->_mixerOpening = std::move(mixer);
+#endif
     platform->_drawOnlyWhatIsRead = options.drawOnlyWhatIsRead && (options.hidden || UnseenDisplay());
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
