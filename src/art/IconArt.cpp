@@ -59,7 +59,7 @@ struct CupColours {
     std::uint32_t cupShade, cupLight, handleShade, handleLight, saucerShade, saucerLight, rim;
 };
 
-void CoffeeCup(Raster& r, const RasterCell& cell, const CupColours& c) {
+void CoffeeCup(Raster& r, const RasterCell& cell, const CupColours& c, bool cream = false) {
     const Color rim = Hex(c.rim);
     Outlined(r, cell, S::Ellipse({0.47f, 0.15f}, {0.38f, 0.075f}), Hex(c.saucerShade), Hex(c.saucerLight),
              rim);
@@ -70,6 +70,15 @@ void CoffeeCup(Raster& r, const RasterCell& cell, const CupColours& c) {
     Outlined(r, cell, body, Hex(c.cupShade), Hex(c.cupLight), rim);
     r.Fill(cell, S::Ellipse({0.46f, 0.635f}, {0.27f, 0.06f}), Hex(0xFFF8EE));
     r.FillVertical(cell, S::Ellipse({0.46f, 0.635f}, {0.22f, 0.04f}), Hex(0x4A2A1A), Hex(0x7A4A2C));
+    if (cream) {
+        // A swirl of whipped cream heaped over the rim, in three tiers.
+        const Color creamRim = Hex(0xB9AFA4);
+        Outlined(r, cell, S::Ellipse({0.46f, 0.67f}, {0.26f, 0.08f}), Hex(0xEDE8E1), Hex(0xFFFFFF), creamRim);
+        Outlined(r, cell, S::Ellipse({0.46f, 0.76f}, {0.19f, 0.07f}), Hex(0xEDE8E1), Hex(0xFFFFFF), creamRim);
+        Outlined(r, cell, S::Polygon({{0.36f, 0.8f}, {0.56f, 0.8f}, {0.47f, 0.95f}}).Offset(0.03f),
+                 Hex(0xEDE8E1), Hex(0xFFFFFF), creamRim);
+        return;
+    }
     // Two wisps of steam above the cup.
     for (float x : {0.36f, 0.54f}) {
         IconShape steam = S::Segment({x, 0.72f}, {x + 0.04f, 0.79f}, 0.022f);
@@ -85,6 +94,24 @@ void Coffee(Raster& r, const RasterCell& cell) {
 }
 void CoffeeMug(Raster& r, const RasterCell& cell) {
     CoffeeCup(r, cell, {0x2F5D62, 0x4F8A8B, 0x2F5D62, 0x4F8A8B, 0xD9AE4A, 0xF1CF74, 0x1F3B3F});
+}
+// The same with whipped cream on top.
+void CoffeeCream(Raster& r, const RasterCell& cell) {
+    CoffeeCup(r, cell, {0xE9DCCB, 0xFFFAF2, 0xEDE2D4, 0xFFF8EE, 0xE6D9C8, 0xFFF8EE, 0x5A3A28}, true);
+}
+void CoffeeMugCream(Raster& r, const RasterCell& cell) {
+    CoffeeCup(r, cell, {0x2F5D62, 0x4F8A8B, 0x2F5D62, 0x4F8A8B, 0xD9AE4A, 0xF1CF74, 0x1F3B3F}, true);
+}
+
+// A can of whipped cream with its nozzle: the cream machine's pieces and lesson.
+void Cream(Raster& r, const RasterCell& cell) {
+    const Color rim = Hex(0x3A4A52);
+    Outlined(r, cell, S::RoundedBox({0.3f, 0.06f}, {0.7f, 0.66f}, 0.08f), Hex(0x7FB3C2), Hex(0xB4DCE6), rim);
+    r.Fill(cell, S::RoundedBox({0.34f, 0.28f}, {0.66f, 0.44f}, 0.03f), Hex(0xFFFFFF));
+    Outlined(r, cell, S::RoundedBox({0.36f, 0.66f}, {0.64f, 0.74f}, 0.03f), Hex(0xC9CED6), Hex(0xE9ECEF), rim,
+             0.02f);
+    Outlined(r, cell, S::Polygon({{0.44f, 0.74f}, {0.56f, 0.74f}, {0.52f, 0.9f}, {0.48f, 0.9f}}),
+             Hex(0x2B2B2B), Hex(0x4A4A4A), rim, 0.015f);
 }
 
 void Pancake(Raster& r, const RasterCell& cell) {
@@ -390,6 +417,9 @@ const engine::IconSet& IconArt::Icons() {
             {"badge_relaxed", 0.0f, BadgeRelaxed},
             {"badge_big_eater", 0.0f, BadgeBigEater},
             {"badge_critic", 0.0f, BadgeCritic},
+            {"coffee_cream", 0.0f, CoffeeCream},
+            {"coffee_mug_cream", 0.0f, CoffeeMugCream},
+            {"cream", 0.0f, Cream},
         },
         {"coin", "heart", "star", "coffee", "pancake", "honey", "strawberry", "blueberry", "chocolate",
          "pink_sauce", "lock", "hand", "arrow", "heart_empty", "dial"},

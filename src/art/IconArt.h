@@ -1,5 +1,5 @@
 #pragma once
-// IconArt: how each of the café's icons is drawn — coffee cup and mug, pancake, the
+// IconArt: how each of the café's icons is drawn — coffee cup and mug (with cream too), pancake, the
 // toppings and sauces, the diner's cola, chips, cheese, barbecue sauce and burgers, the guest kinds' badges,
 // coin, hearts, lock, arrow, pointer hand, star, timer dial, panel, bubble, the tutorial's spotlight — as
 // anti-aliased shapes in a warm café palette, and which of them inline text sprites show ("<sprite=0>" is the

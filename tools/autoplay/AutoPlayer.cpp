@@ -58,13 +58,13 @@ public:
             if (lane->IsBurned && IsReady(*lane->ProductMachineSlot))
                 if (auto at = OnScreen(ProductPoint(*lane->ProductMachineSlot))) return at;
         for (ProductMachine* machine : _machines)
-            if (IsTopping(*machine) && !DipBusy(*machine) && _plates.CanAddIngToPancake(*machine))
+            if (machine->Options().TopsLanes() && !DipBusy(*machine) && _plates.CanAddIngToPancake(*machine))
                 if (auto at = OnScreen(MachinePoint(*machine))) return at;
         for (ProductMachine* machine : _machines)
             if (machine->GetPancakeBaseProducerMultiply() && GriddleNeeded(*machine))
                 if (auto at = OnScreen(MachinePoint(*machine))) return at;
         for (ProductMachine* machine : _machines) {
-            if (IsTopping(*machine) || machine->GetPancakeBaseProducerMultiply()) continue;
+            if (machine->Options().TopsLanes() || machine->GetPancakeBaseProducerMultiply()) continue;
             for (const ProductMachineSlot& slot : machine->slotsList)
                 if (IsReady(slot) && FreePlateAccepting(*machine))
                     if (auto at = OnScreen(ProductPoint(slot))) return at;
@@ -87,7 +87,7 @@ private:
             if (IsFinished(*lane) && !lane->IsBurned && !(WantedAsItIs(*lane) && FreePlateFor(KindOf(*lane))))
                 if (auto at = OnScreen(ProductPoint(*lane->ProductMachineSlot))) return at;
         for (ProductMachine* machine : _machines) {
-            if (IsTopping(*machine) || machine->GetPancakeBaseProducerMultiply()) continue;
+            if (machine->Options().TopsLanes() || machine->GetPancakeBaseProducerMultiply()) continue;
             for (const ProductMachineSlot& slot : machine->slotsList)
                 if (IsReady(slot) && !FreePlateAccepting(*machine))
                     if (auto at = OnScreen(ProductPoint(slot))) return at;
@@ -95,9 +95,6 @@ private:
         return std::nullopt;
     }
 
-    static bool IsTopping(const ProductMachine& machine) {
-        return machine.Options().priority == ProductMachinePriority::Toppings;
-    }
     static bool IsReady(const ProductMachineSlot& slot) {
         if (!slot.isOccupied || !slot.productOrder) return false;
         const engine::SphereCollider* collider = slot.Clicker().SphereCollider();

@@ -8,6 +8,8 @@ namespace Brimvale {
 
 bool Plate::CanAddIngredient(const ProductMachineOptions& options,
                              const std::vector<CustomerOrder*>& customersOrders) const {
+    // A plate promised to a guest takes nothing more: a topping would change the dish.
+    if (matchedCustomer) return false;
     if (ingredients.empty()) {
         if (options.type != boundedMachine) return false;
         // A base product always starts an empty plate of its own kind, wanted or not.

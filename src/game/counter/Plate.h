@@ -7,7 +7,8 @@
 //   a single product (CanAddIngredient)   an empty plate takes only its boundedMachine's
 //       kind, and a base product of that kind always (wanted or not); otherwise the plate
 //       plus the product must be a valid beginning of some order not completed — orders
-//       already on their way or reserved count here.
+//       already on their way or reserved count here. A plate matched to a guest takes
+//       nothing more (a topping for plates would change the dish it owes).
 //   a whole pancake (CanAddIngredients)   only an empty plate of the lane machine's kind
 //       (a pancake plate for the griddle, a burger plate for the grill), and only for the
 //       first unreserved order whose recipe is exactly the product; that order is reserved.

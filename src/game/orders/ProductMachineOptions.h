@@ -16,7 +16,7 @@ namespace Brimvale {
 
 constexpr auto EnumNames(ProductMachineType) {
     using T = ProductMachineType;
-    return std::array<engine::EnumName<T>, 13>{{{T::None, "None"},
+    return std::array<engine::EnumName<T>, 14>{{{T::None, "None"},
                                                 {T::CoffeeMachine, "CoffeeMachine"},
                                                 {T::Pancake, "Pancake"},
                                                 {T::Coke, "Coke"},
@@ -28,7 +28,8 @@ constexpr auto EnumNames(ProductMachineType) {
                                                 {T::PinkSauce, "PinkSauce"},
                                                 {T::BlueBerry, "BlueBerry"},
                                                 {T::Cheese, "Cheese"},
-                                                {T::BarbecueSauce, "BarbecueSauce"}}};
+                                                {T::BarbecueSauce, "BarbecueSauce"},
+                                                {T::WhippedCream, "WhippedCream"}}};
 }
 constexpr auto EnumNames(ProductMachinePriority) {
     using T = ProductMachinePriority;
@@ -37,7 +38,8 @@ constexpr auto EnumNames(ProductMachinePriority) {
 }
 constexpr auto EnumNames(ToppingsType) {
     using T = ToppingsType;
-    return std::array<engine::EnumName<T>, 2>{{{T::Dipping, "Dipping"}, {T::Normal, "Normal"}}};
+    return std::array<engine::EnumName<T>, 3>{
+        {{T::Dipping, "Dipping"}, {T::Normal, "Normal"}, {T::OnPlate, "OnPlate"}}};
 }
 
 class ProductMachineOptions : public engine::DataAsset {
@@ -60,6 +62,10 @@ public:
 
     // A base machine started by taps works in lanes (the griddle, the grill, the fryer).
     bool MakesLanes() const { return priority == ProductMachinePriority::Base && !isAuto; }
+    // A topping that goes onto a lane's product rather than onto a plate of its own.
+    bool TopsLanes() const {
+        return priority == ProductMachinePriority::Toppings && toppingsType != ToppingsType::OnPlate;
+    }
 
     // Limit of burnTime: far beyond any level, within what a timer holds.
     static constexpr double kMaxBurnTime = 3600.0;

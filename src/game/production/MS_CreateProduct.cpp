@@ -39,7 +39,9 @@ void MS_CreateProduct::OnClickSent() {
         return;
     }
     Brimvale::ProductOrder& product = machine.InstantiateProduct(machine.transform().Position());
-    if (machine.Options().priority == ProductMachinePriority::Toppings) product.HideProduct();
+    // A lane topping shows only once it is on what it tops; a topping for plates waits in its
+    // slot to be tapped, so it shows there.
+    if (machine.Options().TopsLanes()) product.HideProduct();
     product.productPrice += machine.currentOption().price;
     _productOrder = product;
 

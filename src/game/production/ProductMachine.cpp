@@ -155,8 +155,10 @@ void ProductMachine::PutLockImage(const ProductMachineSlot& slot) {
 void ProductMachine::GetStates() {
     const Brimvale::ProductMachineOptions& options = Options();
     const bool topping = options.priority == ProductMachinePriority::Toppings;
-    // Automatic base machines (and any other priority) keep their authored list.
+    // Automatic base machines (and any other priority) keep their authored list, and so does a
+    // topping for plates, which makes its product as an automatic machine does.
     if (!topping && options.isAuto) return;
+    if (topping && options.toppingsType == ToppingsType::OnPlate) return;
     const GameDataManager* data = GameDataManager::Instance();
     if (!data) {
         engine::Log::Error("machine '" + gameObject().Name() +
@@ -236,7 +238,7 @@ void ProductMachine::ValidateInLevel(const Level& level, engine::ValidationConte
         context.Error("/ProductMachineOptions", "the level is of " + stageText + " but machine options '" +
                                                     ProductMachineOptions->AssetId() +
                                                     "' have no product template for it");
-    if (ProductMachineOptions->priority != ProductMachinePriority::Toppings) return;
+    if (!ProductMachineOptions->TopsLanes()) return;
     for (const ProductMachine* machine : level.gameObject().GetComponentsInChildren<ProductMachine>(true))
         if (machine->ProductMachineOptions && machine->ProductMachineOptions->MakesLanes()) return;
     context.Error("/ProductMachineOptions",
@@ -259,6 +261,13 @@ void ProductMachine::Validate(engine::ValidationContext& context) const {
                       "machine options '" + ProductMachineOptions->AssetId() +
                           "' burn what they make, but only a machine with lanes can");
     if (const Level* level = OwningLevel()) ValidateInLevel(*level, context);
+    // A topping for plates makes its product by itself, into a slot a player taps it from.
+    if (ProductMachineOptions->priority == ProductMachinePriority::Toppings &&
+        ProductMachineOptions->toppingsType == ToppingsType::OnPlate &&
+        (!ProductMachineOptions->isAuto || states.empty() || slotsList.empty()))
+        context.Error("/ProductMachineOptions",
+                      "a topping for plates needs to be automatic, with its own states "
+                      "and a slot to tap its product from");
     if (ProductMachineOptions->priority != ProductMachinePriority::Base) return;
     // Base machines pulse while they work; automatic ones also run their timer dial.
     if (!GetComponent<Brimvale::ScaleAnimation>()) context.Error("", "a base machine needs a ScaleAnimation");
