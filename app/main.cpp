@@ -24,6 +24,9 @@
 #include "engine/platform/sdl/SdlHapticsBackend.h"
 #include "engine/platform/sdl/SdlMixerAudioBackend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebHapticsBackend.h"
+#endif
 #include "engine/store/PersistentStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "src/art/IconArt.h"
@@ -147,6 +150,10 @@ int Run(const Brimvale::CommandLine& flags) {
         options.width = flags.windowWidth;
         options.height = flags.windowHeight;
         options.fullscreen = flags.fullscreen;
+#ifdef __EMSCRIPTEN__
+        // A phone's screen is filled whatever its shape; the desktop window keeps its 9:16.
+        options.shapes = engine::AspectRange::Portrait();
+#endif
         options.fixedTimeStep = flags.fixedStep;
         options.title = "Brimvale Café";
         options.icons = &Brimvale::IconArt::Icons();
@@ -172,7 +179,11 @@ int Run(const Brimvale::CommandLine& flags) {
             app.scene().System<engine::AudioSystem>().SetBackend(std::move(mixer));
         else
             engine::Log::Warning("no sound: " + audioError);
+#ifdef __EMSCRIPTEN__
+        app.scene().System<engine::HapticsSystem>().SetBackend(std::make_unique<engine::WebHapticsBackend>());
+#else
         app.scene().System<engine::HapticsSystem>().SetBackend(std::make_unique<engine::SdlHapticsBackend>());
+#endif
     }
     // The console over the window: on when the configuration switches it on, or asked for.
     std::unique_ptr<engine::DebugConsole> console;

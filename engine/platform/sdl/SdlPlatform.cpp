@@ -13,6 +13,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "engine/platform/web/WebPage.h"
 #endif
 
 #include "engine/app/Application.h"
@@ -122,7 +124,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
 #endif
     error = StartVideo();
     if (!error.empty()) return nullptr;
-    std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options.fixedTimeStep));
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options.fixedTimeStep, options.shapes));
     platform->_drawOnlyWhatIsRead = options.drawOnlyWhatIsRead && (options.hidden || UnseenDisplay());
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -184,7 +186,7 @@ void SdlPlatform::RefreshLetterbox() {
     int drawableHeight = 0;
     SDL_GetWindowSize(_window, &width, &height);
     SDL_GL_GetDrawableSize(_window, &drawableWidth, &drawableHeight);
-    _letterbox = Letterbox(width, height, drawableWidth, drawableHeight);
+    _letterbox = Letterbox(width, height, drawableWidth, drawableHeight, _shapes);
 }
 
 Vector2 SdlPlatform::ViewportToWindow(Vector2 viewportPoint) const {
@@ -196,7 +198,7 @@ Vector2 SdlPlatform::ViewportToWindow(Vector2 viewportPoint) const {
 }
 
 void SdlPlatform::RefreshRunnable() {
-    const bool runnable = _focused && !_minimised && !_background;
+    const bool runnable = _focused && !_minimised && !_background && !_covered;
     if (runnable == _runnable) return;
     _runnable = runnable;
     if (!runnable) {
@@ -288,15 +290,37 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
     // Always drained to the end, even after a quit: SDL marks the end of each batch in the
     // queue, and a batch left half read hides the next events for one poll.
     while (SDL_PollEvent(&event)) keepGoing = Handle(event, scene) && keepGoing;
+#ifdef __EMSCRIPTEN__
+    // The browser paces a paused page by its animation frames: a nap here would only block
+    // the page (the web has no sleep that yields).
+    _covered = web::PageCoversGame();
+    RefreshRunnable();
+#else
     // Paused: nap until the window comes back instead of spinning. A nap and a look, not
     // SDL_WaitEventTimeout, which on several drivers polls every millisecond.
     if (keepGoing && !_runnable) {
         SDL_Delay(kPausedNapMs);
         while (SDL_PollEvent(&event)) keepGoing = Handle(event, scene) && keepGoing;
     }
-    const PixelRect& viewport = _letterbox.Viewport();
-    scene.System<Screen>().SetSize(viewport.width, viewport.height);
+#endif
+    DescribeScreen(scene.System<Screen>());
     return keepGoing;
+}
+
+void SdlPlatform::DescribeScreen(Screen& screen) {
+    const PixelRect& viewport = _letterbox.Viewport();
+    screen.SetSize(viewport.width, viewport.height);
+#ifdef __EMSCRIPTEN__
+    const PixelRect safe = _letterbox.SafeArea(web::SafeInsets());
+    screen.SetSafeArea({safe.x, safe.y, safe.width, safe.height});
+    const bool offered = web::FullscreenOffered();
+#else
+    // SDL 2 tells no safe area: a desktop window is safe all over. F11 switches fullscreen
+    // there; a touch screen may have no keys.
+    const bool offered = SDL_GetNumTouchDevices() > 0;
+#endif
+    screen.SetFullscreenState(offered, IsFullscreen(),
+                              [this](bool fullscreen) { SetFullscreen(fullscreen); });
 }
 
 float SdlPlatform::FrameDelta(const Settings& settings) {
@@ -374,14 +398,23 @@ bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file, std::string&
 }
 
 bool SdlPlatform::IsFullscreen() const {
+#ifdef __EMSCRIPTEN__
+    return web::IsFullscreen();
+#else
     return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+#endif
 }
 
 void SdlPlatform::SetFullscreen(bool fullscreen) {
+#ifdef __EMSCRIPTEN__
+    // The page's own fullscreen: SDL's would wait for the next touch to ask the browser.
+    web::SetFullscreen(fullscreen);
+#else
     if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning("cannot switch fullscreen " + std::string(fullscreen ? "on" : "off") + ": " +
                      SdlError());
     RefreshLetterbox();
+#endif
 }
 
 #ifdef __EMSCRIPTEN__
