@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 EM_JS(int, CanVibrate, (),
-      { return typeof navigator != = 'undefined' && typeof navigator.vibrate == = 'function' ? 1 : 0; });
+      { return typeof navigator != "undefined" && typeof navigator.vibrate == "function" ? 1 : 0; });
 
 EM_JS(void, Vibrate, (const int* pattern, int count), {
     // Refused (false) before the player's first touch: nothing to do about it.

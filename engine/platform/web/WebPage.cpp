@@ -16,21 +16,21 @@ EM_JS(double, PageInset, (int edge), {
 EM_JS(int, PageCovers, (), { return Module.brimvalePage && Module.brimvalePage.covered ? 1 : 0; });
 
 EM_JS(int, PageCanFullscreen, (),
-      { return typeof document != = 'undefined' && document.fullscreenEnabled ? 1 : 0; });
+      { return typeof document != "undefined" && document.fullscreenEnabled ? 1 : 0; });
 
 EM_JS(int, PageIsFullscreen, (),
-      { return typeof document != = 'undefined' && document.fullscreenElement ? 1 : 0; });
+      { return typeof document != "undefined" && document.fullscreenElement ? 1 : 0; });
 
 EM_JS(void, PageSetFullscreen, (int on), {
     if (on) {
-        var asked = document.documentElement.requestFullscreen({navigationUI : 'hide'});
+        var asked = document.documentElement.requestFullscreen({navigationUI : "hide"});
         Promise.resolve(asked)
             .then(function() {
-                if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('portrait');
+                if (screen.orientation && screen.orientation.lock) return screen.orientation.lock("portrait");
             })
-            .catch(function(error) { console.warn('brimvale: fullscreen: ' + error); });
+            .catch(function(error) { console.warn("brimvale: fullscreen: " + error); });
     } else if (document.fullscreenElement) {
-        document.exitFullscreen().catch(function(error) { console.warn('brimvale: fullscreen: ' + error); });
+        document.exitFullscreen().catch(function(error) { console.warn("brimvale: fullscreen: " + error); });
     }
 });
 
