@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <future>
 #include <mutex>
@@ -24,6 +25,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/sdl/X11Window.h"
 
 namespace engine {
 
@@ -142,6 +144,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
                 " window with OpenGL ES: " + SdlError();
         return nullptr;
     }
+    // Where F11 brings a window opened fullscreen: where it would have opened.
+    platform->_windowed = placed.window;
+    if (usable && !options.fullscreen) {
+        SDL_GetWindowPosition(platform->_window, &platform->_windowed.x, &platform->_windowed.y);
+        SDL_GetWindowSize(platform->_window, &platform->_windowed.width, &platform->_windowed.height);
+    }
+    if (options.fullscreen && !platform->FillsItsDisplay()) platform->TakeDisplay();
     platform->_context = SDL_GL_CreateContext(platform->_window);
     if (!platform->_context) {
         error = "no OpenGL ES 3.0 context (" + SdlError() +
@@ -401,7 +410,8 @@ bool SdlPlatform::IsFullscreen() const {
 #ifdef __EMSCRIPTEN__
     return web::IsFullscreen();
 #else
-    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return _tookDisplay ||
+           (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 #endif
 }
 
@@ -410,12 +420,57 @@ void SdlPlatform::SetFullscreen(bool fullscreen) {
     // The page's own fullscreen: SDL's would wait for the next touch to ask the browser.
     web::SetFullscreen(fullscreen);
 #else
-    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        Log::Warning("cannot switch fullscreen " + std::string(fullscreen ? "on" : "off") + ": " +
-                     SdlError());
+    if (fullscreen == IsFullscreen()) return;
+    if (!fullscreen && _tookDisplay) {
+        GiveDisplayBack();
+    } else {
+        if (fullscreen) {
+            SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+            SDL_GetWindowSize(_window, &_windowed.width, &_windowed.height);
+        }
+        if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            Log::Warning("cannot switch fullscreen " + std::string(fullscreen ? "on" : "off") + ": " +
+                         SdlError());
+        if (fullscreen && !FillsItsDisplay()) TakeDisplay();
+    }
     RefreshLetterbox();
 #endif
 }
+
+#ifndef __EMSCRIPTEN__
+bool SdlPlatform::FillsItsDisplay() const {
+    const std::optional<ScreenArea> real = RealWindowArea(_window);
+    SDL_Rect bounds{};
+    if (!real || SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(_window), 0), &bounds) != 0)
+        return true;
+    return real->width >= bounds.w && real->height >= bounds.h;
+}
+
+void SdlPlatform::TakeDisplay() {
+    // SDL's request went unanswered and left SDL believing in a size the window does not
+    // have: back to a plain window, then one without borders over the whole display.
+    SDL_SetWindowFullscreen(_window, 0);
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(_window), 0), &bounds) != 0) {
+        Log::Warning("cannot switch fullscreen on: no display bounds (" + SdlError() + ")");
+        SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
+        return;
+    }
+    Log::Info("no window manager took the fullscreen request: the window covers the display itself");
+    SDL_SetWindowBordered(_window, SDL_FALSE);
+    SDL_SetWindowPosition(_window, bounds.x, bounds.y);
+    SDL_SetWindowSize(_window, bounds.w, bounds.h);
+    SDL_RaiseWindow(_window);
+    _tookDisplay = true;
+}
+
+void SdlPlatform::GiveDisplayBack() {
+    SDL_SetWindowBordered(_window, SDL_TRUE);
+    SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
+    SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+    _tookDisplay = false;
+}
+#endif
 
 #ifdef __EMSCRIPTEN__
 void SdlPlatform::RunFrames(const std::function<bool()>& frame) {

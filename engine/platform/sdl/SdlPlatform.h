@@ -8,7 +8,10 @@
 // safe insets on the web) and the fullscreen the window offers, so cameras, canvases and
 // taps all agree on it.
 //
-// Window conventions: F11 and Alt+Enter toggle desktop fullscreen; Escape (and the phone's
+// Window conventions: F11 and Alt+Enter toggle desktop fullscreen, asked of the window
+// manager; on an X display where none takes the request (no window manager, or one that
+// knows no fullscreen) the window covers the display itself, without borders, and goes
+// back to its place and size when fullscreen ends. Escape (and the phone's
 // back button) raises onEscape; the game pauses (IsRunnable false) while the window has
 // lost focus or is minimised, while the app is in the background, and while the web page
 // covers the game (its "turn your phone" card in landscape). onPause is called
@@ -34,6 +37,7 @@
 #include <string>
 
 #include "engine/app/Platform.h"
+#include "engine/app/WindowFit.h"
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "engine/platform/sdl/GlRenderer.h"
@@ -136,6 +140,12 @@ private:
     void RefreshRunnable();
     // The Screen's safe area and fullscreen, as the window has them now.
     void DescribeScreen(Screen& screen);
+#ifndef __EMSCRIPTEN__
+    // Whether the window really covers its display (as far as the driver can tell).
+    bool FillsItsDisplay() const;
+    void TakeDisplay();
+    void GiveDisplayBack();
+#endif
     void ShowLastFrame();
     // Draws the frame last presented, when drawOnlyWhatIsRead passed over it.
     void DrawSkippedFrame();
@@ -149,6 +159,10 @@ private:
     bool _minimised = false;
     bool _background = false;
     bool _covered = false;  // by the web page
+    // Fullscreen made by the platform itself where the window manager made none, and the
+    // window's place and size to go back to.
+    bool _tookDisplay = false;
+    ScreenArea _windowed;
     bool _runnable = true;
     bool _fixedTimeStep;
     AspectRange _shapes;

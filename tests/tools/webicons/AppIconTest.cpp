@@ -18,7 +18,8 @@ TEST(AppIcon, TheCommittedIconsAreWhatTheArtDraws) {
         const char* file;
         int size;
         bool maskable;
-    } icons[] = {{"icon-192.png", 192, false}, {"icon-512.png", 512, false}, {"icon-maskable-512.png", 512, true}};
+    } icons[] = {
+        {"icon-192.png", 192, false}, {"icon-512.png", 512, false}, {"icon-maskable-512.png", 512, true}};
     for (const auto& icon : icons) {
         const std::string path = std::string(BRIMVALE_SOURCE_DIR) + "/app/web/" + icon.file;
         SDL_Surface* loaded = IMG_Load(path.c_str());
