@@ -261,6 +261,19 @@ int Run(const Brimvale::CommandLine& flags) {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// In a browser the game's frames are called back after main has handed the page its loop:
+// the platform leaves main by a JavaScript exception that skips the C++ frames between, and
+// every try block or cleanup on its way puts the stack pointer back to where its frame
+// began. The game's objects live in Run's frame, so nothing older than Run may catch or
+// clean up: the flags are static, and an exception that escapes reaches the page, which
+// shows it with the lines the game printed before it.
+int main(int argc, char** argv) {
+    static const auto parsed = Brimvale::ParseCommandLine(argc, argv);
+    if (!parsed.flags) return parsed.exitCode;
+    return Run(*parsed.flags);
+}
+#else
 int main(int argc, char** argv) {
     const auto parsed = Brimvale::ParseCommandLine(argc, argv);
     if (!parsed.flags) return parsed.exitCode;
@@ -271,3 +284,4 @@ int main(int argc, char** argv) {
         return 1;
     }
 }
+#endif

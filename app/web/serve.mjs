@@ -6,6 +6,7 @@
 //   node app/web/serve.mjs DIR [PORT] [HOST]   (8080 and every interface by default)
 // The browser test and the load-time benchmark serve the page with the same code.
 import { createServer } from 'node:http';
+import { createServer as createSecureServer } from 'node:https';
 import { readFileSync, statSync } from 'node:fs';
 import { extname, join, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -37,9 +38,10 @@ function fileFor(root, pathname) {
   return file.startsWith(root + sep) ? file : null;
 }
 
-export function servePage(dir, { port = 8080, host = '0.0.0.0', onRequest } = {}) {
+// tls: {key, cert} serves https instead, where browsers accept brotli and service workers.
+export function servePage(dir, { port = 8080, host = '0.0.0.0', tls, onRequest } = {}) {
   const root = resolve(dir);
-  const server = createServer((request, response) => {
+  const serve = (request, response) => {
     const url = new URL(request.url, 'http://page');
     const file = fileFor(root, url.pathname);
     const found = file && !/\.(br|gz)$/.test(file) ? stat(file) : null;
@@ -51,7 +53,8 @@ export function servePage(dir, { port = 8080, host = '0.0.0.0', onRequest } = {}
     let body = file, encoding = null;
     for (const [name, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
       const packed = stat(file + suffix);
-      if (new RegExp(`\\b${name}\\b`).test(accepts) && packed && packed.mtimeMs >= found.mtimeMs) {
+      // A copy older than its file is stale; brotli keeps the file's time to the second only.
+      if (new RegExp(`\\b${name}\\b`).test(accepts) && packed && Math.floor(packed.mtimeMs / 1000) >= Math.floor(found.mtimeMs / 1000)) {
         body = file + suffix;
         encoding = name;
         break;
@@ -70,7 +73,8 @@ export function servePage(dir, { port = 8080, host = '0.0.0.0', onRequest } = {}
     headers['content-length'] = bytes.length;
     response.writeHead(200, headers).end(request.method === 'HEAD' ? undefined : bytes);
     onRequest?.(url.pathname, 200, bytes.length);
-  });
+  };
+  const server = tls ? createSecureServer(tls, serve) : createServer(serve);
   return new Promise((done, fail) => {
     server.once('error', fail);
     server.listen(port, host, () => done(server));

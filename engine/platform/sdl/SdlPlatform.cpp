@@ -91,12 +91,16 @@ bool UnseenDisplay() {
 }
 
 // The usable area of the display a new window opens on; nothing for an unseen display, so
-// its pictures keep the asked-for size.
+// its pictures keep the asked-for size, and nothing in a browser, whose page sizes the canvas.
 std::optional<ScreenArea> UsableArea() {
+#ifdef __EMSCRIPTEN__
+    return std::nullopt;
+#else
     if (UnseenDisplay()) return std::nullopt;
     SDL_Rect bounds{};
     if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return std::nullopt;
     return ScreenArea{bounds.x, bounds.y, bounds.w, bounds.h};
+#endif
 }
 
 // Puts the window whole inside the usable area, title bar included once the window manager
@@ -150,7 +154,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
         SDL_GetWindowPosition(platform->_window, &platform->_windowed.x, &platform->_windowed.y);
         SDL_GetWindowSize(platform->_window, &platform->_windowed.width, &platform->_windowed.height);
     }
+#ifndef __EMSCRIPTEN__
     if (options.fullscreen && !platform->FillsItsDisplay()) platform->TakeDisplay();
+#endif
     platform->_context = SDL_GL_CreateContext(platform->_window);
     if (!platform->_context) {
         error = "no OpenGL ES 3.0 context (" + SdlError() +
@@ -475,8 +481,9 @@ void SdlPlatform::GiveDisplayBack() {
 #ifdef __EMSCRIPTEN__
 void SdlPlatform::RunFrames(const std::function<bool()>& frame) {
     // The browser calls back once per animation frame. Simulating an endless loop ends
-    // main's call here without unwinding it, so everything main owns stays alive for the
-    // callbacks to come.
+    // main's call here by a JavaScript exception that runs no destructors; what the caller
+    // owns stays alive for the callbacks to come as long as no frame older than its own
+    // catches or cleans up on the way out, which would hand its stack back (app/main.cpp).
     static std::function<bool()> pending;
     pending = frame;
     emscripten_set_main_loop(

@@ -15,7 +15,8 @@ std::optional<ScreenArea> RealWindowArea(SDL_Window* window) {
     if (!window || !driver || std::strcmp(driver, "x11") != 0) return std::nullopt;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
     Display* display = info.info.x11.display;
     XSync(display, False);
     XWindowAttributes attributes{};

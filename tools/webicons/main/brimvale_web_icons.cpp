@@ -21,8 +21,8 @@ bool WritePng(const engine::Raster& raster, const std::filesystem::path& file) {
             std::uint8_t* p = &pixels[at];
             for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(c[k] * 255.0f + 0.5f);
         }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), raster.Width(), raster.Height(), 32,
-                                                              raster.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), raster.Width(), raster.Height(),
+                                                              32, raster.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     const bool written = IMG_SavePNG(surface, file.string().c_str()) == 0;
     SDL_FreeSurface(surface);
@@ -37,11 +37,12 @@ int main(int argc, char** argv) {
         const char* name;
         int size;
         bool maskable;
-    } icons[] = {{"icon-192.png", 192, false}, {"icon-512.png", 512, false}, {"icon-maskable-512.png", 512, true}};
+    } icons[] = {
+        {"icon-192.png", 192, false}, {"icon-512.png", 512, false}, {"icon-maskable-512.png", 512, true}};
     for (const auto& icon : icons) {
         if (!WritePng(Brimvale::AppIcon::Draw(icon.size, icon.maskable), dir / icon.name)) {
-            std::cerr << "brimvale-web-icons: cannot write " << (dir / icon.name).string() << ": " << IMG_GetError()
-                      << '\n';
+            std::cerr << "brimvale-web-icons: cannot write " << (dir / icon.name).string() << ": "
+                      << IMG_GetError() << '\n';
             return 1;
         }
         std::cout << (dir / icon.name).string() << '\n';

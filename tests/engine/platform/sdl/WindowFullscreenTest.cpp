@@ -54,15 +54,17 @@ public:
     XServer() {
         int pipeFds[2];
         if (pipe(pipeFds) != 0) return;
-        _server = Start("Xvfb", {"-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                                 std::to_string(kDisplayWidth) + "x" + std::to_string(kDisplayHeight) + "x24",
-                                 "-nolisten", "tcp"},
+        _server = Start("Xvfb",
+                        {"-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                         std::to_string(kDisplayWidth) + "x" + std::to_string(kDisplayHeight) + "x24",
+                         "-nolisten", "tcp"},
                         pipeFds[1]);
         close(pipeFds[1]);
         char number[16] = {};
         const ssize_t read = ::read(pipeFds[0], number, sizeof number - 1);
         close(pipeFds[0]);
-        if (read > 0) _display = ":" + std::string(number, number + std::strlen(number) - (number[read - 1] == '\n'));
+        if (read > 0)
+            _display = ":" + std::string(number, number + std::strlen(number) - (number[read - 1] == '\n'));
     }
     ~XServer() {
         StopWindowManager();
@@ -98,7 +100,8 @@ void Settle(SdlPlatform& platform, Scene& scene) {
 }
 
 TEST(WindowFullscreen, CoversTheDisplayAndDrawsAtTheRealSizeWithOrWithoutAWindowManager) {
-    if (!Installed("Xvfb") || !Installed("twm")) GTEST_SKIP() << "needs Xvfb and twm (scripts/deps installs them)";
+    if (!Installed("Xvfb") || !Installed("twm"))
+        GTEST_SKIP() << "needs Xvfb and twm (scripts/deps installs them)";
     XServer x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
     setenv("DISPLAY", x.Display().c_str(), 1);
