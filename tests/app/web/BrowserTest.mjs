@@ -5,7 +5,8 @@
 //    (tests/app/reference/web-level1-start.png);
 //  - as a 390x844 phone at pixel ratio 3 (9:19.5), the canvas is sharp (1170x2532 pixels)
 //    and the café's pixels reach its top and bottom rows: no bars; a notch and home bar
-//    (safe-area insets) keep the HUD's safe area clear of them;
+//    (safe-area insets) keep the HUD's safe area clear of them; a new pixel ratio alone
+//    resizes the canvas;
 //  - the page's sound is suspended until the first tap: a touch on the finished coffee,
 //    under the first-coffee tutorial's mask, puts it on a plate, completes the tutorial,
 //    vibrates (navigator.vibrate) and leaves the audio context running;
@@ -117,6 +118,12 @@ const safe = await waitFor(async () => {
 }, 10);
 check(safe, `a 47-point notch and a 34-point home bar leave the safe area clear of them (${JSON.stringify((await screen()).safeArea)})`);
 await send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+// A new pixel ratio alone (a zoom, another monitor) fires no resize of its own.
+await phone(390, 844, 2);
+const sharper = await waitFor(async () => ((await screen()).width === 780 ? await screen() : null), 10);
+check(sharper && sharper.height === 1688, `at ratio 2 alone the canvas follows: ${JSON.stringify(await screen())}`);
+await phone(390, 844, 3);
+await waitFor(async () => (await screen()).width === 1170, 10);
 
 // 3. The first tap starts the sound; the coffee goes onto a plate, with a vibration.
 check(await evaluate('Module.SDL2.audioContext.state') !== 'running', 'the sound waits for the player\'s first tap');
