@@ -57,7 +57,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* brimvale_screen_json() {
     engine::Scene* scene = GameScene();
     if (!scene) return Answer(nullptr);
     const auto& screen = scene->System<engine::Screen>();
-    const engine::Screen::Area& safe = screen.SafeArea();
+    const engine::PixelRect& safe = screen.SafeArea();
     return Answer(
         {{"width", screen.Width()},
          {"height", screen.Height()},

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void Screen::SetSafeArea(Area area) {
+void Screen::SetSafeArea(PixelRect area) {
     const int x0 = std::clamp(area.x, 0, _width);
     const int y0 = std::clamp(area.y, 0, _height);
     const int x1 = std::clamp(area.x + area.width, x0, _width);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/PixelRect.h"
 #include "engine/core/SceneSystem.h"
 
 namespace engine {
@@ -19,16 +20,6 @@ class Screen : public SceneSystem {
 public:
     static constexpr int kReferenceWidth = 1080;
     static constexpr int kReferenceHeight = 1920;
-
-    // Pixels from the bottom-left, as screen points count.
-    struct Area {
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
-
-        friend bool operator==(const Area&, const Area&) = default;
-    };
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -39,9 +30,9 @@ public:
         _safeArea = {0, 0, _width, _height};
     }
 
-    const Area& SafeArea() const { return _safeArea; }
+    const PixelRect& SafeArea() const { return _safeArea; }
     // Kept inside the screen.
-    void SetSafeArea(Area area);
+    void SetSafeArea(PixelRect area);
 
     // Whether the window can switch to fullscreen and back from inside the game (a button):
     // a phone's browser and a touch screen, where no key does it.
@@ -61,7 +52,7 @@ public:
 private:
     int _width = kReferenceWidth;
     int _height = kReferenceHeight;
-    Area _safeArea{0, 0, kReferenceWidth, kReferenceHeight};
+    PixelRect _safeArea{0, 0, kReferenceWidth, kReferenceHeight};
     bool _fullscreenOffered = false;
     bool _fullscreen = false;
     std::function<void(bool)> _switchFullscreen;

@@ -9,19 +9,10 @@
 // viewport pixels from the bottom-left, the screen points the camera and input use.
 // Needs only the math types.
 
+#include "engine/core/PixelRect.h"
 #include "engine/math/Math.h"
 
 namespace engine {
-
-// A rectangle of whole pixels, x and y from the bottom-left as GL counts them.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 // A shape as whole numbers, width:height, so a 9:16 window meets 9:16 exactly.
 struct AspectRatio {

@@ -23,7 +23,7 @@ void SafeArea::LateUpdate() {
 
 void SafeArea::Follow() {
     const Screen& screen = scene().System<Screen>();
-    const Screen::Area& safe = screen.SafeArea();
+    const PixelRect& safe = screen.SafeArea();
     if (safe == _followed && screen.Width() == _screenWidth && screen.Height() == _screenHeight) return;
     auto* rect = GetComponent<RectTransform>();
     if (!rect) return;

@@ -25,7 +25,7 @@ protected:
 private:
     void Follow();
 
-    Screen::Area _followed{};
+    PixelRect _followed{};
     int _screenWidth = 0;
     int _screenHeight = 0;
 };

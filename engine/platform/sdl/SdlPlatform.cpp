@@ -326,8 +326,7 @@ void SdlPlatform::DescribeScreen(Screen& screen) {
     const PixelRect& viewport = _letterbox.Viewport();
     screen.SetSize(viewport.width, viewport.height);
 #ifdef __EMSCRIPTEN__
-    const PixelRect safe = _letterbox.SafeArea(web::SafeInsets());
-    screen.SetSafeArea({safe.x, safe.y, safe.width, safe.height});
+    screen.SetSafeArea(_letterbox.SafeArea(web::SafeInsets()));
     const bool offered = web::FullscreenOffered();
 #else
     // SDL 2 tells no safe area: a desktop window is safe all over. F11 switches fullscreen

@@ -27,7 +27,7 @@ TEST(SafeArea, APanelKeepsItsTopAndBottomInsideTheSafeArea) {
     ui.Step();
     const struct {
         const char* what;
-        Screen::Area safe;
+        PixelRect safe;
     } steps[] = {{"notch and home bar", {0, 102, 1170, 2289}},
                  {"a deeper notch", {0, 102, 1170, 2200}},
                  {"a whole safe screen", {0, 0, 1170, 2532}}};
@@ -45,9 +45,9 @@ TEST(SafeArea, TheScreenKeepsTheSafeAreaInsideItAndResetsItWithItsSize) {
     Screen screen;
     screen.SetSize(1000, 2000);
     screen.SetSafeArea({-10, 50, 1100, 1900});
-    EXPECT_EQ(screen.SafeArea(), (Screen::Area{0, 50, 1000, 1900}));
+    EXPECT_EQ(screen.SafeArea(), (PixelRect{0, 50, 1000, 1900}));
     screen.SetSize(500, 800);
-    EXPECT_EQ(screen.SafeArea(), (Screen::Area{0, 0, 500, 800}));
+    EXPECT_EQ(screen.SafeArea(), (PixelRect{0, 0, 500, 800}));
 }
 
 }  // namespace
