@@ -35,4 +35,18 @@ engine::Raster AppIcon::Draw(int size, bool maskable) {
     return raster;
 }
 
+engine::FramePixels AppIcon::Picture(int size, bool maskable) {
+    const engine::Raster raster = Draw(size, maskable);
+    engine::FramePixels picture{size, size, std::vector<std::uint8_t>(raster.Pixels().size())};
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const engine::Color c = raster.At(x, y);
+            const auto at = static_cast<std::size_t>(y * size + x) * 4;
+            for (int k = 0; k < 4; ++k)
+                picture.rgba[at + static_cast<std::size_t>(k)] =
+                    static_cast<std::uint8_t>(c[k] * 255.0f + 0.5f);
+        }
+    return picture;
+}
+
 }  // namespace Brimvale

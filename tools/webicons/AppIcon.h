@@ -6,13 +6,27 @@
 // mask leaves whole. The web page's icons are these pictures (tools/webicons writes them
 // into app/web). Needs IconArt and Raster.
 
+#include <array>
+
+#include "engine/render/FramePixels.h"
 #include "engine/render/Raster.h"
 
 namespace Brimvale {
 
 class AppIcon {
 public:
+    struct WebIcon {
+        const char* file;
+        int size;
+        bool maskable;
+    };
+    // The page's icons, as its manifest lists them.
+    static constexpr std::array<WebIcon, 3> kWebIcons{
+        {{"icon-192.png", 192, false}, {"icon-512.png", 512, false}, {"icon-maskable-512.png", 512, true}}};
+
     static engine::Raster Draw(int size, bool maskable);
+    // The same with straight alpha, as a PNG file holds it.
+    static engine::FramePixels Picture(int size, bool maskable);
 };
 
 }  // namespace Brimvale

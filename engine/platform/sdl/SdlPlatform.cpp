@@ -25,6 +25,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/sdl/PngFile.h"
 #include "engine/platform/sdl/X11Window.h"
 
 namespace engine {
@@ -398,17 +399,7 @@ bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file, std::string&
         error = "no frame has been drawn yet, so there is nothing to write to " + file.string();
         return false;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(frame.rgba.data()), frame.width,
-                                           frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        error = "cannot hold the frame for " + file.string() + ": " + SdlError();
-        return false;
-    }
-    const bool written = IMG_SavePNG(surface, file.string().c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!written) error = "cannot write " + file.string() + ": " + IMG_GetError();
-    return written;
+    return WritePng(frame, file, error);
 }
 
 bool SdlPlatform::IsFullscreen() const {

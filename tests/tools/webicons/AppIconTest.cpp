@@ -2,48 +2,33 @@
 // the tile shows here until `brimvale-web-icons` writes them again.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "engine/platform/sdl/PngFile.h"
 #include "tools/webicons/AppIcon.h"
 
 namespace Brimvale {
 namespace {
 
 TEST(AppIcon, TheCommittedIconsAreWhatTheArtDraws) {
-    const struct {
-        const char* file;
-        int size;
-        bool maskable;
-    } icons[] = {
-        {"icon-192.png", 192, false}, {"icon-512.png", 512, false}, {"icon-maskable-512.png", 512, true}};
-    for (const auto& icon : icons) {
-        const std::string path = std::string(BRIMVALE_SOURCE_DIR) + "/app/web/" + icon.file;
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        ASSERT_NE(loaded, nullptr) << path << ": " << IMG_GetError();
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        ASSERT_NE(rgba, nullptr);
-        const engine::Raster drawn = AppIcon::Draw(icon.size, icon.maskable);
-        ASSERT_EQ(rgba->w, icon.size) << icon.file;
-        ASSERT_EQ(rgba->h, icon.size) << icon.file;
+    for (const auto& icon : AppIcon::kWebIcons) {
+        std::string error;
+        const auto committed =
+            engine::ReadPng(std::string(BRIMVALE_SOURCE_DIR) + "/app/web/" + icon.file, error);
+        ASSERT_TRUE(committed.has_value()) << error;
+        const engine::FramePixels drawn = AppIcon::Picture(icon.size, icon.maskable);
+        ASSERT_EQ(committed->width, drawn.width) << icon.file;
+        ASSERT_EQ(committed->height, drawn.height) << icon.file;
         int worst = 0;
-        for (int y = 0; y < icon.size; ++y)
-            for (int x = 0; x < icon.size; ++x) {
-                const auto* p = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch + x * 4;
-                const engine::Color c = drawn.At(x, y);
-                // Colour counts only where the pixel shows.
-                const int channels = p[3] == 0 && c[3] == 0.0f ? 1 : 4;
-                for (int k = 0; k < channels; ++k) {
-                    const int channel = (k + 3) % 4;  // alpha first
-                    worst = std::max(worst, std::abs(static_cast<int>(p[channel]) -
-                                                     static_cast<int>(c[channel] * 255.0f + 0.5f)));
-                }
-            }
-        SDL_FreeSurface(rgba);
+        for (std::size_t i = 0; i < drawn.rgba.size(); i += 4) {
+            // Colour counts only where the pixel shows.
+            const bool clear = drawn.rgba[i + 3] == 0 && committed->rgba[i + 3] == 0;
+            for (std::size_t k = clear ? 3 : 0; k < 4; ++k)
+                worst =
+                    std::max(worst, std::abs(static_cast<int>(committed->rgba[i + k]) - drawn.rgba[i + k]));
+        }
         EXPECT_LE(worst, 2) << icon.file << " differs from the art: run brimvale-web-icons";
     }
 }
