@@ -33,6 +33,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -166,6 +167,9 @@ private:
     bool _runnable = true;
     bool _fixedTimeStep;
     AspectRange _shapes;
+    // SDL_mixer being opened in the background while the window opens; waited for, at the
+    // latest, when the platform goes.
+    std::future<void> _mixerOpening;
     bool _drawOnlyWhatIsRead = false;
     // The scene last presented while its frame is not drawn yet; the game's scene outlives
     // every read of the window's pixels.

@@ -3,7 +3,7 @@
 // which is not always what the window got: asked for fullscreen where no window manager
 // takes such requests (none at all, or an old one like twm), SDL believes the window fills
 // the display while it kept its size. Nothing on other video drivers, or when the build has
-// no X11. Needs SDL2 and, on Linux, Xlib.
+// no X11. Needs SDL2 and, on Linux, Xlib's headers (the library is the one SDL has loaded).
 
 #include <SDL.h>
 
