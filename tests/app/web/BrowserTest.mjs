@@ -59,6 +59,12 @@ tab.listen((m) => {
 });
 const phone = (width, height, deviceScaleFactor) =>
   send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor, mobile: true });
+// Page.reload answers before the old page has gone: wait for the new one before asking it.
+const reload = async () => {
+  await evaluate('window.brimvaleOldPage = true');
+  await send('Page.reload');
+  return waitFor(() => evaluate('!window.brimvaleOldPage'), 30);
+};
 const levelOnePlays = async (seconds) => waitFor(async () => {
   const s = await state();
   return s && s.level && s.level.state === 'LevelPlaying' && s.level.levelNumber === 0 ? s : null;
@@ -175,7 +181,7 @@ const installability = await send('Page.getInstallabilityErrors');
 check(installability.installabilityErrors.length === 0,
   `the page is installable (${JSON.stringify(installability.installabilityErrors)})`);
 await send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
-await send('Page.reload');
+await reload();
 check(await levelOnePlays(60), 'offline, a reload plays level 1 from the kept build');
 await send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
 
@@ -190,7 +196,7 @@ const won = await waitFor(async () => {
 }, 20);
 check(won, 'the development key W wins level 1 and saves the next level');
 check(await waitFor(() => evaluate('Module.savesBackedUp > 0'), 10), 'the save is backed up to IndexedDB');
-await send('Page.reload');
+await reload();
 const reloaded = await waitFor(async () => {
   const s = await state();
   return s && s.level && s.level.state ? s.save : null;
