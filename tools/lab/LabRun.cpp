@@ -59,8 +59,7 @@ std::vector<LevelBrief> CampaignLevels(const engine::AssetDatabase& content) {
     std::vector<LevelBrief> levels;
     for (const engine::Ref<Level>& level : manager->levels) {
         const LevelOptions& options = level->levelOptions;
-        levels.push_back(
-            {options.goldTarget, options.levelTime, options.levelCompletedGold, options.skipUpgradePart});
+        levels.push_back({options.goldTarget, options.levelTime, options.levelCompletedGold});
     }
     return levels;
 }
@@ -69,7 +68,6 @@ float ArrivalGold(const std::vector<LevelBrief>& levels, int levelIndex) {
     float gold = kStartGold;
     for (int i = 0; i < levelIndex && i < static_cast<int>(levels.size()); ++i) {
         const LevelBrief& level = levels[static_cast<std::size_t>(i)];
-        if (level.skipsBoard) gold = kStartGold;
         gold += level.levelCompletedGold + kKeptPerSecond * level.levelTime;
     }
     return gold;
@@ -88,8 +86,8 @@ LabOutcome PlayLabRun(const engine::AssetDatabase& content, int levelIndex, cons
     SaveLoadManager::SetMoney(outcome.startGold);
     // Past the first board the player has seen the first-time tutorials and keeps a piece on
     // the board: a run measures the level's play, not a lesson that holds the clock. The first
-    // two levels are played as a new player meets them.
-    if (levelIndex > 1) {
+    // three levels, the first board among them, are played as a new player meets them.
+    if (levelIndex > 2) {
         TutorialWrapper seen;
         for (const TutorialTypeEntry& entry : kTutorialTypes) seen.CompletedTutorials.push_back(entry.type);
         engine::PlayerPrefs::SetString(TutorialManager::SaveKey, seen.ToJson());

@@ -19,7 +19,6 @@ struct LevelBrief {
     float goldTarget = 0.0f;
     float levelTime = 0.0f;
     float levelCompletedGold = 0.0f;
-    bool skipsBoard = false;
 };
 
 struct LabOutcome {
@@ -39,7 +38,7 @@ std::vector<LevelBrief> CampaignLevels(const engine::AssetDatabase& content);
 
 // The saved gold of a player arriving at `levelIndex` (0-based): the start money, plus for
 // every earlier level its reward and 3 gold per second of its clock (what is left once the
-// board has had its share). A level that skips the board sets the gold to 100 itself.
+// board has had its share).
 float ArrivalGold(const std::vector<LevelBrief>& levels, int levelIndex);
 
 // Plays the level; the save lives in `saveDir`, which is emptied first.

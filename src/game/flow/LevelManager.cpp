@@ -81,7 +81,9 @@ void LevelManager::LevelLoaded() {
         UpgradeSelectPhase();
         return;
     }
-    SaveLoadManager::SetMoney(100.0f);
+    // Only the very first level starts the purse afresh: the campaign's second level skips the
+    // board too, and its player must keep what the first one earned.
+    if (_currentLevelIndex == 0) SaveLoadManager::SetMoney(100.0f);
     Camera().SceneEditSetCameraGamePlayPosition();
     _levelMoment.Raise(LevelMoment::BoardSkipped);
     Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });

@@ -3,6 +3,7 @@
 
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/UpgradePanelLocal.h"
+#include "tests/common/TutorialsSeen.h"
 #include "tests/src/game/upgrades/BoardWorld.h"
 #include "tools/autoplay/BoardPlan.h"
 
@@ -24,7 +25,7 @@ struct TutorialBoardPlan : BoardWorld {
 };
 
 TEST_F(TutorialBoardPlan, ItMakesTheDragTheHandShowsEvenWhereItsGoldReserveWouldWait) {
-    SaveLoadManager::SetLevel(1);
+    SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
     SaveLoadManager::SetMoney(20.0f);  // topped up to what the two offered pieces cost
     world.BuildGameScene();
     world.Step(2);

@@ -70,9 +70,9 @@ TEST(LabReport, RowsPerLevelAndModelWithRatesAndQuartiles) {
     EXPECT_EQ(lines_drawn, 4) << "one line per model in each of the two charts";
 }
 
-TEST(LabRun, ArrivalGoldCountsEveryEarlierLevelFromTheLastBoardlessOne) {
-    const std::vector<LevelBrief> levels = {
-        {200, 90, 50, true}, {400, 120, 60, false}, {600, 120, 70, false}};
+TEST(LabRun, ArrivalGoldCountsEveryEarlierLevel) {
+    // The second level skips the board as the first does; its player keeps the first's gold.
+    const std::vector<LevelBrief> levels = {{200, 90, 50}, {400, 120, 60}, {600, 120, 70}};
     EXPECT_FLOAT_EQ(ArrivalGold(levels, 0), 100.0f);
     EXPECT_FLOAT_EQ(ArrivalGold(levels, 1), 100.0f + 50 + 270);
     EXPECT_FLOAT_EQ(ArrivalGold(levels, 2), 100.0f + 50 + 270 + 60 + 360);

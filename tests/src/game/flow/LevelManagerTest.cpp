@@ -80,7 +80,7 @@ TEST_F(LevelFlow, PastTheListOnlyBoardLevelsComeAgainAndTheNumberNeverWraps) {
     SaveLoadManager::SetLevel(7);
     world.BuildGameScene();
     LevelManager* manager = LevelManager::Instance();
-    const auto tutorial = manager->levels[0], board = manager->levels[1];
+    const auto tutorial = manager->levels[0], board = manager->levels[testing_support::kFirstBoardLevel];
     ASSERT_TRUE(tutorial->levelOptions.skipUpgradePart);
     ASSERT_FALSE(board->levelOptions.skipUpgradePart);
     manager->levels = {tutorial, board, tutorial, board, board};
@@ -105,7 +105,7 @@ TEST_F(LevelFlow, PastTheListOnlyBoardLevelsComeAgainAndTheNumberNeverWraps) {
 }
 
 TEST_F(LevelFlow, BoardLevelFliesTheCameraThenPlays) {
-    Start(1);
+    Start(testing_support::kFirstBoardLevel);
     EXPECT_FALSE(Current().powerUpController->readyToPlacePowerUps.empty())
         << "the phase start makes an offer";
     Manager().SkipUpgradeSelectedPhase();
@@ -124,7 +124,7 @@ TEST_F(LevelFlow, TheManagerTellsItsMomentsInOrderAndTheCanvasFollowsThem) {
     std::vector<Moment> moments;
     testing_support::MarkTutorialsSeen();  // a tutorial would hold the clock
     testing_support::MarkFirstBoardDone();
-    SaveLoadManager::SetLevel(1);
+    SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
     world.BuildGameScene();
     const engine::ScopedConnection listening =
         Manager().OnLevelMoment([&](Moment m) { moments.push_back(m); });
@@ -240,7 +240,7 @@ TEST_F(LevelFlow, RestartsReplaceTheLevelAndReportAFailureEachTime) {
 
 TEST_F(LevelFlow, SettingsRestartRefundsTheBoardSpendingAndFailedPanelRestartDoesNot) {
     testing_support::MarkFirstBoardDone();  // a new player's first board would top the gold up
-    Start(1);
+    Start(testing_support::kFirstBoardLevel);
     SaveLoadManager::SetMoney(40.0f);
     Manager().RestartButtonClicked();
     EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0),
@@ -330,7 +330,7 @@ TEST_F(LevelFlow, DebugKeysWinOrFailThroughTheRealInput) {
 }
 
 TEST_F(LevelFlow, ResetAllLevelsForgetsEverySavedKeyAndRestartsFromLevelZero) {
-    Start(1);
+    Start(testing_support::kFirstBoardLevel);
     engine::PlayerPrefs::SetInt("SoundStatus", 0);
     engine::PlayerPrefs::SetString("CompletedTutorials", "{}");
     DebugEntries::ResetAllLevels();

@@ -26,9 +26,9 @@ struct BoardTutorials : BoardWorld {
     // One of these changes the authored board's offers.
     BoardTutorials() : BoardWorld(testing_support::GameWorld::OwnContent{}) {}
 
-    // A new player's first board: the board level at saved index 1, nothing on the board.
+    // A new player's first board: the first board level, nothing on the board.
     void OpenFirstBoard(float gold, bool tutorialsOff = false) {
-        SaveLoadManager::SetLevel(1);
+        SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
         SaveLoadManager::SetMoney(gold);
         world.BuildGameScene();
         TutorialManager::Instance()->disableTutorial = tutorialsOff;
@@ -68,7 +68,7 @@ TEST_F(BoardTutorials, AFirstBoardOffersTwoPiecesAndHidesTheThirdPriceEvenWithTu
 }
 
 TEST_F(BoardTutorials, ABoardWithASavedPieceIsNoFirstBoard) {
-    SaveLoadManager::SetLevel(1);
+    SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
     SaveLoadManager::SetMoney(500.0f);
     testing_support::MarkFirstBoardDone();
     world.BuildGameScene();
@@ -135,10 +135,10 @@ TEST_F(BoardTutorials, MergingTheSecondOfferedPieceOntoTheFirstEndsBothAtOnce) {
 }
 
 TEST_F(BoardTutorials, WithNoTwoPiecesThatCouldMergeTheMergeTutorialGivesTheButtonsBack) {
-    SaveLoadManager::SetLevel(1);
+    SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
     SaveLoadManager::SetMoney(500.0f);
     world.BuildGameScene();
-    PowerUpController& authored = *Manager().levels[1]->powerUpController;
+    PowerUpController& authored = *Manager().levels[testing_support::kFirstBoardLevel]->powerUpController;
     authored.powerUpCheckers.clear();
     authored.metaPowerUps = {{&Definition(0), 1}, {&Definition(3), 1}};
     world.Step(2);

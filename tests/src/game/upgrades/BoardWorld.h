@@ -55,7 +55,7 @@ struct BoardWorld : ::testing::Test {
         if (savedBoard) engine::PlayerPrefs::SetString(PowerUpController::SaveKey, *savedBoard);
         if (!_built) {
             world.BuildGameScene();
-            engine::GameObject* boardLevel = world.content().Template("levels/level_02");
+            engine::GameObject* boardLevel = world.content().Template("levels/level_03");
             if (!boardLevel || !boardLevel->GetComponent<Level>())
                 throw std::runtime_error("no board level template");
             LevelManager::Instance()->levels = {boardLevel->GetComponent<Level>()};
