@@ -374,10 +374,8 @@ TEST_F(WindowClick, AMouseOrFingerDragInTheWindowCarriesAnOfferedPieceOntoACell)
         Slot& cell = level.SlotCreator().GetSlotByIndex(4);
         const float price = piece.GetPowerUpCost();
 
-        const engine::Camera& camera = *engine::Camera::Main(game.scene());
         const engine::Vector2 from = game.WindowPointOf(piece.AnchorPosition());
-        const engine::Vector2 release = game.window().ViewportToWindow(piece.PointerForAnchorAt(
-            engine::Vector2(camera.WorldToScreenPoint(cell.transform().Position()))));
+        const engine::Vector2 release = game.WindowPointOf(cell.transform().Position());
         Push(finger ? game.Finger(SDL_FINGERDOWN, from) : game.Mouse(SDL_MOUSEBUTTONDOWN, from));
         ASSERT_TRUE(game.Frame());
         for (int step = 1; step <= 8; ++step) {

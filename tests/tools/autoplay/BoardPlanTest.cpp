@@ -20,7 +20,7 @@ struct TutorialBoardPlan : BoardWorld {
     void ExpectDrag(const std::optional<BoardGesture>& move, const PowerUps& piece, const Slot& cell) {
         ASSERT_TRUE(move && move->drag);
         EXPECT_NEAR(glm::distance(move->from, ScreenOf(piece)), 0.0f, 0.5f);
-        EXPECT_NEAR(glm::distance(move->to, piece.PointerForAnchorAt(ScreenOf(cell))), 0.0f, 0.5f);
+        EXPECT_NEAR(glm::distance(move->to, ScreenOf(cell)), 0.0f, 0.5f);
     }
 };
 

@@ -92,10 +92,10 @@ struct BoardWorld : ::testing::Test {
         input.InjectPointerUp(0, to);
         world.Step(2);
     }
-    // Drags the piece so that its anchor shows over the cell when released.
+    // Drags the piece and lets go with the pointer over the cell.
     void Drag(const PowerUps& piece, const Slot& cell) {
         const engine::Vector2 from = ScreenOf(piece);
-        DragMouse(from, piece.PointerForAnchorAt(ScreenOf(cell)));
+        DragMouse(from, ScreenOf(cell));
     }
 };
 
