@@ -55,6 +55,8 @@ LevelUpgradeIcons& LevelManager::GetLevelUpgradeIcons() {
 
 void LevelManager::InitManager() {
     SaveLoadManager::TrySetStartMoney(playerStartMoney);
+    // A game closed or killed before its level was won left pieces no board save holds.
+    PowerUpController::RefundUnsavedSpending();
     _levelMoment.Raise(LevelMoment::GameEntered);
     StartGame();
 }
@@ -159,12 +161,14 @@ void LevelManager::NextLevel() {
 }
 
 void LevelManager::RestartLevel() {
+    // The attempt's new pieces go with it, so what they cost comes back, whichever button
+    // restarts (after a win the board save keeps them and nothing is owed).
+    PowerUpController::RefundUnsavedSpending();
     RaiseGameEvent(GameEventType::LevelFailed);
     StartGame();
 }
 
 void LevelManager::RestartButtonClicked() {
-    SaveLoadManager::IncreaseMoney(currentLevel->powerUpController->MoneySpentOnPowerUps());
     RestartLevel();
 }
 

@@ -1,5 +1,7 @@
 #include "src/game/upgrades/PowerUpController.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -150,8 +152,31 @@ void PowerUpController::DeleteWaitingPowerUps() {
 }
 
 void PowerUpController::Pay(float price) {
+    const engine::PlayerPrefs::WriteGroup payment;
     LevelManager::Require().MoneyAmountChanged(-price);
     _moneySpentOnPowerUps += price;
+    if (price > 0.0f)
+        engine::PlayerPrefs::SetFloat(SaveKeys::UnsavedBoardSpending, UnsavedSpending() + price);
+}
+
+float PowerUpController::UnsavedSpending() {
+    const std::string_view key = SaveKeys::UnsavedBoardSpending;
+    if (!engine::PlayerPrefs::HasKey(key)) return 0.0f;
+    const float spent = engine::PlayerPrefs::GetFloat(key, 0.0f);
+    if (spent >= 0.0f && SaveLoadManager::IsMoney(spent)) return spent;
+    engine::Log::Warning(
+        fmt::format("the save's '{}' holds {}, which is no gold spent; reading it as none", key, spent));
+    return 0.0f;
+}
+
+void PowerUpController::RefundUnsavedSpending() {
+    if (!engine::PlayerPrefs::HasKey(SaveKeys::UnsavedBoardSpending)) return;
+    const engine::PlayerPrefs::WriteGroup refund;
+    if (const float spent = UnsavedSpending(); spent > 0.0f) {
+        SaveLoadManager::IncreaseMoney(spent);
+        engine::Log::Info(engine::Format("Board spending given back: {0:f0}", spent));
+    }
+    engine::PlayerPrefs::DeleteKey(SaveKeys::UnsavedBoardSpending);
 }
 
 int PowerUpController::OfferPlaceCount() const {
@@ -266,7 +291,9 @@ void PowerUpController::SavePowerUps() {
         board.PowerUpSaves.push_back({piece->currentPowerUpSO->id, piece->currentLevel, piece->slotIndex});
     }
     const std::string json = engine::ToJson(board);
+    const engine::PlayerPrefs::WriteGroup kept;
     engine::PlayerPrefs::SetString(SaveKey, json);
+    engine::PlayerPrefs::DeleteKey(SaveKeys::UnsavedBoardSpending);
     engine::PlayerPrefs::Save();
     engine::Log::Info("PowerUps saved: " + json);
 }

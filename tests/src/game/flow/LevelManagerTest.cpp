@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/store/PlayerPrefs.h"
 #include "src/core/AnalyticsRecorder.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/customers/CustomerController.h"
@@ -238,15 +239,18 @@ TEST_F(LevelFlow, RestartsReplaceTheLevelAndReportAFailureEachTime) {
     EXPECT_EQ(SaveLoadManager::GetLevel(), 0);
 }
 
-TEST_F(LevelFlow, SettingsRestartRefundsTheBoardSpendingAndFailedPanelRestartDoesNot) {
+TEST_F(LevelFlow, EitherRestartGivesBackTheBoardSpendingNoWinKeptAndOnlyOnce) {
     testing_support::MarkFirstBoardDone();  // a new player's first board would top the gold up
     Start(testing_support::kFirstBoardLevel);
     SaveLoadManager::SetMoney(40.0f);
-    Manager().RestartButtonClicked();
-    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0),
-                    40.0f + Current().powerUpController->MoneySpentOnPowerUps());
+    engine::PlayerPrefs::SetFloat(SaveKeys::UnsavedBoardSpending, 25.0f);
+    Manager().RestartButtonClicked();  // the settings popup's
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 65.0f);
+    engine::PlayerPrefs::SetFloat(SaveKeys::UnsavedBoardSpending, 10.0f);
+    Manager().RestartLevel();  // the failed panel's
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 75.0f);
     Manager().RestartLevel();
-    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 40.0f);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 75.0f) << "given back once";
 }
 
 TEST_F(LevelFlow, BoardlessLevelResetsGoldToOneHundredOnEveryLoad) {
