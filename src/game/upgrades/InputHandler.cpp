@@ -1,8 +1,8 @@
 #include "src/game/upgrades/InputHandler.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -42,8 +42,19 @@ void InputHandler::HandleFingerDown(const engine::Finger& finger) {
     if (!piece) return;
     _draggingItem = piece;
     _draggingStarted = false;
+    _heldSeconds = 0.0f;
+    _explained = false;
     _fingerDownScreenPos = finger.screenPosition;
     _pointerScreenPos = finger.screenPosition;
+}
+
+void InputHandler::Update() {
+    Draggable* item = _draggingItem.Get();
+    if (!item || _draggingStarted || _explained) return;
+    _heldSeconds += time().DeltaTime();
+    if (_heldSeconds < kHoldToExplain) return;
+    _explained = true;
+    if (auto* piece = dynamic_cast<PowerUps*>(item)) piece->ShowWhatItDoes();
 }
 
 void InputHandler::HandleFingerUpdate(const engine::Finger& finger) {
@@ -116,7 +127,9 @@ bool InputHandler::IsMoveOnTheBoard(engine::Vector2 pointer,
 }
 
 void InputHandler::HandleFingerTap(const engine::Finger& finger) {
-    if (PieceUnder(scene(), finger.screenPosition)) engine::Log::Info("FingerTap");
+    if (_explained) return;  // held long enough to have said it already
+    if (auto* piece = dynamic_cast<PowerUps*>(PieceUnder(scene(), finger.screenPosition)))
+        piece->ShowWhatItDoes();
 }
 
 void InputHandler::Describe(engine::Fields<InputHandler>& f) {

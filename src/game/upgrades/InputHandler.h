@@ -8,7 +8,8 @@
 // the interface never picks a piece up, and one that lifts before the threshold changes
 // nothing. One piece at a time: a second finger landing on a piece takes over the item.
 // While a piece is dragged, the cell under the finger lights up: green when it is free,
-// gold when the piece would merge with the one there.
+// gold when the piece would merge with the one there. A piece tapped, or pressed and held
+// for kHoldToExplain without moving, says what it does.
 // A scene singleton; listens only while enabled. Needs the scene's Fingers and main Camera.
 
 #include <vector>
@@ -29,6 +30,7 @@ class InputHandler : public SceneSingleton<InputHandler> {
 public:
     static constexpr float kPickDistance = 25.0f;
     static constexpr float kBoardDistance = 100.0f;
+    static constexpr float kHoldToExplain = 0.5f;
 
     float dragThreshold = 10.0f;
     engine::LayerMask slotLayer = engine::LayerMask::Of(GameLayers::kBoardSlot);
@@ -49,6 +51,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     // Lights the cell the dragged item would land on now, and puts out the one before.
@@ -60,6 +63,9 @@ private:
     engine::Ref<Draggable> _draggingItem;
     engine::Ref<Slot> _dropTarget;
     bool _draggingStarted = false;
+    // How long the armed piece has been held without a drag, and whether it has said its line.
+    float _heldSeconds = 0.0f;
+    bool _explained = false;
     engine::Vector2 _fingerDownScreenPos{0.0f};
     // Where the dragging finger was last seen: the drop goes there.
     engine::Vector2 _pointerScreenPos{0.0f};

@@ -198,12 +198,19 @@ void PowerUpController::CreatePowerUps() {
     const int places = OfferPlaceCount();
     for (int i = 0; i < places; ++i) {
         PowerUpPlacements& place = powerUpPositions[static_cast<std::size_t>(i)];
+        const std::optional<PowerUpOrder> order = GetNextPowerUpOrder();
+        // Nothing this board may offer: the place stays empty rather than sell a piece that
+        // would do nothing.
+        if (!order) {
+            if (engine::Text* price = place.goldText.Get()) price->SetText("");
+            place.boundedPowerUp = nullptr;
+            continue;
+        }
         PowerUps& piece = scene().Instantiate(*powerUpGo, place.pos->Position(), engine::IdentityRotation(),
                                               powerUpParent.Get());
         place.boundedPowerUp = &piece;
-        const PowerUpOrder order = GetNextPowerUpOrder();
-        piece.currentLevel = order.level;
-        piece.currentPowerUpSO = order.powerUpSo;
+        piece.currentLevel = order->level;
+        piece.currentPowerUpSO = order->powerUpSo;
         piece.currentPowerUpSO->SetPowerUpUI(piece);
         piece.onTheField = false;
         if (engine::Text* price = place.goldText.Get())
@@ -214,19 +221,25 @@ void PowerUpController::CreatePowerUps() {
     RaiseStateChanged();
 }
 
-PowerUpOrder PowerUpController::GetNextPowerUpOrder() {
+std::optional<PowerUpOrder> PowerUpController::GetNextPowerUpOrder() {
     const int count = static_cast<int>(metaPowerUps.size());
+    const auto offerable = [this](const PowerUpOrder& order) {
+        return order.powerUpSo->CanSpawn(placedPowerUps);
+    };
     while (_countIndex <= count - 1) {
         const PowerUpOrder& order = metaPowerUps[static_cast<std::size_t>(_countIndex)];
-        if (order.powerUpSo->CanSpawn(placedPowerUps)) return order;
+        if (offerable(order)) return order;
         ++_countIndex;
     }
     engine::Random& random = scene().random();
     for (int draw = 0; draw < count; ++draw) {
         const PowerUpOrder& order = metaPowerUps[static_cast<std::size_t>(random.Range(0, count))];
-        if (order.powerUpSo->CanSpawn(placedPowerUps)) return order;
+        if (offerable(order)) return order;
     }
-    return metaPowerUps[static_cast<std::size_t>(random.Range(0, count))];
+    // Unlucky draws: the first that may be offered, never one that may not.
+    const auto first = std::find_if(metaPowerUps.begin(), metaPowerUps.end(), offerable);
+    if (first == metaPowerUps.end()) return std::nullopt;
+    return *first;
 }
 
 PowerUpPlacements* PowerUpController::GetPlacementByPowerUp(const PowerUps& piece) {

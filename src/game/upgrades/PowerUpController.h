@@ -21,6 +21,7 @@
 // is logged as a warning and skipped (the rest is built); the value is left as it is until
 // the next win writes the board anew.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,7 +68,8 @@ public:
     float GetCreateCost() const;
     bool IsEnoughMoneyToCreatePowerUp() const;
     void DeleteWaitingPowerUps();
-    PowerUpOrder GetNextPowerUpOrder();
+    // Nothing when no order in the queue may be offered on this board.
+    std::optional<PowerUpOrder> GetNextPowerUpOrder();
     // Buys an offered piece that has just been dropped on the board; a board piece moved or
     // merged is not in the offer and costs nothing. `level` is not used.
     void DeleteFromReadyToPlaceList(PowerUps& piece, int level);

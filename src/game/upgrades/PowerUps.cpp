@@ -88,6 +88,12 @@ void PowerUps::CreatePowerUpOnLoad(const std::vector<engine::Ref<Slot>>& filledS
     Draggable::OnDragEnd(filledSlots);
 }
 
+void PowerUps::ShowWhatItDoes() {
+    if (!currentPowerUpSO) return;
+    LevelManager::Require().GetLevelManagerLocalCanvas().screenSpaceTextPanel->CreateText(
+        currentPowerUpSO->WhatItDoes(currentLevel), transform(), std::nullopt, kWhatItDoesSeconds);
+}
+
 void PowerUps::OnDragEnd(const std::vector<engine::Ref<Slot>>& filledSlots) {
     if (!onTheField && !IsEnoughMoney()) {
         LevelManager::Require().GetLevelManagerLocalCanvas().screenSpaceTextPanel->CreateText(

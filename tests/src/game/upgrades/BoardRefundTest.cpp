@@ -102,7 +102,8 @@ TEST_F(Refunds, AWonLevelKeepsThePiecesAndOwesNothing) {
     Current().CheatLevelCompleted();
     EXPECT_FALSE(Unsaved()) << "cleared with the board save, in the level's end";
     const float afterWin = Gold();
-    EXPECT_FLOAT_EQ(afterWin, 500.0f - spent + Current().levelOptions.levelCompletedGold + Current().EarnedGold());
+    EXPECT_FLOAT_EQ(afterWin,
+                    500.0f - spent + Current().levelOptions.levelCompletedGold + Current().EarnedGold());
     world.ReopenGame();
     world.Step();
     EXPECT_FLOAT_EQ(Gold(), afterWin);
