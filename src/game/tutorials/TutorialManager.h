@@ -12,6 +12,9 @@
 // the list is loaded either way, so the pancake reminders still see it. From then on it hears
 // the level manager's phases and raises them as OnUpgradeSceneStarted (the board opened, after
 // the canvas has switched its panels) and OnGameSceneStarted (play started).
+//
+// The registry holds the seven lessons of a new player's first levels in their order, then
+// the honey lesson, then one hint per entry of machineHints (authored with the scene).
 
 #include <memory>
 #include <utility>
@@ -21,6 +24,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "src/core/ProductMachineType.h"
+#include "src/game/tutorials/TT_MachineHint.h"
 #include "src/game/tutorials/TreskTutorialBase.h"
 #include "src/game/tutorials/TutorialType.h"
 
@@ -41,6 +45,8 @@ public:
     static TutorialManager* Instance() { return _instance.Get(); }
 
     bool disableTutorial = false;
+    // A line for each machine that comes after the first lessons.
+    std::vector<MachineHint> machineHints;
 
     engine::Event<> OnCustomerCame;
     engine::Event<ProductMachineType> OnGradientProduced;
@@ -62,6 +68,10 @@ public:
     bool IsTutorialCompleted(TutorialType type) const;
     // Only for registered kinds; anything else is a programming error and throws.
     bool CanTutorialActivate(TutorialType type) const;
+    // Every lesson of the registry is stored as completed (hints aside).
+    bool LessonsCompleted() const;
+    // The mask, the pointer or the text box is on the screen.
+    bool PresentationShowing() const;
     TreskTutorialBase& GetTutorialByType(TutorialType type) const;
 
     const std::vector<TutorialType>& CompletedTutorials() const { return _completedTutorials; }
@@ -69,6 +79,7 @@ public:
     const Registry& TutorialDict() const { return _tutorialDict; }
 
     static void Describe(engine::Fields<TutorialManager>& f);
+    void Validate(engine::ValidationContext& context) const;
 
 protected:
     void Awake() override;
@@ -82,6 +93,8 @@ private:
     static inline engine::Ref<TutorialManager> _instance;
     std::vector<TutorialType> _completedTutorials;
     Registry _tutorialDict;
+    // The registry's lessons come first, its hints after them.
+    std::size_t _lessonCount = 0;
     std::vector<engine::ScopedConnection> _phaseListeners;
     engine::ScopedConnection _boardPhase;
     engine::ScopedConnection _playPhase;

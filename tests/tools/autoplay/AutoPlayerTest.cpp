@@ -131,7 +131,7 @@ TEST(AutoPlayer, AFreshSavePlayedOnThroughTheStarterLevelsIsTaughtEveryTutorial)
     ASSERT_EQ(log.Results().size(), kLevels);
     for (const LevelResult& result : log.Results()) EXPECT_TRUE(result.won) << result.Line();
     EXPECT_EQ(engine::PlayerPrefs::GetString("CompletedTutorials"),
-              R"({"CompletedTutorials":[10,20,21,101,50,51,30,40]})");
+              R"({"CompletedTutorials":[10,20,21,101,50,51,110,30,40]})");
 }
 
 TEST(LevelResult, LineReadsAsTheRunPrintsIt) {

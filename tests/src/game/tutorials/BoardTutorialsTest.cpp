@@ -149,6 +149,25 @@ TEST_F(BoardTutorials, WithNoTwoPiecesThatCouldMergeTheMergeTutorialGivesTheButt
     EXPECT_TRUE(ButtonsShown()) << "a player could never leave the board otherwise";
 }
 
+// Equal definitions of unequal levels cannot merge either: a level-1 piece placed and moved
+// (two placements) beside an offered level-2 piece of its own kind leaves nothing to merge.
+TEST_F(BoardTutorials, PiecesOfOneKindButUnequalLevelsAreNoMergeForTheMergeTutorial) {
+    SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
+    SaveLoadManager::SetMoney(500.0f);
+    world.BuildGameScene();
+    PowerUpController& authored = *Manager().levels[testing_support::kFirstBoardLevel]->powerUpController;
+    authored.powerUpCheckers = {{0, 2, {{0, 2}}}};  // no level-2 coffee piece: one is offered first
+    authored.metaPowerUps = {{&Definition(0), 1}};
+    world.Step(2);
+    ASSERT_EQ(Offered(0).currentLevel, 2);
+    ASSERT_EQ(Offered(1).currentLevel, 1);
+    PowerUps& low = Offered(1);
+    Drag(low, Cell(0));
+    Drag(low, Cell(1));
+    EXPECT_EQ(Stored(), R"({"CompletedTutorials":[50,51]})");
+    EXPECT_TRUE(ButtonsShown());
+}
+
 // A first board left after the two placements, without a win: the board saved nothing, so
 // the first tutorial shows again (completion is not what it asks), while the merge
 // tutorial, found waiting at scene start with no level yet, is closed.
