@@ -15,7 +15,8 @@ void TT_MachineHint::SetListener() {
 
 void TT_MachineHint::SetTutorial() {
     Level* level = RunningLevel();
-    ProductMachine* machine = level ? level->productMachinesController->GetMachineByType(_hint.machine) : nullptr;
+    ProductMachine* machine =
+        level ? level->productMachinesController->GetMachineByType(_hint.machine) : nullptr;
     // A hint is for a player the lessons have taught; one still to learn keeps the screen.
     if (!machine || !manager().LessonsCompleted() || manager().PresentationShowing()) return;
     StopListening();

@@ -26,7 +26,8 @@ struct MachineHint {
 
 class TT_MachineHint final : public TreskTutorialBase {
 public:
-    TT_MachineHint(TutorialManager& manager, MachineHint hint) : TreskTutorialBase(manager), _hint(std::move(hint)) {}
+    TT_MachineHint(TutorialManager& manager, MachineHint hint)
+        : TreskTutorialBase(manager), _hint(std::move(hint)) {}
 
     void SetListener() override;
     void SetTutorial() override;
