@@ -61,7 +61,7 @@ CAMPAIGN = [
           tutorial=True),
     level(120, 410, 3, 2.5, sets(CHO, (C, HON), CHO, P, (C, CHO), HON), BASE + ["HoneyMachine", "ChocolateMachine"]),
     # 9 strawberry, on a dipped pancake first
-    level(120, 350, 3, 2.5, sets(CS, C, CHO, (C, STR), HON, CS),
+    level(120, 340, 3, 2.5, sets(CS, C, CHO, (C, STR), HON, CS),
           BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine"], tutorial=True),
     level(120, 350, 3, 2.4, sets(STR, (C, HS), CHO, HON, (C, CS), STR),
           BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine"]),
