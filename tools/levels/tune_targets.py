@@ -11,10 +11,11 @@ import csv
 import sys
 from collections import defaultdict
 
-# Share of seeds the casual player should win, level by level: falling, with an easier level
-# after each new thing, never more than 35 points down from one level to the next.
-CASUAL_WINS = [1.0, 0.95, 1.0, 0.85, 0.95, 0.8, 0.9, 0.75, 0.85, 0.7, 0.8, 0.65,
-               0.85, 0.75, 0.65, 0.75, 0.6, 0.7, 0.55, 0.65, 0.6, 0.55, 0.5, 0.45]
+# Share of seeds the casual player should win, level by level: each new machine (levels 2, 5,
+# 7, 9, 11, 13) on a level easier than the one before it, a harder one after it, never more than
+# 25 points down from one level to the next through level 12 (35 after), 30-70 % at the end.
+CASUAL_WINS = [1.0, 1.0, 1.0, 0.9, 1.0, 0.87, 0.96, 0.86, 0.99, 0.88, 0.98, 0.83,
+               1.0, 0.97, 0.8, 0.9, 0.66, 0.8, 0.72, 0.63, 0.7, 0.45, 0.38, 0.37]
 SKILLED_MARGIN = 0.94
 
 
