@@ -1,7 +1,7 @@
 #include "src/game/tutorials/TT_MachineHint.h"
 
 #include "engine/assets/Fields.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/tutorials/TutorialManager.h"

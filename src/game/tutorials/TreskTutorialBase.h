@@ -22,7 +22,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
-#include "src/game/tutorials/TutorialType.h"
+#include "src/core/TutorialType.h"
 
 namespace Brimvale {
 

@@ -7,9 +7,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/store/PlayerPrefs.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/tutorials/TT_DippingTutorial.h"
 #include "src/game/tutorials/TT_FirstCoffeeClick.h"
 #include "src/game/tutorials/TT_FirstMergeTutorial.h"
@@ -18,11 +17,11 @@
 #include "src/game/tutorials/TT_FirstUpgradeTutorial.h"
 #include "src/game/tutorials/TT_HoneyTutorial.h"
 #include "src/game/tutorials/TT_ToppingTutorial.h"
-#include "src/game/tutorials/TutorialCensorImage.h"
-#include "src/game/tutorials/TutorialImageMoving.h"
-#include "src/game/tutorials/TutorialTextInfo.h"
 #include "src/game/tutorials/TutorialWrapper.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
+#include "src/ui/TutorialCensorImage.h"
+#include "src/ui/TutorialImageMoving.h"
+#include "src/ui/TutorialTextInfo.h"
 
 namespace Brimvale {
 
@@ -31,7 +30,7 @@ TutorialManager::TutorialManager() {
 }
 
 TutorialManager::TutorialManager(const TutorialManager& other)
-    : engine::Component(other), disableTutorial(other.disableTutorial), machineHints(other.machineHints) {
+    : TutorialEvents(other), disableTutorial(other.disableTutorial), machineHints(other.machineHints) {
     BuildRegistry();
 }
 
@@ -50,14 +49,6 @@ void TutorialManager::BuildRegistry() {
     _lessonCount = _tutorialDict.size();
     for (const MachineHint& hint : machineHints)
         _tutorialDict.emplace_back(hint.tutorial, std::make_unique<TT_MachineHint>(*this, hint));
-}
-
-void TutorialManager::Awake() {
-    if (TutorialManager* existing = _instance.Get(); existing && existing != this) {
-        scene().Destroy(gameObject());
-        return;
-    }
-    _instance = this;
 }
 
 void TutorialManager::InitManager() {

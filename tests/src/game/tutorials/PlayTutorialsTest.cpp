@@ -7,8 +7,8 @@
 
 #include "engine/core/Screen.h"
 #include "src/game/counter/PlateController.h"
+#include "src/game/orders/ProductionData.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
-#include "src/game/production/ProductionData.h"
 #include "src/game/tutorials/TT_DippingTutorial.h"
 #include "src/game/tutorials/TT_FirstCoffeeClick.h"
 #include "src/game/tutorials/TT_FirstPancakeClickTutorial.h"
@@ -16,9 +16,9 @@
 #include "src/game/tutorials/TT_HoneyTutorial.h"
 #include "src/game/tutorials/TT_ToppingChoiceTutorial.h"
 #include "src/game/tutorials/TT_ToppingTutorial.h"
-#include "src/game/tutorials/TutorialCensorImage.h"
-#include "src/game/tutorials/TutorialImageMoving.h"
-#include "src/game/tutorials/TutorialTextInfo.h"
+#include "src/ui/TutorialCensorImage.h"
+#include "src/ui/TutorialImageMoving.h"
+#include "src/ui/TutorialTextInfo.h"
 #include "tests/common/TutorialsSeen.h"
 #include "tests/src/game/tutorials/TutorialWorld.h"
 

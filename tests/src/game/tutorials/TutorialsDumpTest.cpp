@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "src/game/tutorials/TT_FirstCoffeeClick.h"
-#include "src/game/tutorials/TutorialTextInfo.h"
 #include "src/game/tutorials/TutorialsDump.h"
+#include "src/ui/TutorialTextInfo.h"
 #include "tests/src/game/tutorials/TutorialWorld.h"
 
 namespace Brimvale::tutorial_test {

@@ -8,7 +8,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/upgrades/InputHandler.h"

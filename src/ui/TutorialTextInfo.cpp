@@ -1,4 +1,4 @@
-#include "src/game/tutorials/TutorialTextInfo.h"
+#include "src/ui/TutorialTextInfo.h"
 
 #include <algorithm>
 
