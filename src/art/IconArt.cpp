@@ -196,6 +196,19 @@ void Waiter(Raster& r, const RasterCell& cell) {
              Hex(0x5A3A28), 0.02f);
 }
 
+// The bin beside the plates, for a product nobody wants.
+void Bin(Raster& r, const RasterCell& cell) {
+    const Color rim = Hex(0x2F3B38);
+    Outlined(r, cell, S::Polygon({{0.22f, 0.72f}, {0.78f, 0.72f}, {0.72f, 0.06f}, {0.28f, 0.06f}}),
+             Hex(0x5F7F78), Hex(0x8DB0A7), rim);
+    for (float x : {0.4f, 0.5f, 0.6f})
+        r.Fill(cell, S::Segment({x, 0.16f}, {x, 0.62f}, 0.022f), Hex(0x3F5A54));
+    Outlined(r, cell, S::RoundedBox({0.16f, 0.72f}, {0.84f, 0.82f}, 0.03f), Hex(0x6E918A), Hex(0xA3C4BB),
+             rim);
+    Outlined(r, cell, S::RoundedBox({0.41f, 0.82f}, {0.59f, 0.9f}, 0.03f), Hex(0x6E918A), Hex(0xA3C4BB), rim,
+             0.02f);
+}
+
 void Coin(Raster& r, const RasterCell& cell) {
     const Vector2 c(0.5f, 0.5f);
     Outlined(r, cell, S::Circle(c, 0.42f), Hex(0xE09A20), Hex(0xFFD864), Hex(0x9A650C));
@@ -309,6 +322,7 @@ const engine::IconSet& IconArt::Icons() {
             {"pancake_honey_strawberry", 0.0f, DishWithBoth<Honey, Strawberry>},
             {"pancake_honey_blueberry", 0.0f, DishWithBoth<Honey, Blueberry>},
             {"waiter", 0.0f, Waiter},
+            {"bin", 0.0f, Bin},
         },
         {"coin", "heart", "star", "coffee", "pancake", "honey", "strawberry", "blueberry", "chocolate",
          "pink_sauce", "lock", "hand", "arrow", "heart_empty", "dial"},

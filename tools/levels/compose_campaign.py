@@ -208,7 +208,8 @@ def counter(plates, has_pancakes):
     else:
         xs, kinds = [0.475, 1.425, 2.375, -2.375, -1.425, -0.475], ["CoffeeMachine"] * 3 + ["Pancake"] * 3
     objects = [{"name": "Counter", "components": {"PlateController": {"treskSlot": [
-        {"plate": {"boundedMachine": k}, "slotPos": f"Counter/Slot{i}"} for i, k in enumerate(kinds)]}}}]
+        {"plate": {"boundedMachine": k}, "slotPos": f"Counter/Slot{i}", "binHighlight": f"Counter/Slot{i}/BinMark"}
+        for i, k in enumerate(kinds)]}}}]
     for i, (x, k) in enumerate(zip(xs, kinds)):
         big = k == "Pancake"
         objects += [
@@ -216,7 +217,20 @@ def counter(plates, has_pancakes):
              "components": mesh("Box", "#D98B3A" if big else "#7B4A2E", [0.8 if plates < 6 else 0.86, 0.006, 0.8])},
             {"name": f"Plate{i}", "parent": "Counter", "position": [x, 1.032, 5.7],
              "components": mesh("Cylinder", "#FFFFFF", [0.78, 0.018, 0.78] if big else [0.5, 0.018, 0.5])},
-            {"name": f"Slot{i}", "parent": "Counter", "position": [x, 1.22, 5.7]}]
+            # Tapped, the plate is picked for the bin; the ring shows it.
+            {"name": f"Slot{i}", "parent": "Counter", "position": [x, 1.22, 5.7], "layer": 9,
+             "components": {"PlateTapTarget": {}, "SphereCollider": {"radius": 0.36}}},
+            {"name": "BinMark", "parent": f"Counter/Slot{i}", "active": False, "position": [0, -0.2, 0],
+             "components": mesh("Cylinder", "#F4B63F", [0.86, 0.012, 0.86] if big else [0.62, 0.012, 0.62])}]
+    # The bin beside the coffee machine, for a product nobody wants.
+    objects += [
+        {"name": "Bin", "parent": "Counter", "position": [2.12, 0.93, 3.15], "layer": 9,
+         "components": {"PlateBin": {}, "SphereCollider": {"center": [0, 0.25, 0], "radius": 0.34},
+                        **mesh("Cylinder", "#6E918A", [0.42, 0.5, 0.42])}},
+        {"name": "Lid", "parent": "Counter/Bin", "position": [0, 0.27, 0],
+         "components": mesh("Cylinder", "#8DB0A7", [0.48, 0.04, 0.48])},
+        {"name": "Icon", "parent": "Counter/Bin", "position": [0, 0.72, 0],
+         "components": {"SpriteRenderer": {"sprite": "bin", "size": [0.42, 0.42], "billboard": True, "sortingOrder": 5}}}]
     return objects
 
 

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "src/game/counter/PlateBin.h"
 #include "src/game/customers/CoinTip.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/ProductMachine.h"
@@ -57,8 +58,11 @@ void RayCastInput::Update() {
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(scene(), ray, kMaxDistance, machineLayerMask, hit))
         if (auto* machine = hit.collider->GetComponent<ProductMachine>()) machine->OnClicked();
-    if (engine::Physics::Raycast(scene(), ray, kMaxDistance, productLayerMask, hit))
+    if (engine::Physics::Raycast(scene(), ray, kMaxDistance, productLayerMask, hit)) {
         if (auto* clicker = hit.collider->GetComponent<ProductClicker>()) clicker->ClickDetected();
+        if (auto* plate = hit.collider->GetComponent<PlateTapTarget>()) plate->Tapped();
+        if (auto* bin = hit.collider->GetComponent<PlateBin>()) bin->Tapped();
+    }
     if (engine::Physics::Raycast(scene(), ray, kMaxDistance, tipLayerMask, hit))
         if (auto* coin = hit.collider->GetComponent<CoinTip>()) coin->Clicked();
 }
