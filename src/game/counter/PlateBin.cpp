@@ -12,7 +12,8 @@ namespace {
 PlateController& CounterOf(const engine::Component& part) {
     const Level* level = part.GetComponentInParent<Level>();
     PlateController* counter = level ? level->plateController.Get() : nullptr;
-    if (!counter) throw std::logic_error("'" + part.gameObject().Name() + "' belongs to no level with a counter");
+    if (!counter)
+        throw std::logic_error("'" + part.gameObject().Name() + "' belongs to no level with a counter");
     return *counter;
 }
 
