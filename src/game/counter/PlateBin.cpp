@@ -23,6 +23,10 @@ void PlateTapTarget::Tapped() {
     CounterOf(*this).PickForBin(transform());
 }
 
+void PlateTapTarget::DroppedInBin() {
+    CounterOf(*this).ThrowAway(transform());
+}
+
 void PlateBin::Tapped() {
     CounterOf(*this).ThrowAwayPicked();
 }

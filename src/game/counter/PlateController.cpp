@@ -168,6 +168,19 @@ bool PlateController::PickForBin(const engine::Transform& slotPos) {
 bool PlateController::ThrowAwayPicked() {
     TreskSlot* slot = _pickedForBin;
     Pick(nullptr);
+    return Empty(slot);
+}
+
+bool PlateController::ThrowAway(const engine::Transform& slotPos) {
+    for (TreskSlot& slot : treskSlot)
+        if (slot.slotPos.Get() == &slotPos) {
+            if (&slot == _pickedForBin) Pick(nullptr);
+            return Empty(&slot);
+        }
+    return false;
+}
+
+bool PlateController::Empty(TreskSlot* slot) {
     // A plate matched or taken since it was picked is no longer the player's to throw away.
     if (!slot || !CanThrowAway(*slot)) return false;
     for (const engine::Ref<engine::GameObject>& product : slot->plate.onPlateProducts)

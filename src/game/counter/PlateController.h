@@ -14,8 +14,9 @@
 // without a reservation (ReserveFixer) and leaving (RemoveCustomerOrderFromList).
 //
 // The bin beside the plates takes what went wrong: a plate tapped is picked (tapped again,
-// put back), the bin then empties it. Only a plate holding something that no guest is
-// waiting for on it and no waiter is coming to take can be picked.
+// put back), the bin then empties it; or the plate is dragged onto the bin. Only a plate
+// holding something that no guest is waiting for on it and no waiter is coming to take can
+// be picked or thrown away.
 
 #include <vector>
 
@@ -70,6 +71,8 @@ public:
     bool PickForBin(const engine::Transform& slotPos);
     // Empties the picked plate, its products gone; false when none is picked.
     bool ThrowAwayPicked();
+    // Empties the plate at this slot position (dragged onto the bin); false when it may not go.
+    bool ThrowAway(const engine::Transform& slotPos);
     const TreskSlot* PickedForBin() const { return _pickedForBin; }
     static bool CanThrowAway(const TreskSlot& slot);
     void AddPancakeProductionDataToList(ProductionData* data);
@@ -88,6 +91,7 @@ private:
 
     std::vector<CustomerOrder*> _orders;  // scratch, refilled by every search
     void Pick(TreskSlot* slot);
+    bool Empty(TreskSlot* slot);
 
     std::vector<engine::ScopedConnection> _guests;
     TreskSlot* _pickedForBin = nullptr;

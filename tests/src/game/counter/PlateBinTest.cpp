@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "src/game/counter/PlateController.h"
 #include "tests/common/TutorialsSeen.h"
 #include "tests/src/game/tutorials/TutorialWorld.h"
@@ -65,6 +66,28 @@ TEST_F(Bin, ACoffeeNobodyWantsIsPickedOnItsPlateAndThrownAway) {
     EXPECT_FALSE(slot.binHighlight->ActiveSelf());
     EXPECT_EQ(Counter().TryAddIngredientToSelectedPlate(Machine(M::CoffeeMachine).Options()), &slot)
         << "the plate takes the next coffee";
+}
+
+TEST_F(Bin, APlateDraggedOntoTheBinIsEmptiedThere) {
+    Start("recipes/pancake");
+    TreskSlot& slot = *Counter().TryAddIngredientToSelectedPlate(Machine(M::CoffeeMachine).Options());
+    slot.isBusy = false;
+    const engine::Vector3 from = ScreenPointOf(CentreOf(slot.slotPos->gameObject()));
+    const engine::Vector3 to = ScreenPointOf(CentreOf(Object("Counter/Bin")));
+    engine::Input& input = world.scene().System<engine::Input>();
+    input.InjectPointerMove({from.x, from.y});
+    input.InjectPointerDown(0, {from.x, from.y});
+    world.Step();
+    for (int i = 1; i <= 6; ++i) {
+        const engine::Vector3 at = from + (to - from) * (static_cast<float>(i) / 6.0f);
+        input.InjectPointerMove({at.x, at.y});
+        world.Step();
+    }
+    input.InjectPointerUp(0, {to.x, to.y});
+    world.Step(2);
+    EXPECT_FALSE(slot.plate.AnyIngredients());
+    EXPECT_EQ(Counter().PickedForBin(), nullptr);
+    EXPECT_FALSE(slot.binHighlight->ActiveSelf());
 }
 
 TEST_F(Bin, APlateMeantForAGuestCannotBePicked) {
