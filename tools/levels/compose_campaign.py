@@ -101,7 +101,7 @@ CAMPAIGN = [
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=90, plates=6, lanes=4, coffee_slots=3, patience=0.8),
     # 22 .. 24: everything at once
-    level(125, 630, 4, 2.2, sets((C, HS), CHO, (C, PB), STR, (HON, BLU), (C, CS)),
+    level(125, 615, 4, 2.2, sets((C, HS), CHO, (C, PB), STR, (HON, BLU), (C, CS)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=100, plates=6, lanes=4, coffee_slots=3, patience=0.8),
     level(125, 745, 4, 2.1, sets((C, PB), (HS, C), (CHO, STR), (C, HB), (PNK, C), (CS, HON)),
