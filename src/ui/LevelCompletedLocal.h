@@ -4,15 +4,16 @@
 // them (the bonus goal met or missed, a critic kept waiting), the reward as "+50", the next
 // button, and the gift cycle: a
 // bar of how far the wins have come towards the next gift (winCountToGiftPanel wins per gift) and, at the
-// cycle's last win, the button that opens the gift popup. It reads the saved level number, which the win has
-// already advanced. Listeners live while the panel is shown. Needs the LevelManager with a current level.
+// cycle's last win, the button that opens the gift popup. A gift is never skipped: while it waits, Next opens
+// it (its collect button then starts the next level) instead of leaving it behind. It reads the saved level
+// number, which the win has already advanced. Listeners live while the panel is shown. Needs the LevelManager
+// with a current level.
 
 #include <string>
 #include <vector>
 
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
-
 #include "engine/math/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -40,6 +41,8 @@ public:
     static std::string StarsNote(bool hasGoal, bool goalMet, bool criticKeptWaiting);
 
     void OpenPresidentPanel();
+    // Next: the waiting gift first, else the next level.
+    void NextPressed();
 
     static void Describe(engine::Fields<LevelCompletedLocal>& f);
     void Validate(engine::ValidationContext& context) const;
