@@ -2,7 +2,7 @@
 // The first-time tutorials and hints by kind. The values are what the save lists in
 // "CompletedTutorials", so they never change. A machine that comes after the first lessons
 // gets a hint of its own kind here (its line and machine are content: TutorialManager's
-// machineHints).
+// machineHints), as does each kind of guest (guestHints); the first burnt food has one.
 
 #include <array>
 #include <cstdint>
@@ -27,6 +27,17 @@ enum class TutorialType : std::int32_t {
     FirstHoneyClick = 110,
     PinkSauceHint = 120,
     BlueBerryHint = 121,
+    CokeHint = 122,
+    HamburgerHint = 123,
+    PotatoChipsHint = 124,
+    CheeseHint = 125,
+    BarbecueSauceHint = 126,
+    WhippedCreamHint = 127,
+    BurntFoodHint = 128,
+    HurriedGuestHint = 130,
+    RelaxedGuestHint = 131,
+    BigEaterHint = 132,
+    CriticHint = 133,
 };
 
 struct TutorialTypeEntry {
@@ -35,7 +46,7 @@ struct TutorialTypeEntry {
 };
 
 // Every kind but None, in value order.
-inline constexpr std::array<TutorialTypeEntry, 12> kTutorialTypes{{
+inline constexpr std::array<TutorialTypeEntry, 23> kTutorialTypes{{
     {TutorialType::FirstCoffeeClick, "FirstCoffeeClick"},
     {TutorialType::FirstPancakeClick, "FirstPancakeClick"},
     {TutorialType::FirstPancakeProductClick, "FirstPancakeProductClick"},
@@ -48,6 +59,17 @@ inline constexpr std::array<TutorialTypeEntry, 12> kTutorialTypes{{
     {TutorialType::FirstHoneyClick, "FirstHoneyClick"},
     {TutorialType::PinkSauceHint, "PinkSauceHint"},
     {TutorialType::BlueBerryHint, "BlueBerryHint"},
+    {TutorialType::CokeHint, "CokeHint"},
+    {TutorialType::HamburgerHint, "HamburgerHint"},
+    {TutorialType::PotatoChipsHint, "PotatoChipsHint"},
+    {TutorialType::CheeseHint, "CheeseHint"},
+    {TutorialType::BarbecueSauceHint, "BarbecueSauceHint"},
+    {TutorialType::WhippedCreamHint, "WhippedCreamHint"},
+    {TutorialType::BurntFoodHint, "BurntFoodHint"},
+    {TutorialType::HurriedGuestHint, "HurriedGuestHint"},
+    {TutorialType::RelaxedGuestHint, "RelaxedGuestHint"},
+    {TutorialType::BigEaterHint, "BigEaterHint"},
+    {TutorialType::CriticHint, "CriticHint"},
 }};
 
 // The kind with this saved value; nothing for None and for values no kind has.

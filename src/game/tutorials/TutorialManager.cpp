@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "src/game/level/LevelManager.h"
+#include "src/game/tutorials/TT_BurntHint.h"
 #include "src/game/tutorials/TT_DippingTutorial.h"
 #include "src/game/tutorials/TT_FirstCoffeeClick.h"
 #include "src/game/tutorials/TT_FirstMergeTutorial.h"
@@ -30,7 +31,10 @@ TutorialManager::TutorialManager() {
 }
 
 TutorialManager::TutorialManager(const TutorialManager& other)
-    : TutorialEvents(other), disableTutorial(other.disableTutorial), machineHints(other.machineHints) {
+    : TutorialEvents(other),
+      disableTutorial(other.disableTutorial),
+      machineHints(other.machineHints),
+      guestHints(other.guestHints) {
     BuildRegistry();
 }
 
@@ -49,6 +53,9 @@ void TutorialManager::BuildRegistry() {
     _lessonCount = _tutorialDict.size();
     for (const MachineHint& hint : machineHints)
         _tutorialDict.emplace_back(hint.tutorial, std::make_unique<TT_MachineHint>(*this, hint));
+    add.operator()<TT_BurntHint>();
+    for (const GuestHint& hint : guestHints)
+        _tutorialDict.emplace_back(hint.tutorial, std::make_unique<TT_GuestKindHint>(*this, hint));
 }
 
 void TutorialManager::InitManager() {
@@ -149,11 +156,22 @@ void TutorialManager::Validate(engine::ValidationContext& context) const {
             context.Error(at + "/machine", "a hint needs its machine");
         if (hint.text.empty()) context.Error(at + "/text", "a hint needs its line");
     }
+    kinds.push_back(TT_BurntHint::kType);
+    for (std::size_t i = 0; i < guestHints.size(); ++i) {
+        const GuestHint& hint = guestHints[i];
+        const std::string at = "/guestHints/" + std::to_string(i);
+        if (hint.tutorial == TutorialType::None || std::ranges::find(kinds, hint.tutorial) != kinds.end())
+            context.Error(at + "/tutorial",
+                          "a hint needs a kind of its own, used by no other lesson or hint");
+        kinds.push_back(hint.tutorial);
+        if (!hint.kind) context.Error(at + "/kind", "a guest's hint needs its kind of guest");
+    }
 }
 
 void TutorialManager::Describe(engine::Fields<TutorialManager>& f) {
     f("disableTutorial", &TutorialManager::disableTutorial);
     f("machineHints", &TutorialManager::machineHints);
+    f("guestHints", &TutorialManager::guestHints);
 }
 
 }  // namespace Brimvale

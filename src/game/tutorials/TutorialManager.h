@@ -13,7 +13,8 @@
 // the canvas has switched its panels) and OnGameSceneStarted (play started).
 //
 // The registry holds the seven lessons of a new player's first levels in their order, then
-// the honey lesson, then one hint per entry of machineHints (authored with the scene).
+// the honey lesson, then the hints: one per entry of machineHints, the first burnt food's,
+// and one per entry of guestHints (authored with the scene).
 
 #include <memory>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "engine/core/Event.h"
 #include "src/core/TutorialEvents.h"
 #include "src/core/TutorialType.h"
+#include "src/game/tutorials/TT_GuestKindHint.h"
 #include "src/game/tutorials/TT_MachineHint.h"
 #include "src/game/tutorials/TreskTutorialBase.h"
 
@@ -44,6 +46,8 @@ public:
     bool disableTutorial = false;
     // A line for each machine that comes after the first lessons.
     std::vector<MachineHint> machineHints;
+    // A line for the first guest of each kind.
+    std::vector<GuestHint> guestHints;
 
     void InitManager();
     // Appends the saved list; a damaged value is reported and what it holds that is

@@ -23,7 +23,11 @@ TEST_F(Dump, TellsTheListsWhatIsShownAndEachReminder) {
     EXPECT_EQ(section["completed"], nlohmann::json::parse(R"(["FirstPancakeClick"])"));
     EXPECT_EQ(section["armed"], nlohmann::json::parse(R"(["FirstCoffeeClick","FirstPancakeProductClick",
                                                             "FirstDippingClick","FirstToppingsClick","FirstUpgrade",
-                                                            "FirstHoneyClick","PinkSauceHint","BlueBerryHint"])"));
+                                                            "FirstHoneyClick","PinkSauceHint","BlueBerryHint",
+                                                            "WhippedCreamHint","HamburgerHint","CokeHint","CheeseHint",
+                                                            "PotatoChipsHint","BarbecueSauceHint","BurntFoodHint",
+                                                            "HurriedGuestHint","RelaxedGuestHint","BigEaterHint",
+                                                            "CriticHint"])"));
     EXPECT_EQ(section["mask"]["target"], "Managers/Level/Machines/CoffeeMachine/Slot0");
     const engine::Rect rect = Mask().RectTransform->GetScreenRect();
     EXPECT_EQ(section["mask"]["screenRect"], (nlohmann::json{rect.x, rect.y, rect.width, rect.height}));
