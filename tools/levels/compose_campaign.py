@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the campaign's level templates, content/levels/level_01.json ... level_NN.json.
 
-The levels share their furniture: the machines are taken from the every-machine test level
-(content/levels/level_serving.json) and given a second look for the conservatory stage; the
+The levels share their furniture: the machines are taken from the every-machine test levels
+(content/levels/level_serving.json for the café's, level_diner_serving.json for the diner's)
+and the café's are given a look for each later stage (the conservatory's, the diner's); the
 counter, seats and waiters' doors are laid out here; the upgrade board comes from
 tools/levels/board.json when it exists. What differs per level is one row of CAMPAIGN below:
-its clock, target, guests, machines and order sets. Edit a row, run this script, then check
-the curve with brimvale-lab (see the README).
+its clock, target, guests at once and their kinds, machines, order sets and bonus goal. Edit a
+row, run this script, then check the curve with brimvale-lab (see the README).
 """
 import copy
 import json
@@ -21,20 +22,40 @@ HON, STR, BLU = "recipes/pancake_honey", "recipes/pancake_strawberry", "recipes/
 CHO, PNK = "recipes/pancake_chocolate", "recipes/pancake_pink"
 HS, HB = "recipes/pancake_honey_strawberry", "recipes/pancake_honey_blueberry"
 CS, PB = "recipes/pancake_chocolate_strawberry", "recipes/pancake_pink_blueberry"
+CC = "recipes/coffee_cream"
+K, F = "recipes/coke", "recipes/chips"
+B, BC = "recipes/burger", "recipes/burger_cheese"
+BB, BBC = "recipes/burger_barbecue", "recipes/burger_barbecue_cheese"
+HURRIED, RELAXED = "guests/hurried", "guests/relaxed"
+BIG_EATER, CRITIC = "guests/big_eater", "guests/critic"
 
 MACHINE_OPTIONS = {
     "CoffeeMachine": "machines/coffee", "PancakeMachine": "machines/pancake", "HoneyMachine": "machines/honey",
     "StrawberryMachine": "machines/strawberry", "BlueberryMachine": "machines/blueberry",
     "ChocolateMachine": "machines/chocolate_sauce", "PinkSauceMachine": "machines/pink_sauce",
+    "CreamMachine": "machines/whipped_cream",
 }
+# The diner's own machines, authored in its every-machine level with its one look.
+DINER_MACHINE_OPTIONS = {
+    "CokeMachine": "machines/coke", "GrillMachine": "machines/grill", "FryerMachine": "machines/fryer",
+    "CheeseMachine": "machines/cheese", "BarbecueMachine": "machines/barbecue_sauce",
+}
+MACHINE_OPTIONS.update(DINER_MACHINE_OPTIONS)
 BASE = ["CoffeeMachine", "PancakeMachine"]
+DINER = ["CokeMachine", "GrillMachine"]
+# Where a machine stands in the campaign when its every-machine level has it elsewhere: the
+# cream dispenser takes the pink sauce's place on the ledge (no level has both).
+SPOTS = {"CreamMachine": [0.9, 1.4, 4.15]}
+STAGES = 3
 
 
 def level(time, target, seats, spawn, orders, machines, stage=0, tutorial=False, reward=None, plates=4,
-          patience=1.0, lanes=3, coffee_slots=2, board=True):
+          patience=1.0, lanes=3, coffee_slots=2, board=True, guests=None, goal=None):
+    """`guests`: the kinds of guest and their weights, {None: 3, HURRIED: 1} (None: regular
+    guests); `goal`: the bonus goal, ("ServeGuests", 12), ("LoseNoGuest",) or ("ReachCombo", 2)."""
     return dict(time=time, target=target, seats=seats, spawn=spawn, orders=orders, machines=machines, stage=stage,
                 tutorial=tutorial, reward=reward, plates=plates, patience=patience, lanes=lanes,
-                coffee_slots=coffee_slots, board=board)
+                coffee_slots=coffee_slots, board=board, guests=guests, goal=goal)
 
 
 def sets(*groups):
@@ -112,13 +133,19 @@ CAMPAIGN = [
           stage=1, reward=120, plates=6, lanes=4, coffee_slots=3, patience=0.75),
 ]
 
-# The conservatory's look for the machines: the parlour's colours mapped to its palette.
-STAGE1_COLOURS = {
+# The later stages' looks for the café's machines: the parlour's colours mapped to each
+# stage's palette (the conservatory's teal and gold, the diner's chrome and red).
+STAGE_COLOURS = [{}, {
     "#C0453A": "#2F5D62", "#D5D9DE": "#E9C46A", "#B8A089": "#9FB7B9", "#F2E3C6": "#DDEFEA", "#E07A2E": "#3E5870",
     "#F6E3BF": "#E9C46A", "#C9CED6": "#8FA3AD", "#F0A81C": "#E9B949", "#FFF4D6": "#F7F3E8", "#8A5A2B": "#2F5D62",
     "#D8D2CA": "#B9D3C2", "#6B6B6B": "#3E5870",
-}
-STAGE1_FURNITURE = {"#6E4426": "#2F3E46", "#8C5A35": "#3F6E73", "#F4E6D0": "#F7F3E8"}
+}, {
+    "#C0453A": "#C8302B", "#D5D9DE": "#E9ECEF", "#B8A089": "#C9CED6", "#F2E3C6": "#FFF6EE", "#E07A2E": "#C8302B",
+    "#F6E3BF": "#E9ECEF", "#C9CED6": "#B7BDC4", "#FFF4D6": "#FFF6EE", "#8A5A2B": "#2B2B2B", "#D8D2CA": "#C9CED6",
+    "#6B6B6B": "#2B2B2B", "#7FB3C2": "#C8302B",
+}]
+STAGE_FURNITURE = [{}, {"#6E4426": "#2F3E46", "#8C5A35": "#3F6E73", "#F4E6D0": "#F7F3E8"},
+                   {"#6E4426": "#B7BDC4", "#8C5A35": "#C8302B", "#F4E6D0": "#F4F5F7"}]
 CURVE = [{"time": 0, "value": 1}, {"time": 0.25, "value": 1.12}, {"time": 0.5, "value": 0.95},
          {"time": 0.75, "value": 1.03}, {"time": 1, "value": 1}]
 
@@ -144,9 +171,10 @@ def recolour(objects, colours):
             renderer["color"] = colours[renderer["color"]]
 
 
-def staged_machine(objects, name):
-    """A machine with its visible parts in two stage variants (Look0 for the parlour, Look1 for
-    the conservatory); tap targets, dial and steam stay shared."""
+def staged_machine(objects, name, stages):
+    """A café machine with its visible parts in one variant per stage up to `stages` (Look0 for
+    the parlour, Look1 for the conservatory, Look2 for the diner); tap targets, dial and steam
+    stay shared."""
     parts = subtree(objects, "Machines/" + name)
     machine = parts[0]
     component = machine["components"]["ProductMachine"]
@@ -157,74 +185,126 @@ def staged_machine(objects, name):
     visual = [o for o in parts[1:] if o in looks or any(under(o, root + "/" + l["name"]) for l in looks)]
     rest = [o for o in parts if o not in visual]
     out = rest[:]
-    for stage in (0, 1):
+    for stage in range(stages):
         look = root + "/Look" + str(stage)
         out.append({"name": "Look" + str(stage), "parent": root})
         copies = copy.deepcopy(visual)
         for o in copies:
             o["parent"] = look + o["parent"][len(root):]
-        if stage == 1:
-            recolour(copies, STAGE1_COLOURS)
+        recolour(copies, STAGE_COLOURS[stage])
         out.extend(copies)
-    component["productMachinesByStage"] = [root + "/Look0", root + "/Look1"]
+    component["productMachinesByStage"] = [root + "/Look" + str(stage) for stage in range(stages)]
+    if name in SPOTS:
+        machine["position"] = SPOTS[name]
     return out
 
 
+def machine_parts(name, row, serving, diner):
+    """The machine's objects for the row's level: a diner machine as it is authored, a café
+    machine with a look for each stage up to the level's (two at least, as the campaign always had)."""
+    if name in DINER_MACHINE_OPTIONS:
+        return subtree(diner, "Machines/" + name)
+    return staged_machine(serving, name, max(2, row["stage"] + 1))
+
+
+# Where the cups stand when a cup machine is widened, and the lanes of a widened griddle or
+# grill with the colour of the spot under each.
+CUP_XS = {"CoffeeMachine": [-0.3, 0.0, 0.3], "CokeMachine": [-0.3, 0.0, 0.3]}
+LANES = {"PancakeMachine": ([-0.86, -0.29, 0.29, 0.86], 0.3, [0.52, 0.01, 0.52], "#474240"),
+         "GrillMachine": ([-0.78, -0.26, 0.26, 0.78], 0.28, [0.48, 0.01, 0.48], "#3C3633")}
+AUTHORED_CUPS, AUTHORED_LANES = 2, 3
+
+
 def with_slots(machine_objects, name, count, lanes):
-    """Widens the coffee machine to `count` cups or the griddle to `lanes` lanes."""
+    """Widens a cup machine (the coffee machine, the soda fountain) to `count` cups, or the
+    griddle or grill to `lanes` lanes."""
     machine = machine_objects[0]
     component = machine["components"]["ProductMachine"]
-    if name == "CoffeeMachine" and count != 2:
-        xs = [-0.3, 0.0, 0.3][:count]
-        kept = [o for o in machine_objects if not (o.get("parent") == "Machines/CoffeeMachine" and o["name"].startswith("Slot"))]
+    path = "Machines/" + name
+    if name in CUP_XS and count != AUTHORED_CUPS:
+        xs = CUP_XS[name][:count]
+        template = next(o for o in machine_objects if o.get("parent") == path and o["name"] == "Slot0")
+        kept = [o for o in machine_objects if not (o.get("parent") == path and o["name"].startswith("Slot"))]
         for i, x in enumerate(xs):
-            kept.append({"name": f"Slot{i}", "parent": "Machines/CoffeeMachine", "position": [x, 0.04, -0.33], "layer": 9,
-                         "components": {"ProductClicker": {}, "SphereCollider": {"center": [0, 0.18, 0], "radius": 0.22}}})
-        component["slotsList"] = [{"clicker": f"Machines/CoffeeMachine/Slot{i}"} for i in range(count)]
+            slot = copy.deepcopy(template)
+            slot["name"] = f"Slot{i}"
+            slot["position"] = [x] + template["position"][1:]
+            slot["components"]["SphereCollider"]["radius"] = 0.22
+            kept.append(slot)
+        component["slotsList"] = [{"clicker": f"{path}/Slot{i}"} for i in range(count)]
         return kept
-    if name == "PancakeMachine" and lanes != 3:
-        xs = [-0.86, -0.29, 0.29, 0.86][:lanes]
+    if name in LANES and lanes != AUTHORED_LANES:
+        xs, radius, spot_size, spot_colour = LANES[name]
+        xs = xs[:lanes]
+        template = next(o for o in machine_objects if o.get("parent") == path and o["name"] == "Lane0")
         kept = [o for o in machine_objects
-                if not (o.get("parent") == "Machines/PancakeMachine" and o["name"].startswith("Lane"))
-                and not o["name"].startswith("Spot")]
+                if not (o.get("parent") == path and o["name"].startswith("Lane")) and not o["name"].startswith("Spot")]
+        looks = component.get("productMachinesByStage") or [path + "/Body"]
         for i, x in enumerate(xs):
-            kept.append({"name": f"Lane{i}", "parent": "Machines/PancakeMachine", "position": [x, 0.1, 0.05], "layer": 9,
-                         "components": {"ProductClickerPancake": {}, "SphereCollider": {"center": [0, 0.05, 0], "radius": 0.3}}})
-            for stage in (0, 1):
-                kept.append({"name": f"Spot{i}", "parent": f"Machines/PancakeMachine/Body/Look{stage}",
-                             "position": [x, 0.1, 0.05], "components": mesh("Cylinder", "#474240", [0.52, 0.01, 0.52])})
-        component["slotsList"] = [{"clicker": f"Machines/PancakeMachine/Lane{i}"} for i in range(lanes)]
+            lane = copy.deepcopy(template)
+            lane["name"] = f"Lane{i}"
+            lane["position"] = [x] + template["position"][1:]
+            lane["components"]["SphereCollider"]["radius"] = radius
+            kept.append(lane)
+            for look in looks:
+                kept.append({"name": f"Spot{i}", "parent": look, "position": [x, 0.1, 0.05],
+                             "components": mesh("Cylinder", spot_colour, spot_size)})
+        component["slotsList"] = [{"clicker": f"{path}/Lane{i}"} for i in range(lanes)]
         return kept
     return machine_objects
 
 
-def counter(plates, has_pancakes):
+def plate_layout(plates, diner):
+    """Where the counter's plates lie and what kind each takes, in the counter's search order."""
+    if diner:
+        if plates == 4:
+            return [1.425, 2.375, -2.375, -1.425], ["Coke"] * 2 + ["Hamburger"] * 2
+        return ([1.425, 2.375, -2.375, -1.425, -0.475, 0.475],
+                ["Coke"] * 2 + ["Hamburger"] * 2 + ["PotatoChips"] * 2)
     if plates == 2:
-        xs, kinds = [0.65, 1.95], ["CoffeeMachine", "CoffeeMachine"]
-    elif plates == 3:
-        xs, kinds = [0.65, 1.95, -1.3], ["CoffeeMachine", "CoffeeMachine", "Pancake"]
-    elif plates == 4:
-        xs, kinds = [0.65, 1.95, -1.95, -0.65], ["CoffeeMachine"] * 2 + ["Pancake"] * 2
-    else:
-        xs, kinds = [0.475, 1.425, 2.375, -2.375, -1.425, -0.475], ["CoffeeMachine"] * 3 + ["Pancake"] * 3
+        return [0.65, 1.95], ["CoffeeMachine", "CoffeeMachine"]
+    if plates == 3:
+        return [0.65, 1.95, -1.3], ["CoffeeMachine", "CoffeeMachine", "Pancake"]
+    if plates == 4:
+        return [0.65, 1.95, -1.95, -0.65], ["CoffeeMachine"] * 2 + ["Pancake"] * 2
+    return [0.475, 1.425, 2.375, -2.375, -1.425, -0.475], ["CoffeeMachine"] * 3 + ["Pancake"] * 3
+
+
+def plate_look(kind, plates):
+    """The mat and the plate of a counter slot: big white plates for pancakes and burgers, saucers
+    for cups, a paper-lined tray for chips."""
+    mat = 0.8 if plates < 6 else 0.86
+    if kind == "Pancake":
+        return mesh("Box", "#D98B3A", [mat, 0.006, 0.8]), mesh("Cylinder", "#FFFFFF", [0.78, 0.018, 0.78])
+    if kind == "Hamburger":
+        return mesh("Box", "#C8302B", [mat, 0.006, 0.8]), mesh("Cylinder", "#FFFFFF", [0.74, 0.018, 0.74])
+    if kind == "PotatoChips":
+        return mesh("Box", "#2E3A46", [mat, 0.006, 0.8]), mesh("Box", "#F3E4CF", [0.62, 0.02, 0.5])
+    if kind == "Coke":
+        return mesh("Box", "#2E3A46", [mat, 0.006, 0.8]), mesh("Cylinder", "#F4F5F7", [0.46, 0.018, 0.46])
+    return mesh("Box", "#7B4A2E", [mat, 0.006, 0.8]), mesh("Cylinder", "#FFFFFF", [0.5, 0.018, 0.5])
+
+
+def counter(plates, diner=False):
+    xs, kinds = plate_layout(plates, diner)
     objects = [{"name": "Counter", "components": {"PlateController": {"treskSlot": [
         {"plate": {"boundedMachine": k}, "slotPos": f"Counter/Slot{i}", "binHighlight": f"Counter/Slot{i}/BinMark"}
         for i, k in enumerate(kinds)]}}}]
     for i, (x, k) in enumerate(zip(xs, kinds)):
-        big = k == "Pancake"
+        big = k in ("Pancake", "Hamburger", "PotatoChips")
+        mat, plate = plate_look(k, plates)
         objects += [
-            {"name": f"Mat{i}", "parent": "Counter", "position": [x, 1.023, 5.7],
-             "components": mesh("Box", "#D98B3A" if big else "#7B4A2E", [0.8 if plates < 6 else 0.86, 0.006, 0.8])},
-            {"name": f"Plate{i}", "parent": "Counter", "position": [x, 1.032, 5.7],
-             "components": mesh("Cylinder", "#FFFFFF", [0.78, 0.018, 0.78] if big else [0.5, 0.018, 0.5])},
+            {"name": f"Mat{i}", "parent": "Counter", "position": [x, 1.023, 5.7], "components": mat},
+            {"name": f"Plate{i}", "parent": "Counter", "position": [x, 1.032, 5.7], "components": plate},
             # Tapped, the plate is picked for the bin; the ring shows it.
             {"name": f"Slot{i}", "parent": "Counter", "position": [x, 1.22, 5.7], "layer": 9,
              "components": {"PlateTapTarget": {}, "SphereCollider": {"radius": 0.36}}},
             {"name": "BinMark", "parent": f"Counter/Slot{i}", "active": False, "position": [0, -0.2, 0],
              "components": mesh("Cylinder", "#F4B63F", [0.86, 0.012, 0.86] if big else [0.62, 0.012, 0.62])}]
-    # The bin beside the coffee machine, for a product nobody wants.
+    # The bin beside the coffee machine, for a product nobody wants; in the diner, where the
+    # fryer stands there, on the ledge between the barbecue pot and the soda fountain.
     objects += [
-        {"name": "Bin", "parent": "Counter", "position": [2.12, 0.93, 3.15], "layer": 9,
+        {"name": "Bin", "parent": "Counter", "position": [0.3, 1.4, 4.15] if diner else [2.12, 0.93, 3.15], "layer": 9,
          "components": {"PlateBin": {}, "SphereCollider": {"center": [0, 0.25, 0], "radius": 0.34},
                         **mesh("Cylinder", "#6E918A", [0.42, 0.5, 0.42])}},
         {"name": "Lid", "parent": "Counter/Bin", "position": [0, 0.27, 0],
@@ -258,8 +338,7 @@ def seats(count, stage):
              "components": mesh("Cylinder", "#6E4426", [0.5, 0.03, 0.5])},
             {"name": "Order", "parent": seat, "position": [round(x + 0.35, 3), 0, 7.85]},
             {"name": "Tip", "parent": seat, "position": [round(x - 0.25, 3), 1.03, 8.65]}]
-        if stage == 1:
-            recolour(part, STAGE1_FURNITURE)
+        recolour(part, STAGE_FURNITURE[stage])
         objects += part
     return slots, objects
 
@@ -269,33 +348,54 @@ def decor(objects):
     return subtree(objects, "Decor")
 
 
+# The diner board's offer queue: its three machines' pieces and the waiters'.
+DINER_OFFERS = ["coke_speed", "grill_speed", "waiter_walkspeed", "fryer_speed", "grill_moneyincrease",
+                "coke_moneyincrease", "waiter_extrawaiter", "grill_slotincrease", "fryer_moneyincrease",
+                "coke_slotincrease", "fryer_slotincrease", "grill_speed", "waiter_walkspeed", "fryer_speed"]
+
+
 def board(machines):
     """The upgrade board: offers for the coffee machine and griddle, or, once toppings are in
-    the café, offers for them too."""
+    the café, offers for them too; in the diner, offers for its machines."""
     boards = json.loads(BOARD.read_text())
+    if "GrillMachine" in machines:
+        diner = copy.deepcopy(boards["toppings"])
+        controller = diner[0]["components"]["PowerUpController"]
+        controller["metaPowerUps"] = [{"powerUpSo": "power_ups/" + piece, "level": 1} for piece in DINER_OFFERS]
+        return diner
     return copy.deepcopy(boards["toppings" if "HoneyMachine" in machines else "basic"])
 
 
-def compose(number, row, serving, first):
+def goal_of(goal):
+    return {"type": goal[0], "amount": goal[1]} if len(goal) > 1 else {"type": goal[0]}
+
+
+def compose(number, row, serving, diner_serving, first):
     name = f"levels/level_{number:02d}"
+    diner = "GrillMachine" in row["machines"]
     machines = []
     for m in row["machines"]:
-        machines += with_slots(staged_machine(serving, m), m, row["coffee_slots"], row["lanes"])
+        machines += with_slots(machine_parts(m, row, serving, diner_serving), m, row["coffee_slots"], row["lanes"])
     slots, seat_objects = seats(row["seats"], row["stage"])
     reward = row["reward"] if row["reward"] is not None else 70
     options = {"levelTime": row["time"], "totalCustomerAtSameTime": row["seats"], "goldTarget": row["target"],
                "customerSpawnTime": row["spawn"], "skipUpgradePart": not row["board"], "levelCompletedGold": reward,
                "stageIndex": row["stage"], "tutorialLevel": row["tutorial"]}
+    if row["goal"]:
+        options["bonusGoal"] = goal_of(row["goal"])
     customers = {"customerToSpawn": {"template": "customers/customer"}, "slots": slots,
                  "shuffleMetaList": not row["tutorial"], "metaRecipes": [{"recipes": s} for s in row["orders"]]}
     if row["patience"] != 1.0:
         customers["patienceScale"] = row["patience"]
+    if row["guests"]:
+        customers["guestKinds"] = [{"kind": kind, "weight": weight} if kind else {"weight": weight}
+                                   for kind, weight in row["guests"].items()]
     objects = [{"name": "Level", "components": {
         "Level": {"plateController": "Counter", "powerUpController": "Board", "waiterController": "Waiters",
                   "productMachinesController": "Machines", "customerController": "Customers", "levelOptions": options,
                   "OptionsList": [MACHINE_OPTIONS[m] for m in row["machines"]]},
         "LevelComboMechanic": {"comboTime": 8, "comboMultipliers": [1, 1.2, 1.5, 2]}}}]
-    objects += counter(row["plates"], "PancakeMachine" in row["machines"])
+    objects += counter(row["plates"], diner)
     objects += board(row["machines"])
     objects += [{"name": "Waiters", "components": {"WaiterController": {
         "waiterGo": {"template": "waiters/waiter"}, "waiterMoveSpeed": 3,
@@ -305,7 +405,7 @@ def compose(number, row, serving, first):
         {"name": "Spawn2", "parent": "Waiters", "position": [0.6, 0, 7]},
         {"name": "Machines", "components": {"ProductMachinesController": {}}}]
     objects += machines
-    if "PancakeMachine" not in row["machines"]:
+    if not diner and "PancakeMachine" not in row["machines"]:
         objects += decor(first)
     objects += [{"name": "Customers", "components": {"CustomerController": customers}}] + seat_objects
     lines = ",\n".join("  " + json.dumps(o) for o in objects)
@@ -316,10 +416,11 @@ def main():
     import argparse
     argparse.ArgumentParser(description=__doc__.splitlines()[0]).parse_args()
     serving = json.loads((LEVELS / "level_serving.json").read_text())["objects"]
+    diner_serving = json.loads((LEVELS / "level_diner_serving.json").read_text())["objects"]
     first = json.loads((LEVELS / "level_01.json").read_text())["objects"]
     names = []
     for number, row in enumerate(CAMPAIGN, start=1):
-        name, text = compose(number, row, serving, first)
+        name, text = compose(number, row, serving, diner_serving, first)
         (LEVELS / f"level_{number:02d}.json").write_text(text)
         names.append(name)
     print("\n".join(names))
