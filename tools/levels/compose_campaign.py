@@ -254,7 +254,7 @@ def with_slots(machine_objects, name, count, lanes):
     return machine_objects
 
 
-def plate_layout(plates, diner):
+def plate_layout(plates, diner, coffee=True):
     """Where the counter's plates lie and what kind each takes, in the counter's search order."""
     if diner:
         if plates == 4:
@@ -262,7 +262,7 @@ def plate_layout(plates, diner):
         return ([1.425, 2.375, -2.375, -1.425, -0.475, 0.475],
                 ["Coke"] * 2 + ["Hamburger"] * 2 + ["PotatoChips"] * 2)
     if plates == 2:
-        return [0.65, 1.95], ["CoffeeMachine", "CoffeeMachine"]
+        return ([0.65, 1.95], ["CoffeeMachine", "CoffeeMachine"]) if coffee else ([-1.95, -0.65], ["Pancake"] * 2)
     if plates == 3:
         return [0.65, 1.95, -1.3], ["CoffeeMachine", "CoffeeMachine", "Pancake"]
     if plates == 4:
@@ -285,8 +285,8 @@ def plate_look(kind, plates):
     return mesh("Box", "#7B4A2E", [mat, 0.006, 0.8]), mesh("Cylinder", "#FFFFFF", [0.5, 0.018, 0.5])
 
 
-def counter(plates, diner=False):
-    xs, kinds = plate_layout(plates, diner)
+def counter(plates, diner=False, coffee=True):
+    xs, kinds = plate_layout(plates, diner, coffee)
     objects = [{"name": "Counter", "components": {"PlateController": {"treskSlot": [
         {"plate": {"boundedMachine": k}, "slotPos": f"Counter/Slot{i}", "binHighlight": f"Counter/Slot{i}/BinMark"}
         for i, k in enumerate(kinds)]}}}]
@@ -395,7 +395,7 @@ def compose(number, row, serving, diner_serving, first):
                   "productMachinesController": "Machines", "customerController": "Customers", "levelOptions": options,
                   "OptionsList": [MACHINE_OPTIONS[m] for m in row["machines"]]},
         "LevelComboMechanic": {"comboTime": 8, "comboMultipliers": [1, 1.2, 1.5, 2]}}}]
-    objects += counter(row["plates"], diner)
+    objects += counter(row["plates"], diner, "CoffeeMachine" in row["machines"])
     objects += board(row["machines"])
     objects += [{"name": "Waiters", "components": {"WaiterController": {
         "waiterGo": {"template": "waiters/waiter"}, "waiterMoveSpeed": 3,
@@ -406,7 +406,7 @@ def compose(number, row, serving, diner_serving, first):
         {"name": "Machines", "components": {"ProductMachinesController": {}}}]
     objects += machines
     if not diner and "PancakeMachine" not in row["machines"]:
-        objects += decor(first)
+        objects += decor(first)  # the first level's bare bench
     objects += [{"name": "Customers", "components": {"CustomerController": customers}}] + seat_objects
     lines = ",\n".join("  " + json.dumps(o) for o in objects)
     return name, '{"template": "%s", "objects": [\n%s\n]}\n' % (name, lines)
