@@ -10,7 +10,8 @@ Limiter::Limiter(int sampleRate, int channels, float ceiling)
       _ceiling(ceiling),
       _lookAhead(std::max<std::size_t>(
           1, static_cast<std::size_t>(std::lround(static_cast<double>(kLookAheadSeconds) * sampleRate)))),
-      _releaseRise(static_cast<float>(1.0 - std::exp(-1.0 / (static_cast<double>(kReleaseSeconds) * sampleRate)))),
+      _releaseRise(
+          static_cast<float>(1.0 - std::exp(-1.0 / (static_cast<double>(kReleaseSeconds) * sampleRate)))),
       _delay(_lookAhead * static_cast<std::size_t>(_channels), 0.0f),
       _minimum(_lookAhead + 1),
       _minima(_lookAhead + 1, 1.0f),

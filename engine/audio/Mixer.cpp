@@ -6,7 +6,9 @@
 namespace engine {
 
 Mixer::Mixer(int sampleRate, int channels)
-    : _sampleRate(std::max(sampleRate, 1)), _channels(std::max(channels, 1)), _limiter(_sampleRate, _channels) {
+    : _sampleRate(std::max(sampleRate, 1)),
+      _channels(std::max(channels, 1)),
+      _limiter(_sampleRate, _channels) {
     _voices.reserve(kMaxVoices + 8);
 }
 
@@ -70,7 +72,8 @@ bool Mixer::MixVoice(Voice& voice, float* out, std::size_t frameCount) {
     const std::size_t frames = voice.clip->FrameCount();
     const auto clipChannels = static_cast<std::size_t>(voice.clip->Channels());
     const auto channels = static_cast<std::size_t>(_channels);
-    const double step = static_cast<double>(voice.clip->SampleRate()) / _sampleRate * static_cast<double>(voice.pitch);
+    const double step =
+        static_cast<double>(voice.clip->SampleRate()) / _sampleRate * static_cast<double>(voice.pitch);
     const auto at = [&](std::size_t frame, std::size_t channel) {
         if (frame >= frames) {
             if (!voice.loop) return 0.0f;
@@ -108,12 +111,14 @@ void Mixer::GlideTo(Voice& voice, float target, float seconds) const {
 }
 
 Mixer::Voice* Mixer::Find(VoiceId voice) {
-    const auto it = std::find_if(_voices.begin(), _voices.end(), [voice](const Voice& v) { return v.id == voice; });
+    const auto it =
+        std::find_if(_voices.begin(), _voices.end(), [voice](const Voice& v) { return v.id == voice; });
     return it == _voices.end() ? nullptr : &*it;
 }
 
 const Mixer::Voice* Mixer::Find(VoiceId voice) const {
-    const auto it = std::find_if(_voices.begin(), _voices.end(), [voice](const Voice& v) { return v.id == voice; });
+    const auto it =
+        std::find_if(_voices.begin(), _voices.end(), [voice](const Voice& v) { return v.id == voice; });
     return it == _voices.end() ? nullptr : &*it;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/audio/Score.h"
 
+#include "engine/core/Random.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -63,7 +65,8 @@ std::optional<double> ParseBeats(std::string_view text) {
 std::optional<int> ParseKey(std::string_view text, std::string& why) {
     static constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     if (text.empty() || text[0] < 'A' || text[0] > 'G') {
-        why = fmt::format("no note {}", text.empty() ? std::string("(empty)") : std::string(text.substr(0, 1)));
+        why =
+            fmt::format("no note {}", text.empty() ? std::string("(empty)") : std::string(text.substr(0, 1)));
         return std::nullopt;
     }
     int key = kSemitones[text[0] - 'A'];
@@ -104,8 +107,8 @@ std::optional<std::string> ParsePhrase(std::string_view text, int beatsPerBar, s
     for (std::string_view word : Words(text)) {
         if (word == "|") {
             if (std::abs(sinceBar - beatsPerBar) > 1e-6)
-                return fmt::format("the bar before bar line {} holds {:g} beats, not {}", number + 1, sinceBar,
-                                   beatsPerBar);
+                return fmt::format("the bar before bar line {} holds {:g} beats, not {}", number + 1,
+                                   sinceBar, beatsPerBar);
             sinceBar = 0.0;
             continue;
         }
@@ -147,22 +150,6 @@ std::optional<std::string> ParsePhrase(std::string_view text, int beatsPerBar, s
     return std::nullopt;
 }
 
-// splitmix64, as the synth's noise: the same numbers on every platform.
-class Humanizer {
-public:
-    explicit Humanizer(std::uint64_t seed) : _state(seed ^ 0x6A09E667F3BCC909ull) {}
-    double Next() {  // uniform in [-1, 1)
-        std::uint64_t z = (_state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        z ^= z >> 31;
-        return static_cast<double>(z >> 11) / 4503599627370496.0 - 1.0;
-    }
-
-private:
-    std::uint64_t _state;
-};
-
 double KeyFrequency(int key) {
     return 440.0 * std::exp2((key - 69) / 12.0);
 }
@@ -203,8 +190,7 @@ public:
         double beat = 0.0;
         for (std::size_t i = 0; i < _score.form.size(); ++i) {
             const auto it = _sections.find(_score.form[i]);
-            if (it == _sections.end())
-                return fmt::format("/form/{}: no section '{}'", i, _score.form[i]);
+            if (it == _sections.end()) return fmt::format("/form/{}: no section '{}'", i, _score.form[i]);
             if (auto problem = PlaySection(*it->second.section, it->second.index, beat)) return problem;
             beat += it->second.section->bars * _score.beatsPerBar;
         }
@@ -234,10 +220,12 @@ private:
     double SecondsPerBeat() const { return 60.0 / static_cast<double>(_score.bpm); }
 
     std::optional<std::string> CheckSettings() const {
-        if (!(_score.bpm >= 20.0f && _score.bpm <= 400.0f)) return std::string("/bpm: must be within 20..400");
+        if (!(_score.bpm >= 20.0f && _score.bpm <= 400.0f))
+            return std::string("/bpm: must be within 20..400");
         if (_score.beatsPerBar < 1 || _score.beatsPerBar > 16)
             return std::string("/beatsPerBar: must be within 1..16");
-        if (!(_score.swing >= 0.5f && _score.swing <= 0.75f)) return std::string("/swing: must be within 0.5..0.75");
+        if (!(_score.swing >= 0.5f && _score.swing <= 0.75f))
+            return std::string("/swing: must be within 0.5..0.75");
         if (!(_score.humanizeTime >= 0.0f && _score.humanizeTime <= 0.05f))
             return std::string("/humanizeTime: must be within 0..0.05 s");
         if (!(_score.humanizeVolume >= 0.0f && _score.humanizeVolume <= 0.5f))
@@ -256,8 +244,8 @@ private:
             if (!(instrument.legato > 0.0f && instrument.legato <= 4.0f))
                 return at + "/legato: must be above 0 and at most 4";
             for (std::size_t j = 0; j < instrument.layers.size(); ++j)
-                if (auto problem =
-                        CheckLayer(instrument.layers[j], fmt::format("{}/layers/{}", at, j), _score.sampleRate))
+                if (auto problem = CheckLayer(instrument.layers[j], fmt::format("{}/layers/{}", at, j),
+                                              _score.sampleRate))
                     return problem;
         }
         return std::nullopt;
@@ -337,14 +325,16 @@ private:
         return std::nullopt;
     }
 
-    std::optional<std::string> Play(const Instrument& instrument, const Step& step, int transpose, double beat) {
+    std::optional<std::string> Play(const Instrument& instrument, const Step& step, int transpose,
+                                    double beat) {
         if (step.keys.empty() && !step.hit) return std::nullopt;
         const double swing = static_cast<double>(_score.swing);
         const double start = Swung(beat, swing) * SecondsPerBeat();
         const double written = (Swung(beat + step.beats, swing) - Swung(beat, swing)) * SecondsPerBeat();
         const double held = written * static_cast<double>(instrument.legato);
-        const double nudge = _humanizer.Next() * static_cast<double>(_score.humanizeTime);
-        const double level = step.accent * (1.0 + _humanizer.Next() * static_cast<double>(_score.humanizeVolume));
+        const double nudge = static_cast<double>(_humanizer.Range(-1.0f, 1.0f) * _score.humanizeTime);
+        const double level =
+            step.accent * (1.0 + static_cast<double>(_humanizer.Range(-1.0f, 1.0f) * _score.humanizeVolume));
         const double nyquist = _score.sampleRate / 2.0;
         const std::vector<int> hit{0};
         for (int key : step.hit ? hit : step.keys) {
@@ -354,8 +344,9 @@ private:
                 const double release = std::max(static_cast<double>(layer.release), minRamp);
                 tone.start = static_cast<float>(std::max(0.0, start + nudge));
                 tone.duration = static_cast<float>(std::max(held, 2.0 * minRamp) + release);
-                const double base =
-                    step.hit ? static_cast<double>(layer.frequency) : KeyFrequency(key + transpose) * static_cast<double>(layer.ratio);
+                const double base = step.hit
+                                        ? static_cast<double>(layer.frequency)
+                                        : KeyFrequency(key + transpose) * static_cast<double>(layer.ratio);
                 if (!(base <= nyquist))
                     return fmt::format("a note at {:.0f} Hz is above what {} Hz sound can hold", base,
                                        _score.sampleRate);
@@ -363,7 +354,8 @@ private:
                 tone.frequency = static_cast<float>(base);
                 tone.endFrequency =
                     layer.endFrequency > 0.0f
-                        ? static_cast<float>(std::min(base * static_cast<double>(layer.endFrequency / layer.frequency), nyquist))
+                        ? static_cast<float>(std::min(
+                              base * static_cast<double>(layer.endFrequency / layer.frequency), nyquist))
                         : 0.0f;
                 tone.volume = static_cast<float>(std::min(1.0, static_cast<double>(layer.volume) * level));
                 _notes.notes.push_back(tone);
@@ -373,7 +365,7 @@ private:
     }
 
     const ScoreSpec& _score;
-    Humanizer _humanizer;
+    Random _humanizer;
     std::map<std::string, const Instrument*, std::less<>> _instruments;
     std::map<std::string, std::vector<Step>, std::less<>> _phrases;
     std::map<std::string, SectionRef, std::less<>> _sections;

@@ -18,9 +18,9 @@
 // starts late (0.66 is a lazy jazz swing). An instrument is one or more layers, each a tone
 // at `ratio` times the note's frequency: a note holds for its written length times `legato`,
 // then its layers release. Humanising nudges each note's start and volume a little, from a
-// generator seeded by the tune's seed, so a tune is the same every time it is made. A
+// generator of its own seeded by the tune's seed, so a tune is the same every time it is made. A
 // looping tune is exactly as long as its form and its last notes ring into its start.
-// Needs Synth.
+// Needs Synth and the engine's Random.
 
 #include <cstdint>
 #include <optional>
@@ -62,7 +62,7 @@ struct ScoreSection {
 struct ScoreSpec {
     float bpm = 100.0f;
     int beatsPerBar = 4;
-    float swing = 0.5f;  // where the second eighth of a beat falls, 0.5 straight .. 0.75
+    float swing = 0.5f;           // where the second eighth of a beat falls, 0.5 straight .. 0.75
     float humanizeTime = 0.0f;    // seconds either side
     float humanizeVolume = 0.0f;  // share of the volume either side
     bool loop = true;
