@@ -102,14 +102,16 @@ std::vector<std::string_view> Words(std::string_view text) {
 
 // The steps of a phrase, or why it cannot be read ("note 3 'C4:x': ...").
 std::optional<std::string> ParsePhrase(std::string_view text, int beatsPerBar, std::vector<Step>& steps) {
+    const bool barred = text.find('|') != std::string_view::npos;
     double sinceBar = 0.0;
+    int bar = 1;
     int number = 0;
     for (std::string_view word : Words(text)) {
         if (word == "|") {
             if (std::abs(sinceBar - beatsPerBar) > 1e-6)
-                return fmt::format("the bar before bar line {} holds {:g} beats, not {}", number + 1,
-                                   sinceBar, beatsPerBar);
+                return fmt::format("bar {} holds {:g} beats, not {}", bar, sinceBar, beatsPerBar);
             sinceBar = 0.0;
+            ++bar;
             continue;
         }
         ++number;
@@ -142,9 +144,9 @@ std::optional<std::string> ParsePhrase(std::string_view text, int beatsPerBar, s
             }
         }
         sinceBar += step.beats;
-        if (sinceBar > beatsPerBar + 1e-6 && text.find('|') != std::string_view::npos)
-            return bad(fmt::format("runs over the bar line: the bar would hold {:g} beats, not {}", sinceBar,
-                                   beatsPerBar));
+        if (barred && sinceBar > beatsPerBar + 1e-6)
+            return bad(
+                fmt::format("runs past the end of bar {} ({:g} beats, not {})", bar, sinceBar, beatsPerBar));
         steps.push_back(std::move(step));
     }
     return std::nullopt;
@@ -255,8 +257,8 @@ private:
         for (std::size_t i = 0; i < _score.phrases.size(); ++i) {
             const ScorePhrase& phrase = _score.phrases[i];
             const std::string at = fmt::format("/phrases/{}", i);
-            if (phrase.name.empty() || phrase.name.find('@') != std::string::npos)
-                return at + "/name: a phrase needs a name without '@'";
+            if (phrase.name.empty() || phrase.name.find_first_of("@*") != std::string::npos)
+                return at + "/name: a phrase needs a name without '@' or '*'";
             auto [it, added] = _phrases.try_emplace(phrase.name);
             if (!added) return fmt::format("{}/name: '{}' is named twice", at, phrase.name);
             if (auto problem = ParsePhrase(phrase.notes, _score.beatsPerBar, it->second))
@@ -277,20 +279,31 @@ private:
         return std::nullopt;
     }
 
-    // The phrase a part names, and how far it is transposed.
+    // The phrase a part names ("walk", "walk@5", "ride*8", "walk@-2*2"): its steps, how far
+    // it is transposed and how many times it plays.
     std::optional<std::string> Resolve(const std::string& reference, const std::vector<Step>*& steps,
-                                       int& transpose) const {
-        const std::size_t at = reference.find('@');
-        const std::string name = reference.substr(0, at);
-        transpose = 0;
-        if (at != std::string::npos) {
-            const std::string shift = reference.substr(at + 1);
-            const bool negative = shift.starts_with('-');
-            const std::string digits = shift.substr(negative || shift.starts_with('+') ? 1 : 0);
+                                       int& transpose, int& times) const {
+        const auto number = [](const std::string& text, bool sign, int& value) {
+            const bool negative = sign && text.starts_with('-');
+            const std::string digits = text.substr(sign && (negative || text.starts_with('+')) ? 1 : 0);
             if (digits.empty() || digits.size() > 2 ||
                 !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                return false;
+            value = (negative ? -1 : 1) * std::stoi(digits);
+            return true;
+        };
+        std::string name = reference;
+        times = 1;
+        if (const std::size_t star = name.find('*'); star != std::string::npos) {
+            if (!number(name.substr(star + 1), false, times) || times < 1)
+                return fmt::format("'{}': '*' must be followed by how many times, such as *4", reference);
+            name.resize(star);
+        }
+        transpose = 0;
+        if (const std::size_t at = name.find('@'); at != std::string::npos) {
+            if (!number(name.substr(at + 1), true, transpose))
                 return fmt::format("'{}': '@' must be followed by semitones, such as @5 or @-7", reference);
-            transpose = (negative ? -1 : 1) * std::stoi(digits);
+            name.resize(at);
         }
         const auto it = _phrases.find(name);
         if (it == _phrases.end()) return fmt::format("no phrase '{}'", name);
@@ -310,13 +323,15 @@ private:
             for (std::size_t k = 0; k < part.phrases.size(); ++k) {
                 const std::vector<Step>* steps = nullptr;
                 int transpose = 0;
-                if (auto problem = Resolve(part.phrases[k], steps, transpose))
+                int times = 1;
+                if (auto problem = Resolve(part.phrases[k], steps, transpose, times))
                     return fmt::format("{}/phrases/{}: {}", at, k, *problem);
-                for (const Step& step : *steps) {
-                    if (auto problem = Play(*instrument->second, step, transpose, firstBeat + beat))
-                        return fmt::format("{}/phrases/{}: {}", at, k, *problem);
-                    beat += step.beats;
-                }
+                for (int time = 0; time < times; ++time)
+                    for (const Step& step : *steps) {
+                        if (auto problem = Play(*instrument->second, step, transpose, firstBeat + beat))
+                            return fmt::format("{}/phrases/{}: {}", at, k, *problem);
+                        beat += step.beats;
+                    }
             }
             if (std::abs(beat - sectionBeats) > 1e-6)
                 return fmt::format("{}/phrases: they hold {:g} beats, the section's {} bars {:g}", at, beat,

@@ -11,8 +11,8 @@
 // triplet). A trailing `!` accents a note, a trailing `?` makes it a ghost. `|` marks a bar
 // line and must fall where a bar ends, which catches a miscounted bar where it happens.
 // A section's part names an instrument and its phrases in order; `walk@5` plays the phrase
-// `walk` five semitones up (`@-2` two down), so one bass figure serves every chord. Every
-// part of a section fills exactly its bars.
+// `walk` five semitones up (`@-2` two down), so one bass figure serves every chord, and
+// `ride*8` plays `ride` eight times over. Every part of a section fills exactly its bars.
 //
 // Time: beats last 60 / bpm seconds; with swing above 0.5 the second eighth of each beat
 // starts late (0.66 is a lazy jazz swing). An instrument is one or more layers, each a tone
@@ -50,7 +50,7 @@ struct ScorePhrase {
 
 struct ScorePart {
     std::string instrument;
-    std::vector<std::string> phrases;  // played one after another; `name@N` transposes
+    std::vector<std::string> phrases;  // played one after another; `name@N` transposes, `name*N` repeats
 };
 
 struct ScoreSection {
