@@ -13,18 +13,21 @@ namespace {
 // Letters, digits, '-' and '_' only: a name from content never becomes a path of its own.
 bool PlainFileName(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '_';
     });
 }
 
 }  // namespace
 
-SoundFilesResult WriteSoundFiles(const GameAssets::Scripts::MusicPlayer& table, const std::filesystem::path& folder) {
+SoundFilesResult WriteSoundFiles(const GameAssets::Scripts::MusicPlayer& table,
+                                 const std::filesystem::path& folder) {
     SoundFilesResult result;
     std::error_code error;
     std::filesystem::create_directory(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
-        result.error = folder.string() + ": cannot be made a folder" + (error ? " (" + error.message() + ")" : "");
+        result.error =
+            folder.string() + ": cannot be made a folder" + (error ? " (" + error.message() + ")" : "");
         return result;
     }
     for (const auto& entry : table.soundList) {

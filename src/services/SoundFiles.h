@@ -21,6 +21,7 @@ struct SoundFilesResult {
 };
 
 // Creates `folder` if it is missing (its parent must exist).
-SoundFilesResult WriteSoundFiles(const GameAssets::Scripts::MusicPlayer& table, const std::filesystem::path& folder);
+SoundFilesResult WriteSoundFiles(const GameAssets::Scripts::MusicPlayer& table,
+                                 const std::filesystem::path& folder);
 
 }  // namespace Brimvale

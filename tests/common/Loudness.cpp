@@ -18,18 +18,21 @@ struct Biquad {
     double b0, b1, b2, a1, a2;
 
     static Biquad LowPass(double hertz, double q, int rate) {
-        const double w = 2.0 * std::numbers::pi * hertz / rate, alpha = std::sin(w) / (2.0 * q), c = std::cos(w);
+        const double w = 2.0 * std::numbers::pi * hertz / rate, alpha = std::sin(w) / (2.0 * q),
+                     c = std::cos(w);
         return Normalised((1 - c) / 2, 1 - c, (1 - c) / 2, 1 + alpha, -2 * c, 1 - alpha);
     }
     static Biquad HighPass(double hertz, double q, int rate) {
-        const double w = 2.0 * std::numbers::pi * hertz / rate, alpha = std::sin(w) / (2.0 * q), c = std::cos(w);
+        const double w = 2.0 * std::numbers::pi * hertz / rate, alpha = std::sin(w) / (2.0 * q),
+                     c = std::cos(w);
         return Normalised((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha);
     }
     static Biquad HighShelf(double hertz, double gainDb, double q, int rate) {
         const double a = std::pow(10.0, gainDb / 40.0), w = 2.0 * std::numbers::pi * hertz / rate;
         const double alpha = std::sin(w) / (2.0 * q), c = std::cos(w), r = 2.0 * std::sqrt(a) * alpha;
-        return Normalised(a * ((a + 1) + (a - 1) * c + r), -2 * a * ((a - 1) + (a + 1) * c), a * ((a + 1) + (a - 1) * c - r),
-                          (a + 1) - (a - 1) * c + r, 2 * ((a - 1) - (a + 1) * c), (a + 1) - (a - 1) * c - r);
+        return Normalised(a * ((a + 1) + (a - 1) * c + r), -2 * a * ((a - 1) + (a + 1) * c),
+                          a * ((a + 1) + (a - 1) * c - r), (a + 1) - (a - 1) * c + r,
+                          2 * ((a - 1) - (a + 1) * c), (a + 1) - (a - 1) * c - r);
     }
     static Biquad Normalised(double b0, double b1, double b2, double a0, double a1, double a2) {
         return {b0 / a0, b1 / a0, b2 / a0, a1 / a0, a2 / a0};
@@ -51,7 +54,8 @@ struct Biquad {
 std::vector<double> Channel(const Sound& sound, int channel) {
     std::vector<double> out(sound.Frames());
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = sound.samples[i * static_cast<std::size_t>(sound.channels) + static_cast<std::size_t>(channel)];
+        out[i] =
+            sound.samples[i * static_cast<std::size_t>(sound.channels) + static_cast<std::size_t>(channel)];
     return out;
 }
 
@@ -67,7 +71,8 @@ std::vector<double> FilteredPower(const Sound& sound, const std::vector<Biquad>&
 }
 
 std::vector<Biquad> KWeighting(int rate) {
-    return {Biquad::HighShelf(1500.0, 4.0, 1.0 / std::numbers::sqrt2, rate), Biquad::HighPass(38.0, 0.5, rate)};
+    return {Biquad::HighShelf(1500.0, 4.0, 1.0 / std::numbers::sqrt2, rate),
+            Biquad::HighPass(38.0, 0.5, rate)};
 }
 
 // Mean power of each 400 ms block, every 100 ms; a short sound is one block, padded.
@@ -93,7 +98,8 @@ void Fft(std::vector<std::complex<double>>& x) {
         if (i < j) std::swap(x[i], x[j]);
     }
     for (std::size_t length = 2; length <= n; length <<= 1) {
-        const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi / static_cast<double>(length));
+        const std::complex<double> step =
+            std::polar(1.0, -2.0 * std::numbers::pi / static_cast<double>(length));
         for (std::size_t i = 0; i < n; i += length) {
             std::complex<double> w(1.0, 0.0);
             for (std::size_t k = 0; k < length / 2; ++k, w *= step) {
@@ -114,11 +120,13 @@ double Lufs(double meanPower) {
 double PeakDbfs(const Sound& sound) {
     float peak = 0.0f;
     for (float s : sound.samples) peak = std::max(peak, std::abs(s));
-    return peak > 0.0f ? 20.0 * std::log10(static_cast<double>(peak)) : -std::numeric_limits<double>::infinity();
+    return peak > 0.0f ? 20.0 * std::log10(static_cast<double>(peak))
+                       : -std::numeric_limits<double>::infinity();
 }
 
 double IntegratedLoudness(const Sound& sound) {
-    const std::vector<double> blocks = BlockPowers(FilteredPower(sound, KWeighting(sound.sampleRate)), sound.sampleRate);
+    const std::vector<double> blocks =
+        BlockPowers(FilteredPower(sound, KWeighting(sound.sampleRate)), sound.sampleRate);
     const auto gatedMean = [&](double threshold) {
         double sum = 0.0;
         int count = 0;
@@ -135,7 +143,8 @@ double IntegratedLoudness(const Sound& sound) {
 }
 
 double MomentaryMaxLoudness(const Sound& sound) {
-    const std::vector<double> blocks = BlockPowers(FilteredPower(sound, KWeighting(sound.sampleRate)), sound.sampleRate);
+    const std::vector<double> blocks =
+        BlockPowers(FilteredPower(sound, KWeighting(sound.sampleRate)), sound.sampleRate);
     return Lufs(*std::max_element(blocks.begin(), blocks.end()));
 }
 
@@ -169,8 +178,9 @@ double ShareBelow(const Sound& sound, double hertz) {
 
 double BandLevel(const Sound& sound, double fromHertz, double toHertz) {
     const int rate = sound.sampleRate;
-    const auto band = FilteredPower(sound, {Biquad::HighPass(fromHertz, 0.7071, rate), Biquad::HighPass(fromHertz, 0.7071, rate),
-                                            Biquad::LowPass(toHertz, 0.7071, rate), Biquad::LowPass(toHertz, 0.7071, rate)});
+    const auto band = FilteredPower(
+        sound, {Biquad::HighPass(fromHertz, 0.7071, rate), Biquad::HighPass(fromHertz, 0.7071, rate),
+                Biquad::LowPass(toHertz, 0.7071, rate), Biquad::LowPass(toHertz, 0.7071, rate)});
     const std::vector<double> blocks = BlockPowers(band, rate);
     return 10.0 * std::log10(std::max(*std::max_element(blocks.begin(), blocks.end()), 1e-20));
 }

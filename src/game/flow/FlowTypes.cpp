@@ -8,6 +8,7 @@
 #include "src/game/flow/Level.h"
 #include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
+#include "src/game/flow/LevelSoundtrack.h"
 #include "src/game/flow/StageScenery.h"
 
 namespace Brimvale {
@@ -20,6 +21,7 @@ void RegisterFlowTypes(engine::AssetDatabase& database) {
     components.Register<LevelComboMechanic>("LevelComboMechanic");
     components.Register<Cheat>("Cheat");
     components.Register<StageScenery>("StageScenery");
+    components.Register<LevelSoundtrack>("LevelSoundtrack");
     components.Register<GameDataManager>("GameDataManager");
 }
 

@@ -38,12 +38,15 @@ struct Expected {
 };
 // Every sound the game plays; nothing else may be in the table.
 constexpr Expected kSounds[] = {
-    {"BackgroundMusic", Kind::Music}, {"BG", Kind::Music},         {"BGConservatory", Kind::Music},
-    {"LevelStart", Kind::Effect},     {"LevelWin", Kind::Stinger}, {"LevelLose", Kind::Stinger},
-    {"Coin", Kind::Effect},           {"UIClick", Kind::Effect},   {"ItemOnPlate", Kind::Effect},
-    {"ItemCreated", Kind::Effect},    {"PowerUpMerged", Kind::Effect}, {"CustomerArrived", Kind::Effect},
-    {"OrderShown", Kind::Effect},     {"PatienceLow", Kind::Effect}, {"CustomerAngry", Kind::Effect},
-    {"TipDropped", Kind::Effect},     {"ComboStep", Kind::Effect}, {"ClockTick", Kind::Effect},
+    {"BackgroundMusic", Kind::Music}, {"BG", Kind::Music},
+    {"BGConservatory", Kind::Music},  {"LevelStart", Kind::Effect},
+    {"LevelWin", Kind::Stinger},      {"LevelLose", Kind::Stinger},
+    {"Coin", Kind::Effect},           {"UIClick", Kind::Effect},
+    {"ItemOnPlate", Kind::Effect},    {"ItemCreated", Kind::Effect},
+    {"PowerUpMerged", Kind::Effect},  {"CustomerArrived", Kind::Effect},
+    {"OrderShown", Kind::Effect},     {"PatienceLow", Kind::Effect},
+    {"CustomerAngry", Kind::Effect},  {"TipDropped", Kind::Effect},
+    {"ComboStep", Kind::Effect},      {"ClockTick", Kind::Effect},
     {"PowerUpBought", Kind::Effect},  {"PowerUpRefused", Kind::Effect},
 };
 
@@ -89,15 +92,18 @@ TEST_F(SoundContent, HasEverySoundTheGamePlaysAndNothingElse) {
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->Clip()->Name(), sound.name);
         EXPECT_EQ(entry->loop, sound.kind == Kind::Music) << "tunes loop, nothing else does";
-        EXPECT_EQ(entry->ducking < 1.0f, sound.kind == Kind::Stinger) << "the stingers, and only they, duck the rest";
+        EXPECT_EQ(entry->ducking < 1.0f, sound.kind == Kind::Stinger)
+            << "the stingers, and only they, duck the rest";
         if (sound.kind == Kind::Music) {
             EXPECT_TRUE(entry->HasTune());
-            EXPECT_GE(entry->Clip()->Length(), kMinTuneSeconds) << "a tune plays a minute and a half before it repeats";
+            EXPECT_GE(entry->Clip()->Length(), kMinTuneSeconds)
+                << "a tune plays a minute and a half before it repeats";
         } else {
             EXPECT_LE(entry->Clip()->Length(), sound.kind == Kind::Stinger ? 4.0f : 1.5f);
         }
     }
-    EXPECT_EQ(table->soundList.size(), std::size(kSounds)) << "nothing in the table that the game never plays";
+    EXPECT_EQ(table->soundList.size(), std::size(kSounds))
+        << "nothing in the table that the game never plays";
 }
 
 // The clips the game hands out are made when first heard, not at start-up: every one of
@@ -117,7 +123,8 @@ TEST_F(SoundContent, EveryTakeIsMadeWhenHeardAndSoundsAsItsParametersDescribe) {
                 }
                 continue;
             }
-            const auto fresh = engine::Synthesize(take > 0 ? entry.variants[take - 1] : entry.synth, clip->Name());
+            const auto fresh =
+                engine::Synthesize(take > 0 ? entry.variants[take - 1] : entry.synth, clip->Name());
             EXPECT_EQ(clip->FrameCount(), fresh->FrameCount());
             EXPECT_EQ(clip->SampleRate(), fresh->SampleRate());
             EXPECT_EQ(clip->Samples(), fresh->Samples());
@@ -155,8 +162,9 @@ TEST_F(SoundContent, EveryTakeKeepsToTheLoudnessPeakAndSpeakerLimits) {
 TEST_F(SoundContent, NothingHeardDuringPlayMasksTheOrderReadySound) {
     constexpr double kFrom = 650.0, kTo = 1150.0, kMarginDb = 3.0;
     const double ready = testing_support::BandLevel(Heard(*Find("ItemCreated"), 0), kFrom, kTo);
-    for (const char* name : {"Coin", "ItemOnPlate", "CustomerArrived", "OrderShown", "PatienceLow", "CustomerAngry",
-                             "TipDropped", "ComboStep", "ClockTick", "UIClick", "BG", "BGConservatory"}) {
+    for (const char* name :
+         {"Coin", "ItemOnPlate", "CustomerArrived", "OrderShown", "PatienceLow", "CustomerAngry",
+          "TipDropped", "ComboStep", "ClockTick", "UIClick", "BG", "BGConservatory"}) {
         const GameAudio& entry = *Find(name);
         for (std::size_t take = 0; take < entry.Takes(); ++take) {
             SCOPED_TRACE(GameAudio::TakeName(entry.name, take));
