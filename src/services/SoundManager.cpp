@@ -22,6 +22,10 @@ bool SoundManager::SoundEnabled() {
     return status.Get() == 1;
 }
 
+void SoundManager::Cue(std::string_view soundName, float pitch) {
+    if (SoundManager* sound = Instance()) sound->PlaySound(soundName, pitch);
+}
+
 void SoundManager::SetSoundEnabled(bool on) {
     engine::PlayerPrefs::SetInt(SaveKeys::SoundStatus, on ? 1 : 0);
 }

@@ -55,6 +55,10 @@ public:
     std::vector<engine::Ref<engine::AudioSource>> audioSourcePool;
     std::map<std::string, GameAssets::Scripts::GameAudio, std::less<>> gameAudios;
 
+    // A moment's sound through the scene's service when it has one: a scene without sound
+    // (a headless test of one part, a muted build) plays on without it.
+    static void Cue(std::string_view soundName, float pitch = 1.0f);
+
     // One switch under two names: there is no separate music switch.
     static bool SoundEnabled();
     static void SetSoundEnabled(bool on);

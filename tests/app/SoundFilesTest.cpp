@@ -32,8 +32,8 @@ WavHeader ReadHeader(const std::filesystem::path& file) {
         for (int i = bytes - 1; i >= 0; --i) value = value << 8 | b[at + i];
         return value;
     };
-    header.ok = std::string(reinterpret_cast<char*>(b), 4) == "RIFF" && std::string(reinterpret_cast<char*>(b + 8), 4) == "WAVE" &&
-                le(20, 2) == 1 && le(34, 2) == 16;
+    header.ok = std::string(reinterpret_cast<char*>(b), 4) == "RIFF" &&
+                std::string(reinterpret_cast<char*>(b + 8), 4) == "WAVE" && le(20, 2) == 1 && le(34, 2) == 16;
     header.channels = static_cast<int>(le(22, 2));
     header.sampleRate = static_cast<int>(le(24, 4));
     header.dataBytes = le(40, 4);
@@ -51,10 +51,11 @@ TEST(Executable, RenderSoundsWritesEveryTakeOfTheTableAsAWavFile) {
         EXPECT_TRUE(header.ok) << file.path();
         EXPECT_EQ(header.channels, 1) << file.path();
         EXPECT_GT(header.dataBytes, 0u) << file.path();
-        EXPECT_NE(result.output.find(file.path().filename().string()), std::string::npos) << "each file is named";
+        EXPECT_NE(result.output.find(file.path().filename().string()), std::string::npos)
+            << "each file is named";
     }
-    for (const char* name : {"BG", "BGConservatory", "BackgroundMusic", "LevelWin", "Coin", "Coin-2", "ClockTick",
-                             "CustomerArrived", "PowerUpRefused"})
+    for (const char* name : {"BG", "BGConservatory", "BackgroundMusic", "LevelWin", "Coin", "Coin-2",
+                             "ClockTick", "CustomerArrived", "PowerUpRefused"})
         EXPECT_TRUE(written.contains(name)) << name;
     EXPECT_EQ(ReadHeader(dir / "clips" / "BG.wav").sampleRate, 32000);
     EXPECT_FALSE(std::filesystem::exists(dir / "clips" / "prefs.sqlite")) << "no save is opened";
@@ -70,7 +71,8 @@ TEST(Executable, CaptureAudioWritesTheRunsMixAsLongAsTheRun) {
     ASSERT_TRUE(header.ok);
     EXPECT_EQ(header.channels, 2);
     EXPECT_EQ(header.sampleRate, 44100);
-    EXPECT_NEAR(static_cast<double>(header.dataBytes) / (4.0 * 44100.0), 3.0, 0.05) << "three seconds of stereo";
+    EXPECT_NEAR(static_cast<double>(header.dataBytes) / (4.0 * 44100.0), 3.0, 0.05)
+        << "three seconds of stereo";
 }
 
 TEST(Executable, ASoundtrackTuneMissingFromTheAudioTableStopsTheGameBeforeTheSave) {
@@ -88,11 +90,12 @@ TEST(Executable, ASoundtrackTuneMissingFromTheAudioTableStopsTheGameBeforeTheSav
     ASSERT_NE(text.find(tunes), std::string::npos);
     text.replace(text.find(tunes), tunes.size(), R"("stageMusic": ["BG", "BGDiner"])");
     std::ofstream(scene) << text;
-    const auto result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save").string() + " --content " +
-                                    content.string());
+    const auto result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save").string() +
+                                    " --content " + content.string());
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.output.find("components/LevelSoundtrack/stageMusic/1: no tune 'BGDiner' in the audio table"),
-              std::string::npos)
+    EXPECT_NE(
+        result.output.find("components/LevelSoundtrack/stageMusic/1: no tune 'BGDiner' in the audio table"),
+        std::string::npos)
         << result.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "save")) << "the save is not touched";
 }

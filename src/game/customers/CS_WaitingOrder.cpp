@@ -7,6 +7,7 @@
 #include "src/game/customers/CustomerWishList.h"
 #include "src/game/flow/Level.h"
 #include "src/game/tutorials/TutorialManager.h"
+#include "src/services/SoundManager.h"
 
 namespace Brimvale {
 
@@ -18,6 +19,7 @@ void CS_WaitingOrder::SetCustomer(Brimvale::Customer& customer) {
     customer.CustomerWishList().SetWishList(_recipes);
     customer.StartCustomerWaitTime(_remainWaitTime);
     customer.CustomerController().OwningLevel().plateController->AddListToCustomerOrder(customer);
+    SoundManager::Cue("OrderShown");
     if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->OnCustomerCame.Raise();
     if (customer.IsTutorialCustomer()) _waitTimeReductionSpeed = 0.0f;
 }
@@ -31,6 +33,7 @@ void CS_WaitingOrder::TickUpdate() {
         _remainWaitTime += kHoldStep;
     } else {
         customer.SetAngry(true);
+        SoundManager::Cue("CustomerAngry");
         Exit();
     }
 }

@@ -17,6 +17,7 @@
 #include "src/game/flow/Level.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/production/ProductMachine.h"
+#include "src/services/SoundManager.h"
 
 namespace Brimvale {
 
@@ -109,6 +110,7 @@ void CustomerController::SpawnCustomer() {
         customer.SetTutorialCustomer(true);
     slot->currentCustomer = customer;
     customersList.emplace_back(customer);
+    SoundManager::Cue("CustomerArrived");
     slot->isOccupied = true;
     const std::size_t set = static_cast<std::size_t>(_totalSpawnedCustomer) % metaRecipes.size();
     customer.SetCustomer(*this, metaRecipes[set].recipes);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "src/game/flow/Level.h"
+#include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/services/MusicPlayer.h"
 #include "src/services/SoundManager.h"
@@ -22,7 +23,16 @@ void Music(const std::string& tune) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(tune);
 }
 void Effect(std::string_view name, float pitch = 1.0f) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(name, pitch);
+    SoundManager::Cue(name, pitch);
+}
+
+// Semitones up the major scale for each payment of a combo, an octave at most: the coins
+// of a run of quick servings climb like a little tune.
+constexpr int kComboSteps[] = {0, 2, 4, 5, 7, 9, 11, 12};
+
+float ComboPitch(int count) {
+    const int step = kComboSteps[std::clamp(count, 0, static_cast<int>(std::size(kComboSteps)) - 1)];
+    return std::exp2(static_cast<float>(step) / 12.0f);
 }
 
 }  // namespace
@@ -30,13 +40,15 @@ void Effect(std::string_view name, float pitch = 1.0f) {
 const std::string& LevelSoundtrack::StageMusic(int stage) const {
     if (stage >= 0 && static_cast<std::size_t>(stage) < stageMusic.size())
         return stageMusic[static_cast<std::size_t>(stage)];
-    engine::Log::Error("the soundtrack has no tune for stage " + std::to_string(stage) + "; the first stage's plays");
+    engine::Log::Error("the soundtrack has no tune for stage " + std::to_string(stage) +
+                       "; the first stage's plays");
     return stageMusic.front();
 }
 
 void LevelSoundtrack::Awake() {
     _moments = levelManager().OnLevelMoment(
         [this](LevelManager::LevelMoment moment) { Heard(static_cast<int>(moment)); });
+    _paid = levelManager().OnGoldEarnedFromCustomer.Add([this](float, engine::Transform*) { Paid(); });
     _won = levelManager().OnLevelWon.Add([this](bool) {
         // The stinger ducks everything under it while the calm tune comes in.
         Effect(kWinStinger);
@@ -66,6 +78,17 @@ void LevelSoundtrack::Heard(int moment) {
         default:
             break;
     }
+}
+
+void LevelSoundtrack::Paid() {
+    Level* level = levelManager().currentLevel.Get();
+    if (!level) return;
+    const LevelComboMechanic& combo = level->GetLevelComboMechanic();
+    const int count = combo.CurrentComboCount();
+    Effect(kCoin, ComboPitch(count));
+    // Each payment that lifts the multiplier is a step of the combo.
+    if (count >= 1 && static_cast<std::size_t>(count) < combo.comboMultipliers.size())
+        Effect(kComboStep, ComboPitch(count));
 }
 
 void LevelSoundtrack::Update() {
@@ -106,11 +129,14 @@ void LevelSoundtrack::Validate(engine::ValidationContext& context) const {
         }
         if (tables.empty()) return;  // the missing table is a fault of its own
         const auto& sounds = tables.front()->soundList;
-        if (std::none_of(sounds.begin(), sounds.end(), [&tune](const auto& entry) { return entry.name == tune; }))
+        if (std::none_of(sounds.begin(), sounds.end(),
+                         [&tune](const auto& entry) { return entry.name == tune; }))
             context.Error(pointer, "no tune '" + tune + "' in the audio table");
     };
-    if (stageMusic.empty()) context.Error("/stageMusic", "the soundtrack needs the tune of at least the first stage");
-    for (std::size_t i = 0; i < stageMusic.size(); ++i) check("/stageMusic/" + std::to_string(i), stageMusic[i]);
+    if (stageMusic.empty())
+        context.Error("/stageMusic", "the soundtrack needs the tune of at least the first stage");
+    for (std::size_t i = 0; i < stageMusic.size(); ++i)
+        check("/stageMusic/" + std::to_string(i), stageMusic[i]);
     check("/boardMusic", boardMusic);
     const LevelManager* manager = GetComponent<LevelManager>();
     if (!manager) {
@@ -119,8 +145,9 @@ void LevelSoundtrack::Validate(engine::ValidationContext& context) const {
     }
     for (const auto& level : manager->levels)
         if (level && static_cast<std::size_t>(level->levelOptions.stageIndex) >= stageMusic.size())
-            context.Error("/stageMusic", "no tune for stage " + std::to_string(level->levelOptions.stageIndex) +
-                                             " (level '" + level->gameObject().Name() + "')");
+            context.Error("/stageMusic", "no tune for stage " +
+                                             std::to_string(level->levelOptions.stageIndex) + " (level '" +
+                                             level->gameObject().Name() + "')");
 }
 
 void LevelSoundtrack::Describe(engine::Fields<LevelSoundtrack>& f) {

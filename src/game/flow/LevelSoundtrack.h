@@ -6,7 +6,9 @@
 // a loss plays its stinger, under which everything ducks while the calm tune fades in, so
 // the end of a level is never a cut nor a silence; extra time brings the stage's tune back.
 // Through the clock's last countdownSeconds a tick marks each second, higher for the last
-// three. Every change of tune is the sound service's crossfade.
+// three. A guest's payment rings the coin a step higher up the scale for each payment of a
+// combo, and a payment that lifts the multiplier adds the combo's chime. Every change of
+// tune is the sound service's crossfade.
 //
 // A stage's tune is a content edit: a tune in the audio table and its name in stageMusic,
 // by stage index. A stage past the list plays the first stage's tune, with an error; the
@@ -32,6 +34,8 @@ public:
     static constexpr std::string_view kWinStinger = "LevelWin";
     static constexpr std::string_view kLoseStinger = "LevelLose";
     static constexpr std::string_view kClockTick = "ClockTick";
+    static constexpr std::string_view kCoin = "Coin";
+    static constexpr std::string_view kComboStep = "ComboStep";
     static constexpr int kFinalSeconds = 3;
     static constexpr float kFinalTickPitch = 1.189f;  // three semitones up
 
@@ -52,10 +56,12 @@ protected:
 private:
     LevelManager& levelManager();
     void Heard(int moment);
+    void Paid();
     void Countdown();
 
     engine::Ref<LevelManager> _levelManager;
     engine::ScopedConnection _moments;
+    engine::ScopedConnection _paid;
     engine::ScopedConnection _won;
     int _lastTick = 0;  // the second last ticked, 0 before the countdown
 };

@@ -21,6 +21,7 @@
 #include "src/game/upgrades/PowerUpSO.h"
 #include "src/game/upgrades/PowerUps.h"
 #include "src/game/upgrades/SlotCreator.h"
+#include "src/services/SoundManager.h"
 
 namespace Brimvale {
 namespace {
@@ -152,6 +153,8 @@ void PowerUpController::DeleteWaitingPowerUps() {
 void PowerUpController::Pay(float price) {
     LevelManager::Require().MoneyAmountChanged(-price);
     _moneySpentOnPowerUps += price;
+    // The first offer of a board is free: nothing bought, nothing to hear.
+    if (price > 0.0f) SoundManager::Cue("PowerUpBought");
 }
 
 int PowerUpController::OfferPlaceCount() const {
@@ -166,7 +169,11 @@ int PowerUpController::OfferPlaceCount() const {
 }
 
 void PowerUpController::CreatePowerUps() {
-    if (metaPowerUps.empty() || !IsEnoughMoneyToCreatePowerUp()) return;
+    if (metaPowerUps.empty()) return;
+    if (!IsEnoughMoneyToCreatePowerUp()) {
+        SoundManager::Cue("PowerUpRefused");
+        return;
+    }
     DeleteWaitingPowerUps();
     Pay(GetCreateCost());
     ++_createButtonIndex;

@@ -33,7 +33,7 @@ PowerUpController& Board() {
 }
 
 void PlayMergedSound() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("PowerUpMerged", 1.0f);
+    SoundManager::Cue("PowerUpMerged");
 }
 
 }  // namespace
@@ -92,6 +92,7 @@ void PowerUps::OnDragEnd(const std::vector<engine::Ref<Slot>>& filledSlots) {
     if (!onTheField && !IsEnoughMoney()) {
         LevelManager::Require().GetLevelManagerLocalCanvas().screenSpaceTextPanel->CreateText(
             kNotEnoughGold, transform(), std::nullopt, 1.0f);
+        SoundManager::Cue("PowerUpRefused");
         ResetDrag();
         return;
     }

@@ -27,7 +27,8 @@ struct Soundtrack : ::testing::Test {
     Level& Current() { return *Manager().currentLevel; }
     SoundManager& Sound() { return *SoundManager::Instance(); }
     engine::RecordingAudioBackend& Audio() {
-        return dynamic_cast<engine::RecordingAudioBackend&>(world.scene().System<engine::AudioSystem>().Backend());
+        return dynamic_cast<engine::RecordingAudioBackend&>(
+            world.scene().System<engine::AudioSystem>().Backend());
     }
     void Start(int savedLevel) {
         testing_support::MarkTutorialsSeen();
@@ -56,7 +57,8 @@ TEST_F(Soundtrack, TheBoardHasTheCalmTuneAndStartBringsTheStagesTuneWithTheJingl
     EXPECT_EQ(Sound().CurrentMusic(), "BG");
     for (const auto& player : Sound().audioSourcePool)
         if (player->clip && player->clip->Name() == "BackgroundMusic") {
-            EXPECT_FALSE(player->IsPlaying()) << "the board's tune has faded out over the flight: one tune plays";
+            EXPECT_FALSE(player->IsPlaying())
+                << "the board's tune has faded out over the flight: one tune plays";
         }
 }
 
@@ -82,7 +84,8 @@ TEST_F(Soundtrack, AWinPlaysTheStingerOverACrossfadeToTheCalmTune) {
     world.Seconds(3.5f);
     for (const engine::AudioCall& stop : Audio().CallsOf(engine::AudioCall::Kind::Stop))
         if (stop.time >= wonAt) {
-            EXPECT_GE(stop.time - wonAt, static_cast<double>(SoundManager::kMinCrossfade)) << "a sound cut at the win";
+            EXPECT_GE(stop.time - wonAt, static_cast<double>(SoundManager::kMinCrossfade))
+                << "a sound cut at the win";
         }
     EXPECT_EQ(Sound().CurrentMusic(), "BackgroundMusic") << "the completed panel keeps the calm tune";
 }
