@@ -26,9 +26,9 @@ void Effect(std::string_view name, float pitch = 1.0f) {
     SoundManager::Cue(name, pitch);
 }
 
-// Semitones up the major scale for each payment of a combo, an octave at most: the coins
-// of a run of quick servings climb like a little tune.
-constexpr int kComboSteps[] = {0, 2, 4, 5, 7, 9, 11, 12};
+// Semitones up the major scale for each payment of a combo, a fifth at most: the coins of a
+// run of quick servings climb like a little tune, and a long run does not ring shrill.
+constexpr int kComboSteps[] = {0, 2, 4, 5, 7};
 
 float ComboPitch(int count) {
     const int step = kComboSteps[std::clamp(count, 0, static_cast<int>(std::size(kComboSteps)) - 1)];

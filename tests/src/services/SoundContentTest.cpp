@@ -23,8 +23,9 @@ using testing_support::Sound;
 
 // The limits (README, "Sound"): as the mix receives each sound, at its table volume.
 constexpr double kCeilingDbfs = -1.0;
-constexpr double kMusicLufs = -20.0, kMusicLufsTolerance = 2.0;
-constexpr double kEffectLufsLow = -14.5, kEffectLufsHigh = -10.0;  // -14..-10, half an LU for the meter
+// Music a dB under -20, so that the effects above it leave the limiter little to do.
+constexpr double kMusicLufs = -21.0, kMusicLufsTolerance = 1.5;
+constexpr double kEffectLufsLow = -15.5, kEffectLufsHigh = -10.5;  // -15..-11, half an LU for the meter
 constexpr double kClickSeconds = 0.2;  // shorter than this is heard by its peak, not its loudness
 constexpr double kClickPeakLow = -10.0, kClickPeakHigh = -4.0;
 constexpr double kMinTuneSeconds = 90.0;
