@@ -51,6 +51,20 @@ TEST(RecordingAudioBackend, LoopsPlayUntilStopped) {
     EXPECT_EQ(backend.PlayingCount(), 0u);
 }
 
+TEST(RecordingAudioBackend, AVoiceStartedIntoItsClipKnowsWhereItIs) {
+    RecordingAudioBackend backend;
+    const VoiceId loop = backend.Play(Silence("loop", 44100), 1.0f, 1.0f, true, 2.5);
+    EXPECT_DOUBLE_EQ(backend.Position(loop), 0.5) << "two and a half seconds into a one-second loop";
+    for (int i = 0; i < 30; ++i) backend.Update(kFrame);
+    EXPECT_NEAR(backend.Position(loop), 0.0, 1e-6) << "wrapped";
+    EXPECT_DOUBLE_EQ(backend.CallsOf(AudioCall::Kind::Play)[0].from, 2.5);
+    const VoiceId late = backend.Play(Silence("half", 22050), 1.0f, 1.0f, false, 0.4);
+    EXPECT_EQ(FramesUntilSilent(backend, late), 6) << "the last tenth of a second";
+    EXPECT_FALSE(backend.IsPlaying(backend.Play(Silence("half", 22050), 1.0f, 1.0f, false, 0.6)))
+        << "started past its end";
+    EXPECT_EQ(backend.Position(late), 0.0);
+}
+
 TEST(RecordingAudioBackend, EmptyClipsAndUnknownVoicesAreSilent) {
     RecordingAudioBackend backend;
     EXPECT_FALSE(backend.IsPlaying(backend.Play(Silence("empty", 0), 1.0f, 1.0f, true, 0.0)));

@@ -70,37 +70,24 @@ Capture Play(int levels, double seconds, std::uint32_t seed = 1) {
     return capture;
 }
 
-class SoundMix : public ::testing::Test {
-protected:
-    // Levels 1 and 2 from a new save: a first tutorial level, a board, a second level.
-    static void SetUpTestSuite() { _busy = std::make_unique<Capture>(Play(2, 400.0)); }
-    static void TearDownTestSuite() { _busy.reset(); }
-    static const Capture& Busy() { return *_busy; }
+// Levels 1 and 2 from a new save (a first tutorial level, a board, a second level), played
+// once for the three things a player would notice: ctest runs each test in a process of its
+// own, and minutes of play are worth measuring once.
+TEST(SoundMix, ABusyCafeStaysUnderTheCeilingNeverFallsSilentAndHearsItsTuneFromTheTopRarely) {
+    const Capture busy = Play(2, 400.0);
+    ASSERT_GT(busy.mix.Frames(), static_cast<std::size_t>(60 * kRate)) << "minutes of play";
+    EXPECT_GE(busy.mostVoices, 5u) << "sounds overlapped";
+    EXPECT_LE(testing_support::PeakDbfs(busy.mix), kCeilingDbfs);
 
-private:
-    static inline std::unique_ptr<Capture> _busy;
-};
-
-TEST_F(SoundMix, ABusyCafeNeverGoesBeyondMinusOneDbfs) {
-    ASSERT_GT(Busy().mix.Frames(), static_cast<std::size_t>(60 * kRate)) << "minutes of play";
-    EXPECT_GE(Busy().mostVoices, 5u) << "sounds overlapped";
-    EXPECT_LE(testing_support::PeakDbfs(Busy().mix), kCeilingDbfs);
-}
-
-TEST_F(SoundMix, PlayNeverFallsSilent) {
     // The first half second is the boot screen's.
-    testing_support::Sound played = Busy().mix;
+    testing_support::Sound played = busy.mix;
     played.samples.erase(played.samples.begin(), played.samples.begin() + 2 * kRate / 2);
     EXPECT_LE(testing_support::LongestSilence(played, kSilenceDbfs), kLongestSilence);
-}
 
-TEST_F(SoundMix, TheLevelTuneStartsFromItsTopAtMostOnceAMinuteAndAHalf) {
-    const std::vector<double>& starts = Busy().tuneStarts;
+    const std::vector<double>& starts = busy.tuneStarts;
     ASSERT_FALSE(starts.empty()) << "the café's tune plays";
     for (std::size_t i = 1; i < starts.size(); ++i)
         EXPECT_GE(starts[i] - starts[i - 1], kTuneRepeatSeconds) << "start " << i;
-    const double played = static_cast<double>(Busy().mix.Frames()) / kRate;
-    EXPECT_LE(static_cast<double>(starts.size()), 1.0 + played / kTuneRepeatSeconds);
 }
 
 // However many sounds pile up in one frame, the limiter holds the sum under the ceiling.
