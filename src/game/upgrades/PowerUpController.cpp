@@ -168,12 +168,16 @@ int PowerUpController::OfferPlaceCount() const {
     return static_cast<int>(std::min(powerUpPositions.size(), kTutorialOfferPlaces));
 }
 
-void PowerUpController::CreatePowerUps() {
-    if (metaPowerUps.empty()) return;
-    if (!IsEnoughMoneyToCreatePowerUp()) {
+void PowerUpController::RerollPressed() {
+    if (!metaPowerUps.empty() && !IsEnoughMoneyToCreatePowerUp()) {
         SoundManager::Cue("PowerUpRefused");
         return;
     }
+    CreatePowerUps();
+}
+
+void PowerUpController::CreatePowerUps() {
+    if (metaPowerUps.empty() || !IsEnoughMoneyToCreatePowerUp()) return;
     DeleteWaitingPowerUps();
     Pay(GetCreateCost());
     ++_createButtonIndex;

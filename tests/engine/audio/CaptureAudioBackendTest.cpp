@@ -13,7 +13,8 @@ TEST(CaptureAudioBackend, EachUpdateRendersItsTimeOfMixAndNoFrameIsLostToRoundin
     CaptureAudioBackend backend(44100, 2, [&heard](const float* frames, std::size_t count) {
         heard.insert(heard.end(), frames, frames + 2 * count);
     });
-    const auto later = std::make_shared<AudioClip>("later", 4410, 44100, 1, [] { return std::vector<float>(4410, 0.25f); });
+    const auto later =
+        std::make_shared<AudioClip>("later", 4410, 44100, 1, [] { return std::vector<float>(4410, 0.25f); });
     const VoiceId voice = backend.Play(later, 1.0f, 1.0f, false, 0.0);
     EXPECT_TRUE(later->IsRendered()) << "made when played: nobody waits on a frame here";
     for (int frame = 0; frame < 60; ++frame) backend.Update(1.0f / 60.0f);

@@ -16,7 +16,8 @@ constexpr int kRate = 44100;
 std::vector<float> Tone(float level, double seconds, float hertz = 440.0f) {
     std::vector<float> x(static_cast<std::size_t>(seconds * kRate));
     for (std::size_t i = 0; i < x.size(); ++i)
-        x[i] = level * static_cast<float>(std::sin(2.0 * std::numbers::pi * static_cast<double>(hertz) * static_cast<double>(i) / kRate));
+        x[i] = level * static_cast<float>(std::sin(2.0 * std::numbers::pi * static_cast<double>(hertz) *
+                                                   static_cast<double>(i) / kRate));
     return x;
 }
 
@@ -39,8 +40,10 @@ TEST(Limiter, NothingLeavesItPastTheCeiling) {
     const struct {
         const char* what;
         std::vector<float> input;
-    } cases[] = {{"a full-scale tone", Tone(1.0f, 0.5)}, {"a lone click four times full scale", click},
-                 {"a square three times full scale", square}, {"twelve tones at once", pile}};
+    } cases[] = {{"a full-scale tone", Tone(1.0f, 0.5)},
+                 {"a lone click four times full scale", click},
+                 {"a square three times full scale", square},
+                 {"twelve tones at once", pile}};
     for (const auto& c : cases) {
         Limiter limiter(kRate, 1);
         std::vector<float> out = c.input;
@@ -54,7 +57,8 @@ TEST(Limiter, NothingLeavesItPastTheCeiling) {
 TEST(Limiter, QuietSoundPassesUntouchedOnlyDelayed) {
     Limiter limiter(kRate, 2);
     std::vector<float> stereo(2 * 4410);
-    for (std::size_t i = 0; i < stereo.size(); ++i) stereo[i] = 0.5f * std::sin(0.01f * static_cast<float>(i));
+    for (std::size_t i = 0; i < stereo.size(); ++i)
+        stereo[i] = 0.5f * std::sin(0.01f * static_cast<float>(i));
     const std::vector<float> in = stereo;
     limiter.Process(stereo.data(), stereo.size() / 2);
     const std::size_t delay = 2 * limiter.LatencyFrames();

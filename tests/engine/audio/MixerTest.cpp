@@ -17,7 +17,8 @@ constexpr int kRate = 8000;
 AudioClipPtr Sine(float hertz, double seconds, int rate = kRate, float level = 0.5f) {
     std::vector<float> samples(static_cast<std::size_t>(seconds * rate));
     for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = level * static_cast<float>(std::sin(2.0 * std::numbers::pi * static_cast<double>(hertz) * static_cast<double>(i) / rate));
+        samples[i] = level * static_cast<float>(std::sin(2.0 * std::numbers::pi * static_cast<double>(hertz) *
+                                                         static_cast<double>(i) / rate));
     return std::make_shared<AudioClip>("sine", std::move(samples), rate);
 }
 
@@ -136,7 +137,8 @@ TEST(Mixer, AClipNotYetRenderedWaitsAtItsStart) {
 TEST(Mixer, VoicesPastTheCapAreNotStarted) {
     Mixer mixer(kRate, 2);
     const AudioClipPtr hum = Constant(0.001f, 1000);
-    for (std::size_t i = 0; i < Mixer::kMaxVoices; ++i) ASSERT_NE(mixer.Play(hum, 1.0f, 1.0f, true, 0.0), kNoVoice);
+    for (std::size_t i = 0; i < Mixer::kMaxVoices; ++i)
+        ASSERT_NE(mixer.Play(hum, 1.0f, 1.0f, true, 0.0), kNoVoice);
     EXPECT_EQ(mixer.Play(hum, 1.0f, 1.0f, true, 0.0), kNoVoice);
     EXPECT_EQ(mixer.PlayingCount(), Mixer::kMaxVoices);
 }

@@ -44,7 +44,8 @@ TEST(Score, NotesLandOnTheirBeatsAtTheirPitches) {
     EXPECT_NEAR(notes.notes[0].frequency, 440.0f, 0.01f);
     EXPECT_NEAR(notes.notes[1].frequency, 523.25f, 0.01f);
     EXPECT_NEAR(notes.notes[2].frequency, 659.26f, 0.01f);
-    EXPECT_EQ(notes.notes[3].frequency, InstrumentLayer{}.frequency) << "a hit sounds at the layer's own frequency";
+    EXPECT_EQ(notes.notes[3].frequency, InstrumentLayer{}.frequency)
+        << "a hit sounds at the layer's own frequency";
     // Held for the written length times legato, then released.
     EXPECT_NEAR(notes.notes[0].duration, 0.5f + 0.05f, 1e-5f);
     EXPECT_NEAR(notes.notes[1].duration, 0.25f + 0.05f, 1e-5f);
@@ -103,15 +104,20 @@ TEST(Score, EachFaultIsToldAtItsPlace) {
         std::string problem;
     } cases[] = {
         {Tune({{"p", "H4:4"}}, {"p"}), "/phrases/0/notes: note 1 'H4:4': no note H"},
-        {Tune({{"p", "C4:x"}}, {"p"}), "/phrases/0/notes: note 1 'C4:x': the length must be a number of beats above 0"},
-        {Tune({{"p", "C:4"}}, {"p"}), "/phrases/0/notes: note 1 'C:4': needs an octave from -1 to 9 after the note name"},
+        {Tune({{"p", "C4:x"}}, {"p"}),
+         "/phrases/0/notes: note 1 'C4:x': the length must be a number of beats above 0"},
+        {Tune({{"p", "C:4"}}, {"p"}),
+         "/phrases/0/notes: note 1 'C:4': needs an octave from -1 to 9 after the note name"},
         {Tune({{"p", "C4:3 | C4:1"}}, {"p"}, 1), "/phrases/0/notes: bar 1 holds 3 beats, not 4"},
         {Tune({{"p", "C4:3 C4:3 | C4:2"}}, {"p"}, 2),
          "/phrases/0/notes: note 2 'C4:3': runs past the end of bar 1 (6 beats, not 4)"},
         {Tune({{"p", "C4:4"}}, {"q"}), "/sections/0/parts/0/phrases/0: no phrase 'q'"},
-        {Tune({{"p", "C4:4"}}, {"p@x"}), "/sections/0/parts/0/phrases/0: 'p@x': '@' must be followed by semitones, such as @5 or @-7"},
-        {Tune({{"p", "C4:4"}}, {"p*0"}), "/sections/0/parts/0/phrases/0: 'p*0': '*' must be followed by how many times, such as *4"},
-        {Tune({{"p", "C4:2"}}, {"p"}), "/sections/0/parts/0/phrases: they hold 2 beats, the section's 1 bars 4"},
+        {Tune({{"p", "C4:4"}}, {"p@x"}),
+         "/sections/0/parts/0/phrases/0: 'p@x': '@' must be followed by semitones, such as @5 or @-7"},
+        {Tune({{"p", "C4:4"}}, {"p*0"}),
+         "/sections/0/parts/0/phrases/0: 'p*0': '*' must be followed by how many times, such as *4"},
+        {Tune({{"p", "C4:2"}}, {"p"}),
+         "/sections/0/parts/0/phrases: they hold 2 beats, the section's 1 bars 4"},
         {Tune({{"p", "C4:4"}, {"p", "D4:4"}}, {"p"}), "/phrases/1/name: 'p' is named twice"},
     };
     for (const auto& c : cases) EXPECT_EQ(CheckScoreSpec(c.score).value_or("(none)"), c.problem);
@@ -125,7 +131,8 @@ TEST(Score, EachFaultIsToldAtItsPlace) {
     EXPECT_EQ(CheckScoreSpec(noForm).value_or(""), "/form/0: no section 'B'");
     ScoreSpec badLayer = Tune({{"p", "C4:4"}}, {"p"});
     badLayer.instruments[0].layers[0].cutoff = 5.0f;
-    EXPECT_EQ(CheckScoreSpec(badLayer).value_or(""), "/instruments/0/layers/0/cutoff: must be 0 (open) or within 20..44100 Hz");
+    EXPECT_EQ(CheckScoreSpec(badLayer).value_or(""),
+              "/instruments/0/layers/0/cutoff: must be 0 (open) or within 20..44100 Hz");
     ScoreSpec unknown = Tune({{"p", "C4:4"}}, {"p"});
     unknown.sections[0].parts[0].instrument = "tuba";
     EXPECT_EQ(CheckScoreSpec(unknown).value_or(""), "/sections/0/parts/0/instrument: no instrument 'tuba'");

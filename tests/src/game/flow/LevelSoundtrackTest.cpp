@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/Level.h"
+#include "src/game/flow/LevelComboMechanic.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelSoundtrack.h"
 #include "src/services/SoundManager.h"
@@ -88,6 +90,30 @@ TEST_F(Soundtrack, AWinPlaysTheStingerOverACrossfadeToTheCalmTune) {
                 << "a sound cut at the win";
         }
     EXPECT_EQ(Sound().CurrentMusic(), "BackgroundMusic") << "the completed panel keeps the calm tune";
+}
+
+// A run of quick payments climbs the major scale, a fifth at most, and each payment that
+// lifts the multiplier adds the combo's chime at the same step.
+TEST_F(Soundtrack, TheCoinClimbsWithTheComboAndEachNewMultiplierChimes) {
+    Start(1);
+    PressStart();
+    Current().levelOptions.goldTarget = 100000.0f;
+    Audio().ClearCalls();
+    for (int i = 0; i < 6; ++i) Current().GoldEarnedFromCustomer(1.0f, nullptr);
+    std::vector<float> coins, chimes;
+    for (const engine::AudioCall& play : Audio().CallsOf(engine::AudioCall::Kind::Play)) {
+        if (play.clip.starts_with("Coin")) coins.push_back(play.pitch);
+        if (play.clip == "ComboStep") chimes.push_back(play.pitch);
+    }
+    const auto step = [](int semitones) { return std::exp2(static_cast<float>(semitones) / 12.0f); };
+    const int climb[] = {0, 2, 4, 5, 7, 7};
+    ASSERT_EQ(coins.size(), 6u);
+    for (std::size_t i = 0; i < coins.size(); ++i)
+        EXPECT_NEAR(coins[i], step(climb[i]), 0.013f * step(climb[i]))
+            << "payment " << i << ", the coin's own nudge aside";
+    const std::size_t multipliers = Current().GetLevelComboMechanic().comboMultipliers.size();
+    ASSERT_EQ(chimes.size(), multipliers - 1) << "one chime for each multiplier after the first";
+    for (std::size_t i = 0; i < chimes.size(); ++i) EXPECT_FLOAT_EQ(chimes[i], step(climb[i + 1]));
 }
 
 TEST_F(Soundtrack, TheLastTenSecondsTickThenALossStingerAndExtraTimeBringsTheTuneBack) {
