@@ -148,7 +148,8 @@ void GameAudio::Describe(engine::Fields<GameAudio>& f) {
     f("variants", &GameAudio::variants);
     f("loop", &GameAudio::loop);
     f("volume", &GameAudio::volume);
-    f("pitchVariation", &GameAudio::pitchVariation, engine::Range::From(0, kMaxPitchVariation));
+    f("pitchVariation", &GameAudio::pitchVariation,
+      engine::Range::From(0, static_cast<double>(kMaxPitchVariation)));
     f("ducking", &GameAudio::ducking, engine::Range::From(0, 1));
 }
 

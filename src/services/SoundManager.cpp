@@ -193,7 +193,8 @@ void SoundManager::RefreshVolumes(float deltaTime) {
 
 void SoundManager::Describe(engine::Fields<SoundManager>& f) {
     f("audioMixerGroup", &SoundManager::audioMixerGroup);
-    f("musicCrossfade", &SoundManager::musicCrossfade, engine::Range::From(kMinCrossfade, 10));
+    f("musicCrossfade", &SoundManager::musicCrossfade,
+      engine::Range::From(static_cast<double>(kMinCrossfade), 10));
 }
 
 }  // namespace Brimvale

@@ -54,8 +54,8 @@ struct Biquad {
 std::vector<double> Channel(const Sound& sound, int channel) {
     std::vector<double> out(sound.Frames());
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] =
-            sound.samples[i * static_cast<std::size_t>(sound.channels) + static_cast<std::size_t>(channel)];
+        out[i] = static_cast<double>(
+            sound.samples[i * static_cast<std::size_t>(sound.channels) + static_cast<std::size_t>(channel)]);
     return out;
 }
 
