@@ -141,15 +141,20 @@ void SdlMixerAudioBackend::Ask(const AudioClipPtr& clip, WorkQueue::Priority pri
 }
 
 void SdlMixerAudioBackend::Update(float) {
+    const auto hand = [this](const AudioClipPtr& clip, WorkQueue::Priority priority) {
+        _renderer.Submit<bool>([clip] { return !clip->Samples().empty(); }, priority);
+    };
     // Urgent jobs each go to the front of the worker's queue: handed over last to first,
     // they keep the order they were asked for in.
     for (auto it = _queued.rbegin(); it != _queued.rend(); ++it)
-        if (it->second == WorkQueue::Priority::Urgent)
-            _renderer.Submit<bool>([clip = it->first] { return !clip->Samples().empty(); }, it->second);
-    for (const auto& [clip, priority] : _queued)
-        if (priority == WorkQueue::Priority::Normal)
-            _renderer.Submit<bool>([clip = clip] { return !clip->Samples().empty(); }, priority);
-    _queued.clear();
+        if (it->second == WorkQueue::Priority::Urgent) hand(it->first, it->second);
+    std::erase_if(_queued, [](const auto& job) { return job.second == WorkQueue::Priority::Urgent; });
+    // Clips only prepared go one a frame: where there are no threads (the web) a job runs as
+    // it is handed over, and a frame that made every tune at once would stall for seconds.
+    if (!_queued.empty()) {
+        hand(_queued.front().first, _queued.front().second);
+        _queued.erase(_queued.begin());
+    }
 }
 
 }  // namespace engine

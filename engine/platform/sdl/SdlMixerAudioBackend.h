@@ -10,7 +10,9 @@
 // prepared), so the frame that asks for it never waits: its voice reads as playing from
 // the start and sounds as soon as the samples are there. The work is handed over at the
 // next Update, so it never competes with drawing the frame that asked (the game's first,
-// at start-up). Prepare() asks for that work before the first play.
+// at start-up): every clip being played at once, the ones only prepared (Prepare(), before
+// their first play) one a frame, which on the web, without threads, spreads the making of
+// the tunes over the first frames instead of stalling one for seconds.
 //
 // Opening: the default sound device, and when none opens (a machine without a sound
 // card), SDL's dummy driver with one warning, so the game runs silently rather than not
@@ -50,7 +52,7 @@ public:
     void SetPitch(VoiceId voice, float pitch) override;
     // Renders the clip on the worker thread, unless that is done or asked for already.
     void Prepare(const AudioClipPtr& clip) override;
-    // Hands the renders asked for since the last Update to the worker.
+    // Hands the worker the renders of clips being played, and one of those only prepared.
     void Update(float deltaTime) override;
 
     bool UsesDummyDriver() const { return _dummy; }

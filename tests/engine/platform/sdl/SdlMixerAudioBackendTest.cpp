@@ -111,6 +111,33 @@ TEST_F(SdlMixerAudioBackendTest, AClipNotYetRenderedPlaysOnceTheWorkerHasMadeIt)
     EXPECT_FALSE(_backend->IsPlaying(stopped)) << "stopped before it ever sounded";
 }
 
+// Clips only prepared reach the worker one a frame (without threads, on the web, each is
+// made in the frame that hands it over), while a clip being played goes at once.
+TEST_F(SdlMixerAudioBackendTest, PreparedClipsAreMadeOneAFrameAndAPlayedOneGoesFirst) {
+    const auto lazy = [](const char* name) {
+        return std::make_shared<AudioClip>(name, 100, 22050, 1, [] { return std::vector<float>(100, 0.1f); });
+    };
+    const auto waitFor = [](const AudioClipPtr& clip) {
+        for (int i = 0; i < 300 && !clip->IsRendered(); ++i) SDL_Delay(10);
+        return clip->IsRendered();
+    };
+    const AudioClipPtr first = lazy("first"), second = lazy("second"), third = lazy("third"),
+                       played = lazy("played");
+    for (const AudioClipPtr& clip : {first, second, third}) _backend->Prepare(clip);
+    _backend->Play(played, 0.1f, 1.0f, false, 0.0);
+    _backend->Update(0.0f);
+    EXPECT_TRUE(waitFor(played));
+    EXPECT_TRUE(waitFor(first));
+    SDL_Delay(50);
+    EXPECT_FALSE(second->IsRendered()) << "not handed over yet";
+    EXPECT_FALSE(third->IsRendered());
+    _backend->Update(0.0f);
+    EXPECT_TRUE(waitFor(second));
+    EXPECT_FALSE(third->IsRendered());
+    _backend->Update(0.0f);
+    EXPECT_TRUE(waitFor(third));
+}
+
 TEST_F(SdlMixerAudioBackendTest, OnlyOneMixerOpensAtATime) {
     std::string error;
     EXPECT_EQ(SdlMixerAudioBackend::Create(error), nullptr);
