@@ -56,7 +56,8 @@ void BM_MixBuffer(benchmark::State& state) {
     constexpr std::size_t kFrames = 1024;
     std::vector<float> tone(kRate);
     for (std::size_t i = 0; i < tone.size(); ++i)
-        tone[i] = 0.2f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 440.0 * static_cast<double>(i) / kRate));
+        tone[i] = 0.2f * static_cast<float>(
+                             std::sin(2.0 * std::numbers::pi * 440.0 * static_cast<double>(i) / kRate));
     const auto clip = std::make_shared<engine::AudioClip>("tone", std::move(tone), kRate);
     engine::Mixer mixer(kRate, 2);
     for (int v = 0; v < state.range(0); ++v)
@@ -66,8 +67,9 @@ void BM_MixBuffer(benchmark::State& state) {
         mixer.Render(out.data(), kFrames);
         benchmark::DoNotOptimize(out.data());
     }
-    state.counters["x_realtime"] = benchmark::Counter(
-        static_cast<double>(kFrames) / kRate * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["x_realtime"] =
+        benchmark::Counter(static_cast<double>(kFrames) / kRate * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MixBuffer)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
 

@@ -8,9 +8,9 @@
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelComboMechanic.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelComboMechanic.h"
+#include "src/game/level/LevelManager.h"
 #include "src/services/MusicPlayer.h"
 #include "src/services/SoundManager.h"
 

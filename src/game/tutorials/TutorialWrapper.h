@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/game/tutorials/TutorialType.h"
+#include "src/core/TutorialType.h"
 
 namespace Brimvale {
 
