@@ -17,7 +17,6 @@ void CS_WaitingOrder::SetCustomer(Brimvale::Customer& customer) {
     customer.CustomerWishList().SetWishList(_recipes);
     customer.StartCustomerWaitTime(_remainWaitTime);
     customer.CustomerController().OnCustomerWaiting.Raise(customer);
-    SoundManager::Cue("OrderShown");
     if (TutorialEvents* tutorials = TutorialEvents::Instance()) tutorials->OnCustomerCame.Raise();
     if (customer.IsTutorialCustomer()) _waitTimeReductionSpeed = 0.0f;
 }

@@ -8,6 +8,7 @@
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "src/core/TutorialEvents.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelComboMechanic.h"
 #include "src/game/level/LevelManager.h"
@@ -54,6 +55,11 @@ void LevelSoundtrack::Awake() {
         Effect(kWinStinger);
         Music(boardMusic);
     });
+}
+
+void LevelSoundtrack::Start() {
+    if (TutorialEvents* hub = TutorialEvents::Instance())
+        _orderShown = hub->OnCustomerCame.Add([] { Effect(kOrderShown); });
 }
 
 void LevelSoundtrack::Heard(int moment) {

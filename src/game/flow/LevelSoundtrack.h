@@ -7,13 +7,14 @@
 // the end of a level is never a cut nor a silence; extra time brings the stage's tune back.
 // Through the clock's last countdownSeconds a tick marks each second, higher for the last
 // three. A guest's payment rings the coin a step higher up the scale for each payment of a
-// combo, and a payment that lifts the multiplier adds the combo's chime. Every change of
-// tune is the sound service's crossfade.
+// combo, and a payment that lifts the multiplier adds the combo's chime; a guest's order
+// showing in its bubble (the tutorial hub's OnCustomerCame) pops. Every change of tune is
+// the sound service's crossfade.
 //
 // A stage's tune is a content edit: a tune in the audio table and its name in stageMusic,
 // by stage index. A stage past the list plays the first stage's tune, with an error; the
 // content check names any tune missing from the audio table.
-// Needs LevelManager, Level and the sound service.
+// Needs LevelManager, Level, the tutorial hub and the sound service.
 
 #include <string>
 #include <string_view>
@@ -36,6 +37,7 @@ public:
     static constexpr std::string_view kClockTick = "ClockTick";
     static constexpr std::string_view kCoin = "Coin";
     static constexpr std::string_view kComboStep = "ComboStep";
+    static constexpr std::string_view kOrderShown = "OrderShown";
     static constexpr int kFinalSeconds = 3;
     static constexpr float kFinalTickPitch = 1.189f;  // three semitones up
 
@@ -51,6 +53,8 @@ public:
 
 protected:
     void Awake() override;
+    // The hub is heard from Start, once every object of the scene has woken.
+    void Start() override;
     void Update() override;
 
 private:
@@ -63,6 +67,7 @@ private:
     engine::ScopedConnection _moments;
     engine::ScopedConnection _paid;
     engine::ScopedConnection _won;
+    engine::ScopedConnection _orderShown;
     int _lastTick = 0;  // the second last ticked, 0 before the countdown
 };
 
