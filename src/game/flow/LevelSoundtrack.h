@@ -59,6 +59,7 @@ protected:
 
 private:
     LevelManager& levelManager();
+    // The moment as its number: the header names the manager only by a declaration.
     void Heard(int moment);
     void Paid();
     void Countdown();

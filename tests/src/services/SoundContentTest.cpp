@@ -132,7 +132,9 @@ TEST_F(SoundContent, EveryTakeIsMadeWhenHeardAndSoundsAsItsParametersDescribe) {
         }
 }
 
-TEST_F(SoundContent, EveryTakeKeepsToTheLoudnessPeakAndSpeakerLimits) {
+// One test for every limit: ctest runs each test in a process of its own, and minutes of
+// music are worth making once.
+TEST_F(SoundContent, EveryTakeKeepsToTheLimitsAndNothingMasksTheOrderReadySound) {
     for (const Expected& expected : kSounds) {
         const GameAudio& entry = *Find(expected.name);
         for (std::size_t take = 0; take < entry.Takes(); ++take) {
@@ -155,12 +157,10 @@ TEST_F(SoundContent, EveryTakeKeepsToTheLoudnessPeakAndSpeakerLimits) {
             EXPECT_LE(testing_support::ShareBelow(sound, kPhoneHz), kEffectLowShare);
         }
     }
-}
 
-// The order-ready sound (ItemCreated) asks for a tap: no other sound of play brings as much
-// into its band, so whatever plays with it, it is heard. (The board's sounds and the
-// stingers never play with it.)
-TEST_F(SoundContent, NothingHeardDuringPlayMasksTheOrderReadySound) {
+    // The order-ready sound (ItemCreated) asks for a tap: no other sound of play brings as
+    // much into its band, so whatever plays with it, it is heard. (The board's sounds and
+    // the stingers never play with it.)
     constexpr double kFrom = 650.0, kTo = 1150.0, kMarginDb = 3.0;
     const double ready = testing_support::BandLevel(Heard(*Find("ItemCreated"), 0), kFrom, kTo);
     for (const char* name :
@@ -168,7 +168,7 @@ TEST_F(SoundContent, NothingHeardDuringPlayMasksTheOrderReadySound) {
           "TipDropped", "ComboStep", "ClockTick", "UIClick", "BG", "BGConservatory"}) {
         const GameAudio& entry = *Find(name);
         for (std::size_t take = 0; take < entry.Takes(); ++take) {
-            SCOPED_TRACE(GameAudio::TakeName(entry.name, take));
+            SCOPED_TRACE(GameAudio::TakeName(entry.name, take) + " against the order-ready sound");
             EXPECT_LE(testing_support::BandLevel(Heard(entry, take), kFrom, kTo), ready - kMarginDb);
         }
     }

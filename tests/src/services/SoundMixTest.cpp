@@ -19,6 +19,7 @@
 #include "src/services/SoundManager.h"
 #include "tests/common/GameWorld.h"
 #include "tests/common/Loudness.h"
+#include "tests/src/services/AudioTestWorld.h"
 #include "tools/autoplay/AutoPlayer.h"
 
 namespace Brimvale {
@@ -91,21 +92,23 @@ TEST(SoundMix, ABusyCafeStaysUnderTheCeilingNeverFallsSilentAndHearsItsTuneFromT
 }
 
 // However many sounds pile up in one frame, the limiter holds the sum under the ceiling.
-TEST(SoundMixPileUp, TwentyCoinsAtOnceAreLimitedNotClipped) {
+class SoundMixPileUp : public testing_audio::AudioTestWorld {};
+
+TEST_F(SoundMixPileUp, TwentySoundsAtOnceAreLimitedNotClipped) {
     testing_support::Sound mix{{}, kRate, 2};
-    testing_support::GameWorld world;
     auto backend = std::make_unique<engine::CaptureAudioBackend>(
         kRate, 2, [&mix](const float* frames, std::size_t count) {
             mix.samples.insert(mix.samples.end(), frames, frames + 2 * count);
         });
     const engine::CaptureAudioBackend& mixer = *backend;
-    world.scene().System<engine::AudioSystem>().SetBackend(std::move(backend));
-    world.BuildGameScene();
-    world.Seconds(1.0f);
-    for (int i = 0; i < 20; ++i) SoundManager::Instance()->PlaySound("Coin", 1.0f);
-    world.Seconds(1.0f);
-    EXPECT_LT(mixer.mixer().limiter().DeepestGain(), 0.5f) << "twenty coins are far too loud together";
+    scene.System<engine::AudioSystem>().SetBackend(std::move(backend));
+    LoadTable({testing_audio::Entry("Coin", 0.5f, false, 0.9f)});
+    SoundManager& service = StartSoundService();
+    for (int i = 0; i < 20; ++i) service.PlaySound("Coin", 1.0f);
+    Frames(60);
+    EXPECT_LT(mixer.mixer().limiter().DeepestGain(), 0.5f) << "twenty together are far too loud";
     EXPECT_LE(testing_support::PeakDbfs(mix), kCeilingDbfs);
+    EXPECT_GT(testing_support::PeakDbfs(mix), kCeilingDbfs - 1.0) << "limited, not silenced";
 }
 
 TEST(SoundMixDeterminism, TheSameRunMakesTheSameMix) {
