@@ -27,13 +27,10 @@ std::string ToJson(const T& value, bool pretty = false) {
 template <Describable T>
 bool FromJsonOverwrite(std::string_view json, T& into, std::string* error = nullptr,
                        const ContentLookup* lookup = nullptr) {
-    if (const auto tooDeep = FindTooDeepNesting(json)) {
-        if (error) *error = TooDeepMessage(*tooDeep);
-        return false;
-    }
-    const Json parsed = Json::parse(json, nullptr, false);
-    if (parsed.is_discarded()) {
-        if (error) *error = "invalid JSON";
+    Json parsed;
+    const JsonParseResult result = ParseJson(json, parsed);
+    if (!result.Ok()) {
+        if (error) *error = result.tooDeep ? TooDeepMessage(*result.tooDeep) : "invalid JSON";
         return false;
     }
     ReadContext context({}, lookup);

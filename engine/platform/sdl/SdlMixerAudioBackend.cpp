@@ -8,19 +8,22 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlLibraries.h"
 
 namespace engine {
 
 namespace {
 
 std::atomic<bool> gOpen{false};
+// Set by the first Create; SDL_mixer stays loaded for the rest of the process.
+const MixerLibrary* gMix = nullptr;
 
 bool OpenDevice(std::string& reason) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reason = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (gMix->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -33,6 +36,13 @@ bool OpenDevice(std::string& reason) {
 std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Create(std::string& error) {
     if (gOpen.exchange(true)) {
         error = "a sound mixer is already open in this process";
+        return nullptr;
+    }
+    std::string unloaded;
+    gMix = MixerFunctions(unloaded);
+    if (!gMix) {
+        gOpen = false;
+        error = "SDL_mixer does not load: " + unloaded;
         return nullptr;
     }
     std::unique_ptr<SdlMixerAudioBackend> backend(new SdlMixerAudioBackend());
@@ -50,18 +60,18 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Create(std::string& 
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     backend->_dummy = driver && std::string(driver) == "dummy";
-    Mix_QuerySpec(&backend->_rate, &backend->_format, &backend->_channels);
+    gMix->Mix_QuerySpec(&backend->_rate, &backend->_format, &backend->_channels);
     if (backend->_format != AUDIO_S16SYS && backend->_format != AUDIO_F32SYS)
         Log::Error("the sound device opened in a format the game does not write; it plays silently");
     backend->_mixer = std::make_unique<Mixer>(backend->_rate, backend->_channels);
     // SDL_mixer mixes nothing of its own: the hook's buffer is the whole output.
-    Mix_HookMusic(&SdlMixerAudioBackend::Fill, backend.get());
+    gMix->Mix_HookMusic(&SdlMixerAudioBackend::Fill, backend.get());
     return backend;
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
+    gMix->Mix_HookMusic(nullptr, nullptr);
+    gMix->Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gOpen = false;
 }
