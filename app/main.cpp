@@ -40,7 +40,6 @@
 #include "src/game/flow/DebugEntryQueue.h"
 #include "src/game/flow/LevelResultLog.h"
 #include "src/game/level/LevelManager.h"
-#include "src/game/upgrades/InputHandler.h"
 #include "src/services/MusicPlayer.h"
 #include "src/services/SoundFiles.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -263,7 +262,6 @@ int Run(const Brimvale::CommandLine& flags) {
     if (flags.record) recorder.emplace(app.scene(), *flags.record);
     if (flags.replay) {
         auto& replayer = app.scene().System<engine::InputReplayer>();
-        replayer.dragRelease = Brimvale::InputHandler::DragRelease;
         // A copy: the content check reads the taps once the boot screen has shown.
         replayer.Load(replay.inputs, flags.replay->string());
         // The replayer has logged the file, line and frame.

@@ -76,7 +76,7 @@ TEST_F(SettingsPopupTest, TheBackKeyOpensItAndThenClosesItAsContinueDoes) {
 }
 
 TEST_F(SettingsPopupTest, RestartRefundsExactlyThisAttemptsBoardSpendingAndClosesThePopup) {
-    Play(1);
+    Play(testing_support::kFirstBoardLevel);
     HoldTheLevel();
     SaveLoadManager::SetMoney(40.0f);
     const float spent = Current().powerUpController->MoneySpentOnPowerUps();

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "src/boot/GameContent.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/LevelSoundtrack.h"
 #include "src/game/level/Level.h"
@@ -32,6 +34,17 @@ struct Soundtrack : ::testing::Test {
         return dynamic_cast<engine::RecordingAudioBackend&>(
             world.scene().System<engine::AudioSystem>().Backend());
     }
+    // The saved level number of the campaign's first level with the board on the stage.
+    int FirstBoardLevelOf(int stage) {
+        const engine::GameObject* game = world.content().Template(kGameSceneTemplate);
+        const LevelManager* manager = game ? game->GetComponentInChildren<LevelManager>(true) : nullptr;
+        if (!manager) throw std::logic_error("the game scene has no LevelManager");
+        for (std::size_t i = 0; i < manager->levels.size(); ++i) {
+            const LevelOptions& options = manager->levels[i]->levelOptions;
+            if (!options.skipUpgradePart && options.stageIndex == stage) return static_cast<int>(i);
+        }
+        throw std::logic_error("no board level on stage " + std::to_string(stage));
+    }
     void Start(int savedLevel) {
         testing_support::MarkTutorialsSeen();
         testing_support::MarkFirstBoardDone();
@@ -52,7 +65,7 @@ struct Soundtrack : ::testing::Test {
 };
 
 TEST_F(Soundtrack, TheBoardHasTheCalmTuneAndStartBringsTheStagesTuneWithTheJingle) {
-    Start(1);
+    Start(FirstBoardLevelOf(0));
     EXPECT_EQ(Sound().CurrentMusic(), "BackgroundMusic");
     PressStart();
     EXPECT_EQ(Count("LevelStart"), 1u);
@@ -65,7 +78,7 @@ TEST_F(Soundtrack, TheBoardHasTheCalmTuneAndStartBringsTheStagesTuneWithTheJingl
 }
 
 TEST_F(Soundtrack, EachStagePlaysItsOwnTune) {
-    Start(12);  // level 13, the first in the conservatory
+    Start(FirstBoardLevelOf(1));
     ASSERT_EQ(Manager().CurrentLevelStageIndex(), 1);
     PressStart();
     EXPECT_EQ(Sound().CurrentMusic(), "BGConservatory");
@@ -74,7 +87,7 @@ TEST_F(Soundtrack, EachStagePlaysItsOwnTune) {
 // A won level's tune is not cut under the stinger: it ducks and fades out while the calm
 // tune fades in, so the end of a level is neither a cut nor a silence.
 TEST_F(Soundtrack, AWinPlaysTheStingerOverACrossfadeToTheCalmTune) {
-    Start(1);
+    Start(FirstBoardLevelOf(0));
     PressStart();
     world.Seconds(2.0f);
     const double wonAt = Audio().Now();
@@ -95,7 +108,7 @@ TEST_F(Soundtrack, AWinPlaysTheStingerOverACrossfadeToTheCalmTune) {
 // A run of quick payments climbs the major scale, a fifth at most, and each payment that
 // lifts the multiplier adds the combo's chime at the same step.
 TEST_F(Soundtrack, TheCoinClimbsWithTheComboAndEachNewMultiplierChimes) {
-    Start(1);
+    Start(FirstBoardLevelOf(0));
     PressStart();
     Current().levelOptions.goldTarget = 100000.0f;
     Audio().ClearCalls();
@@ -117,7 +130,7 @@ TEST_F(Soundtrack, TheCoinClimbsWithTheComboAndEachNewMultiplierChimes) {
 }
 
 TEST_F(Soundtrack, TheLastTenSecondsTickThenALossStingerAndExtraTimeBringsTheTuneBack) {
-    Start(1);
+    Start(FirstBoardLevelOf(0));
     PressStart();
     Current().levelOptions.goldTarget = 100000.0f;
     Current()._remainTime = 12.0f;
