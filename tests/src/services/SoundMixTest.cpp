@@ -71,7 +71,7 @@ Capture Play(int levels, double seconds, std::uint32_t seed = 1) {
     return capture;
 }
 
-// Levels 1 and 2 from a new save (a first tutorial level, a board, a second level), played
+// Levels 1 and 2 from a new save, their end panels and what lies between them, played
 // once for the three things a player would notice: ctest runs each test in a process of its
 // own, and minutes of play are worth measuring once.
 TEST(SoundMix, ABusyCafeStaysUnderTheCeilingNeverFallsSilentAndHearsItsTuneFromTheTopRarely) {
