@@ -16,6 +16,7 @@
 #include "src/game/customers/GuestKindSO.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
+#include "src/services/SoundManager.h"
 
 namespace Brimvale {
 
@@ -109,6 +110,7 @@ void CustomerController::SpawnCustomer() {
     if (tutorial) customer.SetTutorialCustomer(true);
     slot->currentCustomer = customer;
     customersList.emplace_back(customer);
+    SoundManager::Cue("CustomerArrived");
     slot->isOccupied = true;
     const GuestKindSO* kind = tutorial ? nullptr : ChooseKind();
     customer.SetKind(kind);
