@@ -86,15 +86,15 @@ TEST(Executable, ASoundtrackTuneMissingFromTheAudioTableStopsTheGameBeforeTheSav
         std::ifstream in(scene);
         text.assign(std::istreambuf_iterator<char>(in), {});
     }
-    const std::string tunes = R"("stageMusic": ["BG", "BGConservatory"])";
+    const std::string tunes = R"("stageMusic": ["BG", "BGConservatory", "BGDiner"])";
     ASSERT_NE(text.find(tunes), std::string::npos);
-    text.replace(text.find(tunes), tunes.size(), R"("stageMusic": ["BG", "BGDiner"])");
+    text.replace(text.find(tunes), tunes.size(), R"("stageMusic": ["BG", "BGRooftop", "BGDiner"])");
     std::ofstream(scene) << text;
     const auto result = RunBrimvale("--headless --seconds 1 --save-dir " + (dir / "save").string() +
                                     " --content " + content.string());
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(
-        result.output.find("components/LevelSoundtrack/stageMusic/1: no tune 'BGDiner' in the audio table"),
+        result.output.find("components/LevelSoundtrack/stageMusic/1: no tune 'BGRooftop' in the audio table"),
         std::string::npos)
         << result.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "save")) << "the save is not touched";

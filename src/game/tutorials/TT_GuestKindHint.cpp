@@ -22,7 +22,8 @@ void TT_GuestKindHint::SetTutorial() {
         if (!guest || guest->Kind() != _hint.kind || guest->GetCustomerState() != CustomerState::WaitingOrder)
             continue;
         StopListening();
-        ShowLine(_hint.kind->introText, guest->transform().Position() + engine::Vector3{0.0f, kLineHeight, 0.0f});
+        ShowLine(_hint.kind->introText,
+                 guest->transform().Position() + engine::Vector3{0.0f, kLineHeight, 0.0f});
         manager().TutorialCompleted(_hint.tutorial);
         Listen(manager().OnProductOrderSent.Add([this](ProductMachineType) { Completed(); }));
         return;

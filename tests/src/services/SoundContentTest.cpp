@@ -39,16 +39,18 @@ struct Expected {
 };
 // Every sound the game plays; nothing else may be in the table.
 constexpr Expected kSounds[] = {
-    {"BackgroundMusic", Kind::Music}, {"BG", Kind::Music},
-    {"BGConservatory", Kind::Music},  {"LevelStart", Kind::Effect},
-    {"LevelWin", Kind::Stinger},      {"LevelLose", Kind::Stinger},
-    {"Coin", Kind::Effect},           {"UIClick", Kind::Effect},
-    {"ItemOnPlate", Kind::Effect},    {"ItemCreated", Kind::Effect},
-    {"PowerUpMerged", Kind::Effect},  {"CustomerArrived", Kind::Effect},
-    {"OrderShown", Kind::Effect},     {"PatienceLow", Kind::Effect},
-    {"CustomerAngry", Kind::Effect},  {"TipDropped", Kind::Effect},
-    {"ComboStep", Kind::Effect},      {"ClockTick", Kind::Effect},
-    {"PowerUpBought", Kind::Effect},  {"PowerUpRefused", Kind::Effect},
+    {"BackgroundMusic", Kind::Music},  {"BG", Kind::Music},
+    {"BGConservatory", Kind::Music},   {"BGDiner", Kind::Music},
+    {"LevelStart", Kind::Effect},      {"LevelWin", Kind::Stinger},
+    {"LevelLose", Kind::Stinger},      {"Coin", Kind::Effect},
+    {"UIClick", Kind::Effect},         {"ItemOnPlate", Kind::Effect},
+    {"ItemCreated", Kind::Effect},     {"PowerUpMerged", Kind::Effect},
+    {"CustomerArrived", Kind::Effect}, {"OrderShown", Kind::Effect},
+    {"PatienceLow", Kind::Effect},     {"CustomerAngry", Kind::Effect},
+    {"TipDropped", Kind::Effect},      {"ComboStep", Kind::Effect},
+    {"ClockTick", Kind::Effect},       {"PowerUpBought", Kind::Effect},
+    {"PowerUpRefused", Kind::Effect},  {"FoodBurnt", Kind::Effect},
+    {"FoodThrownAway", Kind::Effect},
 };
 
 class SoundContent : public ::testing::Test {

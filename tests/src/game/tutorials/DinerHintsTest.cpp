@@ -23,7 +23,7 @@ struct DinerHints : TutorialWorld {
     bool LineShows() { return Box().gameObject().ActiveInHierarchy(); }
     // A player past every lesson, in the diner.
     void PlayDiner(std::initializer_list<T> alsoSeen = {}) {
-        std::vector<T> seen{T::FirstCoffeeClick, T::FirstPancakeClick, T::FirstPancakeProductClick,
+        std::vector<T> seen{T::FirstCoffeeClick,  T::FirstPancakeClick,  T::FirstPancakeProductClick,
                             T::FirstDippingClick, T::FirstToppingsClick, T::FirstUpgrade,
                             T::FirstUpgradeMerge, T::FirstHoneyClick};
         seen.insert(seen.end(), alsoSeen);
