@@ -70,6 +70,9 @@ std::string DescribeStoredValue(const StoredValue& value) {
                 return fmt::format("text '{}...' ({} bytes)", text.substr(0, kShownTextBytes), text.size());
             },
             [](const StoredBlob& blob) { return fmt::format("a blob of {} bytes", blob.bytes.size()); },
+            [](const StoredUnknownKind& unknown) {
+                return fmt::format("a value of unknown kind {}", unknown.kind);
+            },
         },
         value);
 }

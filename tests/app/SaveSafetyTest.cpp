@@ -49,6 +49,18 @@ TEST(SaveSafety, ContentFaultsExitTwoNamingTheFileBeforeTheSaveIsTouched) {
     }
 }
 
+// A folder that is no content at all (the root, whose boot/ holds a kernel) is a content fault too.
+TEST(SaveSafety, AFolderThatIsNoContentExitsTwoBeforeTheSaveIsTouched) {
+    const fs::path dir = testing_support::FreshTempDir("save-safety-root");
+    const auto result =
+        RunBrimvale("--headless --seconds 1 --content / --save-dir " + (dir / "save").string());
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    EXPECT_NE(result.output.find("missing: the boot screen starts from the template 'boot/scene'"),
+              std::string::npos)
+        << result.output;
+    EXPECT_FALSE(fs::exists(dir / "save"));
+}
+
 TEST(SaveSafety, ASecondGameOnTheSameSaveFolderIsRefusedAtOnce) {
     const fs::path save = testing_support::FreshTempDir("save-safety-lock") / "save";
     {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cerrno>
 #include <map>
 #include <mutex>
 
@@ -13,20 +14,30 @@ std::atomic<bool> full{false};
 sqlite3_vfs* real = nullptr;
 sqlite3_vfs wrapper{};
 
-// Each file keeps the real VFS's state and methods; only xWrite is swapped, in a copy of the real
-// method table per table seen.
+// Each file keeps the real VFS's state and methods; only xWrite and xShmMap are swapped, in a copy
+// of the real method table per table seen.
 std::mutex tablesMutex;
 std::map<const sqlite3_io_methods*, sqlite3_io_methods> tables;
 std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> originals;
 
+const sqlite3_io_methods& Original(sqlite3_file* file) {
+    std::lock_guard lock(tablesMutex);
+    return *originals.at(file->pMethods);
+}
+
 int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
     if (full) return SQLITE_FULL;
-    const sqlite3_io_methods* original = nullptr;
-    {
-        std::lock_guard lock(tablesMutex);
-        original = originals.at(file->pMethods);
-    }
-    return original->xWrite(file, data, amount, offset);
+    return Original(file).xWrite(file, data, amount, offset);
+}
+
+// Growing the shared-memory index fails as SQLite's own code sees it on a full disk: an I/O error
+// with errno ENOSPC, after the index file itself was made.
+int ShmMap(sqlite3_file* file, int page, int pageSize, int extend, void volatile** mapped) {
+    if (!full || !extend) return Original(file).xShmMap(file, page, pageSize, extend, mapped);
+    const int rc = Original(file).xShmMap(file, page, pageSize, 0, mapped);
+    if (rc != SQLITE_OK || *mapped != nullptr) return rc;
+    errno = ENOSPC;
+    return SQLITE_IOERR_SHMSIZE;
 }
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
@@ -37,6 +48,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     auto [at, inserted] = tables.try_emplace(original, *original);
     if (inserted) {
         at->second.xWrite = &Write;
+        if (at->second.iVersion >= 2 && at->second.xShmMap != nullptr) at->second.xShmMap = &ShmMap;
         originals[&at->second] = original;
     }
     file->pMethods = &at->second;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
@@ -67,7 +68,9 @@ void LevelManager::StartGame() {
 
 void LevelManager::LevelLoaded() {
     Camera().SetCameraToUpgradedPosition();
-    _currentLevelIndex = SaveLoadManager::GetLevel();
+    StopRoutine(std::exchange(_delayedStart, {}));
+    const SavedLevel saved = SaveLoadManager::ReadLevel();
+    _currentLevelIndex = saved.number;
     if (Level* previous = currentLevel.Get()) scene().Destroy(previous->gameObject());
     if (engine::GameObject* confetti = confettiWin.Get()) confetti->SetActive(false);
     RaiseGameEvent(GameEventType::LevelStart);
@@ -81,10 +84,12 @@ void LevelManager::LevelLoaded() {
         UpgradeSelectPhase();
         return;
     }
-    SaveLoadManager::SetMoney(100.0f);
+    // A first level starts from 100 gold; a recovered level number is no first level, whatever
+    // template it plays, and the gold stays.
+    if (!saved.recovered) SaveLoadManager::SetMoney(100.0f);
     Camera().SceneEditSetCameraGamePlayPosition();
     _levelMoment.Raise(LevelMoment::BoardSkipped);
-    Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });
+    _delayedStart = Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });
 }
 
 std::size_t LevelManager::TemplateIndexFor(int levelNumber) const {

@@ -113,6 +113,9 @@ private:
     bool HasLevelCanvas() const;
 
     engine::Event<LevelMoment> _levelMoment;
+    // The delayed start of a level without the board, stopped when another level is loaded first
+    // (two restarts in one frame), so that no level is started twice or after it is gone.
+    engine::RoutineHandle _delayedStart;
     engine::Ref<LevelManagerLocalCanvas> _levelCanvas;
     engine::Ref<LevelUpgradeIcons> _levelUpgradeIcons;
     int _currentLevelIndex = 0;
