@@ -34,13 +34,17 @@ ParsedFile Parse(const ContentFile& file, LoadReport& report) {
     try {
         parsed.json = Json::parse(file.text);
         parsed.ok = true;
-    } catch (const Json::parse_error& e) {
-        // nlohmann's message already says "parse error at line L, column C: ..."; drop its tag.
+    } catch (const Json::exception& e) {
+        // nlohmann's message says "parse error at line L, column C: ..." or, for a number beyond a
+        // double (1e400), "number overflow parsing '1e400'"; drop its tag, keep a token short.
         std::string message = e.what();
         if (const auto tagEnd = message.find("] ");
             message.starts_with("[json.exception") && tagEnd != std::string::npos)
             message.erase(0, tagEnd + 2);
-        report.Add(file.path, "", "invalid JSON: " + message);
+        constexpr std::size_t kLongest = 200;
+        if (message.size() > kLongest) message = message.substr(0, kLongest) + "...";
+        const bool placeless = dynamic_cast<const Json::parse_error*>(&e) == nullptr;
+        report.Add(file.path, placeless ? PointerAtFault(file.text) : "", "invalid JSON: " + message);
     }
     return parsed;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <vector>
 
 #include "engine/assets/ReadContext.h"
@@ -14,6 +15,7 @@ public:
     explicit NestingWatch(int maxNesting) : _maxNesting(maxNesting) {}
 
     std::optional<std::string> tooDeep;
+    std::string faultAt;  // where the text stopped being JSON (a number beyond a double, ...)
 
     bool null() override { return Value(); }
     bool boolean(bool) override { return Value(); }
@@ -31,6 +33,8 @@ public:
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        Value();  // the value that failed, counted so that the pointer names it
+        faultAt = Pointer();
         return false;
     }
 
@@ -75,6 +79,12 @@ std::optional<std::string> FindTooDeepNesting(std::string_view text, int maxNest
     NestingWatch watch(maxNesting);
     nlohmann::json::sax_parse(text, &watch);
     return watch.tooDeep;
+}
+
+std::string PointerAtFault(std::string_view text) {
+    NestingWatch watch(std::numeric_limits<int>::max());
+    nlohmann::json::sax_parse(text, &watch);
+    return watch.faultAt;
 }
 
 std::string TooDeepMessage(const std::string& pointer, int maxNesting) {

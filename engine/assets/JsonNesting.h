@@ -18,6 +18,11 @@ inline constexpr int kMaxJsonNesting = 256;
 // JSON is no concern here: the parse that follows reports it.
 std::optional<std::string> FindTooDeepNesting(std::string_view text, int maxNesting = kMaxJsonNesting);
 
+// The JSON pointer of the value at which text stops being JSON ("/fields/price" for a number
+// beyond a double's range there), "" when that is the top level; for messages that have no
+// place of their own.
+std::string PointerAtFault(std::string_view text);
+
 // "nested deeper than 256 levels at /a/0/b"; for the messages of every reader.
 std::string TooDeepMessage(const std::string& pointer, int maxNesting = kMaxJsonNesting);
 

@@ -14,8 +14,8 @@ namespace engine {
 FileLock::FileLock(const std::filesystem::path& file, const std::filesystem::path& folder) {
     _fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (_fd < 0) {
-        throw std::runtime_error(
-            fmt::format("PersistentStore: cannot open '{}' to lock it: {}", file.string(), std::strerror(errno)));
+        throw std::runtime_error(fmt::format("PersistentStore: cannot open '{}' to lock it: {}",
+                                             file.string(), std::strerror(errno)));
     }
     if (::flock(_fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;

@@ -28,6 +28,12 @@ TEST(SaveSafety, ContentFaultsExitTwoNamingTheFileBeforeTheSaveIsTouched) {
         {"a link round in a loop",
          [](const fs::path& content) { fs::create_symlink("loop.json", content / "recipes" / "loop.json"); },
          "recipes/loop.json: : cannot read the file: Too many levels of symbolic links"},
+        {"a number beyond a double",
+         [](const fs::path& content) {
+             std::ofstream(content / "recipes" / "huge.json")
+                 << R"({"id": "recipes/huge", "type": "RecipesSO", "fields": {"price": 1e400}})";
+         },
+         "recipes/huge.json: /fields/price: invalid JSON: number overflow parsing '1e400'"},
         {"a hundred thousand levels deep",
          [](const fs::path& content) {
              std::ofstream(content / "recipes" / "deep.json")

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/JsonNesting.h"
 #include "engine/assets/JsonUtility.h"
@@ -34,6 +36,17 @@ TEST(JsonNesting, FindsTheFirstContainerBeyondTheLimitByItsPointer) {
     }
 }
 
+TEST(JsonNesting, PointerAtFaultNamesTheValueWhereTheTextStopsBeingJson) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"a": {"b": 1e400}})", "/a/b"},
+        {R"({"a": [1, 2, -1e400, 4]})", "/a/2"},
+        {R"([[0], [1, 1e999]])", "/1/1"},
+        {"1e400", ""},
+        {R"({"a": 1})", ""},
+    };
+    for (const auto& [text, pointer] : cases) EXPECT_EQ(PointerAtFault(text), pointer) << text;
+}
+
 // Deep enough to overflow the stack of any recursive walk; the check itself streams.
 TEST(JsonNesting, AHundredThousandLevelsAreRefusedWithoutBuildingThem) {
     const auto pointer = FindTooDeepNesting(Nested(100000));
@@ -46,7 +59,8 @@ TEST(JsonNesting, AHundredThousandLevelsAreRefusedWithoutBuildingThem) {
         static void Describe(Fields<Record>& f) { f("level", &Record::level); }
     };
     std::string error;
-    EXPECT_FALSE(FromJson<Record>("{\"level\": " + Nested(100000) + "}", &error).has_value());
+    // 20,000 levels fit the size a saved record may have; the nesting is what refuses them.
+    EXPECT_FALSE(FromJson<Record>("{\"level\": " + Nested(20000) + "}", &error).has_value());
     EXPECT_EQ(error.rfind("nested deeper than 256 levels at /level", 0), 0u) << error;
 }
 
