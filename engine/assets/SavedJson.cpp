@@ -9,13 +9,15 @@ namespace engine {
 
 std::optional<Json> ParseSavedJson(std::string_view text, std::string& error) {
     if (text.size() > kMaxSavedJsonBytes) {
-        error = fmt::format("{} bytes, more than a saved value may hold ({})", text.size(), kMaxSavedJsonBytes);
+        error =
+            fmt::format("{} bytes, more than a saved value may hold ({})", text.size(), kMaxSavedJsonBytes);
         return std::nullopt;
     }
     if (const auto tooDeep = FindTooDeepNesting(text)) {
         // The way down may be as long as the value itself.
         constexpr std::size_t kShownPointer = 2 * kPreviewBytes;
-        error = TooDeepMessage(tooDeep->size() <= kShownPointer ? *tooDeep : tooDeep->substr(0, kShownPointer) + "...");
+        error = TooDeepMessage(tooDeep->size() <= kShownPointer ? *tooDeep
+                                                                : tooDeep->substr(0, kShownPointer) + "...");
         return std::nullopt;
     }
     Json parsed = Json::parse(text, nullptr, false);

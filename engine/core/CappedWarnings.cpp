@@ -8,7 +8,8 @@
 
 namespace engine {
 
-CappedWarnings::CappedWarnings(std::string about, std::size_t shown) : _about(std::move(about)), _shown(shown) {}
+CappedWarnings::CappedWarnings(std::string about, std::size_t shown)
+    : _about(std::move(about)), _shown(shown) {}
 
 CappedWarnings::~CappedWarnings() {
     if (_count > _shown) Log::Warning(fmt::format("... and {} more about {}", _count - _shown, _about));

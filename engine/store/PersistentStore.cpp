@@ -452,8 +452,9 @@ std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file, 
     if (check != "ok") throw OpenError(SQLITE_CORRUPT, "quick_check: " + check);
     const bool made = CheckSchema(db);
     // A brand-new file holds nothing yet: its switch to WAL and its setting up need not wait for the
-    // disk. Were they cut short, the next start would find an empty or damaged file (moved aside,
-    // starting from defaults) or one without its id (given one then), losing nothing.
+    // disk until the checkpoint that ends them. Were they cut short, the next start would find an empty or
+    // damaged file (moved aside, starting from defaults) or one without its id (given one then), losing
+    // nothing.
     if (brandNew) Query(db, "PRAGMA synchronous=OFF");
     const std::string mode = Query(db, "PRAGMA journal_mode=WAL");
     if (mode != "wal") {
@@ -467,7 +468,10 @@ std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file, 
         Query(db, fmt::format("BEGIN IMMEDIATE; {}{}; COMMIT", made ? "" : std::string(kCreateTable) + "; ",
                               stamp)
                       .c_str());
-        // The id must be in the file itself: it is what a log is checked against.
+        // The id must be in the file itself: it is what a log is checked against. And the file must
+        // be on the disk before anything is committed to the log: SQLite throws away the log of a
+        // file that is still empty.
+        Query(db, "PRAGMA synchronous=FULL");
         Query(db, "PRAGMA wal_checkpoint(TRUNCATE)");
     }
     Query(db, "PRAGMA synchronous=FULL");

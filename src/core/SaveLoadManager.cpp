@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/assets/SavedJson.h"
 #include "engine/core/Log.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/store/PlayerPrefs.h"
@@ -83,8 +84,9 @@ void SaveLoadManager::SetLevel(int level) {
 
 SavedLevel SaveLoadManager::ReadLevel() {
     if (!PlayerPrefs::HasKey(SaveKeys::Level)) {
-        // A new save, or one that never won a level.
-        if (!PlayerPrefs::HasKey(SaveKeys::PlacedPowerUps)) return {0, false};
+        // A new save, or one that never won a level: the first win writes the board (empty) before
+        // the level number, and only a later one can leave a piece on it.
+        if (!SavedBoardHoldsAPiece()) return {0, false};
         PlayerPrefs::Store().WarnAbout(
             SaveKeys::Level,
             fmt::format("the save has no '{}' beside its board; {}", SaveKeys::Level, kPlayingOn));
@@ -94,6 +96,15 @@ SavedLevel SaveLoadManager::ReadLevel() {
     if (IsLevel(level)) return {level, false};
     WarnOnce(SaveKeys::Level, "level number", kPlayingOn);
     return {kRecoveredLevel, true};
+}
+
+bool SaveLoadManager::SavedBoardHoldsAPiece() {
+    if (!PlayerPrefs::HasKey(SaveKeys::PlacedPowerUps)) return false;
+    std::string error;
+    const auto board = engine::ParseSavedJson(PlayerPrefs::GetString(SaveKeys::PlacedPowerUps), error);
+    if (!board || !board->is_object()) return false;
+    const auto pieces = board->find("PowerUpSaves");
+    return pieces != board->end() && pieces->is_array() && !pieces->empty();
 }
 
 int SaveLoadManager::GetLevel() {

@@ -9,8 +9,8 @@
 //
 // The level number is the one value whose default undoes other progress: level 0 is the first
 // level, which starts from 100 gold and an empty board. So a level number the save does not
-// give — unreadable, or missing although the save holds a board, which only a won level
-// writes — is recovered instead: it reads as the first level after it (1), flagged as
+// give — unreadable, or missing although the saved board holds a piece, which only a won
+// board level leaves — is recovered instead: it reads as the first level after it (1), flagged as
 // recovered, and the first level's reset never applies to it. The save keeps what it holds
 // until the next won level writes a number again.
 
@@ -62,6 +62,8 @@ public:
     static int GetMoneySimple();
     static void SetLevel(int level);
     static SavedLevel ReadLevel();
+    // Whether "PlacedPowerUps" lists at least one piece (the board a won board level kept).
+    static bool SavedBoardHoldsAPiece();
     // ReadLevel().number.
     static int GetLevel();
     // The analytics label of the saved level: "Level1" for level number 0.

@@ -26,6 +26,7 @@
 #include "engine/store/PersistentStore.h"
 #include "tests/common/ExpectedLog.h"
 #include "tests/common/FullDisk.h"
+#include "tests/common/PowerCut.h"
 
 namespace engine {
 namespace {
@@ -801,6 +802,69 @@ TEST_F(PersistentStoreTest, KilledWriterLosesNothingItReportedCommitted) {
     EXPECT_EQ(wrong, 0);
     // The kill can fall between a key and its report, never further ahead.
     EXPECT_FALSE(store->HasKey(Key(n + 1)));
+}
+
+// A level's end as the store sees it: one group of writes, then a checkpoint. Whatever sync the
+// power fails at, the group is all there or not at all; once the store has said it is written
+// (no WriteFailure), it is there after every cut, also one right after it returns.
+TEST_F(PersistentStoreTest, AGroupTheStoreCalledWrittenSurvivesAPowerCutAtEverySync) {
+    using State = std::vector<std::string>;
+    const std::vector<std::string> keys = {"MoneySave", "LevelSave", "PlacedPowerUps"};
+    auto state = [&](const PersistentStore& store) {
+        State values;
+        for (const std::string& key : keys) values.push_back(store.Describe(key));
+        return values;
+    };
+    auto start = [&](const fs::path& folder) {
+        auto store = PersistentStore::Open(folder);
+        store->SetFloat("MoneySave", 1510.5f);
+        store->SetInt("LevelSave", 3);
+        store->SetString("PlacedPowerUps", R"({"PowerUpSaves":[{"powerUpId":0,"level":1,"slotIndex":0}]})");
+        store->Save();
+        store->SetFloat("MoneySave", 1490.5f);  // a piece bought: committed, not checkpointed
+        return store;
+    };
+    auto levelEnd = [](PersistentStore& store) {
+        PersistentStore::WriteGroup group(store);
+        store.SetFloat("MoneySave", 1944.25f);
+        store.SetInt("LevelSave", 4);
+        store.SetString("PlacedPowerUps", R"({"PowerUpSaves":[{"powerUpId":0,"level":2,"slotIndex":0}]})");
+        store.Save();
+    };
+
+    testing_support::PowerCut power;
+    State before, after;
+    int syncs = 0;
+    {
+        auto store = start(_dir / "reference");
+        before = state(*store);
+        const int atStart = power.Syncs();
+        levelEnd(*store);
+        syncs = power.Syncs() - atStart;
+        after = state(*store);
+    }
+    ASSERT_GE(syncs, 1);
+    for (int cut = 1; cut <= syncs + 1; ++cut) {
+        SCOPED_TRACE("power cut at sync " + std::to_string(cut) + " of " + std::to_string(syncs));
+        const fs::path folder = _dir / std::to_string(cut);
+        testing_support::ExpectedLog log;
+        bool written = false;
+        {
+            auto store = start(folder);
+            ASSERT_EQ(state(*store), before);
+            power.CutAtSync(cut);
+            levelEnd(*store);
+            written = store->WriteFailure().empty();
+            power.Cut();  // the last chance: right after the group returned
+        }
+        power.Reboot();
+        const State survived = state(*PersistentStore::Open(folder));
+        if (written)
+            EXPECT_EQ(survived, after) << "the store said it was written";
+        else
+            EXPECT_TRUE(survived == before || survived == after) << testing::PrintToString(survived);
+        EXPECT_TRUE(CorruptFiles(folder).empty());
+    }
 }
 
 }  // namespace

@@ -81,7 +81,10 @@ TEST(SaveLoadManager, SavedValuesThatCannotBeProgressReadAsTheDefault) {
         {"INT_MAX", [](engine::PersistentStore& s) { s.SetInt("LevelSave", INT_MAX); }},
         {"1.5", [](engine::PersistentStore& s) { s.SetFloat("LevelSave", 1.5f); }},
         {"text", [](engine::PersistentStore& s) { s.SetString("LevelSave", "3"); }},
-        {"missing beside a board", [](engine::PersistentStore& s) { s.SetString("PlacedPowerUps", "{}"); }},
+        {"missing beside a board with a piece",
+         [](engine::PersistentStore& s) {
+             s.SetString("PlacedPowerUps", R"({"PowerUpSaves":[{"powerUpId":0,"level":1,"slotIndex":0}]})");
+         }},
     };
     for (const auto& [name, damage] : levels) {
         SCOPED_TRACE(name);
@@ -98,6 +101,10 @@ TEST(SaveLoadManager, SavedValuesThatCannotBeProgressReadAsTheDefault) {
     }
     testing_support::TempStore fresh;
     EXPECT_FALSE(SaveLoadManager::ReadLevel().recovered) << "a new save is at the first level";
+    // The first level's win writes its (empty) board before the next level number.
+    fresh.store().SetString("PlacedPowerUps", R"({"PowerUpSaves":[]})");
+    EXPECT_EQ(SaveLoadManager::ReadLevel().number, 0);
+    EXPECT_FALSE(SaveLoadManager::ReadLevel().recovered);
 }
 
 TEST(SaveLoadManager, CompatibleTypesReadAsProgressAndTheLastLevelStillHasANext) {
