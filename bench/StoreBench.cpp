@@ -36,7 +36,8 @@ void BM_LevelEndSave(benchmark::State& state) {
 BENCHMARK(BM_LevelEndSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void Exec(sqlite3* db, const std::string& sql, benchmark::State& state) {
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError(sqlite3_errmsg(db));
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        state.SkipWithError(sqlite3_errmsg(db));
 }
 
 void BM_LevelEndSqlite(benchmark::State& state) {
@@ -52,11 +53,14 @@ void BM_LevelEndSqlite(benchmark::State& state) {
         ++level;
         Exec(db,
              "BEGIN IMMEDIATE; PRAGMA user_version = 12345;"
-             "INSERT INTO prefs VALUES ('MoneySave', 2, " + std::to_string(1510.5 + level) +
+             "INSERT INTO prefs VALUES ('MoneySave', 2, " +
+                 std::to_string(1510.5 + level) +
                  ") ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value;"
-                 "INSERT INTO prefs VALUES ('LevelSave', 1, " + std::to_string(level) +
+                 "INSERT INTO prefs VALUES ('LevelSave', 1, " +
+                 std::to_string(level) +
                  ") ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value;"
-                 "INSERT INTO prefs VALUES ('PlacedPowerUps', 3, '" + kBoard +
+                 "INSERT INTO prefs VALUES ('PlacedPowerUps', 3, '" +
+                 kBoard +
                  "') ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value;"
                  "COMMIT; PRAGMA wal_checkpoint(FULL)",
              state);

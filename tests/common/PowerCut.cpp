@@ -62,7 +62,8 @@ int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
     if (disk.live && PowerFails(false)) return SQLITE_IOERR_WRITE;
     const int rc = Original(file).xWrite(file, data, amount, offset);
     if (rc == SQLITE_OK && disk.live && EndsATransaction(data, amount)) {
-        if (const auto path = disk.paths.find(file); path != disk.paths.end() && path->second.ends_with("-wal"))
+        if (const auto path = disk.paths.find(file);
+            path != disk.paths.end() && path->second.ends_with("-wal"))
             disk.commitWritten[file] = true;
     }
     return rc;
@@ -81,7 +82,8 @@ int Sync(sqlite3_file* file, int flags) {
     ++disk.syncs;
     if (const auto path = disk.paths.find(file); path != disk.paths.end())
         disk.durable[path->second] = Contents(path->second);
-    if (const auto written = disk.commitWritten.find(file); written != disk.commitWritten.end() && written->second) {
+    if (const auto written = disk.commitWritten.find(file);
+        written != disk.commitWritten.end() && written->second) {
         written->second = false;
         if (disk.onCommitDurable) disk.onCommitDurable();
     }

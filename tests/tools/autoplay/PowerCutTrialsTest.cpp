@@ -19,8 +19,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
-#include "tests/common/ExpectedLog.h"
 #include "tests/common/ExecutableRun.h"
+#include "tests/common/ExpectedLog.h"
 #include "tests/common/GameWorld.h"
 #include "tests/common/PowerCut.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -67,7 +67,8 @@ const fs::path& StartSave(int level) {
     for (int frame = 0; frame < 60 * 400 * (level + 1) && LevelManager::Require().CurrentLevelIndex() < level;
          ++frame)
         world.Step();
-    if (LevelManager::Require().CurrentLevelIndex() != level) throw std::runtime_error("the start save was not reached");
+    if (LevelManager::Require().CurrentLevelIndex() != level)
+        throw std::runtime_error("the start save was not reached");
     CopySave(world.save().directory(), folder);
     return saves[level] = folder;
 }
@@ -103,7 +104,8 @@ TEST(PowerCutTrials, TheNextStartFindsWhatTheLastDurableCommitHeld) {
         for (int frame = 0; frame < 60 * 400 && !power.IsCut(); ++frame) {
             world.Step();
             // Past a level's end and its panel: the cut comes now.
-            if (!results.empty() && frame % 60 == 0 && LevelManager::Require().CurrentLevelIndex() > level) break;
+            if (!results.empty() && frame % 60 == 0 && LevelManager::Require().CurrentLevelIndex() > level)
+                break;
         }
         duringPlay += power.IsCut() ? 1 : 0;
         power.Cut();
