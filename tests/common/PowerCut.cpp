@@ -1,12 +1,13 @@
 #include "tests/common/PowerCut.h"
 
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
+
+#include "tests/common/VfsShim.h"
 
 namespace testing_support {
 namespace {
@@ -22,23 +23,14 @@ struct Disk {
     int cutAtOperation = 0;
     std::function<void()> onCommitDurable;
     std::map<std::string, std::string> durable;  // what each file held at its last sync
-    std::map<sqlite3_file*, std::string> paths;
-    std::map<sqlite3_file*, bool> commitWritten;  // a log holds a commit frame not yet synced
+    std::set<sqlite3_file*> commitWritten;       // logs holding a commit frame not yet synced
 };
 
 Disk disk;
-sqlite3_vfs* real = nullptr;
-sqlite3_vfs wrapper{};
-std::map<const sqlite3_io_methods*, sqlite3_io_methods> tables;
-std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> originals;
 
 std::string Contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-const sqlite3_io_methods& Original(sqlite3_file* file) {
-    return *originals.at(file->pMethods);
 }
 
 // Counts an operation; true when the power fails instead of it.
@@ -51,91 +43,55 @@ bool PowerFails(bool sync) {
 
 // SQLite writes each log frame's 24-byte header on its own; bytes 4 to 7 hold, for the frame that
 // ends a transaction, the database's size after it, and 0 otherwise.
-bool EndsATransaction(const void* data, int amount) {
+bool EndsATransaction(const std::string& path, const void* data, int amount) {
     constexpr int kFrameHeader = 24;
-    if (amount != kFrameHeader) return false;
+    if (amount != kFrameHeader || !path.ends_with("-wal")) return false;
     const auto* bytes = static_cast<const unsigned char*>(data);
     return (bytes[4] | bytes[5] | bytes[6] | bytes[7]) != 0;
 }
 
-int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-    if (disk.live && PowerFails(false)) return SQLITE_IOERR_WRITE;
-    const int rc = Original(file).xWrite(file, data, amount, offset);
-    if (rc == SQLITE_OK && disk.live && EndsATransaction(data, amount)) {
-        if (const auto path = disk.paths.find(file);
-            path != disk.paths.end() && path->second.ends_with("-wal"))
-            disk.commitWritten[file] = true;
-    }
-    return rc;
-}
+class PowerCutShim : public VfsShim {
+public:
+    PowerCutShim() : VfsShim("brimvale-power-cut") {}
 
-int Truncate(sqlite3_file* file, sqlite3_int64 size) {
-    if (disk.live && disk.cut) return SQLITE_IOERR_TRUNCATE;
-    return Original(file).xTruncate(file, size);
-}
-
-int Sync(sqlite3_file* file, int flags) {
-    if (!disk.live) return Original(file).xSync(file, flags);
-    if (PowerFails(true)) return SQLITE_IOERR_FSYNC;
-    const int rc = Original(file).xSync(file, flags);
-    if (rc != SQLITE_OK) return rc;
-    ++disk.syncs;
-    if (const auto path = disk.paths.find(file); path != disk.paths.end())
-        disk.durable[path->second] = Contents(path->second);
-    if (const auto written = disk.commitWritten.find(file);
-        written != disk.commitWritten.end() && written->second) {
-        written->second = false;
-        if (disk.onCommitDurable) disk.onCommitDurable();
-    }
-    return rc;
-}
-
-int Close(sqlite3_file* file) {
-    disk.paths.erase(file);
-    disk.commitWritten.erase(file);
-    return Original(file).xClose(file);
-}
-
-int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     // What a file already holds when first seen is on the disk, synced or not long ago.
-    if (disk.live && name != nullptr && !disk.durable.contains(name)) disk.durable[name] = Contents(name);
-    const int rc = real->xOpen(real, name, file, flags, outFlags);
-    if (rc != SQLITE_OK || file->pMethods == nullptr) return rc;
-    const sqlite3_io_methods* original = file->pMethods;
-    auto [at, inserted] = tables.try_emplace(original, *original);
-    if (inserted) {
-        at->second.xWrite = &Write;
-        at->second.xTruncate = &Truncate;
-        at->second.xSync = &Sync;
-        at->second.xClose = &Close;
-        originals[&at->second] = original;
+    void Opening(const std::string& path) override {
+        if (disk.live && !path.empty() && !disk.durable.contains(path)) disk.durable[path] = Contents(path);
     }
-    file->pMethods = &at->second;
-    if (disk.live && name != nullptr) disk.paths[file] = name;
-    return rc;
-}
-
-int Delete(sqlite3_vfs*, const char* name, int syncDirectory) {
-    if (disk.live && disk.cut) return SQLITE_IOERR_DELETE;
-    disk.durable.erase(name);
-    return real->xDelete(real, name, syncDirectory);
-}
-
-void Install() {
-    if (real != nullptr) return;
-    real = sqlite3_vfs_find(nullptr);
-    wrapper = *real;
-    wrapper.zName = "brimvale-power-cut";
-    wrapper.pNext = nullptr;
-    wrapper.xOpen = &Open;
-    wrapper.xDelete = &Delete;
-    sqlite3_vfs_register(&wrapper, 1);
-}
+    void Closing(sqlite3_file* file, const std::string&) override { disk.commitWritten.erase(file); }
+    int Write(sqlite3_file* file, const std::string& path, const void* data, int amount,
+              sqlite3_int64 offset) override {
+        if (disk.live && PowerFails(false)) return SQLITE_IOERR_WRITE;
+        const int rc = VfsShim::Write(file, path, data, amount, offset);
+        if (rc == SQLITE_OK && disk.live && EndsATransaction(path, data, amount))
+            disk.commitWritten.insert(file);
+        return rc;
+    }
+    int Truncate(sqlite3_file* file, const std::string& path, sqlite3_int64 size) override {
+        if (disk.live && disk.cut) return SQLITE_IOERR_TRUNCATE;
+        return VfsShim::Truncate(file, path, size);
+    }
+    int Sync(sqlite3_file* file, const std::string& path, int flags) override {
+        if (!disk.live) return VfsShim::Sync(file, path, flags);
+        if (PowerFails(true)) return SQLITE_IOERR_FSYNC;
+        const int rc = VfsShim::Sync(file, path, flags);
+        if (rc != SQLITE_OK) return rc;
+        ++disk.syncs;
+        if (!path.empty()) disk.durable[path] = Contents(path);
+        if (disk.commitWritten.erase(file) > 0 && disk.onCommitDurable) disk.onCommitDurable();
+        return rc;
+    }
+    int Delete(const char* path, int syncDirectory) override {
+        if (disk.live && disk.cut) return SQLITE_IOERR_DELETE;
+        if (disk.live) disk.durable.erase(path);
+        return VfsShim::Delete(path, syncDirectory);
+    }
+};
 
 }  // namespace
 
 PowerCut::PowerCut() {
-    Install();
+    static PowerCutShim shim;
     disk = Disk{};
     disk.live = true;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// PowerCut: a disk whose power fails, as SQLite's own crash tests simulate it. Creating one puts a
-// thin VFS in front of the default one (registered for the rest of the process, inert while no
-// PowerCut lives) that remembers what each file written through it held at its last sync. Writes
-// reach the files at once, so everything reads as usual. When the power goes (at a chosen sync or
+// PowerCut: a disk whose power fails, as SQLite's own crash tests simulate it. Creating the first
+// puts a thin VFS in front of the default one (a VfsShim, registered for the rest of the process,
+// inert while no PowerCut lives) that remembers what each file written through it held at its last sync.
+// Writes reach the files at once, so everything reads as usual. When the power goes (at a chosen sync or
 // write, or at Cut()) every write since a file's last sync is lost, and every later write, sync,
 // truncation or deletion fails as on a dead disk. Reboot(), once the game has let go of its files,
 // puts each back as the disk kept it — what it held when last synced, or when first opened if it
