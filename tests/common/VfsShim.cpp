@@ -24,8 +24,8 @@ struct VfsShimMethods {
     static int Close(sqlite3_file* file) {
         VfsShim::File& shimmed = Of(file);
         shimmed.shim->Closing(shimmed.below, shimmed.path);
-        const int rc = shimmed.below->pMethods != nullptr ? shimmed.below->pMethods->xClose(shimmed.below)
-                                                          : SQLITE_OK;
+        const int rc =
+            shimmed.below->pMethods != nullptr ? shimmed.below->pMethods->xClose(shimmed.below) : SQLITE_OK;
         shimmed.path.~basic_string();
         return rc;
     }
@@ -38,12 +38,18 @@ struct VfsShimMethods {
     static int Truncate(sqlite3_file* file, sqlite3_int64 size) {
         return Of(file).shim->Truncate(Below(file), Of(file).path, size);
     }
-    static int Sync(sqlite3_file* file, int flags) { return Of(file).shim->Sync(Below(file), Of(file).path, flags); }
+    static int Sync(sqlite3_file* file, int flags) {
+        return Of(file).shim->Sync(Below(file), Of(file).path, flags);
+    }
     static int FileSize(sqlite3_file* file, sqlite3_int64* size) {
         return Below(file)->pMethods->xFileSize(Below(file), size);
     }
-    static int Lock(sqlite3_file* file, int level) { return Below(file)->pMethods->xLock(Below(file), level); }
-    static int Unlock(sqlite3_file* file, int level) { return Below(file)->pMethods->xUnlock(Below(file), level); }
+    static int Lock(sqlite3_file* file, int level) {
+        return Below(file)->pMethods->xLock(Below(file), level);
+    }
+    static int Unlock(sqlite3_file* file, int level) {
+        return Below(file)->pMethods->xUnlock(Below(file), level);
+    }
     static int CheckReservedLock(sqlite3_file* file, int* out) {
         return Below(file)->pMethods->xCheckReservedLock(Below(file), out);
     }

@@ -42,7 +42,9 @@ public:
     virtual int ShmMap(sqlite3_file* file, int page, int pageSize, int extend, void volatile** mapped) {
         return file->pMethods->xShmMap(file, page, pageSize, extend, mapped);
     }
-    virtual int Delete(const char* path, int syncDirectory) { return _below->xDelete(_below, path, syncDirectory); }
+    virtual int Delete(const char* path, int syncDirectory) {
+        return _below->xDelete(_below, path, syncDirectory);
+    }
 
 private:
     friend struct VfsShimMethods;

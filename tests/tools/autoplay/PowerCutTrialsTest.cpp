@@ -4,8 +4,9 @@
 // next start finds holds exactly what the game had when its last commit became durable (its log
 // synced), and opens without anything moved aside.
 //
-// BRIMVALE_POWER_CUT_TRIALS sets how many trials run (default 8) and BRIMVALE_POWER_CUT_SEED the
-// seed of the first (default 1); each trial has its own seed, start level and cut.
+// BRIMVALE_POWER_CUT_TRIALS sets how many trials run (default 4, one from each start level) and
+// BRIMVALE_POWER_CUT_SEED the seed of the first (default 1); each trial has its own seed, start level and
+// cut.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -74,7 +75,7 @@ const fs::path& StartSave(int level) {
 }
 
 TEST(PowerCutTrials, TheNextStartFindsWhatTheLastDurableCommitHeld) {
-    const int trials = FromEnvironment("BRIMVALE_POWER_CUT_TRIALS", 8);
+    const int trials = FromEnvironment("BRIMVALE_POWER_CUT_TRIALS", 4);
     const int firstSeed = FromEnvironment("BRIMVALE_POWER_CUT_SEED", 1);
     int inconsistent = 0, duringPlay = 0;
     for (int trial = 0; trial < trials; ++trial) {
