@@ -2,8 +2,6 @@
 // platform) and shows the boot screen; behind it the content is checked (a broken content
 // file stops the game with status 2 before the save is touched) and the save opened; then
 // the café plays until the player quits or a limit is reached.
-#include <SDL.h>
-
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -24,6 +22,7 @@
 #include "engine/platform/sdl/SdlHapticsBackend.h"
 #include "engine/platform/sdl/SdlMixerAudioBackend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/UserDataFolder.h"
 #include "engine/store/PersistentStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "src/art/IconArt.h"
@@ -33,8 +32,8 @@
 #include "src/core/EventManager.h"
 #include "src/game/flow/DebugEntries.h"
 #include "src/game/flow/DebugEntryQueue.h"
-#include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/upgrades/InputHandler.h"
 #include "tools/autoplay/AutoPlayer.h"
 
@@ -64,12 +63,6 @@ private:
     std::optional<float> _reachedAt;
     std::function<void()> _quit;
 };
-
-std::filesystem::path DefaultSaveDir() {
-    std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("Brimvale", "Cafe"), &SDL_free);
-    if (!path) throw std::runtime_error(std::string("no per-user data folder: ") + SDL_GetError());
-    return path.get();
-}
 
 // What the café scene is built from, read while the boot screen shows: the content (a
 // broken file ends the run with status 2 before the save is opened), then the save and the
@@ -103,7 +96,8 @@ public:
             if (!unknown.empty()) throw Broken{2};
         }
         _contentBinding.emplace(_content);
-        const auto saveDir = _flags.saveDir.empty() ? DefaultSaveDir() : _flags.saveDir;
+        const auto saveDir =
+            _flags.saveDir.empty() ? engine::UserDataFolder("Brimvale", "Cafe") : _flags.saveDir;
         _store = engine::PersistentStore::Open(saveDir);
         _saveBinding.emplace(*_store);
         _analytics.emplace(saveDir / "analytics.jsonl");

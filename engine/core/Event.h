@@ -5,6 +5,11 @@
 // (target, method) can be removed by that same pair; any listener can be removed through
 // the Connection that Add returns, and a ScopedConnection removes it when it dies.
 // Copying an Event copies no listeners: they belong to the live object that added them.
+//
+// OwnedEvent<Owner, Args...> is an Event that only Owner's members raise; everyone else adds
+// and removes listeners. A component declares the moments it announces that way, so a
+// listener can never raise (or clear) an event it hears, and the one place an event
+// happens is named in its type.
 
 #include <algorithm>
 #include <array>
@@ -195,6 +200,21 @@ private:
     }
 
     std::shared_ptr<Core> _core;
+};
+
+template <class Owner, class... Args>
+class OwnedEvent : private Event<Args...> {
+    using Base = Event<Args...>;
+
+public:
+    using Base::Add;
+    using Base::ListenerCount;
+    using Base::Remove;
+    using typename Base::Callback;
+
+private:
+    friend Owner;
+    using Base::Raise;
 };
 
 }  // namespace engine

@@ -22,9 +22,10 @@
 #include "src/game/customers/CustomerTypes.h"
 #include "src/game/customers/CustomersDump.h"
 #include "src/game/flow/FlowTypes.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/movement/MovementTypes.h"
+#include "src/game/orders/OrderTypes.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/MachineStateBaseSO.h"
 #include "src/game/production/ProductMachine.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     RegisterCameraTypes(database);
     RegisterServicesTypes(database);
     RegisterMovementTypes(database);
+    RegisterOrderTypes(database);
     RegisterFlowTypes(database);
     RegisterUiTypes(database);
     RegisterCustomerTypes(database);

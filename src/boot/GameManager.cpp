@@ -1,6 +1,6 @@
 #include "src/boot/GameManager.h"
 
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/tutorials/TutorialManager.h"
 
 namespace Brimvale {

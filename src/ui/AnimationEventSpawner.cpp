@@ -1,6 +1,6 @@
 #include "src/ui/AnimationEventSpawner.h"
 
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/PresentPanel.h"
 

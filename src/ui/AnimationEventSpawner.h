@@ -16,7 +16,7 @@ class AnimationEventSpawner : public engine::Component, public engine::Animation
 public:
     static constexpr std::string_view kPresentBox = "PresentBox";
 
-    engine::Event<> customEvent;
+    engine::OwnedEvent<AnimationEventSpawner> customEvent;
 
     void SpawnObject(std::string_view spawnName);
     void OnAnimationEvent(std::string_view operation) override { SpawnObject(operation); }

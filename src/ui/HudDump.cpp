@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 
 namespace Brimvale {

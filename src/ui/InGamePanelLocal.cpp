@@ -9,9 +9,9 @@
 #include "engine/math/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/SaveLoadManager.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelComboMechanic.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelComboMechanic.h"
+#include "src/game/level/LevelManager.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/UiValidation.h"
 

@@ -5,9 +5,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/math/NumberFormat.h"
 #include "src/core/SaveLoadManager.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelStars.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/UiValidation.h"
 

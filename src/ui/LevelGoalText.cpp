@@ -4,8 +4,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/math/NumberFormat.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/ui/UiValidation.h"
 
 namespace Brimvale {

@@ -1,9 +1,10 @@
 #include "src/ui/LevelManagerLocalCanvas.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/assets/Fields.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 #include "src/ui/UiValidation.h"
 
 namespace Brimvale {
@@ -72,6 +73,9 @@ bool LevelManager::HasLevelCanvas() const {
 void LevelManagerLocalCanvas::Awake() {
     _levelMoments = levelManager().OnLevelMoment(
         [this](LevelManager::LevelMoment moment) { ShowPanelsFor(*this, moment); });
+    _floatingTexts = levelManager().OnFloatingText([this](const LevelManager::FloatingText& request) {
+        screenSpaceTextPanel->CreateText(request.text, request.worldPosition, std::nullopt, request.time);
+    });
 }
 
 LevelManager& LevelManagerLocalCanvas::levelManager() {

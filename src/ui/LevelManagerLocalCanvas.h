@@ -53,6 +53,7 @@ private:
     static void Switch(engine::GameObject* panel, bool enable);
     engine::Ref<LevelManager> _levelManager;
     engine::ScopedConnection _levelMoments;
+    engine::ScopedConnection _floatingTexts;
 };
 
 }  // namespace Brimvale

@@ -3,7 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 #include "src/ui/UiValidation.h"
 
 namespace Brimvale {

@@ -12,10 +12,10 @@
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
-#include "src/game/tutorials/TutorialCensorImage.h"
-#include "src/game/tutorials/TutorialImageMoving.h"
-#include "src/game/tutorials/TutorialTextInfo.h"
 #include "src/ui/GoldEarnedText.h"
+#include "src/ui/TutorialCensorImage.h"
+#include "src/ui/TutorialImageMoving.h"
+#include "src/ui/TutorialTextInfo.h"
 
 namespace Brimvale {
 

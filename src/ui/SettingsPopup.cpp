@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 #include "src/ui/ButtonFeedback.h"
 #include "src/ui/UiValidation.h"
 

@@ -18,6 +18,9 @@
 #include "src/ui/SaveFailureNotice.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
 #include "src/ui/SettingsPopup.h"
+#include "src/ui/TutorialCensorImage.h"
+#include "src/ui/TutorialImageMoving.h"
+#include "src/ui/TutorialTextInfo.h"
 #include "src/ui/UpgradePanelLocal.h"
 
 namespace Brimvale {
@@ -39,6 +42,9 @@ void RegisterUiTypes(engine::AssetDatabase& database) {
     components.Register<SettingsPopup>("SettingsPopup");
     components.Register<PresentPanel>("PresentPanel");
     components.Register<AnimationEventSpawner>("AnimationEventSpawner");
+    components.Register<TutorialCensorImage>("TutorialCensorImage");
+    components.Register<TutorialImageMoving>("TutorialImageMoving");
+    components.Register<TutorialTextInfo>("TutorialTextInfo");
     components.Register<AppAssets::Scripts::CurrencyMovementHandler>("CurrencyMovementHandler");
     components.Register<GameAssets::Scripts::UI::CurrencyPopup>("CurrencyPopup");
 }

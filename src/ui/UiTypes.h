@@ -1,6 +1,7 @@
 #pragma once
 // UiTypes: registers the level HUD's component and asset types — panels, floating texts,
-// coin flight and currency counter — under the names content uses.
+// coin flight, currency counter and the tutorials' mask, pointer and text box — under the
+// names content uses.
 
 namespace engine {
 class AssetDatabase;

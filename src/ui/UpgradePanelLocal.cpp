@@ -3,8 +3,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/math/NumberFormat.h"
 #include "src/core/SaveLoadManager.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/ui/UiValidation.h"
 

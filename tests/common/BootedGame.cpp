@@ -6,8 +6,8 @@
 
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "src/boot/GameContent.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 
 namespace testing_support {
 

@@ -13,18 +13,18 @@
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/CoinTip.h"
 #include "src/game/customers/Customer.h"
-#include "src/game/customers/RecipesSO.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
+#include "src/game/orders/ProductionData.h"
+#include "src/game/orders/RecipesSO.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
-#include "src/game/production/ProductionData.h"
-#include "src/game/tutorials/TutorialCensorImage.h"
 #include "src/ui/LevelCompletedLocal.h"
 #include "src/ui/LevelFailedLocal.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
+#include "src/ui/TutorialCensorImage.h"
 #include "src/ui/UpgradePanelLocal.h"
 
 namespace Brimvale {
@@ -146,7 +146,8 @@ private:
     }
     bool FreePlateAccepting(ProductMachine& machine) const {
         for (const TreskSlot& slot : _plates.treskSlot)
-            if (!slot.isBusy && !slot.isWaiterComing && slot.plate.CanAddIngredient(machine, _orders))
+            if (!slot.isBusy && !slot.isWaiterComing &&
+                slot.plate.CanAddIngredient(machine.Options(), _orders))
                 return true;
         return false;
     }

@@ -8,12 +8,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/SaveLoadManager.h"
-#include "src/game/flow/GameDataManager.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/GameDataManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/tutorials/TT_FirstUpgradeTutorial.h"
-#include "src/game/tutorials/TutorialImageMoving.h"
 #include "src/game/upgrades/PO_Machine.h"
 #include "src/game/upgrades/PO_Waiter.h"
 #include "src/game/upgrades/PowerUpController.h"
@@ -22,6 +21,7 @@
 #include "src/game/waiters/Waiter.h"
 #include "src/game/waiters/WaiterController.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
+#include "src/ui/TutorialImageMoving.h"
 #include "src/ui/UpgradePanelLocal.h"
 
 namespace Brimvale {

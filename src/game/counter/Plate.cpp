@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "engine/assets/Fields.h"
-#include "src/game/production/ProductMachine.h"
 
 namespace Brimvale {
 
-bool Plate::CanAddIngredient(ProductMachine& machine,
+bool Plate::CanAddIngredient(const ProductMachineOptions& options,
                              const std::vector<CustomerOrder*>& customersOrders) const {
-    const ProductMachineOptions& options = machine.Options();
     if (ingredients.empty()) {
         if (options.type != boundedMachine) return false;
         // A base product always starts an empty plate of its own kind, wanted or not.

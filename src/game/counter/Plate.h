@@ -18,12 +18,11 @@
 #include "engine/core/GameObject.h"
 #include "src/core/ProductMachineType.h"
 #include "src/game/customers/Customer.h"
-#include "src/game/customers/CustomerOrder.h"
-#include "src/game/production/ProductMachineOptions.h"
+#include "src/game/orders/CustomerOrder.h"
+#include "src/game/orders/ProductMachineOptions.h"
 
 namespace Brimvale {
 
-class ProductMachine;
 class Waiter;
 
 struct Plate {
@@ -35,7 +34,9 @@ struct Plate {
     ProductMachineType boundedMachine = ProductMachineType::None;
     bool plateBurned = false;  // a burned plate is never matched
 
-    bool CanAddIngredient(ProductMachine& machine, const std::vector<CustomerOrder*>& customersOrders) const;
+    // Of a machine the counter reads only its options (kind, priority, ingredient).
+    bool CanAddIngredient(const ProductMachineOptions& machine,
+                          const std::vector<CustomerOrder*>& customersOrders) const;
     void AddIngredient(const IngredientSO* ingredient);
     // Reserves the order it finds (the only place a reservation is set).
     bool CanAddIngredients(const std::vector<CustomerOrder*>& customerOrders,

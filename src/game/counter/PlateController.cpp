@@ -5,10 +5,27 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
-#include "src/game/production/ProductMachine.h"
-#include "src/game/production/ProductionData.h"
+#include "src/game/customers/CustomerController.h"
+#include "src/game/level/Level.h"
+#include "src/game/orders/ProductionData.h"
 
 namespace Brimvale {
+
+void PlateController::OnEnable() {
+    // Only the counter its level names hears the level's guests; one outside a level (a
+    // kitchen tried out on its own) is given its guests directly.
+    const Level* level = GetComponentInParent<Level>();
+    if (!level || level->plateController.Get() != this) return;
+    CustomerController* guests = level->customerController.Get();
+    if (!guests) return;
+    _guests.emplace_back(guests->OnCustomerWaiting.Add(this, &PlateController::AddListToCustomerOrder));
+    _guests.emplace_back(guests->OnServedWithoutReservation.Add(this, &PlateController::ReserveFixer));
+    _guests.emplace_back(guests->OnCustomerRemoved.Add(this, &PlateController::RemoveCustomerOrderFromList));
+}
+
+void PlateController::OnDisable() {
+    _guests.clear();
+}
 
 void PlateController::CollectOrders() {
     _orders.clear();
@@ -33,9 +50,9 @@ TreskSlot* PlateController::ChooseFreeSlot(Accepts&& accepts, Add&& add) {
     return nullptr;
 }
 
-TreskSlot* PlateController::TryAddIngredientToSelectedPlate(ProductMachine& machine) {
+TreskSlot* PlateController::TryAddIngredientToSelectedPlate(const ProductMachineOptions& machine) {
     return ChooseFreeSlot([&](const Plate& plate) { return plate.CanAddIngredient(machine, _orders); },
-                          [&](Plate& plate) { plate.AddIngredient(machine.Options().ingredient); });
+                          [&](Plate& plate) { plate.AddIngredient(machine.ingredient); });
 }
 
 TreskSlot* PlateController::TryAddGradientsToPlate(const std::vector<const IngredientSO*>& ings) {

@@ -9,7 +9,9 @@
 // Each search first gathers the open orders afresh (guest by guest, order by order);
 // nothing is cached between calls. An operation that chooses nothing returns null and
 // changes nothing. The slots are authored and never added or removed, so a TreskSlot* or
-// Plate* stays valid for the level's life.
+// Plate* stays valid for the level's life. While enabled, the counter of a level hears its
+// guests through the level's customer controller: waiting (AddListToCustomerOrder), served
+// without a reservation (ReserveFixer) and leaving (RemoveCustomerOrderFromList).
 
 #include <vector>
 
@@ -27,19 +29,20 @@ class ProductionData;
 class PlateController : public engine::Component {
 public:
     std::vector<TreskSlot> treskSlot;
-    std::vector<engine::Ref<Customer>> customers;  // in the order they started waiting
-    engine::Event<> OnCustomerOrderCompleted;      // a plate was matched to a guest
+    std::vector<engine::Ref<Customer>> customers;                  // in the order they started waiting
+    engine::OwnedEvent<PlateController> OnCustomerOrderCompleted;  // a plate was matched to a guest
     // Every lane of every multi-lane machine, machine by machine, lane by lane. The lanes
     // belong to their machines' states, which live as long as this level.
     std::vector<ProductionData*> PancakeSlots;
 
-    // A finished single product: the first free slot whose plate accepts the machine's
-    // ingredient gets it appended and is marked busy.
-    TreskSlot* TryAddIngredientToSelectedPlate(ProductMachine& machine);
+    // A finished single product of the machine with these options: the first free slot whose
+    // plate accepts the machine's ingredient gets it appended and is marked busy.
+    TreskSlot* TryAddIngredientToSelectedPlate(const ProductMachineOptions& machine);
     // A finished pancake with its toppings: the first free empty pancake plate whose order
     // search reserves an order gets all of them appended and is marked busy.
     TreskSlot* TryAddGradientsToPlate(const std::vector<const IngredientSO*>& ings);
-    // A topping machine's ingredient onto the first lane that may take it.
+    // A topping machine's ingredient onto the first lane that may take it (the lane reads
+    // the machine).
     ProductionData* TryAddIngredientToSelectedPancakePlate(ProductMachine& toppingMachine);
     // Whether any lane would take the machine's ingredient now; changes nothing.
     bool CanAddIngToPancake(ProductMachine& machine);
@@ -62,12 +65,17 @@ public:
     static void Describe(engine::Fields<PlateController>& f);
     void Validate(engine::ValidationContext& context) const;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     void CollectOrders();
     template <class Accepts, class Add>
     TreskSlot* ChooseFreeSlot(Accepts&& accepts, Add&& add);
 
     std::vector<CustomerOrder*> _orders;  // scratch, refilled by every search
+    std::vector<engine::ScopedConnection> _guests;
 };
 
 }  // namespace Brimvale

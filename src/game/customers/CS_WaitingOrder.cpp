@@ -1,12 +1,10 @@
 #include "src/game/customers/CS_WaitingOrder.h"
 
 #include "engine/core/Time.h"
-#include "src/game/counter/PlateController.h"
+#include "src/core/TutorialEvents.h"
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerController.h"
 #include "src/game/customers/CustomerWishList.h"
-#include "src/game/flow/Level.h"
-#include "src/game/tutorials/TutorialManager.h"
 
 namespace Brimvale {
 
@@ -17,8 +15,8 @@ void CS_WaitingOrder::SetCustomer(Brimvale::Customer& customer) {
     for (const CustomerOrderData& data : customer.orderData) _recipes.push_back(data.CustomerOrder.recipe);
     customer.CustomerWishList().SetWishList(_recipes);
     customer.StartCustomerWaitTime(_remainWaitTime);
-    customer.CustomerController().OwningLevel().plateController->AddListToCustomerOrder(customer);
-    if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->OnCustomerCame.Raise();
+    customer.CustomerController().OnCustomerWaiting.Raise(customer);
+    if (TutorialEvents* tutorials = TutorialEvents::Instance()) tutorials->OnCustomerCame.Raise();
     if (customer.IsTutorialCustomer()) _waitTimeReductionSpeed = 0.0f;
 }
 

@@ -13,7 +13,7 @@
 
 #include "engine/assets/FieldsFwd.h"
 #include "src/game/customers/CustomerStateBaseSO.h"
-#include "src/game/customers/RecipesSO.h"
+#include "src/game/orders/RecipesSO.h"
 
 namespace Brimvale {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <stdexcept>
 
 #include "engine/assets/Fields.h"
@@ -11,11 +10,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/math/NumberFormat.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/movement/Mover.h"
 #include "src/services/HapticManager.h"
-#include "src/ui/LevelManagerLocalCanvas.h"
 
 namespace Brimvale {
 
@@ -46,8 +44,8 @@ void CoinTip::Pay() {
     _paid = true;
     Level* level = GetComponentInParent<Level>();
     if (!level) throw std::logic_error("tip coin '" + gameObject().Name() + "' is not part of a level");
-    LevelManager::Require().GetLevelManagerLocalCanvas().screenSpaceTextPanel->CreateText(
-        engine::Format(kTipTextFormat, _tipAmount), transform().Position(), std::nullopt, kTipTextTime);
+    LevelManager::Require().ShowFloatingText(
+        {engine::Format(kTipTextFormat, _tipAmount), transform().Position(), kTipTextTime});
     level->GoldEarnedFromTip(_tipAmount);
     scene().Destroy(gameObject());
 }

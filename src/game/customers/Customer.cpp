@@ -1,7 +1,6 @@
 #include "src/game/customers/Customer.h"
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -10,17 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/math/NumberFormat.h"
-#include "src/game/counter/PlateController.h"
 #include "src/game/customers/CoinTip.h"
 #include "src/game/customers/CustomerController.h"
 #include "src/game/customers/CustomerWishList.h"
-#include "src/game/flow/GameDataManager.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelComboMechanic.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/GameDataManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelComboMechanic.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/movement/Mover.h"
-#include "src/game/waiters/Waiter.h"
-#include "src/ui/LevelManagerLocalCanvas.h"
 
 namespace Brimvale {
 
@@ -60,7 +56,7 @@ void Customer::OrderGiven(const RecipesSO* recipesSo, float price) {
     });
     if (found != orderData.end()) {
         if (!found->CustomerOrder.isReservePancakeMachine)
-            CustomerController().OwningLevel().plateController->ReserveFixer(recipesSo);
+            CustomerController().OnServedWithoutReservation.Raise(recipesSo);
         orderData.erase(found);
         CustomerWishList().WishListElementCompleted(recipesSo);
     }
@@ -116,9 +112,9 @@ void Customer::ShowEarnedGold(float price) {
         active)
         shown *= multiplier;
     Brimvale::CustomerWishList& bubble = CustomerWishList();
-    ScreenSpaceTextPanel& texts = *LevelManager::Require().GetLevelManagerLocalCanvas().screenSpaceTextPanel;
-    texts.CreateText(engine::Format(kGoldEarnedFormat, shown), *bubble.goldEarnTextSpawnPlace, std::nullopt,
-                     bubble.goldEarnTextTime);
+    LevelManager::Require().ShowFloatingText({engine::Format(kGoldEarnedFormat, shown),
+                                              bubble.goldEarnTextSpawnPlace->Position(),
+                                              bubble.goldEarnTextTime});
 }
 
 float Customer::GetTipRatio() const {
@@ -149,13 +145,12 @@ void Customer::UpdateCustomerWaitTime(float remainTime) {
     if (_totalWaitTime > 0.0f) CustomerWishList().UpdateFillBar(_remainWaitTime / _totalWaitTime);
 }
 
-void Customer::AddRemoveWaiterToList(Waiter& waiter, bool add) {
-    const engine::Ref<Waiter> entry(waiter);
+void Customer::AddRemoveWaiterToList(engine::Ref<Waiter> waiter, bool add) {
     if (add) {
-        currentServingWaiters.push_back(entry);
+        currentServingWaiters.push_back(waiter);
         return;
     }
-    if (const auto found = std::ranges::find(currentServingWaiters, entry);
+    if (const auto found = std::ranges::find(currentServingWaiters, waiter);
         found != currentServingWaiters.end())
         currentServingWaiters.erase(found);
 }

@@ -33,8 +33,8 @@
 #include "engine/core/Event.h"
 #include "engine/render/Animator.h"
 #include "src/core/StateList.h"
-#include "src/game/customers/CustomerOrder.h"
 #include "src/game/customers/CustomerStateBaseSO.h"
+#include "src/game/orders/CustomerOrder.h"
 
 namespace Brimvale {
 
@@ -108,7 +108,8 @@ public:
     float TipAmount() const { return _tipAmount; }
 
     // add appends the waiter (duplicates allowed); remove takes one occurrence out, if any.
-    void AddRemoveWaiterToList(Waiter& waiter, bool add);
+    // Held by reference only: the waiters build on the guests, not the reverse.
+    void AddRemoveWaiterToList(engine::Ref<Waiter> waiter, bool add);
     // While any order holds a pancake reservation the guest does not leave.
     bool AnyOrderHasReserved() const;
 

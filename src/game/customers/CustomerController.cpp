@@ -12,11 +12,9 @@
 #include "engine/core/Time.h"
 #include "src/core/BrimvaleExtensions.h"
 #include "src/core/SaveLoadManager.h"
-#include "src/game/counter/PlateController.h"
 #include "src/game/customers/Customer.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
-#include "src/game/production/ProductMachine.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 
 namespace Brimvale {
 
@@ -40,7 +38,7 @@ CustomerSlot* CustomerController::GetEmptyCustomerSlot() {
 }
 
 void CustomerController::RemoveCustomer(Customer& customer) {
-    OwningLevel().plateController->RemoveCustomerOrderFromList(customer);
+    OnCustomerRemoved.Raise(customer);
     if (CustomerSlot* slot = GetSlotByCustomer(customer)) slot->isOccupied = false;
     if (const auto found = std::ranges::find(customersList, engine::Ref<Customer>(customer));
         found != customersList.end())
@@ -134,11 +132,8 @@ void CustomerController::Validate(engine::ValidationContext& context) const {
         if (!slot.tipPos) context.Error(at + "/tipPos", "a seat needs the point its tip lands on");
     }
     const Level* level = GetComponentInParent<Level>();
-    std::vector<const IngredientSO*> made;
-    if (level)
-        for (const ProductMachine* machine :
-             level->gameObject().GetComponentsInChildren<ProductMachine>(true))
-            if (machine->ProductMachineOptions) made.push_back(machine->ProductMachineOptions->ingredient);
+    const std::vector<const IngredientSO*> made =
+        level ? level->MachineIngredients() : std::vector<const IngredientSO*>{};
     for (std::size_t i = 0; i < metaRecipes.size(); ++i) {
         const std::vector<const RecipesSO*>& recipes = metaRecipes[i].recipes;
         if (recipes.empty())

@@ -28,11 +28,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "src/game/customers/CustomerSlot.h"
-#include "src/game/customers/CustomerWaitTimeOptions.h"
-#include "src/game/customers/RecipesSO.h"
+#include "src/game/orders/CustomerWaitTimeOptions.h"
+#include "src/game/orders/RecipesSO.h"
 
 namespace Brimvale {
 
+class CS_WaitingOrder;
 class Customer;
 class Level;
 
@@ -52,6 +53,14 @@ public:
     // that ask for quicker service.
     float patienceScale = 1.0f;
 
+    // What the counter hears of the guests (it builds on them; they know nothing of it): a
+    // guest starts waiting, so its orders are open; a dish was handed over that no pancake
+    // had been reserved for, so one reservation held for that recipe is released; a guest
+    // leaves its seat. The level's plate controller listens while it is enabled.
+    engine::OwnedEvent<CS_WaitingOrder, Customer&> OnCustomerWaiting;
+    engine::OwnedEvent<Customer, const RecipesSO*> OnServedWithoutReservation;
+    engine::OwnedEvent<CustomerController, Customer&> OnCustomerRemoved;
+
     // Called by the level manager when play starts: the level's interval and seat limit,
     // spawning on, and the order sets shuffled once when shuffleMetaList is set. The timer
     // is not reset.
@@ -62,8 +71,9 @@ public:
     CustomerSlot* GetSlotByCustomer(const Customer& customer);
     // First slot, in list order, that is not occupied; null when none.
     CustomerSlot* GetEmptyCustomerSlot();
-    // A guest starts to leave: it no longer waits at the counter, its seat is free (the
-    // slot still names it), it no longer counts as seated; OnCustomerLeaving(true).
+    // A guest starts to leave: it no longer waits at the counter (OnCustomerRemoved), its
+    // seat is free (the slot still names it), it no longer counts as seated;
+    // OnCustomerLeaving(true).
     void RemoveCustomer(Customer& customer);
     void IncreaseMaxCustomerCount(int count);
 

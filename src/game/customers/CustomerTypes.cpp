@@ -12,15 +12,12 @@
 #include "src/game/customers/CustomerController.h"
 #include "src/game/customers/CustomerWishList.h"
 #include "src/game/customers/CustomerWishSingle.h"
-#include "src/game/customers/ProductOrder.h"
-#include "src/game/customers/RecipesSO.h"
 #include "src/game/customers/WorldFillSprite.h"
 
 namespace Brimvale {
 
 void RegisterCustomerTypes(engine::AssetDatabase& database) {
     auto& assets = database.assetTypes();
-    assets.Register<RecipesSO>("RecipesSO");
     assets.Register<CS_WalkToCafe>("CS_WalkToCafe");
     assets.Register<CS_WaitingOrder>("CS_WaitingOrder");
     assets.Register<CS_EatingMeal>("CS_EatingMeal");
@@ -30,7 +27,6 @@ void RegisterCustomerTypes(engine::AssetDatabase& database) {
     components.Register<Customer>("Customer");
     components.Register<CustomerController>("CustomerController");
     components.Register<CoinTip>("CoinTip");
-    components.Register<ProductOrder>("ProductOrder");
     components.Register<CustomerWishList>("CustomerWishList");
     components.Register<CustomerWishSingle>("CustomerWishSingle");
     components.Register<WorldFillSprite>("WorldFillSprite");

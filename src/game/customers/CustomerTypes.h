@@ -1,6 +1,6 @@
 #pragma once
-// The content types of guests and their states, tip coins, orders, products and the wish
-// bubble. (The customer controller itself is registered with the level types.)
+// The content types of guests and their states, the customer controller, tip coins and the
+// wish bubble. (Orders and products are the order data's.)
 
 namespace engine {
 class AssetDatabase;

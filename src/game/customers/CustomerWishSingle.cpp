@@ -5,7 +5,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Log.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 
 namespace Brimvale {
 

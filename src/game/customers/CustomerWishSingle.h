@@ -5,7 +5,7 @@
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/render/SpriteRenderer.h"
-#include "src/game/customers/RecipesSO.h"
+#include "src/game/orders/RecipesSO.h"
 
 namespace Brimvale {
 

@@ -8,8 +8,8 @@
 #include "src/game/customers/CoinTip.h"
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerController.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 
 namespace Brimvale {
 namespace {

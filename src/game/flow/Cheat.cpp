@@ -2,8 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 
 namespace Brimvale {
 

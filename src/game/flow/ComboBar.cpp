@@ -4,9 +4,9 @@
 #include "engine/assets/ValidationContext.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/tween/Tweens.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelComboMechanic.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelComboMechanic.h"
+#include "src/game/level/LevelManager.h"
 
 namespace Brimvale {
 

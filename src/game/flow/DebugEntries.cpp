@@ -4,8 +4,8 @@
 
 #include "engine/store/PlayerPrefs.h"
 #include "src/core/SaveLoadManager.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 
 namespace Brimvale::DebugEntries {
 

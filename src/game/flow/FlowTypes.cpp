@@ -4,11 +4,11 @@
 #include "engine/assets/ComponentTypes.h"
 #include "src/game/flow/Cheat.h"
 #include "src/game/flow/ComboBar.h"
-#include "src/game/flow/GameDataManager.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelComboMechanic.h"
-#include "src/game/flow/LevelManager.h"
 #include "src/game/flow/StageScenery.h"
+#include "src/game/level/GameDataManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelComboMechanic.h"
+#include "src/game/level/LevelManager.h"
 
 namespace Brimvale {
 

@@ -1,12 +1,15 @@
-#include "src/game/flow/GameDataManager.h"
+#include "src/game/level/GameDataManager.h"
 
 #include <string>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Scene.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
+#include "src/game/production/MachineStateBaseSO.h"
+#include "src/game/production/MiniTimer.h"
+#include "src/game/upgrades/PowerUpSO.h"
 
 namespace Brimvale {
 

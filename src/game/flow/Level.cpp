@@ -1,4 +1,4 @@
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 
 #include <algorithm>
 #include <array>
@@ -13,8 +13,8 @@
 #include "src/core/SaveLoadManager.h"
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/CustomerController.h"
-#include "src/game/flow/LevelComboMechanic.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelComboMechanic.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/upgrades/PowerUpController.h"
@@ -66,7 +66,7 @@ void Level::GoldEarnedFromCustomer(float goldAmount, engine::Transform* customer
 
 void Level::GoldEarnedFromTip(float goldAmount) {
     _earnedGold += goldAmount;
-    LevelManager::Require().OnGoldEarned.Raise();
+    LevelManager::Require().RaiseGoldEarned();
     CheckMoneyCompleteCondition();
 }
 
@@ -104,6 +104,13 @@ void Level::AddMoneyToPlayer() {
 void Level::CheatLevelCompleted() {
     EndLevel(true);
     EnabledTimer = false;
+}
+
+std::vector<const IngredientSO*> Level::MachineIngredients() const {
+    std::vector<const IngredientSO*> made;
+    for (const ProductMachine* machine : gameObject().GetComponentsInChildren<ProductMachine>(true))
+        if (machine->ProductMachineOptions) made.push_back(machine->ProductMachineOptions->ingredient);
+    return made;
 }
 
 const ProductMachineOptions* Level::GetProductMachineByType(const IngredientSO* ingredientSo) const {
@@ -177,6 +184,9 @@ void Level::ShuffleMetaPowerUps() {
 }
 
 void Level::Validate(engine::ValidationContext& context) const {
+    // The guests reach the counter only through the events it hears: without one they would
+    // wait unseen.
+    if (!plateController) context.Error("/plateController", "a level needs its counter");
     if (!powerUpController) context.Error("/powerUpController", "a level needs its upgrade board controller");
     if (!customerController) context.Error("/customerController", "a level needs its customer controller");
     if (!waiterController) context.Error("/waiterController", "a level needs its waiter controller");

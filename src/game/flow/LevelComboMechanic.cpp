@@ -1,4 +1,4 @@
-#include "src/game/flow/LevelComboMechanic.h"
+#include "src/game/level/LevelComboMechanic.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"

@@ -1,4 +1,4 @@
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,7 +12,7 @@
 #include "src/core/EventManager.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/customers/CustomerController.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/upgrades/LevelUpgradeIcons.h"
 #include "src/game/upgrades/PowerUpController.h"
@@ -169,6 +169,13 @@ void LevelManager::RestartLevel() {
 void LevelManager::RestartButtonClicked() {
     SaveLoadManager::IncreaseMoney(currentLevel->powerUpController->MoneySpentOnPowerUps());
     RestartLevel();
+}
+
+void LevelManager::ShowFloatingText(FloatingText request) {
+    if (_floatingText.ListenerCount() == 0)
+        throw std::logic_error("the LevelManager's object has no level canvas to show \"" + request.text +
+                               "\"");
+    _floatingText.Raise(request);
 }
 
 void LevelManager::MoneyAmountChanged(float amount) {

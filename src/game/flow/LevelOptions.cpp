@@ -1,4 +1,4 @@
-#include "src/game/flow/LevelOptions.h"
+#include "src/game/level/LevelOptions.h"
 
 #include "engine/assets/Fields.h"
 

@@ -35,7 +35,7 @@ struct LevelResult {
 
 class LevelResultLog : public engine::SceneSystem {
 public:
-    engine::Event<const LevelResult&> OnResult;
+    engine::OwnedEvent<LevelResultLog, const LevelResult&> OnResult;
     const std::vector<LevelResult>& Results() const { return _results; }
 
     void EndFrame(engine::Scene& scene) override;

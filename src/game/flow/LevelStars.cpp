@@ -1,6 +1,6 @@
 #include "src/game/flow/LevelStars.h"
 
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 
 namespace Brimvale {
 

@@ -6,7 +6,7 @@
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 
 namespace Brimvale {
 

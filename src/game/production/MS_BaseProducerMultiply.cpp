@@ -5,7 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "src/game/counter/PlateController.h"
-#include "src/game/flow/GameDataManager.h"
+#include "src/game/level/GameDataManager.h"
 #include "src/game/production/MachineFeedback.h"
 #include "src/game/production/MiniTimer.h"
 #include "src/game/production/ProductClicker.h"

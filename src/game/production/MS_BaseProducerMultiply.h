@@ -10,8 +10,8 @@
 
 #include "engine/assets/FieldsFwd.h"
 #include "engine/render/ParticleSystem.h"
+#include "src/game/orders/ProductionData.h"
 #include "src/game/production/MachineStateBaseSO.h"
-#include "src/game/production/ProductionData.h"
 
 namespace Brimvale {
 

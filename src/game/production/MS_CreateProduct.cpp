@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/physics/SphereCollider.h"
-#include "src/game/customers/ProductOrder.h"
+#include "src/game/orders/ProductOrder.h"
 #include "src/game/production/MachineFeedback.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/ProductMachine.h"

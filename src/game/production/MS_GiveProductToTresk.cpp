@@ -2,7 +2,7 @@
 
 #include "engine/physics/SphereCollider.h"
 #include "src/game/counter/PlateController.h"
-#include "src/game/customers/ProductOrder.h"
+#include "src/game/orders/ProductOrder.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/ProductMachine.h"
 
@@ -24,7 +24,7 @@ void MS_GiveProductToTresk::OnClickSent() {
     Brimvale::ProductOrder* product = machineSlot ? machineSlot->productOrder.Get() : nullptr;
     if (!product) return;
     PlateController& plates = machine.LevelPlateController();
-    TreskSlot* counterSlot = plates.TryAddIngredientToSelectedPlate(machine);
+    TreskSlot* counterSlot = plates.TryAddIngredientToSelectedPlate(machine.Options());
     if (!counterSlot) return;
     _machineSlot = machineSlot;
 

@@ -3,11 +3,10 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "src/game/counter/PlateController.h"
-#include "src/game/customers/ProductOrder.h"
+#include "src/game/orders/ProductOrder.h"
+#include "src/game/orders/ProductionData.h"
 #include "src/game/production/MachineFeedback.h"
 #include "src/game/production/ProductMachine.h"
-#include "src/game/production/ProductionData.h"
-#include "src/game/tutorials/TutorialManager.h"
 
 namespace Brimvale {
 
@@ -64,8 +63,7 @@ void MS_ToppingDip::TickUpdate() {
         case State::Idle:
             break;
         case State::Going:
-            if (TutorialManager* tutorials = MachineFeedback::Tutorials())
-                tutorials->OnProductOrderClicked.Raise(type);
+            MachineFeedback::ProductOrderClicked(type);
             if (Fly(startPos, targetPoint, startRot, tilted)) {
                 _currentState = State::Waiting;
                 timer = 0.0f;

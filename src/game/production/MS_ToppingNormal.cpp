@@ -1,11 +1,11 @@
 #include "src/game/production/MS_ToppingNormal.h"
 
 #include "src/game/counter/PlateController.h"
-#include "src/game/customers/ProductOrder.h"
+#include "src/game/orders/MiniShakeAnim.h"
+#include "src/game/orders/ProductOrder.h"
+#include "src/game/orders/ProductionData.h"
 #include "src/game/production/MachineFeedback.h"
-#include "src/game/production/MiniShakeAnim.h"
 #include "src/game/production/ProductMachine.h"
-#include "src/game/production/ProductionData.h"
 
 namespace Brimvale {
 

@@ -1,30 +1,39 @@
 #include "src/game/production/MachineFeedback.h"
 
-#include "src/game/tutorials/TutorialManager.h"
+#include "src/core/TutorialEvents.h"
 #include "src/services/HapticManager.h"
 #include "src/services/SoundManager.h"
 
-namespace Brimvale::MachineFeedback {
+namespace Brimvale {
 
-void Sound(std::string_view name) {
+void MachineFeedback::Sound(std::string_view name) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(name, 1.0f);
 }
 
-void LightHaptic() {
+void MachineFeedback::LightHaptic() {
     if (auto* haptics = GameAssets::Scripts::HapticManager::Instance())
         haptics->HapticFeedback(GameAssets::Scripts::HapticType::Light);
 }
 
-TutorialManager* Tutorials() {
-    return TutorialManager::Instance();
+void MachineFeedback::GradientProduced(ProductMachineType type) {
+    if (TutorialEvents* tutorials = TutorialEvents::Instance()) tutorials->OnGradientProduced.Raise(type);
 }
 
-void GradientProduced(ProductMachineType type) {
-    if (TutorialManager* tutorials = Tutorials()) tutorials->OnGradientProduced.Raise(type);
+void MachineFeedback::GradientStarted(ProductMachineType type) {
+    if (TutorialEvents* tutorials = TutorialEvents::Instance()) tutorials->OnGradientStarted.Raise(type);
 }
 
-void GradientStarted(ProductMachineType type) {
-    if (TutorialManager* tutorials = Tutorials()) tutorials->OnGradientStarted.Raise(type);
+void MachineFeedback::ProductMachineClick(ProductMachine& machine) {
+    if (TutorialEvents* tutorials = TutorialEvents::Instance())
+        tutorials->OnProductMachineClick.Raise(&machine);
 }
 
-}  // namespace Brimvale::MachineFeedback
+void MachineFeedback::ProductOrderClicked(ProductMachineType type) {
+    if (TutorialEvents* tutorials = TutorialEvents::Instance()) tutorials->OnProductOrderClicked.Raise(type);
+}
+
+void MachineFeedback::ProductOrderSent(ProductMachineType type) {
+    if (TutorialEvents* tutorials = TutorialEvents::Instance()) tutorials->OnProductOrderSent.Raise(type);
+}
+
+}  // namespace Brimvale

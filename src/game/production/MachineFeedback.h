@@ -1,5 +1,6 @@
 #pragma once
-// MachineFeedback: the sound, haptic and tutorial calls the machine states make. Each
+// MachineFeedback: the sound, haptic and tutorial calls the machines, their states and their
+// tap targets make. It is the one place that raises the tutorial hub's machine events. Each
 // service may be absent (a test scene, a scene still starting); a missing service plays or
 // announces nothing, as an event without listeners does nothing.
 
@@ -9,18 +10,23 @@
 
 namespace Brimvale {
 
-class TutorialManager;
+class ProductMachine;
 
-namespace MachineFeedback {
+class MachineFeedback {
+public:
+    MachineFeedback() = delete;
 
-// A sound of the audio table at pitch 1.
-void Sound(std::string_view name);
-// The light haptic every touch of the café gives.
-void LightHaptic();
-// The tutorial event hub, or null when the scene has none.
-TutorialManager* Tutorials();
-void GradientProduced(ProductMachineType type);
-void GradientStarted(ProductMachineType type);
+    // A sound of the audio table at pitch 1.
+    static void Sound(std::string_view name);
+    // The light haptic every touch of the café gives.
+    static void LightHaptic();
 
-}  // namespace MachineFeedback
+    // The tutorial hub's events of the same names.
+    static void GradientProduced(ProductMachineType type);
+    static void GradientStarted(ProductMachineType type);
+    static void ProductMachineClick(ProductMachine& machine);
+    static void ProductOrderClicked(ProductMachineType type);
+    static void ProductOrderSent(ProductMachineType type);
+};
+
 }  // namespace Brimvale

@@ -1,14 +1,14 @@
 #include "src/game/production/ProductClicker.h"
+#include "src/game/production/MachineFeedback.h"
 
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "src/game/counter/PlateController.h"
-#include "src/game/customers/ProductOrder.h"
+#include "src/game/orders/ProductOrder.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/RefusedShake.h"
-#include "src/game/tutorials/TutorialManager.h"
 #include "src/services/HapticManager.h"
 #include "src/services/SoundManager.h"
 
@@ -37,7 +37,7 @@ void ProductClicker::OnClicked() {
     if (!boundedSlot || !boundedSlot->isOccupied || !boundedSlot->productOrder) return;
     ProductMachine& owner = BoundMachine();
     // On success the machine's ingredient is already on the chosen plate.
-    TreskSlot* counterSlot = owner.LevelPlateController().TryAddIngredientToSelectedPlate(owner);
+    TreskSlot* counterSlot = owner.LevelPlateController().TryAddIngredientToSelectedPlate(owner.Options());
     if (!counterSlot) {  // no plate may take it: the product stays for a later tap, and says so
         RefusedShake::Shake(boundedSlot->productOrder->gameObject());
         return;
@@ -64,8 +64,7 @@ void ProductClicker::SendTo(ProductOrder& product, TreskSlot& counterSlot, std::
     if (!landingPlace) throw std::logic_error("a counter slot of the level has no slotPos to land on");
 
     product.ShowProduct();
-    if (TutorialManager* tutorials = TutorialManager::Instance())
-        tutorials->OnProductOrderClicked.Raise(owner.Options().type);
+    MachineFeedback::ProductOrderClicked(owner.Options().type);
     product.Mover()
         .SetCurveState(true)
         .SetEndPoint(landingPlace->Position() + kLandingOffset)
@@ -91,8 +90,7 @@ void ProductClicker::FinishLanding(const ProductMachine& owner, TreskSlot& count
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("ItemOnPlate", 1.0f);
     counterSlot.isBusy = false;
     owner.LevelPlateController().AnyCustomerOrderCompleted();
-    if (TutorialManager* tutorials = TutorialManager::Instance())
-        tutorials->OnProductOrderSent.Raise(owner.Options().type);
+    MachineFeedback::ProductOrderSent(owner.Options().type);
 }
 
 }  // namespace Brimvale

@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "src/game/counter/PlateController.h"
-#include "src/game/customers/ProductOrder.h"
+#include "src/game/orders/ProductOrder.h"
+#include "src/game/orders/ProductionData.h"
 #include "src/game/production/ProductMachine.h"
-#include "src/game/production/ProductionData.h"
 #include "src/game/production/RefusedShake.h"
 
 namespace Brimvale {

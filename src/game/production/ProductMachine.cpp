@@ -10,17 +10,16 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "src/game/counter/PlateController.h"
-#include "src/game/customers/ProductOrder.h"
-#include "src/game/flow/GameDataManager.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/GameDataManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/orders/MiniShakeAnim.h"
+#include "src/game/orders/ProductOrder.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/MachineFeedback.h"
-#include "src/game/production/MiniShakeAnim.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/RefusedShake.h"
 #include "src/game/production/ScaleAnimation.h"
 #include "src/game/production/TimerController.h"
-#include "src/game/tutorials/TutorialManager.h"
 
 namespace Brimvale {
 
@@ -185,8 +184,7 @@ void ProductMachine::TickUpdateState() {
 
 void ProductMachine::OnClicked() {
     if (MachineStateBaseSO* state = _states.Current()) state->OnClickSent();
-    if (TutorialManager* tutorials = MachineFeedback::Tutorials())
-        tutorials->OnProductMachineClick.Raise(this);
+    MachineFeedback::ProductMachineClick(*this);
 }
 
 void ProductMachine::SkipNextState() {

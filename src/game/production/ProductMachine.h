@@ -23,9 +23,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "src/core/StateList.h"
+#include "src/game/orders/ProductMachineOption.h"
+#include "src/game/orders/ProductMachineOptions.h"
 #include "src/game/production/MachineStateBaseSO.h"
-#include "src/game/production/ProductMachineOption.h"
-#include "src/game/production/ProductMachineOptions.h"
 #include "src/game/production/ProductMachineSlot.h"
 
 namespace Brimvale {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/assets/Fields.h"
-#include "src/game/customers/ProductOrder.h"
+#include "src/game/orders/ProductOrder.h"
 #include "src/game/production/ProductClicker.h"
 
 namespace Brimvale {

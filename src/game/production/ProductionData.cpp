@@ -1,13 +1,13 @@
-#include "src/game/production/ProductionData.h"
+#include "src/game/orders/ProductionData.h"
 
 #include <algorithm>
 
 #include "engine/core/Time.h"
 #include "engine/physics/SphereCollider.h"
 #include "src/game/counter/PlateController.h"
-#include "src/game/customers/CustomerOrder.h"
-#include "src/game/customers/ProductOrder.h"
-#include "src/game/customers/RecipesSO.h"
+#include "src/game/orders/CustomerOrder.h"
+#include "src/game/orders/ProductOrder.h"
+#include "src/game/orders/RecipesSO.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/MachineFeedback.h"
 #include "src/game/production/MiniTimer.h"

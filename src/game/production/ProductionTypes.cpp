@@ -3,7 +3,6 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/ComponentTypes.h"
-#include "src/game/production/IngredientSO.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/MS_CreateProduct.h"
 #include "src/game/production/MS_GiveProductToTresk.h"
@@ -11,10 +10,8 @@
 #include "src/game/production/MS_Timer.h"
 #include "src/game/production/MS_ToppingDip.h"
 #include "src/game/production/MS_ToppingNormal.h"
-#include "src/game/production/MiniShakeAnim.h"
 #include "src/game/production/MiniTimer.h"
 #include "src/game/production/ProductMachine.h"
-#include "src/game/production/ProductMachineOptions.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/production/ScaleAnimation.h"
 #include "src/game/production/TimerController.h"
@@ -23,8 +20,6 @@ namespace Brimvale {
 
 void RegisterProductionTypes(engine::AssetDatabase& database) {
     auto& assets = database.assetTypes();
-    assets.Register<IngredientSO>("IngredientSO");
-    assets.Register<ProductMachineOptions>("ProductMachineOptions");
     assets.Register<MS_Idle>("MS_Idle");
     assets.Register<MS_Timer>("MS_Timer");
     assets.Register<MS_CreateProduct>("MS_CreateProduct");
@@ -38,7 +33,6 @@ void RegisterProductionTypes(engine::AssetDatabase& database) {
     components.Register<ProductMachine>("ProductMachine");
     components.Register<TimerController>("TimerController");
     components.Register<MiniTimer>("MiniTimer");
-    components.Register<MiniShakeAnim>("MiniShakeAnim");
     components.Register<ScaleAnimation>("ScaleAnimation");
 }
 

@@ -2,13 +2,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
+#include "src/game/orders/ProductionData.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
-#include "src/game/production/ProductionData.h"
 #include "src/game/tutorials/TutorialManager.h"
 #include "src/ui/UiValidation.h"
 

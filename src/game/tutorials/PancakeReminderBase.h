@@ -19,7 +19,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "src/core/ProductMachineType.h"
-#include "src/game/tutorials/TutorialType.h"
+#include "src/core/TutorialType.h"
 
 namespace Brimvale {
 

@@ -1,7 +1,7 @@
 #include "src/game/tutorials/TT_DippingTutorial.h"
 
 #include "src/game/customers/CustomerController.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/game/tutorials/TutorialManager.h"
 
 namespace Brimvale {

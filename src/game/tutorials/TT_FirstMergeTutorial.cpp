@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/tutorials/TT_FirstUpgradeTutorial.h"
-#include "src/game/tutorials/TutorialImageMoving.h"
 #include "src/game/tutorials/TutorialManager.h"
-#include "src/game/tutorials/TutorialTextInfo.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/PowerUpSO.h"
 #include "src/game/upgrades/PowerUps.h"
+#include "src/ui/TutorialImageMoving.h"
+#include "src/ui/TutorialTextInfo.h"
 
 namespace Brimvale {
 

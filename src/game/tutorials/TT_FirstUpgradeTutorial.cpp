@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "src/core/SaveLoadManager.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/tutorials/TT_FirstMergeTutorial.h"
-#include "src/game/tutorials/TutorialImageMoving.h"
 #include "src/game/tutorials/TutorialManager.h"
-#include "src/game/tutorials/TutorialTextInfo.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/PowerUps.h"
 #include "src/game/upgrades/SlotCreator.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
+#include "src/ui/TutorialImageMoving.h"
+#include "src/ui/TutorialTextInfo.h"
 #include "src/ui/UpgradePanelLocal.h"
 
 namespace Brimvale {

@@ -1,11 +1,11 @@
 #include "src/game/tutorials/TT_ProductTapTutorial.h"
 
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
-#include "src/game/tutorials/TutorialCensorImage.h"
 #include "src/game/tutorials/TutorialManager.h"
+#include "src/ui/TutorialCensorImage.h"
 
 namespace Brimvale {
 

@@ -2,11 +2,11 @@
 
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/CustomerController.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
-#include "src/game/tutorials/TutorialCensorImage.h"
 #include "src/game/tutorials/TutorialManager.h"
+#include "src/ui/TutorialCensorImage.h"
 
 namespace Brimvale {
 

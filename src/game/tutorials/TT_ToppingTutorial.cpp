@@ -1,6 +1,6 @@
 #include "src/game/tutorials/TT_ToppingTutorial.h"
 
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/game/tutorials/TutorialManager.h"
 
 namespace Brimvale {

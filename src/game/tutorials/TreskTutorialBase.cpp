@@ -1,12 +1,12 @@
 #include "src/game/tutorials/TreskTutorialBase.h"
 
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
-#include "src/game/tutorials/TutorialCensorImage.h"
-#include "src/game/tutorials/TutorialImageMoving.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/tutorials/TutorialManager.h"
-#include "src/game/tutorials/TutorialTextInfo.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
+#include "src/ui/TutorialCensorImage.h"
+#include "src/ui/TutorialImageMoving.h"
+#include "src/ui/TutorialTextInfo.h"
 
 namespace Brimvale {
 

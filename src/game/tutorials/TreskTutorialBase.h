@@ -17,7 +17,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "src/game/tutorials/TutorialType.h"
+#include "src/core/TutorialType.h"
 
 namespace Brimvale {
 

@@ -7,9 +7,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/CappedWarnings.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/store/PlayerPrefs.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/tutorials/TT_DippingTutorial.h"
 #include "src/game/tutorials/TT_FirstCoffeeClick.h"
 #include "src/game/tutorials/TT_FirstMergeTutorial.h"
@@ -17,11 +16,11 @@
 #include "src/game/tutorials/TT_FirstPancakeProductClick.h"
 #include "src/game/tutorials/TT_FirstUpgradeTutorial.h"
 #include "src/game/tutorials/TT_ToppingTutorial.h"
-#include "src/game/tutorials/TutorialCensorImage.h"
-#include "src/game/tutorials/TutorialImageMoving.h"
-#include "src/game/tutorials/TutorialTextInfo.h"
 #include "src/game/tutorials/TutorialWrapper.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
+#include "src/ui/TutorialCensorImage.h"
+#include "src/ui/TutorialImageMoving.h"
+#include "src/ui/TutorialTextInfo.h"
 
 namespace Brimvale {
 
@@ -30,7 +29,7 @@ TutorialManager::TutorialManager() {
 }
 
 TutorialManager::TutorialManager(const TutorialManager& other)
-    : engine::Component(other), disableTutorial(other.disableTutorial) {
+    : TutorialEvents(other), disableTutorial(other.disableTutorial) {
     BuildRegistry();
 }
 
@@ -45,14 +44,6 @@ void TutorialManager::BuildRegistry() {
     add.operator()<TT_ToppingTutorial>();
     add.operator()<TT_FirstUpgradeTutorial>();
     add.operator()<TT_FirstMergeTutorial>();
-}
-
-void TutorialManager::Awake() {
-    if (TutorialManager* existing = _instance.Get(); existing && existing != this) {
-        scene().Destroy(gameObject());
-        return;
-    }
-    _instance = this;
 }
 
 void TutorialManager::InitManager() {

@@ -1,11 +1,10 @@
 #pragma once
-// TutorialManager: the first-time tutorials of the game. It is the hub through which
-// gameplay announces the moments that tutorials and hints wait for (a guest sat down, a
-// machine was tapped, a product was made, a phase began): gameplay only raises these
-// events; tutorials and reminders listen. It owns the registry of scripted tutorials and
-// the list of completed tutorial kinds, kept in the save under "CompletedTutorials" and
-// written at once whenever one completes. One manager per game: a second one destroys its
-// own object when it is created.
+// TutorialManager: the first-time tutorials of the game, and the hub through which gameplay
+// announces the moments they wait for (TutorialEvents: gameplay raises, tutorials and
+// reminders listen). It owns the registry of scripted tutorials and the list of completed
+// tutorial kinds, kept in the save under "CompletedTutorials" and written at once whenever
+// one completes. One manager per game: a second one destroys its own object when it is
+// created.
 //
 // At scene start (InitManager, before the level lifecycle) it loads the list and arms every
 // registered tutorial that can activate, in registry order, unless disableTutorial is set;
@@ -18,17 +17,14 @@
 #include <vector>
 
 #include "engine/assets/FieldsFwd.h"
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "src/core/ProductMachineType.h"
+#include "src/core/TutorialEvents.h"
+#include "src/core/TutorialType.h"
 #include "src/game/tutorials/TreskTutorialBase.h"
-#include "src/game/tutorials/TutorialType.h"
 
 namespace Brimvale {
 
-class ProductMachine;
-
-class TutorialManager : public engine::Component {
+class TutorialManager : public TutorialEvents {
 public:
     static constexpr std::string_view SaveKey = "CompletedTutorials";
 
@@ -38,20 +34,10 @@ public:
     TutorialManager& operator=(const TutorialManager&) = delete;
     ~TutorialManager() override;
 
-    static TutorialManager* Instance() { return _instance.Get(); }
+    // The hub's one instance, as the manager it is in the game.
+    static TutorialManager* Instance() { return dynamic_cast<TutorialManager*>(TutorialEvents::Instance()); }
 
     bool disableTutorial = false;
-
-    engine::Event<> OnCustomerCame;
-    engine::Event<ProductMachineType> OnGradientProduced;
-    engine::Event<ProductMachineType> OnGradientStarted;
-    engine::Event<ProductMachine*> OnProductMachineClick;
-    engine::Event<ProductMachineType> OnProductOrderClicked;
-    engine::Event<ProductMachineType> OnProductOrderSent;
-    engine::Event<> OnUpgradePlaced;
-    engine::Event<> OnUpgradeMerged;
-    engine::Event<> OnGameSceneStarted;
-    engine::Event<> OnUpgradeSceneStarted;
 
     void InitManager();
     // Appends the saved list; a damaged value is reported and what it holds that is
@@ -61,7 +47,7 @@ public:
     void TutorialCompleted(TutorialType type);
     bool IsTutorialCompleted(TutorialType type) const;
     // Only for registered kinds; anything else is a programming error and throws.
-    bool CanTutorialActivate(TutorialType type) const;
+    bool CanTutorialActivate(TutorialType type) const override;
     TreskTutorialBase& GetTutorialByType(TutorialType type) const;
 
     const std::vector<TutorialType>& CompletedTutorials() const { return _completedTutorials; }
@@ -70,16 +56,12 @@ public:
 
     static void Describe(engine::Fields<TutorialManager>& f);
 
-protected:
-    void Awake() override;
-
 private:
     void BuildRegistry();
     // A new phase or a win: what a tutorial showed in the level before goes away (the
     // tutorial itself stays armed).
     void ClearPresentation();
 
-    static inline engine::Ref<TutorialManager> _instance;
     std::vector<TutorialType> _completedTutorials;
     Registry _tutorialDict;
     std::vector<engine::ScopedConnection> _phaseListeners;

@@ -4,20 +4,14 @@
 #include "engine/assets/ComponentTypes.h"
 #include "src/game/tutorials/PancakeReminder.h"
 #include "src/game/tutorials/PancakeReminderMultiAllow.h"
-#include "src/game/tutorials/TutorialCensorImage.h"
-#include "src/game/tutorials/TutorialImageMoving.h"
 #include "src/game/tutorials/TutorialManager.h"
 #include "src/game/tutorials/TutorialPanel.h"
-#include "src/game/tutorials/TutorialTextInfo.h"
 
 namespace Brimvale {
 
 void RegisterTutorialTypes(engine::AssetDatabase& database) {
     engine::ComponentTypes& components = database.componentTypes();
     components.Register<TutorialManager>("TutorialManager");
-    components.Register<TutorialCensorImage>("TutorialCensorImage");
-    components.Register<TutorialImageMoving>("TutorialImageMoving");
-    components.Register<TutorialTextInfo>("TutorialTextInfo");
     components.Register<TutorialPanel>("TutorialPanel");
     components.Register<PancakeReminder>("PancakeReminder");
     components.Register<DynamicTutorial::PancakeReminderMultiAllow>("PancakeReminderMultiAllow");

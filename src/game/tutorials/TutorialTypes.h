@@ -1,6 +1,6 @@
 #pragma once
-// TutorialTypes: registers the tutorials' scene components — their manager, the mask, the pointer, the text
-// box, the tutorial overlay and the pancake reminders — under the names content uses.
+// TutorialTypes: registers the tutorials' scene components — their manager, the tutorial
+// overlay and the pancake reminders — under the names content uses.
 
 namespace engine {
 class AssetDatabase;

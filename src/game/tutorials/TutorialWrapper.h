@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/game/tutorials/TutorialType.h"
+#include "src/core/TutorialType.h"
 
 namespace Brimvale {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/tutorials/PancakeReminderBase.h"
 #include "src/game/tutorials/TutorialManager.h"
 #include "src/ui/HudDump.h"

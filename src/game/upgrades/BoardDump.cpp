@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/PowerUpSO.h"
 #include "src/game/upgrades/PowerUps.h"

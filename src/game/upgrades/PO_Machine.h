@@ -7,7 +7,7 @@
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Ref.h"
 #include "src/core/ProductMachineType.h"
-#include "src/game/production/ProductMachineOptions.h"
+#include "src/game/orders/ProductMachineOptions.h"
 #include "src/game/upgrades/PowerUpSO.h"
 #include "src/game/upgrades/PowerUpType.h"
 

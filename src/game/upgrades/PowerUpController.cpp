@@ -15,10 +15,10 @@
 #include "engine/store/PlayerPrefs.h"
 #include "src/core/BrimvaleExtensions.h"
 #include "src/core/SaveLoadManager.h"
-#include "src/game/flow/GameDataManager.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
-#include "src/game/tutorials/TutorialManager.h"
+#include "src/core/TutorialEvents.h"
+#include "src/game/level/GameDataManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/upgrades/PowerUpSO.h"
 #include "src/game/upgrades/PowerUps.h"
 #include "src/game/upgrades/SlotCreator.h"
@@ -35,11 +35,11 @@ SlotCreator& Board() {
     return LevelManager::Require().currentLevel->SlotCreator();
 }
 
-void RaiseStateChanged() {
+}  // namespace
+
+void PowerUpController::RaiseStateChanged() {
     LevelManager::Require().OnPowerUpStateChanged.Raise();
 }
-
-}  // namespace
 
 void PowerUpController::Describe(engine::Fields<PowerUpController>& f) {
     using P = PowerUpController;
@@ -158,7 +158,7 @@ void PowerUpController::Pay(float price) {
 
 int PowerUpController::OfferPlaceCount() const {
     // A new player's first board offers two pieces, whether or not tutorials are shown.
-    const TutorialManager* tutorials = TutorialManager::Instance();
+    const TutorialEvents* tutorials = TutorialEvents::Instance();
     if (!tutorials || !tutorials->CanTutorialActivate(TutorialType::FirstUpgrade))
         return static_cast<int>(powerUpPositions.size());
     if (powerUpPositions.size() > kTutorialOfferPlaces)

@@ -86,6 +86,8 @@ public:
     void Validate(engine::ValidationContext& context) const;
 
 private:
+    // The level manager's OnPowerUpStateChanged, which only the board raises.
+    static void RaiseStateChanged();
     // How many offer places the next offer fills.
     int OfferPlaceCount() const;
     // Why a saved record cannot be built on this board; empty when it can.

@@ -6,18 +6,16 @@
 #include "engine/core/Scene.h"
 #include "src/core/BrimvaleExtensions.h"
 #include "src/core/SaveLoadManager.h"
-#include "src/game/flow/GameDataManager.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
-#include "src/game/tutorials/TutorialManager.h"
+#include "src/core/TutorialEvents.h"
+#include "src/game/level/GameDataManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/PowerUpSO.h"
 #include "src/game/upgrades/Slot.h"
 #include "src/game/upgrades/SlotCreator.h"
 #include "src/services/HapticManager.h"
 #include "src/services/SoundManager.h"
-#include "src/ui/LevelManagerLocalCanvas.h"
-#include "src/ui/ScreenSpaceTextPanel.h"
 
 namespace Brimvale {
 namespace {
@@ -90,8 +88,7 @@ void PowerUps::CreatePowerUpOnLoad(const std::vector<engine::Ref<Slot>>& filledS
 
 void PowerUps::OnDragEnd(const std::vector<engine::Ref<Slot>>& filledSlots) {
     if (!onTheField && !IsEnoughMoney()) {
-        LevelManager::Require().GetLevelManagerLocalCanvas().screenSpaceTextPanel->CreateText(
-            kNotEnoughGold, transform(), std::nullopt, 1.0f);
+        LevelManager::Require().ShowFloatingText({kNotEnoughGold, transform().Position(), 1.0f});
         ResetDrag();
         return;
     }
@@ -121,7 +118,7 @@ void PowerUps::Place(Slot& target, const std::vector<engine::Ref<Slot>>& filledS
     slotIndex = CurrentLevel().SlotCreator().GetIndexBySlot(&target);
     if (HapticManager* haptics = HapticManager::Instance()) haptics->HapticFeedback(HapticType::Light);
     Board().DeleteFromReadyToPlaceList(*this, currentLevel);
-    if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->OnUpgradePlaced.Raise();
+    if (TutorialEvents* tutorials = TutorialEvents::Instance()) tutorials->OnUpgradePlaced.Raise();
     PlayMergedSound();
 }
 
@@ -132,7 +129,7 @@ void PowerUps::MergeInto(PowerUps& onCell) {
     scene().Destroy(gameObject());
     board.RemovePlacedList(*this);
     onCell.Merge();
-    if (TutorialManager* tutorials = TutorialManager::Instance()) {
+    if (TutorialEvents* tutorials = TutorialEvents::Instance()) {
         tutorials->OnUpgradeMerged.Raise();
         tutorials->OnUpgradePlaced.Raise();
     }

@@ -1,7 +1,7 @@
 #include "src/game/waiters/WS_GoingForCustomer.h"
 
 #include "src/game/customers/CustomerController.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/game/waiters/Waiter.h"
 #include "src/game/waiters/WaiterPriceText.h"
 

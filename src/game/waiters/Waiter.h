@@ -32,7 +32,7 @@
 #include "engine/render/Animator.h"
 #include "src/core/StateList.h"
 #include "src/game/customers/Customer.h"
-#include "src/game/customers/RecipesSO.h"
+#include "src/game/orders/RecipesSO.h"
 #include "src/game/waiters/WaitersStateBaseSO.h"
 
 namespace Brimvale {

@@ -93,5 +93,41 @@ TEST(Event, CopiesCarryNoListeners) {
     EXPECT_EQ(copy.ListenerCount(), 0u);
 }
 
+// The owner of an OwnedEvent: the only code that raises it.
+class Door {
+public:
+    OwnedEvent<Door, int> OnOpened;
+    void Open(int width) { OnOpened.Raise(width); }
+};
+
+template <class E>
+concept RaisableFromOutside = requires(const E& event) {
+    event.Raise(1);
+};
+
+TEST(OwnedEvent, OnlyItsOwnerRaisesItWhileAnyoneListensAndLeaves) {
+    static_assert(RaisableFromOutside<Event<int>>);
+    static_assert(!RaisableFromOutside<OwnedEvent<Door, int>>, "a listener cannot raise what it hears");
+
+    Door door;
+    Listener listener;
+    door.OnOpened.Add(&listener, &Listener::OnValue);
+    std::vector<int> lambda;
+    ScopedConnection scoped = door.OnOpened.Add([&](int width) { lambda.push_back(width); });
+    door.Open(3);
+    door.OnOpened.Remove(&listener, &Listener::OnValue);
+    scoped.Disconnect();
+    door.Open(4);
+    EXPECT_EQ(listener.seen, (std::vector<int>{3}));
+    EXPECT_EQ(lambda, (std::vector<int>{3}));
+    EXPECT_EQ(door.OnOpened.ListenerCount(), 0u);
+
+    // Like an Event, a copied owner starts without its original's listeners.
+    door.OnOpened.Add(&listener, &Listener::OnValue);
+    Door copy = door;
+    copy.Open(5);
+    EXPECT_EQ(listener.seen, (std::vector<int>{3}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "src/boot/Loader.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 #include "src/services/SoundManager.h"
 #include "tests/common/BootedGame.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/ui/HudDump.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
 #include "tests/src/ui/HudWorld.h"

@@ -2,7 +2,7 @@
 // as long as the panel is shown.
 #include <gtest/gtest.h>
 
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/ui/InGamePanelLocal.h"
 #include "tests/src/ui/HudWorld.h"
 
@@ -104,7 +104,8 @@ TEST_F(InGamePanel, ListenersAreHeldOnlyWhileShownAndNeverTwice) {
     // Nothing reaches a hidden panel.
     Panel().remainGoldText->SetText("untouched");
     Current().GoldEarnedFromTip(5.0f);
-    Combo().OnComboStateChanged.Raise(true);
+    Combo().IncreaseComboCount();
+    Combo().IncreaseComboCount();  // the second payment of a combo raises OnComboStateChanged(true)
     EXPECT_EQ(Panel().remainGoldText->GetText(), "untouched");
     EXPECT_FALSE(Shown(*Panel().comboBar));
 }

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/services/ButtonClick.h"
 #include "src/ui/LevelCompletedLocal.h"
 #include "tests/src/ui/HudWorld.h"

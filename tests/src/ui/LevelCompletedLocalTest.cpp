@@ -1,7 +1,7 @@
 // The level-completed panel on the real level canvas: reward, gift cycle and buttons.
 #include <gtest/gtest.h>
 
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/ui/LevelCompletedLocal.h"
 #include "tests/src/ui/HudWorld.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/math/NumberFormat.h"
 #include "src/game/customers/CustomerController.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/ui/LevelFailedLocal.h"
 #include "tests/common/ParamNames.h"
 #include "tests/src/ui/HudWorld.h"

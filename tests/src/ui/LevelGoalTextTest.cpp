@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/ui/LevelGoalText.h"
 #include "tests/src/ui/HudWorld.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/PlayerPrefs.h"
-#include "src/game/flow/Level.h"
 #include "src/game/flow/LevelResultLog.h"
+#include "src/game/level/Level.h"
 #include "src/ui/SaveFailureNotice.h"
 #include "tests/common/ExpectedLog.h"
 #include "tests/common/FullDisk.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/store/PlayerPrefs.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/services/SoundManager.h"
 #include "src/ui/ButtonFeedback.h"
 #include "src/ui/SettingsPopup.h"

@@ -10,7 +10,7 @@
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentTypes.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/game/upgrades/PowerUps.h"
 #include "src/ui/UiTypes.h"
 #include "src/ui/UpgradePanelLocal.h"
@@ -43,7 +43,13 @@ struct UpgradePanel : HudWorld {
     // The saved gold changes and the level manager says so, as every payment does.
     void GoldBecomes(float gold) {
         SaveLoadManager::SetMoney(gold);
-        Manager().OnGoldEarned.Raise();
+        Manager().MoneyAmountChanged(0.0f);
+    }
+    // The board's second offer (the phase start made the free first one) for `now` gold, then
+    // the board says so; the offer after it costs `next`.
+    void Reroll(float now, float next) {
+        Board().powerUpCreateCosts = {0.0f, now, next};
+        Board().CreatePowerUps();
     }
 
     struct Listeners {
@@ -69,7 +75,7 @@ TEST_F(UpgradePanel, GoldShowsAsAWholeNumber) {
     }
     SaveLoadManager::SetMoney(40.0f);  // a change that raises nothing shows at the next refresh
     EXPECT_EQ(Panel().upgradeMoneyText->GetText(), "1234");
-    Manager().OnPowerUpStateChanged.Raise();
+    Reroll(0.0f, 0.0f);
     EXPECT_EQ(Panel().upgradeMoneyText->GetText(), "40");
 }
 
@@ -95,8 +101,7 @@ TEST_F(UpgradePanel, CreateButtonShowsThePriceInTheColourOfWhetherTheGoldCoversI
 
 TEST_F(UpgradePanel, PriceIsTheBoardsNextCreationCostInGeneralFormat) {
     OpenBoard(30.0f);
-    Board().powerUpCreateCosts = {0.0f, 12.5f, 100.0f};
-    Manager().OnPowerUpStateChanged.Raise();
+    Reroll(0.0f, 12.5f);
     EXPECT_EQ(Panel().rerollMoneyButtonText->GetText(), "12.5");
     EXPECT_EQ(Panel().rerollMoneyButtonText->GetColor(), Panel().enoughMoneyColor);
 }
@@ -159,8 +164,7 @@ TEST_F(UpgradePanel, EachNewBoardLevelIsFollowedByAFreshSubscription) {
     world.Step();  // the first attempt is gone at the end of the frame
     EXPECT_TRUE(first.IsEmpty());
     EXPECT_EQ(Count(), shown);
-    Board().powerUpCreateCosts = {7.0f};
-    Manager().OnPowerUpStateChanged.Raise();
+    Reroll(0.0f, 7.0f);
     EXPECT_EQ(Panel().rerollMoneyButtonText->GetText(), "7") << "the new attempt's board is asked";
 }
 

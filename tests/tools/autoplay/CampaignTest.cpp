@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "src/core/SaveLoadManager.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/upgrades/PowerUpController.h"
 #include "tests/common/GameWorld.h"
 #include "tools/autoplay/AutoPlayer.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "src/core/SaveLoadManager.h"
-#include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
+#include "src/game/level/LevelManager.h"
 #include "tests/common/GameWorld.h"
 #include "tests/common/TutorialsSeen.h"
 #include "tools/autoplay/AutoPlayer.h"

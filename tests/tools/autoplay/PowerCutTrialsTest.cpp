@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/store/PlayerPrefs.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
 #include "tests/common/ExecutableRun.h"
 #include "tests/common/ExpectedLog.h"

@@ -12,13 +12,13 @@
 #include "engine/core/Scene.h"
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/Customer.h"
-#include "src/game/customers/ProductOrder.h"
-#include "src/game/customers/RecipesSO.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
+#include "src/game/orders/ProductMachineOptions.h"
+#include "src/game/orders/ProductOrder.h"
+#include "src/game/orders/RecipesSO.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "src/game/production/MiniTimer.h"
 #include "src/game/production/ProductMachine.h"
-#include "src/game/production/ProductMachineOptions.h"
 
 namespace testing_support {
 

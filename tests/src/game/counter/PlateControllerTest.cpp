@@ -20,20 +20,20 @@ struct PlateControllerTest : ::testing::Test {
 
 TEST_F(PlateControllerTest, AProductGoesToTheFirstFreeAcceptingPlateWhichTurnsBusy) {
     k.SetSlots({Type::Pancake, Type::CoffeeMachine, Type::CoffeeMachine});
-    TreskSlot* first = counter.TryAddIngredientToSelectedPlate(k.coffeeMachine);
+    TreskSlot* first = counter.TryAddIngredientToSelectedPlate(k.coffeeMachine.Options());
     ASSERT_EQ(first, &k.Slot(1)) << "the pancake plate refuses coffee";
     EXPECT_TRUE(first->isBusy);
     EXPECT_EQ(first->plate.ingredients, Ings({&k.coffee}));
-    EXPECT_EQ(counter.TryAddIngredientToSelectedPlate(k.coffeeMachine), &k.Slot(2))
+    EXPECT_EQ(counter.TryAddIngredientToSelectedPlate(k.coffeeMachine.Options()), &k.Slot(2))
         << "a busy slot is skipped";
-    EXPECT_EQ(counter.TryAddIngredientToSelectedPlate(k.coffeeMachine), nullptr);
+    EXPECT_EQ(counter.TryAddIngredientToSelectedPlate(k.coffeeMachine.Options()), nullptr);
     EXPECT_EQ(k.PlateOf(1).ingredients.size(), 1u) << "a refused product changes no plate";
 }
 
 TEST_F(PlateControllerTest, ASlotAWaiterIsComingForIsSkipped) {
     k.SetSlots({Type::CoffeeMachine, Type::CoffeeMachine});
     k.Slot(0).isWaiterComing = true;
-    EXPECT_EQ(counter.TryAddIngredientToSelectedPlate(k.coffeeMachine), &k.Slot(1));
+    EXPECT_EQ(counter.TryAddIngredientToSelectedPlate(k.coffeeMachine.Options()), &k.Slot(1));
     EXPECT_TRUE(k.PlateOf(0).ingredients.empty());
     EXPECT_FALSE(k.Slot(0).isBusy);
 }
@@ -41,11 +41,11 @@ TEST_F(PlateControllerTest, ASlotAWaiterIsComingForIsSkipped) {
 TEST_F(PlateControllerTest, ASecondCoffeeGoesOnTheSamePlateOnlyForADoubleCoffeeOrder) {
     k.SetSlots({Type::CoffeeMachine});
     k.Waiting({&k.coffeeDish}, 10.0f);
-    ASSERT_NE(counter.TryAddIngredientToSelectedPlate(k.coffeeMachine), nullptr);
+    ASSERT_NE(counter.TryAddIngredientToSelectedPlate(k.coffeeMachine.Options()), nullptr);
     k.Slot(0).isBusy = false;  // landed
-    EXPECT_EQ(counter.TryAddIngredientToSelectedPlate(k.coffeeMachine), nullptr);
+    EXPECT_EQ(counter.TryAddIngredientToSelectedPlate(k.coffeeMachine.Options()), nullptr);
     k.Waiting({&k.doubleCoffee}, 10.0f);
-    EXPECT_EQ(counter.TryAddIngredientToSelectedPlate(k.coffeeMachine), &k.Slot(0));
+    EXPECT_EQ(counter.TryAddIngredientToSelectedPlate(k.coffeeMachine.Options()), &k.Slot(0));
     EXPECT_EQ(k.PlateOf(0).ingredients, Ings({&k.coffee, &k.coffee}));
 }
 
@@ -54,9 +54,9 @@ TEST_F(PlateControllerTest, OpenOrdersAreGatheredAfreshForEverySearch) {
     k.PlateOf(0).ingredients = {&k.pancake};
     Customer& guest = k.Waiting({&k.honeyPancake}, 10.0f);
     counter.RemoveCustomerOrderFromList(guest);
-    EXPECT_EQ(counter.TryAddIngredientToSelectedPlate(k.honeyMachine), nullptr) << "the guest left";
+    EXPECT_EQ(counter.TryAddIngredientToSelectedPlate(k.honeyMachine.Options()), nullptr) << "the guest left";
     counter.customers.emplace_back(guest);
-    EXPECT_EQ(counter.TryAddIngredientToSelectedPlate(k.honeyMachine), &k.Slot(0));
+    EXPECT_EQ(counter.TryAddIngredientToSelectedPlate(k.honeyMachine.Options()), &k.Slot(0));
 }
 
 TEST_F(PlateControllerTest, AFinishedPancakeNeedsAnExactOrderAndReservesOnePerPancake) {
@@ -133,7 +133,7 @@ TEST_F(PlateControllerTest, ThePlateEarlierOnTheCounterTakesTheOnlyOrderAndIsMat
 TEST_F(PlateControllerTest, AFlyingProductIsMatchedOnlyOnceItHasLanded) {
     k.SetSlots({Type::CoffeeMachine});
     Customer& guest = k.Waiting({&k.coffeeDish}, 5.0f);
-    ASSERT_NE(counter.TryAddIngredientToSelectedPlate(k.coffeeMachine), nullptr);
+    ASSERT_NE(counter.TryAddIngredientToSelectedPlate(k.coffeeMachine.Options()), nullptr);
     counter.AnyCustomerOrderCompleted();
     EXPECT_FALSE(k.PlateOf(0).matchedCustomer);
     EXPECT_EQ(k.raised, 0);

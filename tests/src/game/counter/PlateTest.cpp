@@ -118,7 +118,7 @@ TEST(Plate, SingleProductAcceptanceFollowsBindingPriorityAndOpenOrders) {
         plate.boundedMachine = c.bound;
         plate.ingredients = c.onPlate;
         std::vector<CustomerOrder> orders = MakeOrders(c.orders);
-        EXPECT_EQ(plate.CanAddIngredient(*c.machine, Pointers(orders)), c.accepted) << c.name;
+        EXPECT_EQ(plate.CanAddIngredient(c.machine->Options(), Pointers(orders)), c.accepted) << c.name;
         EXPECT_EQ(plate.ingredients, c.onPlate) << c.name << ": asking changes nothing";
     }
 }

@@ -18,8 +18,8 @@
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerController.h"
 #include "src/game/customers/CustomerWishList.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/ui/GoldEarnedText.h"
 #include "tests/common/GameWorld.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/Scene.h"
 #include "src/game/customers/CS_WaitingOrder.h"
 #include "src/game/customers/Customer.h"
-#include "src/game/flow/LevelComboMechanic.h"
+#include "src/game/level/LevelComboMechanic.h"
 #include "src/game/tutorials/TutorialManager.h"
 #include "src/game/waiters/Waiter.h"
 #include "tests/src/game/customers/CustomerCafe.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "src/game/customers/CustomerTypes.h"
 #include "src/game/customers/CustomerWishList.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 #include "tests/common/ExpectedLog.h"
 
 namespace Brimvale {

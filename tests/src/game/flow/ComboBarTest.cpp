@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "src/game/flow/ComboBar.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/ui/InGamePanelLocal.h"
 #include "tests/src/ui/HudWorld.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
-#include "src/game/flow/LevelComboMechanic.h"
+#include "src/game/level/LevelComboMechanic.h"
 
 namespace Brimvale {
 namespace {

@@ -82,5 +82,16 @@ TEST(LevelContent, AToppingWithoutAPancakeMachineIsNamed) {
         << lines;
 }
 
+TEST(LevelContent, ALevelWithoutItsCounterIsNamed) {
+    // Its guests would wait for plates nobody matches: the counter hears them, nobody else.
+    const std::string lines =
+        LoadFaults([](std::string& level) { Replace(level, R"("plateController": "Counter", )", ""); });
+    EXPECT_NE(
+        lines.find("content/levels/broken.json: /objects/0/components/Level/plateController: a level needs "
+                   "its counter"),
+        std::string::npos)
+        << lines;
+}
+
 }  // namespace
 }  // namespace Brimvale

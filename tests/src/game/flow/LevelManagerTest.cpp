@@ -3,21 +3,23 @@
 
 #include <climits>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "src/core/AnalyticsRecorder.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/customers/CustomerController.h"
-#include "src/game/customers/RecipesSO.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelComboMechanic.h"
-#include "src/game/flow/LevelManager.h"
-#include "src/game/production/IngredientSO.h"
-#include "src/game/production/ProductMachineOptions.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelComboMechanic.h"
+#include "src/game/level/LevelManager.h"
+#include "src/game/orders/IngredientSO.h"
+#include "src/game/orders/ProductMachineOptions.h"
+#include "src/game/orders/RecipesSO.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/waiters/WaiterController.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
@@ -411,6 +413,18 @@ TEST_F(LevelFlow, ResetAllLevelsForgetsEverySavedKeyAndRestartsFromLevelZero) {
     DebugEntries::MaxCurrency();
     EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 100.0f + 20000.0f)
         << "10000 twice, as the console entry does";
+}
+
+TEST(FloatingTexts, OneAskedForWithNoLevelCanvasToShowItIsRefusedByName) {
+    engine::Scene scene;
+    LevelManager& manager = scene.CreateObject("Managers").AddComponent<LevelManager>();
+    try {
+        manager.ShowFloatingText({"+tip<sprite=0>3", engine::Vector3(0.0f), 1.0f});
+        FAIL() << "a text nobody shows was accepted";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "the LevelManager's object has no level canvas to show \"+tip<sprite=0>3\"");
+    }
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include "engine/input/Input.h"
 #include "src/core/SaveLoadManager.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "tests/common/GameWorld.h"
 
 namespace Brimvale {

@@ -3,9 +3,9 @@
 
 #include "engine/core/Scene.h"
 #include "src/core/SaveLoadManager.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelManager.h"
 #include "src/game/flow/StageScenery.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "tests/common/GameWorld.h"
 

@@ -1,10 +1,10 @@
-#include "src/game/production/ProductionData.h"
+#include "src/game/orders/ProductionData.h"
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
-#include "src/game/customers/CustomerOrder.h"
+#include "src/game/orders/CustomerOrder.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
 #include "tests/src/game/production/ProductionFixture.h"
 

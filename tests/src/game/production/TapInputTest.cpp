@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/GameLayers.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/game/tutorials/TutorialManager.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "tests/src/game/ServingCafe.h"

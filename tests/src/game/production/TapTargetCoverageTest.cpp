@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/game/customers/CoinTip.h"
 #include "src/game/customers/CustomerController.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/game/production/RayCastInput.h"
 #include "tests/src/game/ServingCafe.h"
 

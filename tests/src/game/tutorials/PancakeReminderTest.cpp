@@ -2,8 +2,9 @@
 // and when they are done for good.
 #include <gtest/gtest.h>
 
+#include "src/game/orders/ProductionData.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
-#include "src/game/production/ProductionData.h"
+#include "src/game/production/MachineFeedback.h"
 #include "src/game/tutorials/PancakeReminder.h"
 #include "src/game/tutorials/PancakeReminderMultiAllow.h"
 #include "tests/src/game/tutorials/TutorialWorld.h"
@@ -35,9 +36,9 @@ struct Reminders : TutorialWorld {
         return reminder.tutorialArrow->ActiveInHierarchy();
     }
     // The first pancake taken from the machine, as tap input announces it.
-    void PancakeTaken() { Tutorials().OnProductOrderClicked.Raise(M::Pancake); }
+    void PancakeTaken() { MachineFeedback::ProductOrderClicked(M::Pancake); }
     // The machine tapped, as the hub hears it (the lanes themselves are left alone).
-    void GriddleTapped() { Tutorials().OnProductMachineClick.Raise(&Machine(M::Pancake)); }
+    void GriddleTapped() { MachineFeedback::ProductMachineClick(Machine(M::Pancake)); }
     ProductionData& Lane(int index) { return *Machine(M::Pancake).GetProductionDataByIndex(index); }
     // The arrow stands under the lane it points at.
     void ExpectArrowUnder(const PancakeReminderBase& reminder, int lane) {

@@ -7,10 +7,10 @@
 
 #include "engine/core/Screen.h"
 #include "src/game/counter/PlateController.h"
+#include "src/game/orders/ProductionData.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
-#include "src/game/production/ProductionData.h"
 #include "src/game/tutorials/TT_ToppingChoiceTutorial.h"
-#include "src/game/tutorials/TutorialCensorImage.h"
+#include "src/ui/TutorialCensorImage.h"
 #include "tests/src/game/tutorials/TutorialWorld.h"
 
 namespace Brimvale::tutorial_test {

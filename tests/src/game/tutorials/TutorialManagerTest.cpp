@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "src/game/production/MachineFeedback.h"
 #include "src/game/tutorials/PancakeReminder.h"
 #include "src/game/tutorials/PancakeReminderMultiAllow.h"
 #include "tests/common/ExpectedLog.h"
@@ -21,11 +22,12 @@ TEST(TutorialManager, SecondManagerRemovesItselfAndEventsReachTheFirst) {
     engine::Ref<engine::GameObject> gone(secondObject);
     EXPECT_EQ(TutorialManager::Instance(), &first);
     int firstCalls = 0, secondCalls = 0;
-    first.OnCustomerCame.Add([&] { ++firstCalls; });
-    second.OnCustomerCame.Add([&] { ++secondCalls; });
+    first.OnGradientProduced.Add([&](ProductMachineType) { ++firstCalls; });
+    second.OnGradientProduced.Add([&](ProductMachineType) { ++secondCalls; });
     scene.Step(1.0f / 60.0f);
     EXPECT_FALSE(gone);
-    TutorialManager::Instance()->OnCustomerCame.Raise();
+    // Announced as gameplay does, through the hub's one instance.
+    MachineFeedback::GradientProduced(ProductMachineType::CoffeeMachine);
     EXPECT_EQ(firstCalls, 1);
     EXPECT_EQ(secondCalls, 0);
 }

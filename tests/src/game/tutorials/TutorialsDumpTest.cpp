@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "src/game/tutorials/TutorialTextInfo.h"
 #include "src/game/tutorials/TutorialsDump.h"
+#include "src/ui/TutorialTextInfo.h"
 #include "tests/src/game/tutorials/TutorialWorld.h"
 
 namespace Brimvale::tutorial_test {

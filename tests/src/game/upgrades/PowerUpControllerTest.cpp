@@ -15,7 +15,7 @@
 #include "engine/audio/RecordingHapticsBackend.h"
 #include "engine/render/ParticleSystem.h"
 #include "src/game/flow/FlowTypes.h"
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/upgrades/UpgradeTypes.h"

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "src/game/flow/Level.h"
+#include "src/game/level/Level.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/upgrades/LevelUpgradeIcons.h"

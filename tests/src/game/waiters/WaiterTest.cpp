@@ -16,9 +16,9 @@
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerController.h"
-#include "src/game/flow/Level.h"
-#include "src/game/flow/LevelComboMechanic.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/Level.h"
+#include "src/game/level/LevelComboMechanic.h"
+#include "src/game/level/LevelManager.h"
 #include "src/game/movement/Mover.h"
 #include "src/game/waiters/WS_ComingToPlates.h"
 #include "src/game/waiters/WS_GoingForCustomer.h"
@@ -364,9 +364,6 @@ TEST_F(Waiters, WinningFreezesAWaiterOnItsWayAndHidesPlateAndPriceUnpaid) {
     cafe.CoffeeOnPlate(0, 12.6f);
     cafe.WaitFor<WS_GoingForCustomer>(waiter);
     cafe.world.Seconds(0.3f);
-
-    LevelManager::Require().OnLevelWon.Raise(false);
-    EXPECT_TRUE(In<WS_GoingForCustomer>(waiter)) << "only a win counts";
 
     cafe.level().CheatLevelCompleted();
     const engine::Vector3 frozenAt = waiter.transform().Position();

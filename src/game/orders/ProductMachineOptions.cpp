@@ -1,4 +1,4 @@
-#include "src/game/production/ProductMachineOptions.h"
+#include "src/game/orders/ProductMachineOptions.h"
 
 #include "engine/assets/Fields.h"
 

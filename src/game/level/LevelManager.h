@@ -8,15 +8,20 @@
 //        ─(1.05 s camera flight)→ LevelPlaying;   a level that skips the board goes from
 //   UpgradeSelectPhase to LevelPlaying 0.2 s after loading. Won and failed are told by the
 //   panel showing and the level's timer being off, not by a state of their own.
+//
+// Declared below the café's agents, which reach the manager; defined with the level flow
+// (src/game/flow), which builds on them.
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Event.h"
+#include "engine/math/Math.h"
 #include "src/core/SceneSingleton.h"
-#include "src/game/customers/CustomerWaitTimeOptions.h"
+#include "src/game/orders/CustomerWaitTimeOptions.h"
 
 namespace engine {
 class Camera;
@@ -24,9 +29,11 @@ class Camera;
 
 namespace Brimvale {
 
+class CustomerController;
 class Level;
 class LevelManagerLocalCanvas;
 class LevelUpgradeIcons;
+class PowerUpController;
 
 class LevelManager : public SceneSingleton<LevelManager> {
 public:
@@ -53,6 +60,14 @@ public:
         ExtraTimeBought,  // the failed attempt plays on for kExtraTime more seconds
     };
 
+    // A text that floats over the café for a while (a payment over a guest, "+tip" over a
+    // coin, "Not enough gold" over a board piece), at the screen point of a world position.
+    struct FloatingText {
+        std::string text;
+        engine::Vector3 worldPosition{0.0f};
+        float time = 1.0f;
+    };
+
     static constexpr float kSkipBoardStartDelay = 0.2f;
     static constexpr float kCompletedPanelDelay = 3.0f;
     static constexpr float kExtraTime = 60.0f;
@@ -63,12 +78,15 @@ public:
 
     engine::Ref<engine::Camera> MainCamera;
     float playerStartMoney = 100.0f;
-    engine::Event<> OnPowerUpStateChanged;
-    engine::Event<float, engine::Transform*> OnGoldEarnedFromCustomer;
-    engine::Event<> OnGoldEarned;
-    engine::Event<> OnGameStarted;
-    engine::Event<bool> OnCustomerLeaving;
-    engine::Event<bool> OnLevelWon;
+    // The game's broadcast, each raised by the one its type names: pieces bought or placed,
+    // a guest paid (after the combo), gold changed (a tip or the saved balance), play
+    // started, a guest left its seat, the level won.
+    engine::OwnedEvent<PowerUpController> OnPowerUpStateChanged;
+    engine::OwnedEvent<Level, float, engine::Transform*> OnGoldEarnedFromCustomer;
+    engine::OwnedEvent<LevelManager> OnGoldEarned;
+    engine::OwnedEvent<LevelManager> OnGameStarted;
+    engine::OwnedEvent<CustomerController, bool> OnCustomerLeaving;
+    engine::OwnedEvent<LevelManager, bool> OnLevelWon;
     std::vector<engine::Ref<Level>> levels;
     engine::Ref<Level> currentLevel;
     engine::Ref<engine::GameObject> confettiWin;
@@ -81,6 +99,14 @@ public:
     // Listens to the level's moments, in the order they happen; only the manager raises them.
     engine::Connection OnLevelMoment(std::function<void(LevelMoment)> listener) {
         return _levelMoment.Add(std::move(listener));
+    }
+    // Asks for a floating text; the level canvas shows it. The gameplay that asks sits below
+    // the canvas, so it asks here. Throws when nothing would show it (no canvas beside the
+    // manager): a text asked for is never dropped silently.
+    void ShowFloatingText(FloatingText request);
+    // How the level canvas answers, from its Awake on.
+    engine::Connection OnFloatingText(std::function<void(const FloatingText&)> answer) {
+        return _floatingText.Add(std::move(answer));
     }
     // The look of each power-up type on a board piece, beside the manager.
     LevelUpgradeIcons& GetLevelUpgradeIcons();
@@ -109,10 +135,15 @@ public:
     void Validate(engine::ValidationContext& context) const;
 
 private:
+    // A tip changes the gold the panels show as the manager's own changes do.
+    friend class Level;
+    void RaiseGoldEarned() { OnGoldEarned.Raise(); }
+
     // Whether the canvas sits beside the manager; defined with the canvas, as its getter is.
     bool HasLevelCanvas() const;
 
     engine::Event<LevelMoment> _levelMoment;
+    engine::Event<const FloatingText&> _floatingText;
     // The delayed start of a level without the board, stopped when another level is loaded first
     // (two restarts in one frame), so that no level is started twice or after it is gone.
     engine::RoutineHandle _delayedStart;

@@ -1,11 +1,11 @@
-#include "src/game/customers/ProductOrder.h"
+#include "src/game/orders/ProductOrder.h"
 
 #include <stdexcept>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/GameObject.h"
-#include "src/game/production/MiniShakeAnim.h"
+#include "src/game/orders/MiniShakeAnim.h"
 
 namespace Brimvale {
 

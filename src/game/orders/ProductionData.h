@@ -8,12 +8,15 @@
 // Cycle: idle → producing (EnableProduction) → finished, product in the slot
 // (DisableProduction) → sent to a plate (OnSentToPlate) → producing again on a later tap.
 // Lanes are made once when the multi-lane state is entered and live as long as that state.
+//
+// Declared beside the order data because the counter, below the machines, keeps the lanes
+// and asks them; the lane's code lives with the machines (src/game/production).
 
 #include <span>
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "src/game/production/IngredientSO.h"
+#include "src/game/orders/IngredientSO.h"
 
 namespace Brimvale {
 

@@ -1,4 +1,4 @@
-#include "src/game/production/IngredientSO.h"
+#include "src/game/orders/IngredientSO.h"
 
 #include "engine/assets/Fields.h"
 

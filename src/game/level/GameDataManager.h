@@ -3,7 +3,8 @@
 // copy at set-up, and the templates of small objects that several parts of the game create
 // (tip coins, lock pictures, merge effects, flying coins, lane dials), and every power-up
 // definition of the board. The first registry of a scene is the one; a second removes
-// itself.
+// itself. Declared below the machines and the board that read it; defined with the level
+// flow (src/game/flow).
 
 #include <vector>
 
@@ -11,11 +12,13 @@
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "src/game/production/MachineStateBaseSO.h"
-#include "src/game/production/MiniTimer.h"
-#include "src/game/upgrades/PowerUpSO.h"
 
 namespace Brimvale {
+
+// The registry only holds these; the files that use one include its header.
+class MachineStateBaseSO;
+class MiniTimer;
+class PowerUpSO;
 
 class GameDataManager : public engine::Component {
 public:

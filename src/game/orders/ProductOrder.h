@@ -11,8 +11,8 @@
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "src/game/customers/CustomerOrder.h"
 #include "src/game/movement/Mover.h"
+#include "src/game/orders/CustomerOrder.h"
 
 namespace Brimvale {
 

@@ -1,4 +1,4 @@
-#include "src/game/customers/RecipesSO.h"
+#include "src/game/orders/RecipesSO.h"
 
 #include <algorithm>
 

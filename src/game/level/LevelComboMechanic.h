@@ -19,7 +19,7 @@ public:
 
     // True when a payment reaches step 1 or more; false when one starts a new combo at
     // step 0, and when the combo lapses.
-    engine::Event<bool> OnComboStateChanged;
+    engine::OwnedEvent<LevelComboMechanic, bool> OnComboStateChanged;
 
     float comboTime = 50.0f;
     std::vector<float> comboMultipliers;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "src/game/customers/RecipesSO.h"
+#include "src/game/orders/RecipesSO.h"
 
 namespace Brimvale {
 namespace {

@@ -1,4 +1,4 @@
-#include "src/game/tutorials/TutorialTextInfo.h"
+#include "src/ui/TutorialTextInfo.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"

@@ -6,12 +6,15 @@
 //
 // Crediting is once per end: gold already credited is never credited again, so a failed
 // level given extra time pays at its second end only what was earned since the first.
+//
+// Declared below the café's agents, which reach their level; defined with the level flow
+// (src/game/flow), which builds on them.
 
 #include <vector>
 
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
-#include "src/game/flow/LevelOptions.h"
+#include "src/game/level/LevelOptions.h"
 
 namespace Brimvale {
 
@@ -55,6 +58,9 @@ public:
     void AddMoneyToPlayer();
     void CheatLevelCompleted();
 
+    // The ingredient of every machine of the level (hidden ones too) that has its options, in
+    // the order the machines come; what the guests' orders are checked against.
+    std::vector<const IngredientSO*> MachineIngredients() const;
     // Null (with an error logged) when no option of this level makes the ingredient.
     const ProductMachineOptions* GetProductMachineByType(const IngredientSO* ingredientSo) const;
     // Designer tool: logs the gold a level's guests could bring at three upgrade strengths.

@@ -1,4 +1,4 @@
-#include "src/game/production/MiniShakeAnim.h"
+#include "src/game/orders/MiniShakeAnim.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The shared mask, pointer and text box on the level canvas, timed frame by frame at 60 Hz.
 #include <gtest/gtest.h>
 
-#include "src/game/tutorials/TutorialCensorImage.h"
-#include "src/game/tutorials/TutorialImageMoving.h"
-#include "src/game/tutorials/TutorialTextInfo.h"
+#include "src/ui/TutorialCensorImage.h"
+#include "src/ui/TutorialImageMoving.h"
+#include "src/ui/TutorialTextInfo.h"
 #include "tests/src/game/tutorials/TutorialWorld.h"
 
 namespace Brimvale::tutorial_test {

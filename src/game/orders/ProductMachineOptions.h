@@ -7,8 +7,8 @@
 #include "engine/assets/EnumName.h"
 #include "engine/assets/FieldsFwd.h"
 #include "src/core/ProductMachineType.h"
-#include "src/game/customers/ProductOrder.h"
-#include "src/game/production/IngredientSO.h"
+#include "src/game/orders/IngredientSO.h"
+#include "src/game/orders/ProductOrder.h"
 
 namespace Brimvale {
 

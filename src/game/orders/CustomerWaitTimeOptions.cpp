@@ -1,4 +1,4 @@
-#include "src/game/customers/CustomerWaitTimeOptions.h"
+#include "src/game/orders/CustomerWaitTimeOptions.h"
 
 #include "engine/assets/Fields.h"
 

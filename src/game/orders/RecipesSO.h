@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/assets/FieldsFwd.h"
-#include "src/game/production/IngredientSO.h"
+#include "src/game/orders/IngredientSO.h"
 
 namespace Brimvale {
 

@@ -5,10 +5,10 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/core/Scene.h"
-#include "src/game/customers/CustomerTypes.h"
-#include "src/game/customers/ProductOrder.h"
 #include "src/game/movement/MovementTypes.h"
-#include "src/game/production/MiniShakeAnim.h"
+#include "src/game/orders/MiniShakeAnim.h"
+#include "src/game/orders/OrderTypes.h"
+#include "src/game/orders/ProductOrder.h"
 
 namespace Brimvale {
 namespace {
@@ -56,8 +56,7 @@ TEST_F(ProductOrderTest, FindsItsMoverAndShakeOnceAndNamesWhatIsMissing) {
 
 engine::LoadReport LoadProducts(engine::AssetDatabase& db, const char* json) {
     RegisterMovementTypes(db);
-    RegisterCustomerTypes(db);
-    db.componentTypes().Register<MiniShakeAnim>("MiniShakeAnim");
+    RegisterOrderTypes(db);
     return db.Load({{"products.json", json}});
 }
 

@@ -1,9 +1,9 @@
-#include "src/game/tutorials/TutorialCensorImage.h"
+#include "src/ui/TutorialCensorImage.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "src/game/flow/LevelManager.h"
+#include "src/game/level/LevelManager.h"
 #include "src/ui/UiValidation.h"
 
 namespace Brimvale {

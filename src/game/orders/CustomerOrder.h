@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "engine/assets/EnumName.h"
-#include "src/game/customers/RecipesSO.h"
+#include "src/game/orders/RecipesSO.h"
 
 namespace Brimvale {
 

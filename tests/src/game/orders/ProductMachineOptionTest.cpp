@@ -1,8 +1,8 @@
-#include "src/game/production/ProductMachineOption.h"
+#include "src/game/orders/ProductMachineOption.h"
 
 #include <gtest/gtest.h>
 
-#include "src/game/production/ProductMachineOptions.h"
+#include "src/game/orders/ProductMachineOptions.h"
 
 namespace Brimvale {
 namespace {

@@ -1,7 +1,7 @@
-#include "src/game/production/ProductMachineOption.h"
+#include "src/game/orders/ProductMachineOption.h"
 
 #include "engine/assets/Fields.h"
-#include "src/game/production/ProductMachineOptions.h"
+#include "src/game/orders/ProductMachineOptions.h"
 
 namespace Brimvale {
 
