@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/store/PlayerPrefs.h"
-#include "src/game/level/LevelManager.h"
 #include "src/game/flow/LevelResultLog.h"
+#include "src/game/level/LevelManager.h"
 #include "tests/common/ExecutableRun.h"
 #include "tests/common/ExpectedLog.h"
 #include "tests/common/GameWorld.h"

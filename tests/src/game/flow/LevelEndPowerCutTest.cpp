@@ -11,9 +11,9 @@
 
 #include "engine/store/PersistentStore.h"
 #include "src/core/SaveLoadManager.h"
+#include "src/game/flow/LevelResultLog.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
-#include "src/game/flow/LevelResultLog.h"
 #include "tests/common/ExpectedLog.h"
 #include "tests/common/GameWorld.h"
 #include "tests/common/PowerCut.h"
