@@ -397,11 +397,16 @@ TEST_F(PersistentStoreTest, AFullDiskAtStartIsSaidAndLeavesNoStrayFiles) {
 
     testing_support::FullDisk disk;
     disk.Fill();
-    for (const fs::path& folder : {_dir / "new" / "save", existing}) {
-        SCOPED_TRACE(folder.string());
-        EXPECT_THAT(ThrownMessage([&] { PersistentStore::Open(folder); }), HasSubstr("the disk is full"));
-    }
+    EXPECT_THAT(ThrownMessage([&] { PersistentStore::Open(_dir / "new" / "save"); }),
+                HasSubstr("the disk is full"));
     EXPECT_FALSE(fs::exists(_dir / "new"));
+    // Opening a save needs a write only where SQLite keeps its log's index in a file (not in a
+    // browser's build): it fails there, saying so, and opens as it was elsewhere.
+    try {
+        EXPECT_EQ(PersistentStore::Open(existing)->GetFloat("MoneySave"), 1510.5f);
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("the disk is full"));
+    }
     EXPECT_EQ(listing(existing), before);
     EXPECT_EQ(ReadBytes(existing / "prefs.sqlite"), bytes);
     disk.Free();
