@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "engine/app/Application.h"
 #include "engine/app/InputRecording.h"
+#include "engine/app/ProcessExit.h"
 #include "engine/app/StateDump.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
@@ -82,6 +83,15 @@ public:
 
     const engine::AssetDatabase& content() const { return _content; }
     engine::PersistentStore* store() const { return _store.get(); }
+
+    // The save and the analytics log closed, in the reverse of their opening, once nothing
+    // plays any more: what the process must leave on disk.
+    void Close() {
+        _analyticsBinding.reset();
+        _analytics.reset();
+        _saveBinding.reset();
+        _store.reset();
+    }
 
     // initialiseConsole runs when the configuration switches the development console on.
     void Load(const std::function<void()>& initialiseConsole) {
@@ -237,6 +247,12 @@ int Run(const Brimvale::CommandLine& flags) {
     // The store tried once more as the game quit; what still failed is lost and must be said.
     if (const engine::PersistentStore* store = data.store(); store && !store->WriteFailure().empty())
         failed("progress could not be saved: " + store->WriteFailure());
+    // Once the save is closed, the scene, the content, the window and the sound device go
+    // with the process.
+    if constexpr (engine::kExitSkipsTeardown) {
+        data.Close();
+        engine::ExitWithoutTeardown(exitCode);
+    }
     return exitCode;
 }
 

@@ -1,44 +1,56 @@
 // The built-in player through the whole executable: a new save played headless through the
-// three starter levels, several minutes of game time, timed on the wall clock from process
-// start to exit. Reported as game seconds per wall second, with start-up included (the
-// whole run) and excluded (less the median time of a run of one frame, measured alongside).
+// first 3 levels and through 30 (the campaign, then its board levels again), timed on the
+// wall clock from process start to exit. Reported as game seconds per wall second with
+// start-up included (the whole run) and excluded: less the median of like-for-like starts,
+// the same flags on a new save run only to the café's first frames (content read, save
+// opened), measured alongside.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "bench/GameStart.h"
 #include "bench/ProcessRun.h"
 
 namespace {
 
 constexpr double kStepsPerSecond = 60.0;
+constexpr int kStartRuns = 5;
 
-// Start-up, one frame and exit, headless: what a run costs besides its game time.
-double HeadlessStartSeconds(const bench::ScratchDir& save) {
+std::vector<std::string> AutoplayFlags(const bench::ScratchDir& save) {
+    return {"--headless", "--autoplay", "--save-dir", save.Path()};
+}
+
+// What a run costs besides its game time: the same start, stopped at the café.
+double LikeForLikeStartSeconds(const bench::ScratchDir& save) {
     std::vector<double> runs;
-    for (int i = 0; i < 5; ++i) {
-        save.Clear();
-        runs.push_back(
-            bench::Run({{"--headless", "--seconds", "0.016", "--save-dir", save.Path()}}).wallSeconds);
+    for (int i = 0; i < kStartRuns; ++i) {
+        bench::PrepareSave(save, true);
+        std::vector<std::string> args = AutoplayFlags(save);
+        args.insert(args.end(), {"--seconds", bench::kToCafeSeconds});
+        runs.push_back(bench::Run({args}).wallSeconds);
     }
     return bench::Median(runs);
 }
 
-void BM_AutoplayThreeStarterLevels(benchmark::State& state) {
+// Arg: the number of levels played.
+void BM_AutoplayLevels(benchmark::State& state) {
+    const std::string levels = std::to_string(state.range(0));
     const bench::ScratchDir save("autoplay");
     const bench::ScratchDir dump("autoplay-dump");
     const std::string dumpFile = dump.Path() + "/state.json";
-    const double startup = HeadlessStartSeconds(save);
+    const double startup = LikeForLikeStartSeconds(save);
     int won = 0;
     double gameSeconds = 0.0;
     std::vector<double> walls;
     for (auto _ : state) {
-        save.Clear();
-        const bench::RunResult run =
-            bench::Run({{"--headless", "--autoplay", "--levels", "3", "--seconds", "1200", "--save-dir",
-                         save.Path(), "--dump-state", dumpFile}});
+        bench::PrepareSave(save, true);
+        std::vector<std::string> args = AutoplayFlags(save);
+        args.insert(args.end(), {"--levels", levels, "--seconds", "100000", "--dump-state", dumpFile});
+        const bench::RunResult run = bench::Run({args});
         state.SetIterationTime(run.wallSeconds);
         if (run.exitCode != 0) {
             state.SkipWithError(("the game failed: " + run.output).c_str());
@@ -60,6 +72,6 @@ void BM_AutoplayThreeStarterLevels(benchmark::State& state) {
     state.counters["x_realtime_with_startup"] = gameSeconds / wall;
     state.counters["x_realtime_without_startup"] = gameSeconds / std::max(wall - startup, 1e-6);
 }
-BENCHMARK(BM_AutoplayThreeStarterLevels)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_AutoplayLevels)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Cost of drawing a frame with the GL renderer at the phone's 1080×1920 on the software
-// renderer (the offscreen driver): an empty clear-and-present frame against a busy café
-// (200 lit shapes, most of them boxes, 30 sprites, a HUD of 10 labels on panels), median frame time side by
-// side, and the time from nothing to the first drawn frame.
+// renderer (the offscreen driver): an empty café frame (a camera over nothing: the clear,
+// the frame's picture and its copy into the window) against a busy café (200 lit shapes, most
+// of them boxes, 30 sprites, a HUD of 10 labels on panels), median frame time side by side,
+// and the time from nothing to the first drawn frame.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -37,7 +38,8 @@ std::unique_ptr<engine::SdlPlatform> OpenPhoneSizedWindow(std::string& error) {
     return engine::SdlPlatform::Create(options, error);
 }
 
-void BuildBusyCafe(engine::Scene& scene, std::vector<engine::Text*>& labels) {
+// The café's camera, looking down at the counter.
+void AddCamera(engine::Scene& scene) {
     using namespace engine;
     GameObject& eye = scene.CreateObject("Camera");
     eye.SetTag(Camera::kMainCameraTag);
@@ -45,6 +47,11 @@ void BuildBusyCafe(engine::Scene& scene, std::vector<engine::Text*>& labels) {
     camera.backgroundColor = FromHex(0xF3E3CCFF);
     eye.transform().SetPosition({0.0f, 14.0f, -11.0f});
     eye.transform().LookAt({0.0f, 0.0f, 1.0f});
+}
+
+void BuildBusyCafe(engine::Scene& scene, std::vector<engine::Text*>& labels) {
+    using namespace engine;
+    AddCamera(scene);
     auto& floor = scene.CreateObject("Floor").AddComponent<MeshRenderer>();
     floor.shape = PrimitiveShape::Plane;
     floor.size = {14.0f, 1.0f, 22.0f};
@@ -156,6 +163,7 @@ void BM_EmptyFrame(benchmark::State& state) {
         return;
     }
     engine::Scene scene;
+    AddCamera(scene);
     RunFrames(state, *platform, scene, {});
 }
 BENCHMARK(BM_EmptyFrame)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,11 @@
-// Start-up of the whole executable as a player starts it: to the first frame drawn in a
-// window (the offscreen driver, and the X display in DISPLAY when there is one, such as
-// Xvfb's) and, headless, to the end of a run of one frame. Each with the save a returning
-// player has and with none at all (a first start creates it: a few disk syncs, which cost
-// what the disk makes them cost). Peak memory of the process alongside. Medians of runs.
+// Start-up and quit of the whole executable as a player starts it, each with a returning
+// player's save (a won level, really saved) and with none at all (a first start creates it:
+// a few disk syncs, which cost what the disk makes them cost). Medians of runs; peak memory
+// of the process alongside.
+//   headless: start to the café's first frames, with the content read and the save opened;
+//   window (SDL's offscreen driver, and the X display in DISPLAY when there is one, such as
+//   Xvfb's): start to the boot screen's first frame on screen, start to the café's first
+//   frame on screen, and quit, from the last frame on screen to the process's end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,50 +13,44 @@
 #include <string>
 #include <vector>
 
+#include "bench/GameStart.h"
 #include "bench/ProcessRun.h"
 
 namespace {
 
 constexpr int kRuns = 10;
-const std::vector<std::string> kOneFrame{"--seconds", "0.016"};
 
-void Report(benchmark::State& state, const std::vector<double>& walls, double peakRss) {
-    state.counters["whole_run_ms"] = bench::Median(walls) * 1000.0;
-    state.counters["peak_rss_mb"] = peakRss;
-}
-
-// A save as a returning player has it, or none when `fresh`.
-void PrepareSave(const bench::ScratchDir& save, bool fresh) {
-    save.Clear();
-    if (!fresh) bench::Run({{"--headless", "--seconds", "0.016", "--save-dir", save.Path()}});
-}
-
-const char* SaveLabel(bool fresh) {
-    return fresh ? "new save" : "saved game";
+bool CafeFrameChecked(benchmark::State& state) {
+    static const std::string problem = bench::CheckCafeFirstFrame();
+    if (!problem.empty()) state.SkipWithError(problem.c_str());
+    return problem.empty();
 }
 
 // Arg: 1 for a first start (no save yet), 0 for a returning player's.
 void BM_HeadlessStart(benchmark::State& state) {
+    if (!CafeFrameChecked(state)) return;
     const bool fresh = state.range(0) == 1;
-    state.SetLabel(SaveLabel(fresh));
+    state.SetLabel(bench::SaveLabel(fresh));
     const bench::ScratchDir save("headless-start");
     std::vector<double> walls;
+    std::vector<double> cpus;
     double peak = 0.0;
     for (auto _ : state) {
-        PrepareSave(save, fresh);
-        bench::RunRequest request{{"--headless", "--save-dir", save.Path()}};
-        request.arguments.insert(request.arguments.end(), kOneFrame.begin(), kOneFrame.end());
-        const bench::RunResult run = bench::Run(request);
+        bench::PrepareSave(save, fresh);
+        const bench::RunResult run =
+            bench::Run({{"--headless", "--seconds", bench::kToCafeSeconds, "--save-dir", save.Path()}});
         if (run.exitCode != 0) {
             state.SkipWithError("the game failed to start headless");
             return;
         }
         state.SetIterationTime(run.wallSeconds);
         walls.push_back(run.wallSeconds);
+        cpus.push_back(run.cpuSeconds);
         peak = std::max(peak, run.peakRssMb);
     }
     state.counters["median_ms"] = bench::Median(walls) * 1000.0;
-    Report(state, walls, peak);
+    state.counters["cpu_ms"] = bench::Median(cpus) * 1000.0;
+    state.counters["peak_rss_mb"] = peak;
 }
 BENCHMARK(BM_HeadlessStart)
     ->Arg(0)
@@ -63,7 +60,8 @@ BENCHMARK(BM_HeadlessStart)
     ->Unit(benchmark::kMillisecond);
 
 // Args: the driver (0 SDL's offscreen driver, 1 the X display in DISPLAY, skipped without
-// one) and the save (1 for a first start).
+// one) and the save (1 for a first start). Frames are stepped by exactly 1/60 s, so the
+// café's first frame is always the same swap.
 void BM_WindowFirstFrame(benchmark::State& state) {
     const bool x11 = state.range(0) == 1;
     const bool fresh = state.range(1) == 1;
@@ -71,60 +69,44 @@ void BM_WindowFirstFrame(benchmark::State& state) {
         state.SkipWithError("no DISPLAY: run under xvfb-run for the X11 figure");
         return;
     }
-    state.SetLabel(std::string(x11 ? "x11, " : "offscreen, ") + SaveLabel(fresh));
+    if (!CafeFrameChecked(state)) return;
+    state.SetLabel(std::string(x11 ? "x11, " : "offscreen, ") + bench::SaveLabel(fresh));
     const bench::ScratchDir save("window-start");
-    std::vector<double> firsts;
-    std::vector<double> games;
+    std::vector<double> boots;
+    std::vector<double> cafes;
+    std::vector<double> quits;
     std::vector<double> walls;
     double peak = 0.0;
     for (auto _ : state) {
-        PrepareSave(save, fresh);
-        bench::RunRequest request{{"--save-dir", save.Path()}, {{"SDL_AUDIODRIVER", "dummy"}}, true};
+        bench::PrepareSave(save, fresh);
+        bench::RunRequest request{
+            {"--fixed-step", "--seconds", bench::kToCafeSeconds, "--save-dir", save.Path()},
+            {{"SDL_AUDIODRIVER", "dummy"}},
+            true};
         if (!x11) request.environment["SDL_VIDEODRIVER"] = "offscreen";
-        request.arguments.insert(request.arguments.end(), kOneFrame.begin(), kOneFrame.end());
         const bench::RunResult run = bench::Run(request);
-        if (run.exitCode != 0 || run.swapSeconds.empty()) {
-            state.SkipWithError("the game drew no frame in a window");
+        if (run.exitCode != 0 || run.swapSeconds.size() < static_cast<std::size_t>(bench::kCafeFirstFrame)) {
+            state.SkipWithError("the game did not reach the café in a window");
             return;
         }
-        // The first picture on screen, and the game's own (the last of a one-frame run).
-        state.SetIterationTime(run.swapSeconds.front());
-        firsts.push_back(run.swapSeconds.front());
-        games.push_back(run.swapSeconds.back());
+        const double cafe = run.swapSeconds[static_cast<std::size_t>(bench::kCafeFirstFrame - 1)];
+        state.SetIterationTime(cafe);
+        boots.push_back(run.swapSeconds.front());
+        cafes.push_back(cafe);
+        quits.push_back(run.wallSeconds - run.swapSeconds.back());
         walls.push_back(run.wallSeconds);
         peak = std::max(peak, run.peakRssMb);
     }
-    state.counters["first_frame_ms"] = bench::Median(firsts) * 1000.0;
-    state.counters["first_game_frame_ms"] = bench::Median(games) * 1000.0;
-    Report(state, walls, peak);
+    state.counters["first_boot_frame_ms"] = bench::Median(boots) * 1000.0;
+    state.counters["first_cafe_frame_ms"] = bench::Median(cafes) * 1000.0;
+    state.counters["quit_ms"] = bench::Median(quits) * 1000.0;
+    state.counters["whole_run_ms"] = bench::Median(walls) * 1000.0;
+    state.counters["peak_rss_mb"] = peak;
 }
 BENCHMARK(BM_WindowFirstFrame)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->UseManualTime()
     ->Iterations(kRuns)
     ->Unit(benchmark::kMillisecond);
-
-// To the café's first frame in a window: the boot screen's half-second minimum, the scene
-// change's two frames, then exit (so the figure overstates a little); the goal is 700 ms.
-void BM_WindowStartToGameScene(benchmark::State& state) {
-    const bench::ScratchDir save("window-game-scene");
-    std::vector<double> walls;
-    double peak = 0.0;
-    for (auto _ : state) {
-        save.Clear();
-        const bench::RunResult run =
-            bench::Run({{"--seconds", "0.54", "--save-dir", save.Path()},
-                        {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}}});
-        if (run.exitCode != 0) {
-            state.SkipWithError("the game failed in a window");
-            return;
-        }
-        state.SetIterationTime(run.wallSeconds);
-        walls.push_back(run.wallSeconds);
-        peak = std::max(peak, run.peakRssMb);
-    }
-    Report(state, walls, peak);
-}
-BENCHMARK(BM_WindowStartToGameScene)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

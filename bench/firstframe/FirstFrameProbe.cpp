@@ -1,7 +1,8 @@
 // A shared library preloaded into the game by the start-up benchmarks: after each of the
-// first buffer swaps it appends the monotonic clock to the file named by
-// BRIMVALE_FIRST_FRAME_FILE, so "start to first drawn frame" is read without anything in
-// the game itself. Everything else goes straight on to SDL.
+// first buffer swaps (enough for the boot screen and the café's first frames) it appends the
+// monotonic clock to the file named by BRIMVALE_FIRST_FRAME_FILE, so "start to the first
+// drawn frame" and "start to the café's first frame" are read without anything in the game
+// itself. Everything else goes straight on to SDL.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -13,7 +14,7 @@ struct SDL_Window;
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     using Swap = void (*)(SDL_Window*);
     static const Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-    constexpr int kSwapsNoted = 4;
+    constexpr int kSwapsNoted = 64;
     static int swaps = 0;
     real(window);
     if (swaps >= kSwapsNoted) return;

@@ -108,12 +108,14 @@ ReplayLoad ParseReplay(const std::string& text, const std::string& fileName) {
         if (raw.find_first_not_of(" \t\r") == std::string::npos) continue;
         const std::string where = fileName + ":" + std::to_string(lineNumber) + ": ";
         auto fail = [&](const std::string& message) { load.errors.push_back(where + message); };
-        if (const auto tooDeep = FindTooDeepNesting(raw)) {
-            fail(TooDeepMessage(*tooDeep));
+        Json parsed;
+        const JsonParseResult result = ParseJson(raw, parsed);
+        if (result.tooDeep) {
+            fail(TooDeepMessage(*result.tooDeep));
             continue;
         }
-        const auto json = nlohmann::json::parse(raw, nullptr, false);
-        if (json.is_discarded() || !json.is_object()) {
+        const Json& json = parsed;
+        if (!result.Ok() || !json.is_object()) {
             fail("not a JSON object");
             continue;
         }

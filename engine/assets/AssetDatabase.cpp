@@ -15,6 +15,7 @@
 #include "engine/assets/JsonNesting.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/ParallelFor.h"
 
 namespace engine {
 namespace {
@@ -27,24 +28,22 @@ struct ParsedFile {
 
 ParsedFile Parse(const ContentFile& file, LoadReport& report) {
     ParsedFile parsed{file.path, {}, false};
-    if (const auto tooDeep = FindTooDeepNesting(file.text)) {
-        report.Add(file.path, *tooDeep, TooDeepMessage(*tooDeep));
-        return parsed;
-    }
-    try {
-        parsed.json = Json::parse(file.text);
-        parsed.ok = true;
-    } catch (const Json::exception& e) {
+    const JsonParseResult result = ParseJson(file.text, parsed.json);
+    if (result.tooDeep) {
+        report.Add(file.path, *result.tooDeep, TooDeepMessage(*result.tooDeep));
+    } else if (!result.parseError.empty()) {
         // nlohmann's message says "parse error at line L, column C: ..." or, for a number beyond a
-        // double (1e400), "number overflow parsing '1e400'"; drop its tag, keep a token short.
-        std::string message = e.what();
+        // double, "number overflow parsing '1e400'" (placed by its pointer); drop its tag, keep a
+        // token short.
+        std::string message = result.parseError;
         if (const auto tagEnd = message.find("] ");
             message.starts_with("[json.exception") && tagEnd != std::string::npos)
             message.erase(0, tagEnd + 2);
         constexpr std::size_t kLongest = 200;
         if (message.size() > kLongest) message = message.substr(0, kLongest) + "...";
-        const bool placeless = dynamic_cast<const Json::parse_error*>(&e) == nullptr;
-        report.Add(file.path, placeless ? PointerAtFault(file.text) : "", "invalid JSON: " + message);
+        report.Add(file.path, result.parseErrorAt, "invalid JSON: " + message);
+    } else {
+        parsed.ok = true;
     }
     return parsed;
 }
@@ -125,10 +124,13 @@ LoadReport AssetDatabase::LoadDirectory(const std::filesystem::path& root) {
 }
 
 LoadReport AssetDatabase::Load(const std::vector<ContentFile>& files) {
+    // Files parse apart from each other, on a few threads; their faults join in file order.
+    std::vector<ParsedFile> parsed(files.size());
+    std::vector<LoadReport> parseReports(files.size());
+    ParallelFor(files.size(), [&](std::size_t i) { parsed[i] = Parse(files[i], parseReports[i]); });
     LoadReport report;
-    std::vector<ParsedFile> parsed;
-    parsed.reserve(files.size());
-    for (const ContentFile& file : files) parsed.push_back(Parse(file, report));
+    for (LoadReport& fileReport : parseReports)
+        for (ContentError& error : fileReport.errors) report.errors.push_back(std::move(error));
 
     TemplateLoader templates(_templates, *_componentTypes);
     std::vector<PendingAsset> pending;
@@ -155,6 +157,8 @@ LoadReport AssetDatabase::Load(const std::vector<ContentFile>& files) {
     std::stable_sort(
         report.errors.begin(), report.errors.end(),
         [&](const ContentError& a, const ContentError& b) { return order[a.file] < order[b.file]; });
+    // Nothing points into the trees any more; freeing them is a good part of their cost.
+    ParallelFor(parsed.size(), [&](std::size_t i) { parsed[i].json = nullptr; });
     return report;
 }
 

@@ -334,6 +334,36 @@ Json WriteGradient(const Gradient& gradient) {
 
 namespace engine {
 
+namespace detail {
+
+bool FieldIndex::Add(const std::string& name, std::size_t position) {
+    return _positions.emplace(name, position).second;
+}
+
+std::size_t FieldIndex::Find(std::string_view name) const {
+    const auto it = _positions.find(name);
+    return it == _positions.end() ? npos : it->second;
+}
+
+void FieldList::Add(Field field) {
+    if (!_index.Add(field.name, _fields.size()))
+        throw std::logic_error("field '" + field.name + "' is described twice");
+    _fields.push_back(std::move(field));
+}
+
+void ReadListedFields(const Json& json, void* record, const FieldList& fields, const std::type_info& type,
+                      ReadContext& context) {
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        ReadContext::Step step(context, it.key());
+        if (const Field* field = fields.Find(it.key()))
+            field->read(record, it.value(), context, *field);
+        else if (context.UnknownFieldsAreErrors())
+            UnknownField(context, type, it.key());
+    }
+}
+
+}  // namespace detail
+
 std::string Range::Fault(const std::string& written) const {
     auto text = [](double number) { return fmt::format("{}", number); };
     return std::string("must be ") +

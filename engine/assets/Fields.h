@@ -55,12 +55,16 @@
 //   std::vector<X>  an array of X
 //   records         an object of the record's own fields (any type with a Describe)
 //   Json            any JSON value, kept as it is
+//   const Json*     the JSON value itself, in the document being read: for a reader that walks
+//                   it later, while the document lives, without copying it. Written as a copy
 // Reading a record overwrites only the fields the JSON names; a vector is replaced whole.
 // Needs nlohmann_json, glm and the engine core.
 
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <span>
@@ -69,6 +73,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -135,55 +140,109 @@ struct Range {
 template <class V>
 concept RangedValue = std::is_arithmetic_v<V> && !std::is_same_v<V, bool>;
 
-template <class T>
-class Fields {
+namespace detail {
+
+// The names of one record type's fields, looked up by hash: a read looks up every key of the
+// document.
+class FieldIndex {
 public:
-    struct Field {
-        std::string name;
-        std::function<void(T&, const Json&, ReadContext&)> read;
-        std::function<Json(const T&)> write;
+    // False when the name is already taken.
+    bool Add(const std::string& name, std::size_t position);
+    // The position given for the name; npos when there is none.
+    std::size_t Find(std::string_view name) const;
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> _positions;
+};
+
+// What a field reads and writes through, kept by value in the field: a data member pointer
+// or a getter and setter pair, as bytes.
+struct FieldAccess {
+    alignas(std::max_align_t) unsigned char bytes[4 * sizeof(void*)];
+
+    template <class A>
+    static FieldAccess Of(const A& access) {
+        static_assert(sizeof(A) <= sizeof(bytes) && std::is_trivially_copyable_v<A>);
+        FieldAccess stored{};
+        std::memcpy(stored.bytes, &access, sizeof(A));
+        return stored;
+    }
+    template <class A>
+    A As() const {
+        A access;
+        std::memcpy(&access, bytes, sizeof(A));
+        return access;
+    }
+};
+
+// One described field, whatever its record's type: plain functions of the record's address,
+// so that a record type adds only the few small readers and writers of its own field types,
+// and the list, the lookup and the walk over a document's keys exist once for all records.
+struct Field {
+    std::string name;
+    void (*read)(void* record, const Json& json, ReadContext& context, const Field& field);
+    Json (*write)(const void* record, const Field& field);
+    FieldAccess access;
+    Range range;
+};
+
+class FieldList {
+public:
+    const std::vector<Field>& List() const { return _fields; }
+    const Field* Find(std::string_view name) const {
+        const std::size_t position = _index.Find(name);
+        return position == FieldIndex::npos ? nullptr : &_fields[position];
+    }
+
+protected:
+    // Throws std::logic_error for a name described twice.
+    void Add(Field field);
+
+private:
+    std::vector<Field> _fields;
+    FieldIndex _index;  // into _fields
+};
+
+// Every key of the object read into its field of `record` (of type `type`); a key the record
+// has no field for is a fault when the context says so.
+void ReadListedFields(const Json& json, void* record, const FieldList& fields, const std::type_info& type,
+                      ReadContext& context);
+
+}  // namespace detail
+
+template <class T>
+class Fields : public detail::FieldList {
+public:
+    using Field = detail::Field;
 
     // clang-format 14 lays requires-expressions and -clauses out badly.
     // clang-format off
     template <class C, class V>
         requires std::derived_from<T, C> && (!std::is_function_v<V>)
     Fields& operator()(std::string name, V C::*member) {
-        return Add(
-            std::move(name),
-            [member](T& object, const Json& json, ReadContext& context) { ReadValue(json, object.*member, context); },
-            [member](const T& object) { return WriteValue(object.*member); });
+        Add({std::move(name), &ReadMember<C, V>, &WriteMember<C, V>, detail::FieldAccess::Of(member), {}});
+        return *this;
     }
 
     template <class C, class V>
         requires std::derived_from<T, C> && (RangedValue<V> || RangedValue<typename VectorElementOf<V>::type>)
     Fields& operator()(std::string name, V C::*member, Range range) {
-        return Add(
-            std::move(name),
-            [member, range](T& object, const Json& json, ReadContext& context) {
-                V value = object.*member;
-                const std::size_t faultsBefore = context.Errors().size();
-                ReadValue(json, value, context);
-                if (context.Errors().size() != faultsBefore || !InRange(value, json, range, context)) return;
-                object.*member = std::move(value);
-            },
-            [member](const T& object) { return WriteValue(object.*member); });
+        Add({std::move(name), &ReadRangedMember<C, V>, &WriteMember<C, V>, detail::FieldAccess::Of(member), range});
+        return *this;
     }
 
     template <class CG, class G, class CS, class S>
         requires std::derived_from<T, CG> && std::derived_from<T, CS> &&
                  std::same_as<std::remove_cvref_t<G>, std::remove_cvref_t<S>>
     Fields& operator()(std::string name, G (CG::*getter)() const, void (CS::*setter)(S)) {
-        using V = std::remove_cvref_t<G>;
-        return Add(
-            std::move(name),
-            [getter, setter](T& object, const Json& json, ReadContext& context) {
-                V value = (object.*getter)();
-                const std::size_t faultsBefore = context.Errors().size();
-                ReadValue(json, value, context);
-                if (context.Errors().size() == faultsBefore) (object.*setter)(std::move(value));
-            },
-            [getter](const T& object) { return WriteValue<V>((object.*getter)()); });
+        Add({std::move(name), &ReadProperty<CG, G, CS, S>, &WriteProperty<CG, G, CS, S>,
+             detail::FieldAccess::Of(Property<CG, G, CS, S>{getter, setter}), {}});
+        return *this;
     }
     // clang-format on
 
@@ -193,17 +252,52 @@ public:
         return *this;
     }
 
-    const std::vector<Field>& List() const { return _fields; }
-    const Field* Find(std::string_view name) const {
-        for (const Field& field : _fields)
-            if (field.name == name) return &field;
-        return nullptr;
-    }
     void RunAfterRead(T& object, ReadContext& context) const {
         for (const auto& hook : _afterRead) hook(object, context);
     }
 
 private:
+    template <class CG, class G, class CS, class S>
+    struct Property {
+        G (CG::*getter)() const;
+        void (CS::*setter)(S);
+    };
+
+    template <class C, class V>
+    static void ReadMember(void* record, const Json& json, ReadContext& context, const Field& field) {
+        ReadValue(json, static_cast<T*>(record)->*field.access.template As<V C::*>(), context);
+    }
+    template <class C, class V>
+    static void ReadRangedMember(void* record, const Json& json, ReadContext& context, const Field& field) {
+        const auto member = field.access.template As<V C::*>();
+        T& object = *static_cast<T*>(record);
+        V value = object.*member;
+        const std::size_t faultsBefore = context.Errors().size();
+        ReadValue(json, value, context);
+        if (context.Errors().size() != faultsBefore || !InRange(value, json, field.range, context)) return;
+        object.*member = std::move(value);
+    }
+    template <class C, class V>
+    static Json WriteMember(const void* record, const Field& field) {
+        return WriteValue(static_cast<const T*>(record)->*field.access.template As<V C::*>());
+    }
+    template <class CG, class G, class CS, class S>
+    static void ReadProperty(void* record, const Json& json, ReadContext& context, const Field& field) {
+        using V = std::remove_cvref_t<G>;
+        const auto property = field.access.template As<Property<CG, G, CS, S>>();
+        T& object = *static_cast<T*>(record);
+        V value = (object.*property.getter)();
+        const std::size_t faultsBefore = context.Errors().size();
+        ReadValue(json, value, context);
+        if (context.Errors().size() == faultsBefore) (object.*property.setter)(std::move(value));
+    }
+    template <class CG, class G, class CS, class S>
+    static Json WriteProperty(const void* record, const Field& field) {
+        using V = std::remove_cvref_t<G>;
+        const auto property = field.access.template As<Property<CG, G, CS, S>>();
+        return WriteValue<V>((static_cast<const T*>(record)->*property.getter)());
+    }
+
     // json is what value was read from, so a fault quotes the number as the content wrote it.
     template <class V>
     static bool InRange(const V& value, const Json& json, const Range& range, ReadContext& context) {
@@ -221,26 +315,20 @@ private:
         }
     }
 
-    Fields& Add(std::string name, std::function<void(T&, const Json&, ReadContext&)> read,
-                std::function<Json(const T&)> write) {
-        if (Find(name)) throw std::logic_error("field '" + name + "' is described twice");
-        _fields.push_back(Field{std::move(name), std::move(read), std::move(write)});
-        return *this;
-    }
-
-    std::vector<Field> _fields;
     std::vector<std::function<void(T&, ReadContext&)>> _afterRead;
 };
 
-// The description of T, built on first use and never changed afterwards.
+// The description of T, built on first use and never changed afterwards. Kept for the whole
+// process and never destroyed: it is read until the last record is, and no record type then
+// needs code to take its description down.
 template <Describable T>
 const Fields<T>& FieldsOf() {
-    static const Fields<T> fields = [] {
-        Fields<T> f;
+    static const Fields<T>& fields = *[] {
+        auto* f = new Fields<T>;
         if constexpr (HasDescribe<T>)
-            T::Describe(f);
+            T::Describe(*f);
         else
-            Description<T>::Describe(f);
+            Description<T>::Describe(*f);
         return f;
     }();
     return fields;
@@ -359,13 +447,7 @@ void ReadRecord(const Json& json, T& into, ReadContext& context) {
         return;
     }
     const Fields<T>& fields = FieldsOf<T>();
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        ReadContext::Step step(context, it.key());
-        if (const auto* field = fields.Find(it.key()))
-            field->read(into, it.value(), context);
-        else if (context.UnknownFieldsAreErrors())
-            detail::UnknownField(context, typeid(T), it.key());
-    }
+    detail::ReadListedFields(json, &into, fields, typeid(T), context);
     fields.RunAfterRead(into, context);
 }
 
@@ -387,7 +469,7 @@ void ReadFields(const Json& json, T& into, ReadContext& context) {
 template <Describable T>
 Json WriteRecord(const T& value) {
     Json out = Json::object();
-    for (const auto& field : FieldsOf<T>().List()) out[field.name] = field.write(value);
+    for (const auto& field : FieldsOf<T>().List()) out[field.name] = field.write(&value, field);
     return out;
 }
 
@@ -395,6 +477,8 @@ template <class V>
 void ReadValue(const Json& json, V& into, ReadContext& context) {
     if constexpr (std::is_same_v<V, Json>) {
         into = json;
+    } else if constexpr (std::is_same_v<V, const Json*>) {
+        into = &json;
     } else if constexpr (std::is_same_v<V, bool>) {
         detail::ReadBool(json, into, context);
     } else if constexpr (std::is_enum_v<V>) {
@@ -475,6 +559,8 @@ template <class V>
 Json WriteValue(const V& value) {
     if constexpr (std::is_same_v<V, Json>) {
         return value;
+    } else if constexpr (std::is_same_v<V, const Json*>) {
+        return value ? *value : Json(nullptr);
     } else if constexpr (std::is_enum_v<V>) {
         return Json(static_cast<std::underlying_type_t<V>>(value));
     } else if constexpr (std::is_same_v<V, float>) {

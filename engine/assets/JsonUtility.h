@@ -29,14 +29,14 @@ template <Describable T>
 bool FromJsonOverwrite(std::string_view json, T& into, std::string* error = nullptr,
                        const ContentLookup* lookup = nullptr) {
     std::string why;
-    const std::optional<Json> parsed = ParseSavedJson(json, why);
-    if (!parsed) {
+    Json parsed;
+    if (!ParseSavedJson(json, parsed, why)) {
         if (error) *error = why;
         return false;
     }
     ReadContext context({}, lookup);
     context.SetUnknownFieldsAreErrors(false);
-    ReadRecord(*parsed, into, context);
+    ReadRecord(parsed, into, context);
     if (context.Errors().empty()) return true;
     if (error) *error = context.Errors().front().pointer + ": " + context.Errors().front().message;
     return false;

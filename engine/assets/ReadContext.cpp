@@ -10,15 +10,22 @@
 namespace engine {
 
 ReadContext::ReadContext(std::string basePointer, const ContentLookup* lookup)
-    : _lookup(lookup), _pointer(std::move(basePointer)) {}
+    : _lookup(lookup), _basePointer(std::move(basePointer)) {}
 
 void ReadContext::SetTemplate(GameObject* root, std::string id) {
     _templateRoot = root;
     _templateId = std::move(id);
 }
 
+std::string ReadContext::Pointer() const {
+    std::string pointer = _basePointer;
+    for (const PathStep& step : _path)
+        pointer += step.indexPlusOne ? PointerToken(step.indexPlusOne - 1) : PointerToken(step.key);
+    return pointer;
+}
+
 void ReadContext::Error(std::string message) {
-    _errors.push_back({_pointer, std::move(message)});
+    _errors.push_back({Pointer(), std::move(message)});
 }
 
 void ReadContext::ExpectedKind(std::string_view what, const Json& got) {
@@ -37,20 +44,6 @@ std::string ReadContext::RegisteredName(const std::type_info& type) const {
 std::string ReadContext::TypeLabel(const std::type_info& type) const {
     std::string name = RegisteredName(type);
     return name.empty() ? TypeName(type) : name;
-}
-
-ReadContext::Step::Step(ReadContext& context, std::string_view key)
-    : _context(context), _length(context._pointer.size()) {
-    _context._pointer += PointerToken(key);
-}
-
-ReadContext::Step::Step(ReadContext& context, std::size_t index)
-    : _context(context), _length(context._pointer.size()) {
-    _context._pointer += PointerToken(index);
-}
-
-ReadContext::Step::~Step() {
-    _context._pointer.resize(_length);
 }
 
 // fmt rather than "/" + std::to_string: gcc 12's release build warns (-Wrestrict) inside the

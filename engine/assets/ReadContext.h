@@ -1,8 +1,10 @@
 #pragma once
 // ReadContext: where a field reader is while it walks a JSON document, and what it may
-// resolve references against. It keeps the JSON pointer of the value being read, collects
-// every fault (pointer + message) instead of stopping at the first, and says whether
-// unknown fields are faults (content) or are skipped (JsonUtility).
+// resolve references against. It keeps the path to the value being read (the keys and
+// indices stepped through; the JSON pointer text is made only for a fault, so a document
+// that reads cleanly builds none), collects every fault (pointer + message) instead of
+// stopping at the first, and says whether unknown fields are faults (content) or are
+// skipped (JsonUtility).
 //
 // ContentLookup is what asset ids and template ids resolve against; the asset database
 // implements it. Reading without one (plain JsonUtility) reports any asset or template
@@ -58,7 +60,8 @@ public:
     GameObject* TemplateRoot() const { return _templateRoot; }
     const std::string& TemplateId() const { return _templateId; }
 
-    const std::string& Pointer() const { return _pointer; }
+    // The JSON pointer of the value being read.
+    std::string Pointer() const;
     void Error(std::string message);
     // "expected <what>, got <kind of value>"
     void ExpectedKind(std::string_view what, const Json& got);
@@ -70,18 +73,22 @@ public:
     std::string TypeLabel(const std::type_info& type) const;
     std::string RegisteredName(const std::type_info& type) const;
 
-    // Descends into an object key or an array index for as long as it lives.
+    // Descends into an object key or an array index for as long as it lives. The key is
+    // kept by view: it must outlive the step (keys of the document, literals).
     class Step {
     public:
-        Step(ReadContext& context, std::string_view key);
-        Step(ReadContext& context, std::size_t index);
-        ~Step();
+        Step(ReadContext& context, std::string_view key) : _context(context) {
+            _context._path.push_back({key, 0});
+        }
+        Step(ReadContext& context, std::size_t index) : _context(context) {
+            _context._path.push_back({{}, index + 1});
+        }
+        ~Step() { _context._path.pop_back(); }
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
 
     private:
         ReadContext& _context;
-        std::size_t _length;
     };
 
 private:
@@ -89,7 +96,13 @@ private:
     const ContentLookup* _lookup;
     GameObject* _templateRoot = nullptr;
     std::string _templateId;
-    std::string _pointer;
+    // One step of the path: an object key, or an array index (stored one up, 0 meaning a key).
+    struct PathStep {
+        std::string_view key;
+        std::size_t indexPlusOne;
+    };
+    std::string _basePointer;
+    std::vector<PathStep> _path;
     std::vector<FieldError> _errors;
 };
 

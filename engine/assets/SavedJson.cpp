@@ -2,30 +2,33 @@
 
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/JsonNesting.h"
 #include "engine/core/TextPreview.h"
 
 namespace engine {
 
-std::optional<Json> ParseSavedJson(std::string_view text, std::string& error) {
+bool ParseSavedJson(std::string_view text, Json& into, std::string& error) {
     if (text.size() > kMaxSavedJsonBytes) {
         error =
             fmt::format("{} bytes, more than a saved value may hold ({})", text.size(), kMaxSavedJsonBytes);
-        return std::nullopt;
+        return false;
     }
-    if (const auto tooDeep = FindTooDeepNesting(text)) {
+    const JsonParseResult result = ParseJson(text, into);
+    if (result.tooDeep) {
         // The way down may be as long as the value itself.
         constexpr std::size_t kShownPointer = 2 * kPreviewBytes;
-        error = TooDeepMessage(tooDeep->size() <= kShownPointer ? *tooDeep
-                                                                : tooDeep->substr(0, kShownPointer) + "...");
-        return std::nullopt;
+        const std::string& pointer = *result.tooDeep;
+        error = TooDeepMessage(pointer.size() <= kShownPointer ? pointer
+                                                               : pointer.substr(0, kShownPointer) + "...");
+        return false;
     }
-    Json parsed = Json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) {
+    if (!result.parseError.empty()) {
         error = "not JSON: " + TextPreview(text);
-        return std::nullopt;
+        return false;
     }
-    return parsed;
+    return true;
 }
 
 }  // namespace engine

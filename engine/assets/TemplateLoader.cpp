@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/LoadReport.h"
@@ -21,7 +23,7 @@ struct ObjectEntry {
     bool active = true;
     int layer = 0;
     std::string tag = "Untagged";
-    Json components = Json::object();
+    const Json* components = nullptr;  // walked once the objects exist
 
     static void Describe(Fields<ObjectEntry>& f) {
         f("name", &ObjectEntry::name);
@@ -65,7 +67,10 @@ public:
     };
 
     ParentResolver(std::vector<Object>& objects, std::string file, LoadReport& report)
-        : _objects(objects), _file(std::move(file)), _report(report) {}
+        : _objects(objects), _file(std::move(file)), _report(report) {
+        for (std::size_t j = 1; j < _objects.size(); ++j)
+            if (_objects[j].usable) _named[_objects[j].name].push_back(j);
+    }
 
     std::size_t Resolve(std::size_t index) {
         Object& object = _objects[index];
@@ -76,8 +81,10 @@ public:
             std::optional<std::size_t> found;
             bool loops = false;
             bool loopsOntoItself = true;
-            for (std::size_t j = 1; j < _objects.size() && !found; ++j) {
-                if (!_objects[j].usable || _objects[j].name != segment) continue;
+            const auto named = _named.find(segment);
+            const std::vector<std::size_t> none;
+            for (const std::size_t j : named == _named.end() ? none : named->second) {
+                if (found) break;
                 if (_objects[j].state == Object::State::Resolving) {
                     loops = true;
                     loopsOntoItself = loopsOntoItself && j == index;
@@ -108,6 +115,8 @@ private:
     std::vector<Object>& _objects;
     std::string _file;
     LoadReport& _report;
+    // The usable objects of each name, in list order: a path's segment is looked up, not searched.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> _named;
 };
 
 bool CheckName(const Json& json, const std::string& name, ReadContext& context) {
@@ -194,8 +203,8 @@ GameObject* TemplateLoader::Build(const Json& json, const std::string& file, con
     PendingTemplate pending{file, id, created[0], {}};
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (!created[i]) continue;
-        const auto components = objects[i].find("components");
-        if (components == objects[i].end() || !components->is_object()) continue;
+        const Json* components = entries[i].components;
+        if (!components || !components->is_object()) continue;
         for (auto it = components->begin(); it != components->end(); ++it) {
             const std::string pointer =
                 "/objects/" + std::to_string(i) + "/components" + PointerToken(it.key());

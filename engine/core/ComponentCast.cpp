@@ -20,8 +20,7 @@ Tables& TheTables() {
 
 }  // namespace
 
-ComponentCast& ComponentCast::Of(const Component& component) {
-    if (component._type) return *component._type;
+ComponentCast& ComponentCast::Find(const Component& component) {
     std::unique_ptr<ComponentCast>& table = TheTables().byType[std::type_index(typeid(component))];
     if (!table) table = std::make_unique<ComponentCast>();
     component._type = table.get();

@@ -35,8 +35,12 @@ private:
         std::is_base_of_v<Component, T> && requires(Component* c) { static_cast<T*>(c); };
     // clang-format on
 
-    // The table of the component's concrete type, found once per component.
-    static ComponentCast& Of(const Component& component);
+    // The table of the component's concrete type, found once per component; after that a
+    // field read here, as scene-wide searches ask it of every component.
+    static ComponentCast& Of(const Component& component) {
+        return component._type ? *component._type : Find(component);
+    }
+    static ComponentCast& Find(const Component& component);
     // A dense index for each T that is ever asked about.
     static std::size_t NextQueryIndex();
     template <class T>

@@ -59,7 +59,10 @@ void Scene::AddRoot(GameObject& object) {
 }
 
 void Scene::RemoveRoot(GameObject& object) {
-    std::erase(_roots, &object.transform());
+    // From the back: the root leaving is most often one just made (a template's objects are
+    // all made as roots, then parented).
+    const auto it = std::find(_roots.rbegin(), _roots.rend(), &object.transform());
+    if (it != _roots.rend()) _roots.erase(std::next(it).base());
 }
 
 void Scene::SetRootIndex(GameObject& object, std::size_t index) {

@@ -19,6 +19,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 worldPosition) {
     _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+    Moved();
 }
 
 Quaternion Transform::Rotation() const {
@@ -28,6 +29,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(Quaternion worldRotation) {
     _localRotation =
         glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * worldRotation : worldRotation);
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation) {
@@ -46,8 +48,18 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
 }
 
 Matrix4 Transform::LocalToWorldMatrix() const {
-    const Matrix4 local = TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+    if (_localToWorldStale) {
+        const Matrix4 local = TRS(_localPosition, _localRotation, _localScale);
+        _localToWorld = _parent ? _parent->LocalToWorldMatrix() * local : local;
+        _localToWorldStale = false;
+    }
+    return _localToWorld;
+}
+
+void Transform::Moved() {
+    if (_localToWorldStale) return;
+    _localToWorldStale = true;
+    for (Transform* child : _children) child->Moved();
 }
 
 Matrix4 Transform::WorldToLocalMatrix() const {
@@ -71,11 +83,13 @@ void Transform::Detach() {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    Moved();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
     if (s == _localScale) return;
     _localScale = s;
+    Moved();
     scene().NoteLayoutChange();
 }
 
@@ -94,6 +108,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     else
         s.RemoveRoot(gameObject());
     _parent = parent;
+    Moved();
     if (_parent)
         _parent->_children.push_back(this);
     else
@@ -106,6 +121,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         _localScale = Vector3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
                               parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
                               parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+        Moved();
     }
     if (wasActive != gameObject().ActiveInHierarchy()) s.RefreshActivation(gameObject());
 }

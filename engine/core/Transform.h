@@ -1,6 +1,9 @@
 #pragma once
 // Transform: position, rotation and scale of a GameObject relative to its parent, and the
-// ordered list of its children. World values are derived from the parent chain on request.
+// ordered list of its children. World values are derived from the parent chain on request;
+// the local-to-world matrix is kept from one request to the next until this transform or one
+// above it moves (or the chain changes), so a deep tree is not multiplied out again for
+// every point. It is the same product as worked out afresh, so results never depend on it.
 // Conventions: left-handed, +Y up, +Z forward; Euler angles in degrees applied Z, X, Y.
 
 #include <string_view>
@@ -19,13 +22,22 @@ public:
     ~Transform() override = default;
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    void SetLocalPosition(Vector3 p) {
+        _localPosition = p;
+        Moved();
+    }
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion q) { _localRotation = glm::normalize(q); }
+    void SetLocalRotation(Quaternion q) {
+        _localRotation = glm::normalize(q);
+        Moved();
+    }
     Vector3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vector3 s);
     Vector3 LocalEulerAngles() const { return EulerAngles(_localRotation); }
-    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        _localRotation = Euler(degrees);
+        Moved();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 worldPosition);
@@ -69,12 +81,18 @@ public:
 private:
     friend class Scene;
     void Detach();
+    // The kept matrix of this transform and of everything below it is out of date. A
+    // transform whose matrix is out of date has every one below it out of date too, so the
+    // walk stops at the first that already is.
+    void Moved();
 
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    mutable Matrix4 _localToWorld{1.0f};
+    mutable bool _localToWorldStale = true;
 };
 
 }  // namespace engine

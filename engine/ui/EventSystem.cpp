@@ -74,6 +74,12 @@ void EventSystem::Unregister(Canvas& canvas) {
 void EventSystem::PreUpdate(Scene& scene) {
     Input& input = scene.System<Input>();
     input.BeginFrame(scene.time().FrameCount());
+    // A frame in which no pointer presses, holds or lets go can press, click or land
+    // nothing, and nobody asks what is under it: the UI is not laid out for it at all (a
+    // question later in the frame still gets its answer, cast then).
+    if (!input.GetMouseButtonDown(0) && !input.GetMouseButton(0) && !input.GetMouseButtonUp(0) &&
+        input.Touches().empty() && _presses.empty())
+        return;
     // Laid out just now, the frame's targets are the UI as it is for the presses below too.
     const bool laidOutNow = _scene && _overFrame != scene.time().FrameCount();
     RefreshPointersOver();

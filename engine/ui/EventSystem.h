@@ -8,7 +8,9 @@
 // the pointer of its fingerId.
 //
 // Whether a pointer is over the UI is ray cast once per frame, at the first question or in
-// PreUpdate, whichever comes first, and that answer holds for the whole frame: a button
+// PreUpdate, whichever comes first (PreUpdate casts only in a frame in which a pointer
+// presses, holds or lets go: in any other nothing can be pressed and nobody asks), and that
+// answer holds for the whole frame: a button
 // whose click hides its panel still counts as under the pointer for the rest of the frame,
 // so the tap that pressed it does not also reach the world behind. Laying the UI out is
 // kept between frames and redone only when the scene's LayoutVersion, a canvas's sorting

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/SavedJson.h"
 #include "engine/core/Log.h"
 #include "engine/math/NumberFormat.h"
@@ -101,10 +103,12 @@ SavedLevel SaveLoadManager::ReadLevel() {
 bool SaveLoadManager::SavedBoardHoldsAPiece() {
     if (!PlayerPrefs::HasKey(SaveKeys::PlacedPowerUps)) return false;
     std::string error;
-    const auto board = engine::ParseSavedJson(PlayerPrefs::GetString(SaveKeys::PlacedPowerUps), error);
-    if (!board || !board->is_object()) return false;
-    const auto pieces = board->find("PowerUpSaves");
-    return pieces != board->end() && pieces->is_array() && !pieces->empty();
+    engine::Json board;
+    if (!engine::ParseSavedJson(PlayerPrefs::GetString(SaveKeys::PlacedPowerUps), board, error) ||
+        !board.is_object())
+        return false;
+    const auto pieces = board.find("PowerUpSaves");
+    return pieces != board.end() && pieces->is_array() && !pieces->empty();
 }
 
 int SaveLoadManager::GetLevel() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -102,6 +103,19 @@ TEST(Executable, HeadlessRunForOneSecondWritesTheStateDumpAndTheSave) {
     const auto state = nlohmann::json::parse(in);
     EXPECT_EQ(state["frame"], 60);
     EXPECT_TRUE(std::filesystem::exists(dir / "save" / "prefs.sqlite"));
+}
+
+// SDL_mixer, SDL_ttf and SDL_image (and the dozens of libraries behind them) are for a window:
+// a headless run never loads them. The dynamic loader lists every library it loads.
+TEST(Executable, AHeadlessRunLoadsNoneOfTheWindowsLibraries) {
+    const auto dir = TempDir("libraries");
+    setenv("LD_DEBUG", "libs", 1);
+    const auto result = RunBrimvale("--headless --seconds 0.6 --save-dir " + (dir / "save").string());
+    unsetenv("LD_DEBUG");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_NE(result.output.find("libsqlite3"), std::string::npos) << "the loader listed nothing";
+    for (const char* library : {"libSDL2_mixer", "libSDL2_ttf", "libSDL2_image", "libmodplug", "libfreetype"})
+        EXPECT_EQ(result.output.find(library), std::string::npos) << library << " was loaded";
 }
 
 TEST(Executable, HelpExitsZero) {

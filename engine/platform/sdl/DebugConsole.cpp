@@ -2,6 +2,11 @@
 
 #include <utility>
 
+// Set by the build for the development builds.
+#ifndef BRIMVALE_DEBUG_CONSOLE
+#define BRIMVALE_DEBUG_CONSOLE 0
+#endif
+
 #if BRIMVALE_DEBUG_CONSOLE
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -12,10 +17,12 @@
 
 namespace engine {
 
+bool DebugConsole::InThisBuild() {
+    return BRIMVALE_DEBUG_CONSOLE;
+}
+
 #if !BRIMVALE_DEBUG_CONSOLE
 
-// A build without Dear ImGui (the web page) has no console; the entries stay reachable
-// through --debug-entry.
 std::unique_ptr<DebugConsole> DebugConsole::Create(SdlPlatform&, std::string& error) {
     error = "this build has no development console";
     return nullptr;

@@ -24,6 +24,10 @@ public:
         std::function<void()> run;
     };
 
+    // Whether this build has the console: development builds do, the optimised game and the
+    // web page do not (there Create says so, and the entries stay reachable through
+    // --debug-entry).
+    static bool InThisBuild();
     // Null, with the reason in error, when Dear ImGui cannot start on this window.
     static std::unique_ptr<DebugConsole> Create(SdlPlatform& platform, std::string& error);
     ~DebugConsole();

@@ -98,17 +98,27 @@ void GlRenderer::DrawSkippedScene(const Scene& scene, int width, int height) {
     Draw(scene, width, height, 0.0f);
 }
 
-void GlRenderer::Draw(const Scene& scene, int width, int height, float puffStep) {
-    EnsureFramebuffer(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glViewport(0, 0, width, height);
+void GlRenderer::BeginFrame() {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _batch.ResetStats();
-    _meshes.ResetStats();
+    if (_meshes) _meshes->ResetStats();
     _labels.BeginFrame();
+}
+
+void GlRenderer::DrawUi(const Scene& scene, int width, int height) {
+    _ui.Draw(scene, Vector2(static_cast<float>(width), static_cast<float>(height)), _batch);
+    _text.EndFrame();
+    _drawCalls = _batch.DrawCalls() + (_meshes ? _meshes->DrawCalls() : 0);
+}
+
+void GlRenderer::Draw(const Scene& scene, int width, int height, float puffStep) {
+    EnsureFramebuffer(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, width, height);
+    BeginFrame();
 
     const Camera* camera = Camera::Main(scene);
     const Color background = camera ? camera->backgroundColor : kNoCameraBackground;
@@ -116,16 +126,36 @@ void GlRenderer::Draw(const Scene& scene, int width, int height, float puffStep)
     glClearDepthf(1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera) {
+        if (!_meshes) _meshes = std::make_unique<MeshPass>();
         const Matrix4 viewProjection =
             ZeroToOneDepthToGl() * camera->ProjectionMatrix() * camera->ViewMatrix();
-        _meshes.Draw(scene, viewProjection, camera->transform().Position(), _lighting);
+        _meshes->Draw(scene, viewProjection, camera->transform().Position(), _lighting);
         _sprites.Draw(scene, *camera, viewProjection, puffStep, _batch);
         _worldText.Draw(scene, *camera, viewProjection, static_cast<float>(height), _batch);
     }
-    _ui.Draw(scene, Vector2(static_cast<float>(width), static_cast<float>(height)), _batch);
-    _text.EndFrame();
-    _drawCalls = _batch.DrawCalls() + _meshes.DrawCalls();
+    DrawUi(scene, width, height);
     _drawn = true;
+}
+
+bool GlRenderer::CanDrawStraight(const Scene& scene) {
+    return !Camera::Main(scene);
+}
+
+void GlRenderer::DrawStraight(const Scene& scene, const Letterbox& letterbox, Color bars) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, letterbox.DrawableWidth(), letterbox.DrawableHeight());
+    BeginFrame();
+    glClearColor(bars.r, bars.g, bars.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const PixelRect& v = letterbox.Viewport();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(v.x, v.y, v.width, v.height);
+    glClearColor(kNoCameraBackground.r, kNoCameraBackground.g, kNoCameraBackground.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(v.x, v.y, v.width, v.height);
+    DrawUi(scene, v.width, v.height);
+    _drawn = false;
 }
 
 void GlRenderer::Composite(const Letterbox& letterbox, Color bars) {

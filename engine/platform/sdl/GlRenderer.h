@@ -6,8 +6,13 @@
 // canvases (UiPass); both kinds of label go through one TextDrawer. Composite then copies that picture
 // into the window inside the letterbox bars, and because the picture is kept, the last
 // frame can be read back at any time for a screenshot. Without a camera only the UI is
-// drawn, over a plain background. Construction throws std::runtime_error (a shader that
-// does not build, a missing font). Needs a current GL ES 3 context and the IconAtlas.
+// drawn, over a plain background: such a frame (the boot screen's) can instead be drawn
+// straight into the window, with the one shader the UI uses and no picture to fill and copy,
+// so the first frame a player sees waits for as little as it can. The lit shapes' shader and
+// meshes are made for the first frame with a camera.
+// Construction throws std::runtime_error (a shader that does not build, a missing font), as
+// does the first frame with a camera for the lit shapes' shader. Needs a current GL ES 3
+// context and the IconAtlas.
 
 #include <GLES3/gl3.h>
 
@@ -51,6 +56,12 @@ public:
     // Shows the last frame picture in the window's back buffer at the letterbox viewport,
     // with the rest of the window in the bar colour. The caller swaps.
     void Composite(const Letterbox& letterbox, Color bars);
+    // Whether the scene's frame can be drawn straight into the window: it shows the UI alone.
+    static bool CanDrawStraight(const Scene& scene);
+    // Draws such a frame into the window's back buffer at the letterbox viewport, with the
+    // rest of the window in the bar colour. The kept picture is then not this frame
+    // (HasFrame is false until a frame is drawn into it again). The caller swaps.
+    void DrawStraight(const Scene& scene, const Letterbox& letterbox, Color bars);
 
     bool HasFrame() const { return _framebuffer != 0 && _drawn; }
     // The last frame picture; empty before the first frame.
@@ -64,12 +75,15 @@ public:
 
 private:
     void Draw(const Scene& scene, int width, int height, float puffStep);
+    // The state every frame starts from, and the UI drawn over what the frame has so far.
+    void BeginFrame();
+    void DrawUi(const Scene& scene, int width, int height);
     void EnsureFramebuffer(int width, int height);
     void ReleaseFramebuffer();
 
     GlTexture _atlasTexture;
     QuadBatch _batch;
-    MeshPass _meshes;
+    std::unique_ptr<MeshPass> _meshes;  // made for the first frame with a camera
     TextCache _text;
     TextDrawer _labels;
     SpritePass _sprites;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlLibraries.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ namespace {
 // process: which voice each channel plays lives here, written by both threads.
 std::array<std::atomic<VoiceId>, SdlMixerAudioBackend::kChannels> gChannelVoice{};
 std::atomic<bool> gOpen{false};
+// Set by the first Create; SDL_mixer stays loaded for the rest of the process.
+const MixerLibrary* gMix = nullptr;
 
 void OnChannelFinished(int channel) {
     if (channel >= 0 && channel < SdlMixerAudioBackend::kChannels)
@@ -42,7 +45,7 @@ bool OpenDevice(std::string& reason) {
         reason = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (gMix->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -55,6 +58,13 @@ bool OpenDevice(std::string& reason) {
 std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Create(std::string& error) {
     if (gOpen.exchange(true)) {
         error = "a sound mixer is already open in this process";
+        return nullptr;
+    }
+    std::string unloaded;
+    gMix = MixerFunctions(unloaded);
+    if (!gMix) {
+        gOpen = false;
+        error = "SDL_mixer does not load: " + unloaded;
         return nullptr;
     }
     std::unique_ptr<SdlMixerAudioBackend> backend(new SdlMixerAudioBackend());
@@ -72,18 +82,18 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Create(std::string& 
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     backend->_dummy = driver && std::string(driver) == "dummy";
-    Mix_QuerySpec(&backend->_rate, &backend->_format, &backend->_channels);
+    gMix->Mix_QuerySpec(&backend->_rate, &backend->_format, &backend->_channels);
     for (auto& voice : gChannelVoice) voice.store(kNoVoice);
-    Mix_AllocateChannels(kChannels);
-    Mix_ChannelFinished(OnChannelFinished);
+    gMix->Mix_AllocateChannels(kChannels);
+    gMix->Mix_ChannelFinished(OnChannelFinished);
     return backend;
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
-    for (auto& [key, chunk] : _chunks) Mix_FreeChunk(chunk.chunk);
-    Mix_CloseAudio();
+    gMix->Mix_ChannelFinished(nullptr);
+    gMix->Mix_HaltChannel(-1);
+    for (auto& [key, chunk] : _chunks) gMix->Mix_FreeChunk(chunk.chunk);
+    gMix->Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gOpen = false;
 }
@@ -175,7 +185,7 @@ bool SdlMixerAudioBackend::Finish(Chunk& chunk, Wait wait) {
     }
     if (!converted.error.empty()) Log::Error(converted.error);
     chunk.data = std::move(converted.data);
-    chunk.chunk = Mix_QuickLoad_RAW(chunk.data.data(), static_cast<Uint32>(chunk.data.size()));
+    chunk.chunk = gMix->Mix_QuickLoad_RAW(chunk.data.data(), static_cast<Uint32>(chunk.data.size()));
     return true;
 }
 
@@ -198,7 +208,7 @@ double SdlMixerAudioBackend::PlaybackSeconds(const AudioClipPtr& clip, float pit
 bool SdlMixerAudioBackend::Start(int channel, VoiceId voice, Chunk& chunk, bool loop) {
     // The channel says whose it is before it starts, so a sound over at once still clears it.
     VoiceOn(channel).store(voice);
-    if (!chunk.chunk || Mix_PlayChannel(channel, chunk.chunk, loop ? -1 : 0) < 0) {
+    if (!chunk.chunk || gMix->Mix_PlayChannel(channel, chunk.chunk, loop ? -1 : 0) < 0) {
         VoiceOn(channel).store(kNoVoice);
         return false;
     }
@@ -211,14 +221,14 @@ VoiceId SdlMixerAudioBackend::Play(const AudioClipPtr& clip, float volume, float
     Chunk& chunk = ChunkFor(clip, step, false);
     int channel = -1;
     for (int c = 0; c < kChannels && channel < 0; ++c)
-        if (VoiceOn(c).load() == kNoVoice && !Mix_Playing(c)) channel = c;
+        if (VoiceOn(c).load() == kNoVoice && !gMix->Mix_Playing(c)) channel = c;
     if (channel < 0) {
         if (!_warnedBusy)
             Log::Warning("all " + std::to_string(kChannels) + " sound channels are busy; sounds are dropped");
         _warnedBusy = true;
         return voice;
     }
-    Mix_Volume(channel, MixVolume(volume));
+    gMix->Mix_Volume(channel, MixVolume(volume));
     if (!Finish(chunk, Wait::No)) {
         // The channel is this voice's while its chunk is made.
         VoiceOn(channel).store(voice);
@@ -238,7 +248,7 @@ const SdlMixerAudioBackend::Voice* SdlMixerAudioBackend::Playing(VoiceId voice) 
 void SdlMixerAudioBackend::Stop(VoiceId voice) {
     if (const Voice* v = Playing(voice)) {
         if (v->started)
-            Mix_HaltChannel(v->channel);
+            gMix->Mix_HaltChannel(v->channel);
         else
             VoiceOn(v->channel).store(kNoVoice);
     }
@@ -250,7 +260,7 @@ bool SdlMixerAudioBackend::IsPlaying(VoiceId voice) const {
 }
 
 void SdlMixerAudioBackend::SetVolume(VoiceId voice, float volume) {
-    if (const Voice* v = Playing(voice)) Mix_Volume(v->channel, MixVolume(volume));
+    if (const Voice* v = Playing(voice)) gMix->Mix_Volume(v->channel, MixVolume(volume));
 }
 
 void SdlMixerAudioBackend::SetPitch(VoiceId voice, float pitch) {
@@ -260,7 +270,7 @@ void SdlMixerAudioBackend::SetPitch(VoiceId voice, float pitch) {
     v.pitchStep = PitchStep(pitch);
     if (!v.started) return;  // starts at the new pitch once its chunk is ready
     Chunk& chunk = ReadyChunkFor(v.clip, pitch);
-    Mix_HaltChannel(v.channel);
+    gMix->Mix_HaltChannel(v.channel);
     if (!Start(v.channel, voice, chunk, true)) _voices.erase(voice);
 }
 

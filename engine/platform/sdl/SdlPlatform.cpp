@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include <GLES3/gl3.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <future>
@@ -22,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/sdl/SdlLibraries.h"
 
 namespace engine {
 
@@ -73,9 +73,6 @@ std::string StartVideo() {
         return "no OpenGL ES driver (" + reason +
                "); the Mesa drivers (libgl1-mesa-dri, libegl-mesa0) provide one";
     }
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-        Log::Warning(std::string("PNG support does not load (") + IMG_GetError() +
-                     "); screenshots will fail");
     started = true;
     return {};
 }
@@ -117,12 +114,25 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
         std::async(std::launch::deferred, [&icons] { return &SharedAtlas(icons); });
 #else
     // The icons are drawn while SDL opens the window: start-up waits for the slower of the two.
-    std::future<const IconAtlas*> atlas =
-        std::async(std::launch::async, [&icons] { return &SharedAtlas(icons); });
+    // SDL_ttf, with the libraries behind it, is opened on the same thread for the renderer's
+    // text; SDL_mixer, which the renderer does not wait for, on one of its own, for the sound
+    // the game opens next.
+    std::future<const IconAtlas*> atlas = std::async(std::launch::async, [&icons] {
+        std::string unused;
+        TtfFunctions(unused);
+        return &SharedAtlas(icons);
+    });
+    std::future<void> mixer = std::async(std::launch::async, [] {
+        std::string unused;
+        MixerFunctions(unused);
+    });
 #endif
     error = StartVideo();
     if (!error.empty()) return nullptr;
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options.fixedTimeStep));
+#ifndef __EMSCRIPTEN__
+    platform->_mixerOpening = std::move(mixer);
+#endif
     platform->_drawOnlyWhatIsRead = options.drawOnlyWhatIsRead && (options.hidden || UnseenDisplay());
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -154,11 +164,6 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
         return nullptr;
     }
     if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("no vsync on this display; frames are paced by the clock");
-    // The window shows the game's colours at once, before the renderer's shaders are
-    // built and the icons are waited for; the first picture of the game follows.
-    glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(platform->_window);
 
     try {
         platform->_renderer = std::make_unique<GlRenderer>(*atlas.get());
@@ -327,9 +332,16 @@ void SdlPlatform::Present(Scene& scene) {
         _skipped = &scene;
         return;
     }
-    const PixelRect& viewport = _letterbox.Viewport();
-    _renderer->DrawScene(scene, viewport.width, viewport.height);
-    _renderer->Composite(_letterbox, kBarColor);
+    if (GlRenderer::CanDrawStraight(scene)) {
+        // The boot screen: straight into the window. Its picture is drawn only if it is read.
+        _renderer->DrawStraight(scene, _letterbox, kBarColor);
+        _skipped = &scene;
+    } else {
+        const PixelRect& viewport = _letterbox.Viewport();
+        _renderer->DrawScene(scene, viewport.width, viewport.height);
+        _renderer->Composite(_letterbox, kBarColor);
+        _skipped = nullptr;
+    }
     if (overlay) overlay();
     SDL_GL_SwapWindow(_window);
 }
@@ -360,6 +372,14 @@ bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file, std::string&
         error = "no frame has been drawn yet, so there is nothing to write to " + file.string();
         return false;
     }
+    // SDL_image, with its codecs, is opened for the first picture written, not with the window.
+    std::string unloaded;
+    const ImageLibrary* image = ImageFunctions(unloaded);
+    if (!image || (image->IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        error = "cannot write " + file.string() + ": PNG support does not load (" +
+                (image ? std::string(IMG_GetError()) : unloaded) + ")";
+        return false;
+    }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(frame.rgba.data()), frame.width,
                                            frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -367,7 +387,7 @@ bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file, std::string&
         error = "cannot hold the frame for " + file.string() + ": " + SdlError();
         return false;
     }
-    const bool written = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    const bool written = image->IMG_SavePNG(surface, file.string().c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!written) error = "cannot write " + file.string() + ": " + IMG_GetError();
     return written;

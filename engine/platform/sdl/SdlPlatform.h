@@ -27,6 +27,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -141,6 +142,9 @@ private:
     bool _background = false;
     bool _runnable = true;
     bool _fixedTimeStep;
+    // SDL_mixer being opened in the background while the window opens; waited for, at the
+    // latest, when the platform goes.
+    std::future<void> _mixerOpening;
     bool _drawOnlyWhatIsRead = false;
     // The scene last presented while its frame is not drawn yet; the game's scene outlives
     // every read of the window's pixels.

@@ -1,12 +1,11 @@
 #include "engine/platform/sdl/TextCache.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "engine/platform/sdl/SdlLibraries.h"
 
 namespace engine {
 
@@ -15,12 +14,25 @@ namespace {
 constexpr std::int64_t kKeepFrames = 180;
 constexpr std::size_t kMaxFonts = 16;
 
+// In one read of its known size: a font is some hundreds of kilobytes.
 std::vector<std::uint8_t> ReadFont(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
         throw std::runtime_error("font " + file.string() +
                                  " not found (the fonts-dejavu-core package provides it)");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::streamoff size = in.tellg();
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    if (size < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), size))
+        throw std::runtime_error("font " + file.string() + " cannot be read");
+    return bytes;
+}
+
+const TtfLibrary* LoadTtf() {
+    std::string error;
+    const TtfLibrary* ttf = TtfFunctions(error);
+    if (!ttf) throw std::runtime_error("SDL_ttf does not load: " + error);
+    return ttf;
 }
 
 constexpr int kExactSizes = 40;
@@ -36,15 +48,17 @@ int RoundedSize(float pixels) {
 }  // namespace
 
 TextCache::TextCache(const std::filesystem::path& fontDirectory)
-    : _regular(ReadFont(fontDirectory / "DejaVuSans.ttf")),
+    : _ttf(LoadTtf()),
+      _regular(ReadFont(fontDirectory / "DejaVuSans.ttf")),
       _bold(ReadFont(fontDirectory / "DejaVuSans-Bold.ttf")) {
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf does not start: ") + TTF_GetError());
+    if (_ttf->TTF_Init() != 0)
+        throw std::runtime_error(std::string("SDL_ttf does not start: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
     _strings.clear();  // textures go before the library that made them
-    for (auto& [key, font] : _fonts) TTF_CloseFont(font.font);
-    TTF_Quit();
+    for (auto& [key, font] : _fonts) _ttf->TTF_CloseFont(font.font);
+    _ttf->TTF_Quit();
 }
 
 TTF_Font* TextCache::FontFor(const TextStyle& style, FontKey& key, float& scale) {
@@ -58,15 +72,15 @@ TTF_Font* TextCache::FontFor(const TextStyle& style, FontKey& key, float& scale)
             auto oldest = std::min_element(_fonts.begin(), _fonts.end(), [](const auto& a, const auto& b) {
                 return a.second.lastUsed < b.second.lastUsed;
             });
-            TTF_CloseFont(oldest->second.font);
+            _ttf->TTF_CloseFont(oldest->second.font);
             _fonts.erase(oldest);
         }
         const std::vector<std::uint8_t>& data = key.bold ? _bold : _regular;
         TTF_Font* font =
-            TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, key.size);
+            _ttf->TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, key.size);
         if (!font) throw std::runtime_error(std::string("DejaVu Sans does not open: ") + TTF_GetError());
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        if (key.italic) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
+        _ttf->TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        if (key.italic) _ttf->TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
         it = _fonts.emplace(key, Font{font, _frame}).first;
     }
     it->second.lastUsed = _frame;
@@ -92,7 +106,7 @@ float TextCache::Width(std::string_view text, const TextStyle& style) {
     if (entry.width < 0) {
         int w = 0;
         int h = 0;
-        entry.width = TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) == 0 ? w : 0;
+        entry.width = _ttf->TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) == 0 ? w : 0;
     }
     return static_cast<float>(entry.width) * scale;
 }
@@ -101,9 +115,9 @@ FontMetrics TextCache::Metrics(const TextStyle& style) {
     FontKey key{};
     float scale = 1.0f;
     TTF_Font* font = FontFor(style, key, scale);
-    return {static_cast<float>(TTF_FontAscent(font)) * scale,
-            static_cast<float>(-TTF_FontDescent(font)) * scale,
-            static_cast<float>(TTF_FontLineSkip(font)) * scale};
+    return {static_cast<float>(_ttf->TTF_FontAscent(font)) * scale,
+            static_cast<float>(-_ttf->TTF_FontDescent(font)) * scale,
+            static_cast<float>(_ttf->TTF_FontLineSkip(font)) * scale};
 }
 
 TextCache::Picture TextCache::Render(std::string_view text, const TextStyle& style) {
@@ -114,7 +128,7 @@ TextCache::Picture TextCache::Render(std::string_view text, const TextStyle& sty
     if (!entry.rendered) {
         entry.rendered = true;
         const SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), white);
+        SDL_Surface* surface = _ttf->TTF_RenderUTF8_Blended(font, std::string(text).c_str(), white);
         if (surface) {
             // Blended text is ARGB8888 with the colour everywhere and coverage in alpha;
             // white premultiplied by coverage is the coverage in every channel.

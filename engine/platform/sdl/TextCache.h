@@ -25,12 +25,14 @@ struct _TTF_Font;
 
 namespace engine {
 
+struct TtfLibrary;
+
 class TextCache : public TextMeasure {
 public:
     static constexpr const char* kDefaultFontDirectory = "/usr/share/fonts/truetype/dejavu";
 
     // Reads DejaVuSans.ttf and DejaVuSans-Bold.ttf from the folder; throws
-    // std::runtime_error naming what is missing.
+    // std::runtime_error naming what is missing (a font, or SDL_ttf itself).
     explicit TextCache(const std::filesystem::path& fontDirectory = kDefaultFontDirectory);
     ~TextCache() override;
     TextCache(const TextCache&) = delete;
@@ -72,6 +74,7 @@ private:
     _TTF_Font* FontFor(const TextStyle& style, FontKey& key, float& scale);
     Entry& EntryFor(std::string_view text, const FontKey& key);
 
+    const TtfLibrary* _ttf;
     std::vector<std::uint8_t> _regular;
     std::vector<std::uint8_t> _bold;
     std::map<FontKey, Font> _fonts;

@@ -18,16 +18,16 @@ std::string TutorialWrapper::ToJson() const {
 TutorialWrapper TutorialWrapper::FromJson(std::string_view text, std::vector<std::string>& problems) {
     TutorialWrapper wrapper;
     std::string error;
-    const std::optional<engine::Json> parsed = engine::ParseSavedJson(text, error);
-    if (!parsed) {
+    engine::Json parsed;
+    if (!engine::ParseSavedJson(text, parsed, error)) {
         problems.push_back(error);
         return wrapper;
     }
-    if (!parsed->is_object() || !parsed->contains("CompletedTutorials")) {
+    if (!parsed.is_object() || !parsed.contains("CompletedTutorials")) {
         problems.push_back("no /CompletedTutorials member");
         return wrapper;
     }
-    const engine::Json& list = (*parsed)["CompletedTutorials"];
+    const engine::Json& list = parsed["CompletedTutorials"];
     if (!list.is_array()) {
         problems.push_back("/CompletedTutorials is not an array");
         return wrapper;

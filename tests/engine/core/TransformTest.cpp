@@ -25,6 +25,63 @@ TEST(Transform, WorldPoseFollowsTheParentChain) {
     ExpectNear(child.LocalPosition(), {0, 2, 0});
 }
 
+// The world matrix is kept between questions: every way a transform or one above it can
+// move must show in what the ones below answer next, exactly as if worked out afresh.
+TEST(Transform, AKeptWorldMatrixFollowsEveryMoveAboveIt) {
+    struct Case {
+        const char* what;
+        void (*move)(Transform& top, Transform& middle, Transform& other);
+    };
+    const Case cases[] = {
+        {"local position",
+         [](Transform& top, Transform&, Transform&) {
+             top.SetLocalPosition({5, 0, 0});
+         }},
+        {"local rotation",
+         [](Transform& top, Transform&, Transform&) { top.SetLocalRotation(Euler(0, 90, 0)); }},
+        {"euler angles",
+         [](Transform&, Transform& middle, Transform&) {
+             middle.SetLocalEulerAngles({0, 0, 45});
+         }},
+        {"local scale", [](Transform& top, Transform&, Transform&) { top.SetLocalScale(Vector3(3)); }},
+        {"world position",
+         [](Transform&, Transform& middle, Transform&) {
+             middle.SetPosition({0, 7, 0});
+         }},
+        {"world rotation",
+         [](Transform&, Transform& middle, Transform&) { middle.SetRotation(Euler(30, 0, 0)); }},
+        {"new parent, world kept",
+         [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, true); }},
+        {"new parent, local kept",
+         [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, false); }},
+        {"made a root", [](Transform&, Transform& middle, Transform&) { middle.SetParent(nullptr, false); }},
+        {"look at",
+         [](Transform& top, Transform&, Transform&) {
+             top.LookAt(Vector3{1, 2, 3});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        Transform& top = scene.CreateObject("top").transform();
+        Transform& middle = scene.CreateObject("middle", &top).transform();
+        Transform& leaf = scene.CreateObject("leaf", &middle).transform();
+        Transform& other = scene.CreateObject("other").transform();
+        top.SetLocalPosition({1, 2, 3});
+        middle.SetLocalPosition({0, 1, 0});
+        leaf.SetLocalPosition({0, 0, 2});
+        other.SetLocalPosition({-4, 0, 0});
+        other.SetLocalScale(Vector3(2));
+        static_cast<void>(leaf.LocalToWorldMatrix());  // kept from here on
+        c.move(top, middle, other);
+        Matrix4 afresh = TRS(leaf.LocalPosition(), leaf.LocalRotation(), leaf.LocalScale());
+        for (const Transform* t = leaf.Parent(); t; t = t->Parent())
+            afresh = TRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale()) * afresh;
+        EXPECT_EQ(leaf.LocalToWorldMatrix(), afresh);
+        ExpectNear(leaf.Position(), Vector3(afresh[3]));
+    }
+}
+
 TEST(Transform, SetParentKeepsWorldPlacementOrLocalPose) {
     Scene scene;
     Transform& parent = scene.CreateObject("parent").transform();

@@ -154,6 +154,25 @@ TEST(EventSystemPointerOver, MouseIsOverTheUiOnlyAboveARaycastTarget) {
     EXPECT_FALSE(ui.events().IsPointerOverGameObject()) << "decoration does not count as UI";
 }
 
+// With no pointer pressing, holding or letting go nothing can be pressed, so the frame does
+// not lay the UI out for it; a question that still comes gets the UI as it is when asked.
+TEST(EventSystemPointerOver, AFrameWithoutPressesIsAnsweredWhenAsked) {
+    Overlap ui;
+    ui.input.InjectPointerMove({150, 150});
+    ui.Step();
+    ui.back.gameObject().SetActive(false);
+    ui.middle.gameObject().SetActive(false);
+    ui.front.gameObject().SetActive(false);
+    EXPECT_FALSE(ui.events().IsPointerOverGameObject()) << "cast at the question, after the UI went";
+    ui.back.gameObject().SetActive(true);
+    EXPECT_FALSE(ui.events().IsPointerOverGameObject()) << "and that answer holds for the frame";
+
+    ui.input.InjectPointerDown(0, {150, 150});
+    ui.Step();
+    ui.back.gameObject().SetActive(false);
+    EXPECT_TRUE(ui.events().IsPointerOverGameObject()) << "a press is cast for in the frame's own turn";
+}
+
 TEST(EventSystemPointerOver, EachTouchIsAnsweredByItsFingerId) {
     Overlap ui;
     ui.input.InjectTouch(3, TouchPhase::Began, {150, 150});

@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 TEST(DebugConsole, EntriesRunAndTheBackquoteShowsItOverTheWindowOnly) {
+    if (!DebugConsole::InThisBuild()) GTEST_SKIP() << "an optimised build has no development console";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SdlOptions options;
     options.hidden = true;
