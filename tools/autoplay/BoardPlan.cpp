@@ -5,8 +5,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/level/GameDataManager.h"
 #include "src/game/level/Level.h"
@@ -23,31 +21,12 @@
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/TutorialImageMoving.h"
 #include "src/ui/UpgradePanelLocal.h"
+#include "tools/autoplay/ScreenPoint.h"
 
 namespace Brimvale {
 namespace {
 
 using engine::Vector2;
-
-std::optional<Vector2> OnScreen(engine::Scene& scene, engine::Vector3 world) {
-    const engine::Camera* camera = engine::Camera::Main(scene);
-    if (!camera) return std::nullopt;
-    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
-    const Vector2 point{screen.x, screen.y};
-    if (screen.z <= 0.0f || point.x < 0.0f || point.y < 0.0f ||
-        point.x >= static_cast<float>(camera->PixelWidth()) ||
-        point.y >= static_cast<float>(camera->PixelHeight()))
-        return std::nullopt;
-    if (!scene.System<engine::EventSystem>().RaycastAll(point).empty()) return std::nullopt;
-    return point;
-}
-
-std::optional<Vector2> ButtonCentre(const engine::Button* button) {
-    if (!button || !button->interactable || !button->gameObject().ActiveInHierarchy()) return std::nullopt;
-    const auto* rect = button->GetComponent<engine::RectTransform>();
-    if (!rect) return std::nullopt;
-    return rect->GetScreenRect().Center();
-}
 
 // A piece that changes something in this level: one of its machines, or its waiters.
 bool Helps(const PowerUps& piece, Level& level) {
@@ -78,8 +57,8 @@ struct Board {
 
     // A drag that drops `piece` with its anchor over `target`, if both show on screen.
     std::optional<BoardGesture> DragOnto(const PowerUps& piece, engine::Vector3 target) const {
-        const auto from = OnScreen(scene, piece.AnchorPosition());
-        const auto to = OnScreen(scene, target);
+        const auto from = ScreenPointOf(scene, piece.AnchorPosition());
+        const auto to = ScreenPointOf(scene, target);
         if (!from || !to) return std::nullopt;
         return BoardGesture{*from, piece.PointerForAnchorAt(*to), true};
     }

@@ -297,16 +297,11 @@ def compose(number, row, serving, first):
 
 def main():
     import argparse
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--measure", action="store_true",
-                        help="write the levels with targets no one reaches, so a lab run measures what each player "
-                             "earns in a whole level (tools/levels/tune_targets.py turns that into targets)")
-    measure = parser.parse_args().measure
+    argparse.ArgumentParser(description=__doc__.splitlines()[0]).parse_args()
     serving = json.loads((LEVELS / "level_serving.json").read_text())["objects"]
     first = json.loads((LEVELS / "level_01.json").read_text())["objects"]
     names = []
     for number, row in enumerate(CAMPAIGN, start=1):
-        row = dict(row, target=100000) if measure else row
         name, text = compose(number, row, serving, first)
         (LEVELS / f"level_{number:02d}.json").write_text(text)
         names.append(name)
