@@ -26,8 +26,8 @@ void WarnOnce(std::string_view key, std::string_view reading, std::string_view i
 }
 
 constexpr std::string_view kReadingTheDefault = "reading it as the default";
-const std::string kPlayingOn = fmt::format("playing on from level {}, keeping the saved gold and board",
-                                           SaveLoadManager::kRecoveredLevel + 1);
+constexpr std::string_view kRecovering =
+    "recovering it from the rest of the progress, keeping the saved gold and board";
 
 }  // namespace
 
@@ -91,12 +91,12 @@ SavedLevel SaveLoadManager::ReadLevel() {
         if (!SavedBoardHoldsAPiece()) return {0, false};
         PlayerPrefs::Store().WarnAbout(
             SaveKeys::Level,
-            fmt::format("the save has no '{}' beside its board; {}", SaveKeys::Level, kPlayingOn));
+            fmt::format("the save has no '{}' beside its board; {}", SaveKeys::Level, kRecovering));
         return {kRecoveredLevel, true};
     }
     const int level = PlayerPrefs::GetInt(SaveKeys::Level, -1);
     if (IsLevel(level)) return {level, false};
-    WarnOnce(SaveKeys::Level, "level number", kPlayingOn);
+    WarnOnce(SaveKeys::Level, "level number", kRecovering);
     return {kRecoveredLevel, true};
 }
 

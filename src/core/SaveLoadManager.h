@@ -10,9 +10,10 @@
 // The level number is the one value whose default undoes other progress: level 0 is the first
 // level, which starts from 100 gold and an empty board. So a level number the save does not
 // give — unreadable, or missing although the saved board holds a piece, which only a won
-// board level leaves — is recovered instead: it reads as the first level after it (1), flagged as
-// recovered, and the first level's reset never applies to it. The save keeps what it holds
-// until the next won level writes a number again.
+// board level leaves — is recovered instead: it reads as the level after the first (1),
+// flagged as recovered, and the first level's reset never applies to it. The level manager
+// then plays on from the first level with the board that the rest of the progress allows and
+// saves that number (LevelManager::RecoveredLevelNumber).
 
 #include <limits>
 #include <map>
@@ -30,6 +31,8 @@ inline constexpr std::string_view SoundStatus = "SoundStatus";
 inline constexpr std::string_view HapticStatus = "HapticStatus";
 inline constexpr std::string_view PlacedPowerUps = "PlacedPowerUps";
 inline constexpr std::string_view CompletedTutorials = "CompletedTutorials";
+// Gold spent on the board in the attempt under way, while its pieces are in no board save.
+inline constexpr std::string_view UnsavedBoardSpending = "UnsavedBoardSpending";
 // The front-end kit's; the café only clears it (the gift popup's scene-bound next handler).
 inline constexpr std::string_view StartFromMainMenu = "StartFromMainMenu";
 }  // namespace SaveKeys

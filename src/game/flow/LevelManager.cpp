@@ -1,12 +1,16 @@
 #include "src/game/level/LevelManager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "src/core/EventManager.h"
@@ -56,6 +60,8 @@ LevelUpgradeIcons& LevelManager::GetLevelUpgradeIcons() {
 
 void LevelManager::InitManager() {
     SaveLoadManager::TrySetStartMoney(playerStartMoney);
+    // A game closed or killed before its level was won left pieces no board save holds.
+    PowerUpController::RefundUnsavedSpending();
     _levelMoment.Raise(LevelMoment::GameEntered);
     StartGame();
 }
@@ -69,7 +75,15 @@ void LevelManager::StartGame() {
 void LevelManager::LevelLoaded() {
     Camera().SetCameraToUpgradedPosition();
     StopRoutine(std::exchange(_delayedStart, {}));
-    const SavedLevel saved = SaveLoadManager::ReadLevel();
+    SavedLevel saved = SaveLoadManager::ReadLevel();
+    if (saved.recovered) {
+        if (const std::optional<int> number = RecoveredLevelNumber()) {
+            engine::Log::Warning(fmt::format("the level number is recovered as {} (level {}, with the board)",
+                                             *number, *number + 1));
+            SaveLoadManager::SetLevel(*number);
+            saved = {*number, false};
+        }
+    }
     _currentLevelIndex = saved.number;
     if (Level* previous = currentLevel.Get()) scene().Destroy(previous->gameObject());
     if (engine::GameObject* confetti = confettiWin.Get()) confetti->SetActive(false);
@@ -84,12 +98,27 @@ void LevelManager::LevelLoaded() {
         UpgradeSelectPhase();
         return;
     }
-    // A first level starts from 100 gold; a recovered level number is no first level, whatever
-    // template it plays, and the gold stays.
-    if (!saved.recovered) SaveLoadManager::SetMoney(100.0f);
+    // Only the very first level starts the purse afresh: the campaign's second level skips the
+    // board too, and its player must keep what the first one earned. A level number the save
+    // does not give is no first level, and the gold stays.
+    if (_currentLevelIndex == 0 && !saved.recovered) SaveLoadManager::SetMoney(100.0f);
     Camera().SceneEditSetCameraGamePlayPosition();
     _levelMoment.Raise(LevelMoment::BoardSkipped);
     _delayedStart = Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });
+}
+
+std::optional<int> LevelManager::RecoveredLevelNumber() const {
+    const auto firstBoard = std::find_if(levels.begin(), levels.end(), [](const engine::Ref<Level>& level) {
+        return level && !level->levelOptions.skipUpgradePart;
+    });
+    if (firstBoard == levels.end()) return std::nullopt;
+    const int first = static_cast<int>(firstBoard - levels.begin());
+    // A piece on the saved board was placed on a board level the player has won since.
+    int number = SaveLoadManager::SavedBoardHoldsAPiece() ? first + 1
+                                                          : std::max(first, SaveLoadManager::kRecoveredLevel);
+    // Past the list only board levels come again, so this ends.
+    while (levels[TemplateIndexFor(number)]->levelOptions.skipUpgradePart) ++number;
+    return number;
 }
 
 std::size_t LevelManager::TemplateIndexFor(int levelNumber) const {
@@ -162,12 +191,14 @@ void LevelManager::NextLevel() {
 }
 
 void LevelManager::RestartLevel() {
+    // The attempt's new pieces go with it, so what they cost comes back, whichever button
+    // restarts (after a win the board save keeps them and nothing is owed).
+    PowerUpController::RefundUnsavedSpending();
     RaiseGameEvent(GameEventType::LevelFailed);
     StartGame();
 }
 
 void LevelManager::RestartButtonClicked() {
-    SaveLoadManager::IncreaseMoney(currentLevel->powerUpController->MoneySpentOnPowerUps());
     RestartLevel();
 }
 

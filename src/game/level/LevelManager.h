@@ -13,6 +13,7 @@
 // (src/game/flow), which builds on them.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +117,11 @@ public:
     // The template played at a level number: the list in order, then, once the number has
     // passed it, round the templates that open with the board. The number itself never wraps.
     std::size_t TemplateIndexFor(int levelNumber) const;
+    // For a save whose level number is lost (SaveLoadManager::ReadLevel), the level to play on
+    // from: the first that shows the board at or past the lowest number the rest of the progress
+    // allows, so that its win keeps the saved board (a board-skipping level's win writes an
+    // empty one). Nothing when no level shows the board.
+    std::optional<int> RecoveredLevelNumber() const;
 
     void InitManager();
     void StartGame();

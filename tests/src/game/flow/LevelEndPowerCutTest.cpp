@@ -31,11 +31,11 @@ State SavedState(const engine::PersistentStore& store) {
     return state;
 }
 
-// The second level in play, on the save of a player who won the first with a piece placed.
-void PlayTheSecondLevel(testing_support::GameWorld& world) {
+// The first board level in play, on the save of a player who has seen its lesson and kept a piece.
+void PlayTheFirstBoardLevel(testing_support::GameWorld& world) {
     testing_support::MarkTutorialsSeen();
     testing_support::MarkFirstBoardDone();
-    SaveLoadManager::SetLevel(1);
+    SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
     SaveLoadManager::SetMoney(500.0f);
     world.scene().System<LevelResultLog>();  // watching from the start, as the executable's is
     world.BuildGameScene();
@@ -90,7 +90,7 @@ TEST_P(LevelEndPowerCut, WhatTheLevelsLineCalledSavedSurvivesACutAtEverySync) {
     int syncs = 0;
     {
         testing_support::GameWorld world;
-        PlayTheSecondLevel(world);
+        PlayTheFirstBoardLevel(world);
         before = SavedState(world.save().store());
         const int atStart = power.Syncs();
         GetParam().end(world);
@@ -104,7 +104,7 @@ TEST_P(LevelEndPowerCut, WhatTheLevelsLineCalledSavedSurvivesACutAtEverySync) {
         SCOPED_TRACE("power cut at sync " + std::to_string(cut) + " of " + std::to_string(syncs));
         testing_support::ExpectedLog log;
         testing_support::GameWorld world;
-        PlayTheSecondLevel(world);
+        PlayTheFirstBoardLevel(world);
         ASSERT_EQ(SavedState(world.save().store()), before);
         power.CutAtSync(cut);
         GetParam().end(world);

@@ -11,6 +11,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/store/PlayerPrefs.h"
 #include "src/core/AnalyticsRecorder.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/customers/CustomerController.h"
@@ -87,7 +88,7 @@ TEST_F(LevelFlow, PastTheListOnlyBoardLevelsComeAgainAndTheNumberNeverWraps) {
     SaveLoadManager::SetLevel(7);
     world.BuildGameScene();
     LevelManager* manager = LevelManager::Instance();
-    const auto tutorial = manager->levels[0], board = manager->levels[1];
+    const auto tutorial = manager->levels[0], board = manager->levels[testing_support::kFirstBoardLevel];
     ASSERT_TRUE(tutorial->levelOptions.skipUpgradePart);
     ASSERT_FALSE(board->levelOptions.skipUpgradePart);
     manager->levels = {tutorial, board, tutorial, board, board};
@@ -112,7 +113,7 @@ TEST_F(LevelFlow, PastTheListOnlyBoardLevelsComeAgainAndTheNumberNeverWraps) {
 }
 
 TEST_F(LevelFlow, BoardLevelFliesTheCameraThenPlays) {
-    Start(1);
+    Start(testing_support::kFirstBoardLevel);
     EXPECT_FALSE(Current().powerUpController->readyToPlacePowerUps.empty())
         << "the phase start makes an offer";
     Manager().SkipUpgradeSelectedPhase();
@@ -131,7 +132,7 @@ TEST_F(LevelFlow, TheManagerTellsItsMomentsInOrderAndTheCanvasFollowsThem) {
     std::vector<Moment> moments;
     testing_support::MarkTutorialsSeen();  // a tutorial would hold the clock
     testing_support::MarkFirstBoardDone();
-    SaveLoadManager::SetLevel(1);
+    SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
     world.BuildGameScene();
     const engine::ScopedConnection listening =
         Manager().OnLevelMoment([&](Moment m) { moments.push_back(m); });
@@ -256,15 +257,18 @@ TEST_F(LevelFlow, RestartsInOneFrameStartTheLastLevelOnce) {
     EXPECT_EQ(Manager().State(), LevelManager::LevelStates::LevelPlaying);
 }
 
-TEST_F(LevelFlow, SettingsRestartRefundsTheBoardSpendingAndFailedPanelRestartDoesNot) {
+TEST_F(LevelFlow, EitherRestartGivesBackTheBoardSpendingNoWinKeptAndOnlyOnce) {
     testing_support::MarkFirstBoardDone();  // a new player's first board would top the gold up
-    Start(1);
+    Start(testing_support::kFirstBoardLevel);
     SaveLoadManager::SetMoney(40.0f);
-    Manager().RestartButtonClicked();
-    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0),
-                    40.0f + Current().powerUpController->MoneySpentOnPowerUps());
+    engine::PlayerPrefs::SetFloat(SaveKeys::UnsavedBoardSpending, 25.0f);
+    Manager().RestartButtonClicked();  // the settings popup's
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 65.0f);
+    engine::PlayerPrefs::SetFloat(SaveKeys::UnsavedBoardSpending, 10.0f);
+    Manager().RestartLevel();  // the failed panel's
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 75.0f);
     Manager().RestartLevel();
-    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 40.0f);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 75.0f) << "given back once";
 }
 
 TEST_F(LevelFlow, BoardlessLevelResetsGoldToOneHundredOnEveryLoad) {
@@ -307,13 +311,32 @@ TEST(LevelFlowRecovery, AnUnreadableOrMissingLevelNumberNeverResetsGoldOrBoard) 
         world.BuildGameScene();
         world.Seconds(1.0f);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'LevelSave'"));
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "playing on from level 2"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the level number is recovered as"));
         EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 1510.55f);
         EXPECT_EQ(save.GetString("PlacedPowerUps"), board);
-        EXPECT_EQ(SaveLoadManager::GetLevel(), SaveLoadManager::kRecoveredLevel);
-        EXPECT_FALSE(LevelManager::Require().currentLevel->levelOptions.skipUpgradePart);
-        EXPECT_EQ(LevelManager::Require().currentLevel->powerUpController->placedPowerUps.size(), 5u);
+        // A piece was placed on a board level since won: the next level with the board, saved so.
+        const LevelManager& manager = LevelManager::Require();
+        EXPECT_EQ(SaveLoadManager::GetLevel(), testing_support::kFirstBoardLevel + 1);
+        EXPECT_EQ(manager.CurrentLevelIndex(), SaveLoadManager::GetLevel());
+        EXPECT_FALSE(manager.currentLevel->levelOptions.skipUpgradePart) << "so that its win keeps the board";
+        EXPECT_EQ(manager.currentLevel->powerUpController->placedPowerUps.size(), 5u);
     }
+}
+
+// Without a piece on the board the progress only shows a won level: the first board level plays.
+TEST(LevelFlowRecovery, AnUnreadableLevelNumberWithoutABoardPiecePlaysTheFirstBoard) {
+    testing_support::GameWorld world;
+    engine::PersistentStore& save = world.save().store();
+    save.SetFloat("MoneySave", 584.0f);
+    save.SetString("LevelSave", "two");
+    save.SetString("PlacedPowerUps", R"({"PowerUpSaves":[]})");
+    testing_support::MarkTutorialsSeen();
+    testing_support::ExpectedLog log;
+    world.BuildGameScene();
+    world.Seconds(1.0f);
+    EXPECT_EQ(SaveLoadManager::GetLevel(), testing_support::kFirstBoardLevel);
+    EXPECT_FALSE(LevelManager::Require().currentLevel->levelOptions.skipUpgradePart);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 584.0f);
 }
 
 // A level number the save does give keeps the first-level rule, also beside a board.
@@ -401,7 +424,7 @@ TEST_F(LevelFlow, DebugKeysWinOrFailThroughTheRealInput) {
 }
 
 TEST_F(LevelFlow, ResetAllLevelsForgetsEverySavedKeyAndRestartsFromLevelZero) {
-    Start(1);
+    Start(testing_support::kFirstBoardLevel);
     engine::PlayerPrefs::SetInt("SoundStatus", 0);
     engine::PlayerPrefs::SetString("CompletedTutorials", "{}");
     DebugEntries::ResetAllLevels();
