@@ -86,7 +86,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     CommandLine flags;
     flags.contentDir = BRIMVALE_DEFAULT_CONTENT;
     std::string saveDir, contentDir = flags.contentDir.string(), dumpState, record, replay, screenshot,
-                         window, seconds, levels, seed;
+                         window, seconds, levels, seed, renderSounds, captureAudio;
 
     CLI::App cli{"Brimvale Café: run a little café, one level at a time.", "brimvale"};
     cli.add_flag("--headless", flags.headless,
@@ -118,6 +118,15 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* screenshotOption = cli.add_option("--screenshot", screenshot,
                                             "Write a PNG of the last frame to FILE at exit (window only)")
                                  ->check(kWritableFile);
+    auto* renderSoundsOption =
+        cli.add_option(
+               "--render-sounds", renderSounds,
+               "Write every sound of the audio table as a WAV file into DIR (made if missing), then stop")
+            ->check(kWritableFile);
+    auto* captureOption =
+        cli.add_option("--capture-audio", captureAudio,
+                       "Mix the run's sound into the WAV file FILE as it plays (headless only)")
+            ->check(kWritableFile);
     cli.add_flag("--fullscreen", flags.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
     cli.add_flag(
         "--fixed-step", flags.fixedStep,
@@ -150,9 +159,16 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         return FlagError(
             "--screenshot needs a window to draw in; leave out --headless (or use "
             "SDL_VIDEODRIVER=offscreen)");
+    if (!flags.headless && *captureOption)
+        return FlagError(
+            "--capture-audio records a --headless run; a window plays to the sound card "
+            "(SDL_AUDIODRIVER=disk "
+            "writes that to a file)");
     if (flags.debugEntries.size() > kMaxDebugEntries)
         return FlagError("--debug-entry: " + std::to_string(flags.debugEntries.size()) +
                          " entries; at most " + std::to_string(kMaxDebugEntries) + " run in one game");
+    if (*renderSoundsOption) flags.renderSounds = renderSounds;
+    if (*captureOption) flags.captureAudio = captureAudio;
     if (*secondsOption) flags.seconds = Seconds(seconds);
     if (*levelsOption) flags.levels = LevelCount(levels);
     if (*seedOption) flags.seed = *FlagNumber<std::uint32_t>(seed);

@@ -40,6 +40,9 @@ TEST(Executable, EveryFlagErrorIsOneLineWithAHintAndExitsTwoBeforeAnythingRuns) 
         {"--headless --dump-state " + (dir / "missing" / "state.json").string() + save, "does not exist"},
         {"--window 5x5" + save, "--window: '5x5'"},
         {"--headless --levels 1" + save, "add --seconds"},
+        {"--capture-audio " + (dir / "mix.wav").string() + save, "--capture-audio records a --headless run"},
+        {"--headless --capture-audio " + (dir / "missing" / "mix.wav").string() + save, "does not exist"},
+        {"--render-sounds " + (dir / "missing" / "clips").string() + save, "does not exist"},
         // Numbers are read one way, whichever flag takes them: all of the text, in decimal.
         {"--seconds ' 5'" + save, "--seconds: ' 5' is not a number of seconds"},
         {"--seconds '5 '" + save, "--seconds: '5 ' is not a number of seconds"},
@@ -85,6 +88,7 @@ TEST(Executable, EveryFileThatCannotBeWrittenFailsTheRun) {
          "brimvale: writing the input recording to /dev/full failed"},
         {"--headless --seconds 0.2 --dump-state /dev/full" + save,
          "brimvale: writing the state dump to /dev/full failed"},
+        {"--headless --seconds 1 --capture-audio /dev/full" + save, "brimvale: /dev/full: cannot be written"},
     };
     for (const auto& c : cases) {
         const auto result = RunBrimvale(c.args, testing_support::Stderr::Merged);
