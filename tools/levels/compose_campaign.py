@@ -65,72 +65,125 @@ def sets(*groups):
 # Play order. Each of the first levels brings one new thing: coffee, then pancakes, then the
 # upgrade board. A level that brings something new is marked as a tutorial: its guests come in
 # the order written (the first one asks for what its lesson teaches) and it is easier than the
-# level before it; a harder level follows. The second stage opens in the conservatory.
+# level before it; a harder level follows, with a kind of guest or a bonus goal of its own, so no
+# two levels play alike. The second stage opens in the conservatory, the third in the diner.
 CAMPAIGN = [
     # 1 coffee: the board comes later
     level(100, 330, 1, 2, sets(C, (C, C), C), ["CoffeeMachine"], tutorial=True, reward=50, plates=2, board=False),
     # 2 pancakes, still one guest at a time and no board
     level(110, 210, 1, 2, sets(P, C, P, (C, P), P, C), BASE, tutorial=True, reward=60, plates=3, board=False),
     # 3 the upgrade board and a second table
-    level(120, 560, 2, 2.5, sets(C, P, (C, P), P, C, (P, C)), BASE, tutorial=True, reward=60),
-    level(120, 700, 2, 2.5, sets(P, C, (P, C), P, (C, C), P), BASE, reward=60),
+    # and the first bonus goal
+    level(120, 560, 2, 2.5, sets(C, P, (C, P), P, C, (P, C)), BASE, tutorial=True, reward=60,
+          goal=("ServeGuests", 8)),
+    # 4 the first guest in a hurry
+    level(120, 700, 2, 2.5, sets(P, C, (P, C), P, (C, C), P), BASE, reward=60, guests={None: 3, HURRIED: 1}),
     # 5 honey
     level(120, 450, 3, 2.5, sets(HON, C, P, (C, HON), HON, (C, P)), BASE + ["HoneyMachine"], tutorial=True),
-    level(120, 450, 3, 2.5, sets(HON, (C, P), HON, C, (P, HON), P), BASE + ["HoneyMachine"]),
+    level(120, 450, 3, 2.5, sets(HON, (C, P), HON, C, (P, HON), P), BASE + ["HoneyMachine"],
+          guests={None: 3, HURRIED: 1}, goal=("ServeGuests", 12)),
     # 7 chocolate dip
     level(120, 370, 3, 2.5, sets(CHO, C, HON, (C, CHO), P, CHO), BASE + ["HoneyMachine", "ChocolateMachine"],
           tutorial=True),
-    level(120, 410, 3, 2.5, sets(CHO, (C, HON), CHO, P, (C, CHO), HON), BASE + ["HoneyMachine", "ChocolateMachine"]),
+    # 8 a relaxed guest beside the hurried ones
+    level(120, 410, 3, 2.5, sets(CHO, (C, HON), CHO, P, (C, CHO), HON), BASE + ["HoneyMachine", "ChocolateMachine"],
+          guests={None: 3, HURRIED: 1, RELAXED: 1}, goal=("LoseNoGuest",)),
     # 9 strawberry, on a dipped pancake first
     level(120, 340, 3, 2.5, sets(CS, C, CHO, (C, STR), HON, CS),
           BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine"], tutorial=True),
     level(120, 350, 3, 2.4, sets(STR, (C, HS), CHO, HON, (C, CS), STR),
-          BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine"]),
+          BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine"], guests={None: 3, HURRIED: 1, RELAXED: 1},
+          goal=("ReachCombo", 2)),
     # 11 pink dip
     level(120, 340, 3, 2.5, sets(PNK, C, CS, (C, PNK), STR, PNK),
-          BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine", "PinkSauceMachine"], tutorial=True),
+          BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine", "PinkSauceMachine"], tutorial=True,
+          guests={None: 4, RELAXED: 1}),
+    # 12 the first big eater
     level(125, 370, 3, 2.4, sets(PNK, (C, CS), HON, CHO, (C, PNK), HS),
-          BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine", "PinkSauceMachine"]),
+          BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine", "PinkSauceMachine"],
+          guests={None: 3, HURRIED: 1, BIG_EATER: 1}),
     # 13 blueberry
     level(125, 420, 3, 2.5, sets(BLU, C, PB, (C, BLU), CHO, PB),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
-          tutorial=True),
+          tutorial=True, guests={None: 4, RELAXED: 1}),
     # 14: the conservatory, with a fourth seat
     level(120, 750, 4, 2.5, sets(C, HON, P, (C, STR), BLU, C), BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"],
           stage=1, tutorial=True, reward=80),
-    level(120, 480, 4, 2.4, sets(HON, (C, STR), BLU, C, (P, HON), STR),
-          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"], stage=1, reward=80),
+    # 15 the conservatory's own dish: coffee with whipped cream
+    level(120, 480, 4, 2.4, sets(CC, (C, STR), BLU, CC, (P, HON), C),
+          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "CreamMachine"],
+          stage=1, tutorial=True, reward=80),
     # 16 more slots and lanes: six plates on the pass, four griddle lanes, three cups
-    level(120, 680, 4, 2.3, sets(CHO, (C, HON), STR, (C, C), BLU, CS),
-          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"], stage=1, tutorial=True,
-          reward=80, plates=6, lanes=4, coffee_slots=3),
-    level(120, 480, 4, 2.3, sets(HON, CHO, (C, BLU), STR, (C, CHO), HB),
-          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"], stage=1, reward=80,
-          plates=6, lanes=4, coffee_slots=3),
+    level(120, 680, 4, 2.3, sets(CHO, (CC, HON), STR, (C, CC), BLU, CS),
+          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "CreamMachine"],
+          stage=1, tutorial=True, reward=80, plates=6, lanes=4, coffee_slots=3, guests={None: 3, HURRIED: 1}),
+    # 17 the first critic
+    level(120, 480, 4, 2.3, sets(HON, CHO, (CC, BLU), STR, (C, CHO), HB),
+          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "CreamMachine"],
+          stage=1, reward=80, plates=6, lanes=4, coffee_slots=3, guests={None: 4, RELAXED: 1, CRITIC: 1}),
     # 18 two orders per guest
     level(130, 650, 3, 2.6, sets((C, HON), (P, STR), (C, CHO), (BLU, C), (HON, STR), (C, PNK)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, tutorial=True, reward=90, plates=6, lanes=4, coffee_slots=3),
     level(130, 830, 3, 2.5, sets((C, STR), (HON, C), (CHO, BLU), (C, PB), (STR, C), (HS, C)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
-          stage=1, reward=90, plates=6, lanes=4, coffee_slots=3),
+          stage=1, reward=90, plates=6, lanes=4, coffee_slots=3, guests={None: 3, RELAXED: 1, HURRIED: 1},
+          goal=("ServeGuests", 11)),
     # 20 tighter patience
     level(120, 800, 4, 2.3, sets(C, (HON, C), STR, CHO, (C, BLU), PNK),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, tutorial=True, reward=90, plates=6, lanes=4, coffee_slots=3, patience=0.8),
-    level(120, 690, 4, 2.3, sets((C, CHO), STR, (HON, C), BLU, CS, (C, PNK)),
-          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
-          stage=1, reward=90, plates=6, lanes=4, coffee_slots=3, patience=0.8),
+    level(120, 690, 4, 2.3, sets((CC, CHO), STR, (HON, C), BLU, CS, (C, HB)),
+          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "CreamMachine"],
+          stage=1, reward=90, plates=6, lanes=4, coffee_slots=3, patience=0.8,
+          guests={None: 3, HURRIED: 1, BIG_EATER: 1}),
     # 22 .. 24: everything at once
     level(125, 615, 4, 2.2, sets((C, HS), CHO, (C, PB), STR, (HON, BLU), (C, CS)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
-          stage=1, reward=100, plates=6, lanes=4, coffee_slots=3, patience=0.8),
-    level(125, 745, 4, 2.1, sets((C, PB), (HS, C), (CHO, STR), (C, HB), (PNK, C), (CS, HON)),
-          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
-          stage=1, reward=100, plates=6, lanes=4, coffee_slots=3, patience=0.75),
+          stage=1, reward=100, plates=6, lanes=4, coffee_slots=3, patience=0.8,
+          guests={None: 3, RELAXED: 1, CRITIC: 1}, goal=("LoseNoGuest",)),
+    level(125, 745, 4, 2.1, sets((CC, HS), (HB, C), (CHO, STR), (CC, CS), (HON, C), (BLU, CC)),
+          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "CreamMachine"],
+          stage=1, reward=100, plates=6, lanes=4, coffee_slots=3, patience=0.75,
+          guests={None: 3, HURRIED: 1, BIG_EATER: 1}, goal=("ReachCombo", 2)),
     level(130, 760, 4, 2.1, sets((CS, C), (PB, HON), (C, HS), (CHO, C), (HB, STR), (C, PNK)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
-          stage=1, reward=120, plates=6, lanes=4, coffee_slots=3, patience=0.75),
+          stage=1, reward=120, plates=6, lanes=4, coffee_slots=3, patience=0.75,
+          guests={None: 2, HURRIED: 1, RELAXED: 1, BIG_EATER: 1, CRITIC: 1}, goal=("ServeGuests", 12)),
+    # 25 the diner: a soda fountain and a grill, three tables
+    level(120, 400, 3, 2.5, sets(K, B, (K, B), B, K, (B, K)), DINER, stage=2, tutorial=True, reward=120),
+    level(120, 520, 3, 2.4, sets(B, (K, B), K, B, (B, K), K), DINER, stage=2, reward=120,
+          guests={None: 3, HURRIED: 1}, goal=("ServeGuests", 10)),
+    # 27 cheese on the burger
+    level(120, 450, 3, 2.5, sets(BC, K, B, (K, BC), BC, (B, K)), DINER + ["CheeseMachine"], stage=2, tutorial=True,
+          reward=120),
+    level(120, 540, 3, 2.4, sets(BC, (K, B), BC, K, (BC, K), B), DINER + ["CheeseMachine"], stage=2, reward=120,
+          guests={None: 3, HURRIED: 1, RELAXED: 1}, goal=("LoseNoGuest",)),
+    # 29 the fryer: chips to take off before they burn, six plates on the pass
+    level(125, 480, 3, 2.5, sets(F, K, BC, (K, F), F, (B, K)), DINER + ["CheeseMachine", "FryerMachine"], stage=2,
+          tutorial=True, reward=130, plates=6),
+    level(125, 600, 3, 2.4, sets((F, K), BC, (B, F), K, (BC, F), B), DINER + ["CheeseMachine", "FryerMachine"],
+          stage=2, reward=130, plates=6, guests={None: 3, RELAXED: 1, BIG_EATER: 1}),
+    # 31 the barbecue glaze
+    level(125, 520, 3, 2.5, sets(BB, K, F, (K, BB), BC, BBC),
+          DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, tutorial=True, reward=130, plates=6),
+    level(125, 640, 3, 2.4, sets(BBC, (K, F), BB, BC, (K, BBC), (F, B)),
+          DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, reward=130, plates=6,
+          guests={None: 3, HURRIED: 1, CRITIC: 1}, goal=("ReachCombo", 2)),
+    # 33 a fourth table, a third cup and a fourth grill lane
+    level(125, 760, 4, 2.3, sets(BB, (K, BC), F, (K, BBC), (F, B), BC),
+          DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, tutorial=True, reward=140, plates=6,
+          lanes=4, coffee_slots=3),
+    level(125, 800, 4, 2.3, sets((BBC, K), F, (BC, F), (K, BB), B, (K, F)),
+          DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, reward=140, plates=6, lanes=4,
+          coffee_slots=3, guests={None: 3, HURRIED: 1, RELAXED: 1, BIG_EATER: 1}, goal=("ServeGuests", 13)),
+    # 35 .. 36: the diner at its busiest, with less patience
+    level(125, 780, 4, 2.2, sets((K, BBC), (F, BC), (BB, K), (F, F), (BC, K), (BBC, F)),
+          DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, reward=150, plates=6, lanes=4,
+          coffee_slots=3, patience=0.8, guests={None: 3, RELAXED: 1, CRITIC: 1}, goal=("LoseNoGuest",)),
+    level(130, 820, 4, 2.1, sets((BBC, K), (F, BB), (K, BC), (BBC, F), (K, F), (BB, BC)),
+          DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, reward=160, plates=6, lanes=4,
+          coffee_slots=3, patience=0.75, guests={None: 2, HURRIED: 1, RELAXED: 1, BIG_EATER: 1, CRITIC: 1}),
 ]
 
 # The later stages' looks for the café's machines: the parlour's colours mapped to each

@@ -124,6 +124,7 @@ TEST(EndlessRun, GuestsOfEveryKindTheCampaignBringsComeToIt) {
     EndlessCafe cafe;
     const GuestKindSO* critic = cafe.world.content().Get<GuestKindSO>("guests/critic");
     ASSERT_NE(critic, nullptr);
+    for (const auto& level : cafe.Manager().levels) level->customerController->guestKinds.clear();
     cafe.Manager().levels[3]->customerController->guestKinds = {{critic, 1.0f}};
     const Made made = cafe.Make(cafe.Campaign() + 1);
     EXPECT_EQ(made.kinds, 2u) << "regular guests and the critic";
