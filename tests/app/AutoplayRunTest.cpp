@@ -1,6 +1,6 @@
-// The built-in player through the executable: a new save played three levels in a row,
-// the upgrade board it builds on the way, and a recording of its taps replayed without it
-// ending in the same state.
+// The built-in player through the executable: a new save played three levels in a row and
+// forty (the whole campaign and the first endless levels), the upgrade board it builds on
+// the way, and a recording of its taps replayed without it ending in the same state.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,8 +8,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/store/PersistentStore.h"
 #include "tests/common/ExecutableRun.h"
@@ -31,22 +34,35 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
     return nlohmann::json::parse(in);
 }
 
+// Each level's end line of a run's output, in order: its number and "won" or "failed". A line
+// of another form fails the test.
+std::vector<std::pair<int, std::string>> LevelEnds(const std::string& output) {
+    const std::regex line(R"(level (\d+): (won|failed), earned \d+, target \d+, time left \d+\.\d s)");
+    std::vector<std::pair<int, std::string>> ends;
+    std::istringstream lines(output);
+    std::string text;
+    while (std::getline(lines, text)) {
+        std::smatch match;
+        EXPECT_TRUE(std::regex_match(text, match, line)) << "unexpected line: " << text;
+        if (!match.empty()) ends.emplace_back(std::stoi(match[1]), match[2]);
+    }
+    return ends;
+}
+
+// The ends of levels 1 to `count`, each won.
+std::vector<std::pair<int, std::string>> AllWon(int count) {
+    std::vector<std::pair<int, std::string>> ends;
+    for (int level = 1; level <= count; ++level) ends.emplace_back(level, "won");
+    return ends;
+}
+
 TEST(AutoplayRun, ANewSavePlaysThreeLevelsAndWinsEach) {
     const auto dir = TempDir("three");
     int exitCode = 0;
     const std::string output = RunGame(
         "--headless --autoplay --levels 3 --seconds 1200 --save-dir " + (dir / "save").string(), exitCode);
     ASSERT_EQ(exitCode, 0) << output;
-    const std::regex line(R"(level (\d): won, earned \d+, target \d+, time left \d+\.\d s)");
-    std::istringstream lines(output);
-    std::string text;
-    int level = 0;
-    while (std::getline(lines, text)) {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(text, match, line)) << "unexpected line: " << text;
-        EXPECT_EQ(std::stoi(match[1]), ++level);
-    }
-    EXPECT_EQ(level, 3) << output;
+    EXPECT_EQ(LevelEnds(output), AllWon(3)) << output;
 }
 
 // The authored base price and production time of every machine kind, from the content.
@@ -118,6 +134,29 @@ TEST(AutoplayRun, ItsRecordingReplaysToTheSameEndState) {
     ASSERT_EQ(exitCode, 0) << replayed;
     EXPECT_EQ(played, replayed) << "the same level line";
     EXPECT_EQ(ReadJson(dir / "played.json"), ReadJson(dir / "replayed.json"));
+}
+
+// The whole campaign and the first endless levels from a new save: the parlour, the
+// conservatory and the diner, every level won, the gold still growing past the campaign.
+TEST(AutoplayRun, FortyLevelsFromANewSaveAreAllWonThroughTheDinerAndTheGoldGoesOnGrowing) {
+    const auto dir = TempDir("forty");
+    const auto play = [&](int levels, const std::string& name, std::string& output) {
+        int exitCode = 0;
+        output = RunGame("--headless --autoplay --levels " + std::to_string(levels) + " --save-dir " +
+                             (dir / name).string() + " --dump-state " + (dir / (name + ".json")).string(),
+                         exitCode);
+        EXPECT_EQ(exitCode, 0) << output;
+        return ReadJson(dir / (name + ".json"));
+    };
+    std::string thirty, forty;
+    const nlohmann::json afterThirty = play(30, "thirty", thirty);
+    const nlohmann::json afterForty = play(40, "forty", forty);
+    EXPECT_EQ(LevelEnds(forty), AllWon(40)) << forty;
+    EXPECT_EQ(thirty, forty.substr(0, thirty.size())) << "the first thirty levels play the same";
+    EXPECT_GT(afterForty["save"]["money"].get<double>(), afterThirty["save"]["money"].get<double>());
+    std::set<std::string> kinds;  // the diner's machines, which level 30 has all of
+    for (const auto& machine : afterThirty["machines"]) kinds.insert(machine["type"].get<std::string>());
+    for (const char* kind : {"Coke", "Hamburger", "PotatoChips"}) EXPECT_TRUE(kinds.contains(kind)) << kind;
 }
 
 }  // namespace

@@ -21,11 +21,13 @@ import csv
 import statistics
 from collections import defaultdict
 
-# Share of seeds the casual player should win, level by level: falling, each new machine
-# (levels 2, 5, 7, 9, 11, 13) on a level easier than the one before it and a harder one after
-# it, never more than 25 points down from one level to the next, 35-70 % at the end.
+# Share of seeds the casual player should win, level by level: falling, each new machine or
+# dish (levels 2, 5, 7, 9, 11, 13, 15, then the diner's 25, 27, 29, 31) on a level easier than
+# the one before it and a harder one after it, never more than 25 points down from one level to
+# the next, 35-70 % at the end.
 CASUAL_WINS = [1.0, 1.0, 1.0, 0.9, 1.0, 0.87, 0.98, 0.86, 0.99, 0.88, 0.97, 0.8,
-               1.0, 0.98, 0.8, 0.88, 0.72, 0.78, 0.86, 0.74, 0.7, 0.55, 0.47, 0.38]
+               1.0, 0.98, 0.95, 0.88, 0.78, 0.86, 0.76, 0.8, 0.72, 0.66, 0.6, 0.55,
+               0.95, 0.84, 0.92, 0.8, 0.9, 0.78, 0.88, 0.76, 0.8, 0.68, 0.58, 0.48]
 SKILLED_MARGIN = 0.94
 # (model, level): the least median share of the clock left when that model's runs end.
 TIME_LEFT = {("casual", 1): 0.15, ("skilled", 1): 0.30}
