@@ -78,7 +78,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         cli.add_option("--levels", levels, "Stop once this many levels have been played to their end")
             ->check(kWholeCount);
     cli.add_option("--seed", flags.seed, "Seed of the random generator, for reproducible runs");
-    cli.add_option("--save-dir", saveDir, "Folder of the save (default: the per-user data folder)")
+    cli.add_option("--save-dir", saveDir,
+                   "Folder of the save (default: the per-user data folder; its autoplay/ subfolder for the "
+                   "built-in player)")
         ->check(kFolderName);
     cli.add_option("--content", contentDir, "Folder of the game's content files")
         ->check(CLI::ExistingDirectory);

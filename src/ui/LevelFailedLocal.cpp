@@ -20,9 +20,9 @@ float Balance() {
 
 void LevelFailedLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
-    _clicks.emplace_back(restartLevelButton->onClick.Add(&manager, &LevelManager::RestartLevel));
+    Listen(restartLevelButton->onClick.Add(&manager, &LevelManager::RestartLevel));
     engine::Button& extra = *extraCustomerButton;
-    _clicks.emplace_back(extra.onClick.Add(this, &LevelFailedLocal::AddExtraCustomer));
+    Listen(extra.onClick.Add(this, &LevelFailedLocal::AddExtraCustomer));
     const Level& level = *manager.currentLevel;
     extra.gameObject().SetActive(level.customerController->TotalExtraCustomer() <= 0);
     const float balance = Balance();
@@ -30,11 +30,6 @@ void LevelFailedLocal::OnEnable() {
                                                            : extraCustomerNotEnoughColor);
     earnedText->SetText(engine::Format(kEarnedFormat, level.EarnedGold(), level.levelOptions.goldTarget));
     balanceText->SetText(engine::Format(kBalanceFormat, balance));
-}
-
-void LevelFailedLocal::OnDisable() {
-    // Only what the panel added: the buttons' click feedback stays with them.
-    _clicks.clear();
 }
 
 void LevelFailedLocal::AddExtraCustomer() {

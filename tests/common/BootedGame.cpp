@@ -1,5 +1,6 @@
 #include "tests/common/BootedGame.h"
 
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -35,7 +36,7 @@ void BootedGame::Step(int frames) {
 }
 
 void BootedGame::Seconds(float seconds) {
-    Step(static_cast<int>(seconds * 60.0f + 0.5f));
+    Step(static_cast<int>(std::lround(seconds * 60.0f)));
 }
 
 bool BootedGame::PlayUntilTheLevelPlays() {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/AlsaMessages.h"
 #include "engine/platform/sdl/SdlLibraries.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ int PitchStep(float pitch) {
 }
 
 bool OpenDevice(std::string& reason) {
+    QuietAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reason = SDL_GetError();
         return false;

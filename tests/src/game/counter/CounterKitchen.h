@@ -84,7 +84,7 @@ struct CounterKitchen {
     Brimvale::Plate& PlateOf(std::size_t i) { return Slot(i).plate; }
 
     // A guest who has not started waiting yet: its orders, in bubble order, and its patience.
-    Brimvale::Customer& Guest(std::vector<const Brimvale::RecipesSO*> orders, float patience) {
+    Brimvale::Customer& Guest(const std::vector<const Brimvale::RecipesSO*>& orders, float patience) {
         auto& customer = scene.CreateObject("Guest").AddComponent<Brimvale::Customer>();
         for (const Brimvale::RecipesSO* recipe : orders) customer.orderData.emplace_back(recipe);
         customer.UpdateCustomerWaitTime(patience);

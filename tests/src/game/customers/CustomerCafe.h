@@ -8,6 +8,7 @@
 // is a tutorial guest.
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -74,7 +75,7 @@ public:
             NoteArrivals();
         }
     }
-    void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void Seconds(float seconds) { Step(static_cast<int>(std::lround(seconds * 60.0f))); }
     // Steps until the controller has made `count` guests in all (at most `limit` s).
     void UntilSpawned(int count, float limit = 30.0f) {
         for (int frame = 0; controller().TotalSpawnedCustomer() < count; ++frame) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Scene.h"
 #include "src/game/level/LevelComboMechanic.h"
 
@@ -16,7 +18,7 @@ struct ComboFixture : ::testing::Test {
         combo.OnComboStateChanged.Add([this](bool active) { events.push_back(active); });
     }
     void Seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) scene.Step(1.0f / 60.0f);
+        for (int i = 0; i < static_cast<int>(std::lround(s * 60.0f)); ++i) scene.Step(1.0f / 60.0f);
     }
     float Pay() {
         combo.IncreaseComboCount();

@@ -54,7 +54,7 @@ struct TutorialWorld : ::testing::Test {
     static std::string Stored() { return engine::PlayerPrefs::GetString(TutorialManager::SaveKey, "(none)"); }
 
     // Builds the game playing these level templates in turn and stops once the first level loaded.
-    void Load(std::vector<std::string> levelIds) {
+    void Load(const std::vector<std::string>& levelIds) {
         SaveLoadManager::SetLevel(0);
         world.BuildGameScene();
         std::vector<engine::Ref<Level>> levels;
