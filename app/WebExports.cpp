@@ -50,3 +50,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* brimvale_screen_point(const char* pa
     const auto& screen = scene->System<engine::Screen>();
     return Answer({{"x", point.x}, {"y", point.y}, {"width", screen.Width()}, {"height", screen.Height()}});
 }
+
+// The screen the game draws into: {width, height} in pixels, its safe area {x, y, width,
+// height} from the bottom-left, and whether the settings offer a fullscreen switch.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* brimvale_screen_json() {
+    engine::Scene* scene = GameScene();
+    if (!scene) return Answer(nullptr);
+    const auto& screen = scene->System<engine::Screen>();
+    const engine::PixelRect& safe = screen.SafeArea();
+    return Answer(
+        {{"width", screen.Width()},
+         {"height", screen.Height()},
+         {"safeArea", {{"x", safe.x}, {"y", safe.y}, {"width", safe.width}, {"height", safe.height}}},
+         {"fullscreenOffered", screen.CanSwitchFullscreen()}});
+}

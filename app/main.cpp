@@ -26,6 +26,9 @@
 #include "engine/platform/sdl/SdlMixerAudioBackend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/UserDataFolder.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebHapticsBackend.h"
+#endif
 #include "engine/store/PersistentStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "src/art/IconArt.h"
@@ -37,7 +40,6 @@
 #include "src/game/flow/DebugEntryQueue.h"
 #include "src/game/flow/LevelResultLog.h"
 #include "src/game/level/LevelManager.h"
-#include "src/game/upgrades/InputHandler.h"
 #include "tools/autoplay/AutoPlayer.h"
 
 namespace {
@@ -160,6 +162,10 @@ int Run(const Brimvale::CommandLine& flags) {
         options.width = flags.windowWidth;
         options.height = flags.windowHeight;
         options.fullscreen = flags.fullscreen;
+#ifdef __EMSCRIPTEN__
+        // A phone's screen is filled whatever its shape; the desktop window keeps its 9:16.
+        options.shapes = engine::AspectRange::Portrait();
+#endif
         options.fixedTimeStep = flags.fixedStep;
         options.title = "Brimvale Café";
         options.icons = &Brimvale::IconArt::Icons();
@@ -185,7 +191,11 @@ int Run(const Brimvale::CommandLine& flags) {
             app.scene().System<engine::AudioSystem>().SetBackend(std::move(mixer));
         else
             engine::Log::Warning("no sound: " + audioError);
+#ifdef __EMSCRIPTEN__
+        app.scene().System<engine::HapticsSystem>().SetBackend(std::make_unique<engine::WebHapticsBackend>());
+#else
         app.scene().System<engine::HapticsSystem>().SetBackend(std::make_unique<engine::SdlHapticsBackend>());
+#endif
     }
     // The console over the window: on when the configuration switches it on, or asked for.
     std::unique_ptr<engine::DebugConsole> console;
@@ -220,7 +230,6 @@ int Run(const Brimvale::CommandLine& flags) {
     if (flags.record) recorder.emplace(app.scene(), *flags.record);
     if (flags.replay) {
         auto& replayer = app.scene().System<engine::InputReplayer>();
-        replayer.dragRelease = Brimvale::InputHandler::DragRelease;
         // A copy: the content check reads the taps once the boot screen has shown.
         replayer.Load(replay.inputs, flags.replay->string());
         // The replayer has logged the file, line and frame.
@@ -280,6 +289,19 @@ int Run(const Brimvale::CommandLine& flags) {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// In a browser the game's frames are called back after main has handed the page its loop:
+// the platform leaves main by a JavaScript exception that skips the C++ frames between, and
+// every try block or cleanup on its way puts the stack pointer back to where its frame
+// began. The game's objects live in Run's frame, so nothing older than Run may catch or
+// clean up: the flags are static, and an exception that escapes reaches the page, which
+// shows it with the lines the game printed before it.
+int main(int argc, char** argv) {
+    static const auto parsed = Brimvale::ParseCommandLine(argc, argv);
+    if (!parsed.flags) return parsed.exitCode;
+    return Run(*parsed.flags);
+}
+#else
 int main(int argc, char** argv) {
     const auto parsed = Brimvale::ParseCommandLine(argc, argv);
     if (!parsed.flags) return parsed.exitCode;
@@ -290,3 +312,4 @@ int main(int argc, char** argv) {
         return 1;
     }
 }
+#endif

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ void RegisterEngineComponents(ComponentTypes& types) {
     types.Register<BoxCollider>("BoxCollider");
     types.Register<Canvas>("Canvas");
     types.Register<RectTransform>("RectTransform");
+    types.Register<SafeArea>("SafeArea");
     types.Register<Image>("Image");
     types.Register<Text>("Text");
     types.Register<Button>("Button");

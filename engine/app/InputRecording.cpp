@@ -321,9 +321,8 @@ void InputReplayer::Tap(Scene& scene, const RecordedInput& recorded) {
 
 void InputReplayer::Drag(Scene& scene, const RecordedInput& recorded) {
     const std::optional<Vector2> from = ScreenPointOf(scene, recorded, recorded.tapPath);
-    std::optional<Vector2> to = ScreenPointOf(scene, recorded, recorded.dragTo);
+    const std::optional<Vector2> to = ScreenPointOf(scene, recorded, recorded.dragTo);
     if (!from || !to) return;
-    if (dragRelease) to = dragRelease(scene, *from, *to);
     Input& input = scene.System<Input>();
     InputEvent event;
     event.kind = InputEvent::PointerMove;

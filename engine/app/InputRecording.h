@@ -21,7 +21,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,10 +85,6 @@ public:
     // A tap or drag whose object is not there at its frame: the message names the file and
     // line. The run is broken from there on; the executable ends it with status 2.
     Event<const std::string&> OnFailed;
-    // Where the pointer must be released so that what a drag picked up at `from` lands on
-    // what shows at `to` (a game whose dragged things float off the pointer says so here);
-    // unset, the release is at `to` itself.
-    std::function<Vector2(Scene&, Vector2 from, Vector2 to)> dragRelease;
 
     void Load(std::vector<RecordedInput> inputs, std::string fileName);
     // Queues what belongs to the first frame; call once before stepping.

@@ -53,6 +53,23 @@ void Camera::ResetAspect() {
     _aspect.reset();
 }
 
+void Camera::SetFramedAspect(float aspect) {
+    _framedAspect = aspect;
+}
+
+float Camera::FramingStretch() const {
+    const float aspect = Aspect();
+    // At the framed shape itself the authored view is used as it stands, to the bit.
+    if (!_framedAspect || !(aspect > 0.0f) || aspect >= *_framedAspect) return 1.0f;
+    return *_framedAspect / aspect;
+}
+
+float Camera::VerticalFieldOfView() const {
+    const float stretch = FramingStretch();
+    if (stretch == 1.0f) return fieldOfView;
+    return 2.0f * std::atan(std::tan(fieldOfView * Deg2Rad * 0.5f) * stretch) / Deg2Rad;
+}
+
 int Camera::PixelWidth() const {
     return scene().System<Screen>().Width();
 }
@@ -68,11 +85,11 @@ Matrix4 Camera::ViewMatrix() const {
 
 Matrix4 Camera::ProjectionMatrix() const {
     if (orthographic) {
-        const float halfHeight = orthographicSize;
+        const float halfHeight = OrthographicHalfHeight();
         const float halfWidth = halfHeight * Aspect();
         return glm::orthoLH_ZO(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClipPlane, farClipPlane);
     }
-    return glm::perspectiveLH_ZO(fieldOfView * Deg2Rad, Aspect(), nearClipPlane, farClipPlane);
+    return glm::perspectiveLH_ZO(VerticalFieldOfView() * Deg2Rad, Aspect(), nearClipPlane, farClipPlane);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
@@ -95,7 +112,8 @@ Vector2 Camera::ScreenToViewport(Vector2 screen) const {
 
 Vector3 Camera::ViewportToCameraSpace(Vector2 viewport, float depth) const {
     const Vector2 ndc = viewport * 2.0f - 1.0f;
-    const float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * Deg2Rad * 0.5f) * depth;
+    const float halfHeight =
+        orthographic ? OrthographicHalfHeight() : std::tan(VerticalFieldOfView() * Deg2Rad * 0.5f) * depth;
     return {ndc.x * halfHeight * Aspect(), ndc.y * halfHeight, depth};
 }
 

@@ -40,6 +40,15 @@ public:
     float Aspect() const;
     void SetAspect(float aspect);
     void ResetAspect();
+    // The shape the view is framed for. On a narrower (taller) screen the vertical field of
+    // view (or orthographic size) opens so the width seen stays what that shape shows; a
+    // screen as wide or wider keeps the vertical view and shows more at the sides. Unset,
+    // the vertical view is fixed whatever the screen.
+    void SetFramedAspect(float aspect);
+    // The vertical field of view the camera projects with, degrees, and half the visible
+    // height of an orthographic view: both after framing.
+    float VerticalFieldOfView() const;
+    float OrthographicHalfHeight() const { return orthographicSize * FramingStretch(); }
 
     int PixelWidth() const;
     int PixelHeight() const;
@@ -71,8 +80,11 @@ private:
     // The camera-space point at the given depth seen at the viewport point (0..1).
     Vector3 ViewportToCameraSpace(Vector2 viewport, float depth) const;
     Vector2 ScreenToViewport(Vector2 screen) const;
+    // How much the framed aspect opens the view on this screen: 1 when it does not.
+    float FramingStretch() const;
 
     std::optional<float> _aspect;
+    std::optional<float> _framedAspect;
 };
 
 }  // namespace engine

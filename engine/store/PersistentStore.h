@@ -116,6 +116,9 @@ public:
     // stores of one process, so a value read once can be kept until its Version() moves.
     std::uint64_t Version() const { return _version; }
 
+    // Every key with its value, as reads see them: what a tool copies to carry a save elsewhere.
+    const std::map<std::string, StoredValue, std::less<>>& Values() const { return _values; }
+
 private:
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;

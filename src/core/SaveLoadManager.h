@@ -23,6 +23,8 @@ inline constexpr std::string_view SoundStatus = "SoundStatus";
 inline constexpr std::string_view HapticStatus = "HapticStatus";
 inline constexpr std::string_view PlacedPowerUps = "PlacedPowerUps";
 inline constexpr std::string_view CompletedTutorials = "CompletedTutorials";
+// Gold spent on the board in the attempt under way, while its pieces are in no board save.
+inline constexpr std::string_view UnsavedBoardSpending = "UnsavedBoardSpending";
 // The front-end kit's; the café only clears it (the gift popup's scene-bound next handler).
 inline constexpr std::string_view StartFromMainMenu = "StartFromMainMenu";
 }  // namespace SaveKeys

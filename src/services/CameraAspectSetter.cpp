@@ -15,7 +15,10 @@ void CameraAspectSetter::Awake() {
                            "; the aspect is left as it was");
         return;
     }
-    camera->SetAspect(aspect->value);
+    if (fitScreen)
+        camera->SetFramedAspect(aspect->value);
+    else
+        camera->SetAspect(aspect->value);
 }
 
 void CameraAspectSetter::Validate(engine::ValidationContext& context) const {
@@ -28,6 +31,7 @@ void CameraAspectSetter::Validate(engine::ValidationContext& context) const {
 
 void CameraAspectSetter::Describe(engine::Fields<CameraAspectSetter>& f) {
     f("aspect", &CameraAspectSetter::aspect);
+    f("fitScreen", &CameraAspectSetter::fitScreen);
 }
 
 }  // namespace OrvelFramework::Game::AspectSetter

@@ -14,7 +14,7 @@ namespace Brimvale {
 
 void LevelCompletedLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
-    Listen(nextLevelButton->onClick.Add(&manager, &LevelManager::NextLevel));
+    Listen(nextLevelButton->onClick.Add(this, &LevelCompletedLocal::NextPressed));
 
     const int level = SaveLoadManager::GetLevel();
     const int wins = winCountToGiftPanel;
@@ -40,6 +40,13 @@ void LevelCompletedLocal::OnDisable() {
 void LevelCompletedLocal::OpenPresidentPanel() {
     LevelManager::Require().GetLevelManagerLocalCanvas().EnableDisableGiftPanel(true);
     getPresidentButton->gameObject().SetActive(false);
+}
+
+void LevelCompletedLocal::NextPressed() {
+    if (getPresidentButton->gameObject().ActiveSelf())
+        OpenPresidentPanel();
+    else
+        LevelManager::Require().NextLevel();
 }
 
 void LevelCompletedLocal::Validate(engine::ValidationContext& context) const {

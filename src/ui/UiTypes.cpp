@@ -7,6 +7,7 @@
 #include "src/ui/CurrencyMovementHandler.h"
 #include "src/ui/CurrencyPopup.h"
 #include "src/ui/CurrencySO.h"
+#include "src/ui/FullscreenButton.h"
 #include "src/ui/GoldEarnedText.h"
 #include "src/ui/InGamePanelLocal.h"
 #include "src/ui/LevelCompletedFillBar.h"
@@ -41,6 +42,7 @@ void RegisterUiTypes(engine::AssetDatabase& database) {
     components.Register<SaveFailureNotice>("SaveFailureNotice");
     components.Register<GoldEarnedText>("GoldEarnedText");
     components.Register<SettingsPopup>("SettingsPopup");
+    components.Register<FullscreenButton>("FullscreenButton");
     components.Register<PresentPanel>("PresentPanel");
     components.Register<AnimationEventSpawner>("AnimationEventSpawner");
     components.Register<TutorialCensorImage>("TutorialCensorImage");

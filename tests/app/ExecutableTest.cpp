@@ -68,6 +68,21 @@ TEST(Executable, HeadlessRunForOneSecondWritesTheStateDumpAndTheSave) {
     EXPECT_TRUE(std::filesystem::exists(dir / "save" / "prefs.sqlite"));
 }
 
+// A new player's first seconds: the coffee lesson's spotlight and its line, as the dump tells them.
+TEST(Executable, AFreshSaveShowsTheCoffeeLessonsLineWithinSixSeconds) {
+    const auto dir = TempDir("lesson");
+    const auto dump = dir / "state.json";
+    const auto result = RunBrimvale("--headless --seconds 6 --save-dir " + (dir / "save").string() +
+                                    " --dump-state " + dump.string());
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    std::ifstream in(dump);
+    const auto tutorials = nlohmann::json::parse(in)["tutorials"];
+    ASSERT_FALSE(tutorials["mask"].is_null()) << tutorials.dump();
+    ASSERT_FALSE(tutorials["text"].is_null()) << tutorials.dump();
+    EXPECT_EQ(tutorials["text"]["text"], "Tap the coffee to put it on a plate");
+    EXPECT_FALSE(tutorials["pointer"].is_null()) << "the hand shows the tap";
+}
+
 // SDL_mixer, SDL_ttf and SDL_image (and the dozens of libraries behind them) are for a window:
 // a headless run never loads them. The dynamic loader lists every library it loads.
 TEST(Executable, AHeadlessRunLoadsNoneOfTheWindowsLibraries) {

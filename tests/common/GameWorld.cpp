@@ -62,6 +62,11 @@ void GameWorld::BuildGameScene() {
     _scene->Instantiate(*game);
 }
 
+void GameWorld::ReopenGame() {
+    _scene = std::make_unique<engine::Scene>("Game");
+    BuildGameScene();
+}
+
 void GameWorld::Step(int frames) {
     for (int i = 0; i < frames; ++i) _scene->Step(1.0f / 60.0f);
 }

@@ -32,6 +32,8 @@ public:
 
     // Builds the game scene from its template; its entry runs on the first frame.
     void BuildGameScene();
+    // The game closed (its scene gone, nothing more done) and started again on the same save.
+    void ReopenGame();
     void Step(int frames = 1);
     void Seconds(float seconds);
 

@@ -6,10 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
+#include "src/core/SaveLoadManager.h"
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/CoinTip.h"
 #include "src/game/customers/Customer.h"
@@ -26,6 +24,8 @@
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/TutorialCensorImage.h"
 #include "src/ui/UpgradePanelLocal.h"
+#include "tools/autoplay/BetweenLevels.h"
+#include "tools/autoplay/ScreenPoint.h"
 
 namespace Brimvale {
 namespace {
@@ -162,20 +162,7 @@ private:
         return CenterOf(slot.Clicker().gameObject());
     }
 
-    // The screen point of a world point, unless it is off screen, behind the camera or
-    // under the interface.
-    std::optional<Vector2> OnScreen(Vector3 world) const {
-        const engine::Camera* camera = engine::Camera::Main(_scene);
-        if (!camera) return std::nullopt;
-        const Vector3 screen = camera->WorldToScreenPoint(world);
-        const Vector2 point{screen.x, screen.y};
-        if (screen.z <= 0.0f || point.x < 0.0f || point.y < 0.0f ||
-            point.x >= static_cast<float>(camera->PixelWidth()) ||
-            point.y >= static_cast<float>(camera->PixelHeight()))
-            return std::nullopt;
-        if (!_scene.System<engine::EventSystem>().RaycastAll(point).empty()) return std::nullopt;
-        return point;
-    }
+    std::optional<Vector2> OnScreen(Vector3 world) const { return ScreenPointOf(_scene, world); }
 
     engine::Scene& _scene;
     PlateController& _plates;
@@ -183,14 +170,6 @@ private:
     std::vector<CustomerOrder*> _orders;
     std::vector<ProductMachine*> _machines;
 };
-
-// The middle of a button that is on screen and can be pressed.
-std::optional<Vector2> ButtonPoint(const engine::Button* button) {
-    if (!button || !button->interactable || !button->gameObject().ActiveInHierarchy()) return std::nullopt;
-    const auto* rect = button->GetComponent<engine::RectTransform>();
-    if (!rect) return std::nullopt;
-    return rect->GetScreenRect().Center();
-}
 
 }  // namespace
 
@@ -239,13 +218,21 @@ std::optional<BoardGesture> AutoPlayer::ChooseGesture(engine::Scene& scene) {
     LevelManager* manager = LevelManager::Instance();
     Level* level = manager ? manager->currentLevel.Get() : nullptr;
     if (!level) return std::nullopt;
-    if (const auto* won = scene.FindObjectOfType<LevelCompletedLocal>())
-        return tap(ButtonPoint(won->nextLevelButton.Get()));
-    if (const auto* lost = scene.FindObjectOfType<LevelFailedLocal>())
-        return tap(ButtonPoint(lost->restartLevelButton.Get()));
+    if (const auto* won = scene.FindObjectOfType<LevelCompletedLocal>()) {
+        const BetweenLevels::Step errand = BetweenLevels::Next(scene, *won, Model());
+        if (errand.busy) return errand.gesture;
+        return tap(ButtonCentre(won->nextLevelButton.Get()));
+    }
+    if (const auto* lost = scene.FindObjectOfType<LevelFailedLocal>()) {
+        // The extra minute once per attempt, while the gold buys it; then Restart.
+        if (Model().buysExtraTime && !level->hadExtraTime &&
+            SaveLoadManager::GetMoney(100.0f) >= LevelFailedLocal::kExtraTimePrice)
+            if (auto extra = ButtonCentre(lost->extraCustomerButton.Get())) return tap(extra);
+        return tap(ButtonCentre(lost->restartLevelButton.Get()));
+    }
     if (manager->State() == LevelManager::LevelStates::UpgradeSelectPhase)
         if (const auto* panel = scene.FindObjectOfType<UpgradePanelLocal>()) {
-            if (!Model().playsCafe) return tap(ButtonPoint(panel->startButton.Get()));
+            if (!Model().playsCafe) return tap(ButtonCentre(panel->startButton.Get()));
             if (Model().cheapestPieceOnly) return BoardPlan::CheapestThenStart(scene, *level, *panel);
             if (_rerollBoard != level->Id()) {
                 _rerollBoard = level->Id();

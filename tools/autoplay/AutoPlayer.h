@@ -15,7 +15,9 @@
 // pancakes are on their way than orders want; a finished product that a free plate accepts;
 // a tip coin on a table. On the upgrade board it drags pieces and presses Reroll and Start
 // as BoardPlan decides, a drag spread over kDragFrames frames of pointer movement. Between
-// levels: the next button after a win, the restart button after a failure.
+// levels: after a win, what BetweenLevels does (a waiting gift opened and collected), then
+// the next button; after a failure, the extra minute once per attempt when the model buys
+// it and the gold allows, else the restart button.
 //
 // While a tutorial's mask shows, it taps only what the mask's window highlights.
 // Targets under the interface (the HUD bar) are skipped, as a finger could not reach them.

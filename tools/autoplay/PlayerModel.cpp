@@ -20,7 +20,7 @@ PlayerModel PlayerModel::Casual() {
 }
 
 PlayerModel PlayerModel::Idle() {
-    return PlayerModel{.name = "idle", .playsCafe = false};
+    return PlayerModel{.name = "idle", .playsCafe = false, .buysExtraTime = false};
 }
 
 std::optional<PlayerModel> PlayerModel::Named(std::string_view name) {

@@ -30,6 +30,8 @@ struct PlayerModel {
     bool playsCafe = true;
     // On the upgrade board it buys nothing but the cheapest piece on offer.
     bool cheapestPieceOnly = false;
+    // A failed level's extra minute, bought once per attempt while the gold allows.
+    bool buysExtraTime = true;
 
     static PlayerModel Skilled();
     static PlayerModel Casual();

@@ -29,7 +29,7 @@
     X(TTF_SetFontHinting)             \
     X(TTF_SetFontStyle)               \
     X(TTF_SizeUTF8) X(TTF_FontAscent) X(TTF_FontDescent) X(TTF_FontLineSkip) X(TTF_RenderUTF8_Blended)
-#define BRIMVALE_SDL_IMAGE_FUNCTIONS(X) X(IMG_Init) X(IMG_SavePNG)
+#define BRIMVALE_SDL_IMAGE_FUNCTIONS(X) X(IMG_Init) X(IMG_SavePNG) X(IMG_Load)
 
 #define BRIMVALE_SDL_FUNCTION_POINTER(name) decltype(&::name) name = nullptr;
 

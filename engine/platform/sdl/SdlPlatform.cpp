@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <future>
 #include <mutex>
@@ -12,6 +13,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "engine/platform/web/WebPage.h"
 #endif
 
 #include "engine/app/Application.h"
@@ -21,7 +24,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/sdl/PngFile.h"
 #include "engine/platform/sdl/SdlLibraries.h"
+#include "engine/platform/sdl/X11Window.h"
 
 namespace engine {
 
@@ -84,12 +89,16 @@ bool UnseenDisplay() {
 }
 
 // The usable area of the display a new window opens on; nothing for an unseen display, so
-// its pictures keep the asked-for size.
+// its pictures keep the asked-for size, and nothing in a browser, whose page sizes the canvas.
 std::optional<ScreenArea> UsableArea() {
+#ifdef __EMSCRIPTEN__
+    return std::nullopt;
+#else
     if (UnseenDisplay()) return std::nullopt;
     SDL_Rect bounds{};
     if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return std::nullopt;
     return ScreenArea{bounds.x, bounds.y, bounds.w, bounds.h};
+#endif
 }
 
 // Puts the window whole inside the usable area, title bar included once the window manager
@@ -129,7 +138,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
 #endif
     error = StartVideo();
     if (!error.empty()) return nullptr;
-    std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options.fixedTimeStep));
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options.fixedTimeStep, options.shapes));
 #ifndef __EMSCRIPTEN__
     platform->_mixerOpening = std::move(mixer);
 #endif
@@ -150,6 +159,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
                 " window with OpenGL ES: " + SdlError();
         return nullptr;
     }
+    // Where F11 brings a window opened fullscreen: where it would have opened.
+    platform->_windowed = placed.window;
+    if (usable && !options.fullscreen) {
+        SDL_GetWindowPosition(platform->_window, &platform->_windowed.x, &platform->_windowed.y);
+        SDL_GetWindowSize(platform->_window, &platform->_windowed.width, &platform->_windowed.height);
+    }
+#ifndef __EMSCRIPTEN__
+    if (options.fullscreen && !platform->FillsItsDisplay()) platform->TakeDisplay();
+#endif
     platform->_context = SDL_GL_CreateContext(platform->_window);
     if (!platform->_context) {
         error = "no OpenGL ES 3.0 context (" + SdlError() +
@@ -189,7 +207,7 @@ void SdlPlatform::RefreshLetterbox() {
     int drawableHeight = 0;
     SDL_GetWindowSize(_window, &width, &height);
     SDL_GL_GetDrawableSize(_window, &drawableWidth, &drawableHeight);
-    _letterbox = Letterbox(width, height, drawableWidth, drawableHeight);
+    _letterbox = Letterbox(width, height, drawableWidth, drawableHeight, _shapes);
 }
 
 Vector2 SdlPlatform::ViewportToWindow(Vector2 viewportPoint) const {
@@ -201,7 +219,7 @@ Vector2 SdlPlatform::ViewportToWindow(Vector2 viewportPoint) const {
 }
 
 void SdlPlatform::RefreshRunnable() {
-    const bool runnable = _focused && !_minimised && !_background;
+    const bool runnable = _focused && !_minimised && !_background && !_covered;
     if (runnable == _runnable) return;
     _runnable = runnable;
     if (!runnable) {
@@ -293,15 +311,36 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
     // Always drained to the end, even after a quit: SDL marks the end of each batch in the
     // queue, and a batch left half read hides the next events for one poll.
     while (SDL_PollEvent(&event)) keepGoing = Handle(event, scene) && keepGoing;
+#ifdef __EMSCRIPTEN__
+    // The browser paces a paused page by its animation frames: a nap here would only block
+    // the page (the web has no sleep that yields).
+    _covered = web::PageCoversGame();
+    RefreshRunnable();
+#else
     // Paused: nap until the window comes back instead of spinning. A nap and a look, not
     // SDL_WaitEventTimeout, which on several drivers polls every millisecond.
     if (keepGoing && !_runnable) {
         SDL_Delay(kPausedNapMs);
         while (SDL_PollEvent(&event)) keepGoing = Handle(event, scene) && keepGoing;
     }
-    const PixelRect& viewport = _letterbox.Viewport();
-    scene.System<Screen>().SetSize(viewport.width, viewport.height);
+#endif
+    DescribeScreen(scene.System<Screen>());
     return keepGoing;
+}
+
+void SdlPlatform::DescribeScreen(Screen& screen) {
+    const PixelRect& viewport = _letterbox.Viewport();
+    screen.SetSize(viewport.width, viewport.height);
+#ifdef __EMSCRIPTEN__
+    screen.SetSafeArea(_letterbox.SafeArea(web::SafeInsets()));
+    const bool offered = web::FullscreenOffered();
+#else
+    // SDL 2 tells no safe area: a desktop window is safe all over. F11 switches fullscreen
+    // there; a touch screen may have no keys.
+    const bool offered = SDL_GetNumTouchDevices() > 0;
+#endif
+    screen.SetFullscreenState(offered, IsFullscreen(),
+                              [this](bool fullscreen) { SetFullscreen(fullscreen); });
 }
 
 float SdlPlatform::FrameDelta(const Settings& settings) {
@@ -372,43 +411,81 @@ bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file, std::string&
         error = "no frame has been drawn yet, so there is nothing to write to " + file.string();
         return false;
     }
-    // SDL_image, with its codecs, is opened for the first picture written, not with the window.
-    std::string unloaded;
-    const ImageLibrary* image = ImageFunctions(unloaded);
-    if (!image || (image->IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        error = "cannot write " + file.string() + ": PNG support does not load (" +
-                (image ? std::string(IMG_GetError()) : unloaded) + ")";
-        return false;
-    }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(frame.rgba.data()), frame.width,
-                                           frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        error = "cannot hold the frame for " + file.string() + ": " + SdlError();
-        return false;
-    }
-    const bool written = image->IMG_SavePNG(surface, file.string().c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!written) error = "cannot write " + file.string() + ": " + IMG_GetError();
-    return written;
+    return WritePng(frame, file, error);
 }
 
 bool SdlPlatform::IsFullscreen() const {
-    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+#ifdef __EMSCRIPTEN__
+    return web::IsFullscreen();
+#else
+    return _tookDisplay ||
+           (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+#endif
 }
 
 void SdlPlatform::SetFullscreen(bool fullscreen) {
-    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        Log::Warning("cannot switch fullscreen " + std::string(fullscreen ? "on" : "off") + ": " +
-                     SdlError());
+#ifdef __EMSCRIPTEN__
+    // The page's own fullscreen: SDL's would wait for the next touch to ask the browser.
+    web::SetFullscreen(fullscreen);
+#else
+    if (fullscreen == IsFullscreen()) return;
+    if (!fullscreen && _tookDisplay) {
+        GiveDisplayBack();
+    } else {
+        if (fullscreen) {
+            SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+            SDL_GetWindowSize(_window, &_windowed.width, &_windowed.height);
+        }
+        if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            Log::Warning("cannot switch fullscreen " + std::string(fullscreen ? "on" : "off") + ": " +
+                         SdlError());
+        if (fullscreen && !FillsItsDisplay()) TakeDisplay();
+    }
     RefreshLetterbox();
+#endif
 }
+
+#ifndef __EMSCRIPTEN__
+bool SdlPlatform::FillsItsDisplay() const {
+    const std::optional<ScreenArea> real = RealWindowArea(_window);
+    SDL_Rect bounds{};
+    if (!real || SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(_window), 0), &bounds) != 0)
+        return true;
+    return real->width >= bounds.w && real->height >= bounds.h;
+}
+
+void SdlPlatform::TakeDisplay() {
+    // SDL's request went unanswered and left SDL believing in a size the window does not
+    // have: back to a plain window, then one without borders over the whole display.
+    SDL_SetWindowFullscreen(_window, 0);
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(_window), 0), &bounds) != 0) {
+        Log::Warning("cannot switch fullscreen on: no display bounds (" + SdlError() + ")");
+        SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
+        return;
+    }
+    Log::Info("no window manager took the fullscreen request: the window covers the display itself");
+    SDL_SetWindowBordered(_window, SDL_FALSE);
+    SDL_SetWindowPosition(_window, bounds.x, bounds.y);
+    SDL_SetWindowSize(_window, bounds.w, bounds.h);
+    SDL_RaiseWindow(_window);
+    _tookDisplay = true;
+}
+
+void SdlPlatform::GiveDisplayBack() {
+    SDL_SetWindowBordered(_window, SDL_TRUE);
+    SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
+    SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+    _tookDisplay = false;
+}
+#endif
 
 #ifdef __EMSCRIPTEN__
 void SdlPlatform::RunFrames(const std::function<bool()>& frame) {
     // The browser calls back once per animation frame. Simulating an endless loop ends
-    // main's call here without unwinding it, so everything main owns stays alive for the
-    // callbacks to come.
+    // main's call here by a JavaScript exception that runs no destructors; what the caller
+    // owns stays alive for the callbacks to come as long as no frame older than its own
+    // catches or cleans up on the way out, which would hand its stack back (app/main.cpp).
     static std::function<bool()> pending;
     pending = frame;
     emscripten_set_main_loop(

@@ -1,14 +1,20 @@
 #pragma once
 // SdlPlatform: the game in a real window — desktop and phone. It opens a portrait,
 // resizable, high-DPI aware SDL window with an OpenGL ES 3.0 context, draws each frame with
-// the GlRenderer into the largest 9:16 viewport that fits (soft bars around it), and feeds
-// mouse, touch and keys into the scene's Input in viewport pixels from the bottom-left.
-// The scene's Screen is set to the viewport's size every frame, so cameras, canvases and
+// the GlRenderer into the largest viewport of an allowed shape that fits (9:16 on the
+// desktop, any portrait shape in a phone's browser; soft bars around it), and feeds mouse,
+// touch and keys into the scene's Input in viewport pixels from the bottom-left. The
+// scene's Screen is set to the viewport's size every frame, with its safe area (the page's
+// safe insets on the web) and the fullscreen the window offers, so cameras, canvases and
 // taps all agree on it.
 //
-// Window conventions: F11 and Alt+Enter toggle desktop fullscreen; Escape (and the phone's
+// Window conventions: F11 and Alt+Enter toggle desktop fullscreen, asked of the window
+// manager; on an X display where none takes the request (no window manager, or one that
+// knows no fullscreen) the window covers the display itself, without borders, and goes
+// back to its place and size when fullscreen ends. Escape (and the phone's
 // back button) raises onEscape; the game pauses (IsRunnable false) while the window has
-// lost focus or is minimised, and while the app is in the background. onPause is called
+// lost focus or is minimised, while the app is in the background, and while the web page
+// covers the game (its "turn your phone" card in landscape). onPause is called
 // each time it pauses and when the user quits, so the game can flush its save then.
 //
 // Frame time is real time (SDL's performance counter; the Application clamps it) unless
@@ -32,6 +38,7 @@
 #include <string>
 
 #include "engine/app/Platform.h"
+#include "engine/app/WindowFit.h"
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "engine/platform/sdl/GlRenderer.h"
@@ -42,10 +49,14 @@
 
 namespace engine {
 
+class Screen;
+
 struct SdlOptions {
     int width = 540;
     int height = 960;
     bool fullscreen = false;
+    // The shapes the picture may take; a window of another shape gets bars.
+    AspectRange shapes = AspectRange::Reference();
     bool hidden = false;  // no window on screen (tests, screenshots); drawing works the same
     // Every frame is exactly 1/60 s of game time however long it took, as in a headless run:
     // a seeded run then plays out the same way each time, so its screenshot can be compared.
@@ -122,12 +133,20 @@ public:
     FramePixels CaptureWindow();
 
 private:
-    explicit SdlPlatform(bool fixedTimeStep) : _fixedTimeStep(fixedTimeStep) {}
+    SdlPlatform(bool fixedTimeStep, AspectRange shapes) : _fixedTimeStep(fixedTimeStep), _shapes(shapes) {}
     // False when the event asked to quit.
     bool Handle(const SDL_Event& event, Scene& scene);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void RefreshLetterbox();
     void RefreshRunnable();
+    // The Screen's safe area and fullscreen, as the window has them now.
+    void DescribeScreen(Screen& screen);
+#ifndef __EMSCRIPTEN__
+    // Whether the window really covers its display (as far as the driver can tell).
+    bool FillsItsDisplay() const;
+    void TakeDisplay();
+    void GiveDisplayBack();
+#endif
     void ShowLastFrame();
     // Draws the frame last presented, when drawOnlyWhatIsRead passed over it.
     void DrawSkippedFrame();
@@ -140,8 +159,14 @@ private:
     bool _focused = true;
     bool _minimised = false;
     bool _background = false;
+    bool _covered = false;  // by the web page
+    // Fullscreen made by the platform itself where the window manager made none, and the
+    // window's place and size to go back to.
+    bool _tookDisplay = false;
+    ScreenArea _windowed;
     bool _runnable = true;
     bool _fixedTimeStep;
+    AspectRange _shapes;
     // SDL_mixer being opened in the background while the window opens; waited for, at the
     // latest, when the platform goes.
     std::future<void> _mixerOpening;

@@ -16,11 +16,11 @@ namespace {
 
 // Screen pixels one world unit covers at the point, seen square on; 0 behind the camera.
 float PixelsPerWorldUnit(const Camera& camera, Vector3 point, float screenHeight) {
-    if (camera.orthographic) return screenHeight / (2.0f * camera.orthographicSize);
+    if (camera.orthographic) return screenHeight / (2.0f * camera.OrthographicHalfHeight());
     const Transform& eye = camera.transform();
     const float depth = glm::dot(point - eye.Position(), eye.Forward());
     if (depth < camera.nearClipPlane) return 0.0f;
-    return screenHeight / (2.0f * std::tan(camera.fieldOfView * 0.5f * Deg2Rad) * depth);
+    return screenHeight / (2.0f * std::tan(camera.VerticalFieldOfView() * 0.5f * Deg2Rad) * depth);
 }
 
 }  // namespace

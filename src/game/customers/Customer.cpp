@@ -90,6 +90,7 @@ void Customer::DropTipCoin() {
     const engine::Ref<Customer> self(*this);
     const engine::Ref<CoinTip> landing(*coin);
     const float amountAtDrop = _tipAmount;
+    coin->SetExpectedTip(amountAtDrop);
     coin->Mover()
         .SetMoveTime(kTipFlightTime)
         .SetLookAtState(true)

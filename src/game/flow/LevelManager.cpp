@@ -55,6 +55,8 @@ LevelUpgradeIcons& LevelManager::GetLevelUpgradeIcons() {
 
 void LevelManager::InitManager() {
     SaveLoadManager::TrySetStartMoney(playerStartMoney);
+    // A game closed or killed before its level was won left pieces no board save holds.
+    PowerUpController::RefundUnsavedSpending();
     _levelMoment.Raise(LevelMoment::GameEntered);
     StartGame();
 }
@@ -81,7 +83,9 @@ void LevelManager::LevelLoaded() {
         UpgradeSelectPhase();
         return;
     }
-    SaveLoadManager::SetMoney(100.0f);
+    // Only the very first level starts the purse afresh: the campaign's second level skips the
+    // board too, and its player must keep what the first one earned.
+    if (_currentLevelIndex == 0) SaveLoadManager::SetMoney(100.0f);
     Camera().SceneEditSetCameraGamePlayPosition();
     _levelMoment.Raise(LevelMoment::BoardSkipped);
     Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });
@@ -157,12 +161,14 @@ void LevelManager::NextLevel() {
 }
 
 void LevelManager::RestartLevel() {
+    // The attempt's new pieces go with it, so what they cost comes back, whichever button
+    // restarts (after a win the board save keeps them and nothing is owed).
+    PowerUpController::RefundUnsavedSpending();
     RaiseGameEvent(GameEventType::LevelFailed);
     StartGame();
 }
 
 void LevelManager::RestartButtonClicked() {
-    SaveLoadManager::IncreaseMoney(currentLevel->powerUpController->MoneySpentOnPowerUps());
     RestartLevel();
 }
 

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/store/PlayerPrefs.h"
 #include "src/game/level/Level.h"
 #include "src/services/SoundManager.h"
 #include "src/ui/ButtonFeedback.h"
+#include "src/ui/FullscreenButton.h"
 #include "src/ui/SettingsPopup.h"
 #include "tests/src/ui/HudWorld.h"
 
@@ -74,7 +76,7 @@ TEST_F(SettingsPopupTest, TheBackKeyOpensItAndThenClosesItAsContinueDoes) {
 }
 
 TEST_F(SettingsPopupTest, RestartRefundsExactlyThisAttemptsBoardSpendingAndClosesThePopup) {
-    Play(1);
+    Play(testing_support::kFirstBoardLevel);
     HoldTheLevel();
     SaveLoadManager::SetMoney(40.0f);
     const float spent = Current().powerUpController->MoneySpentOnPowerUps();
@@ -122,6 +124,46 @@ TEST_F(SettingsPopupTest, SoundOffStopsEverythingAndOnPlaysTheBackgroundMusic) {
     const std::size_t vibrations = Vibrations();
     Tap(ButtonOf(Popup().continueButton));
     EXPECT_EQ(Vibrations(), vibrations) << "vibration is off";
+}
+
+// The fullscreen button is there only where the window offers the switch (a phone's
+// browser, a touch screen); a press switches after the punch, and the label says what the
+// next press does, also after the player left fullscreen some other way.
+TEST_F(SettingsPopupTest, TheFullscreenButtonShowsWhereTheWindowOffersItAndSwitches) {
+    Play();
+    HoldTheLevel();
+    engine::Screen& screen = world.scene().System<engine::Screen>();
+    std::vector<bool> asked;
+    const auto offer = [&](bool offered, bool fullscreen) {
+        screen.SetFullscreenState(offered, fullscreen, [&](bool on) {
+            asked.push_back(on);
+            screen.SetFullscreenState(true, on, nullptr);
+        });
+    };
+    Open();
+    const engine::Transform* row = Popup().gameObject().transform().Find("FullscreenRow");
+    ASSERT_NE(row, nullptr);
+    auto& fullscreen = *row->gameObject().GetComponent<FullscreenButton>();
+    world.Step();
+    EXPECT_FALSE(Shown(*fullscreen.button)) << "headless: no window to switch";
+
+    offer(true, false);
+    world.Step();
+    ASSERT_TRUE(Shown(*fullscreen.button));
+    EXPECT_EQ(fullscreen.label->GetText(), FullscreenButton::kEnterLabel);
+    Tap(*fullscreen.button->GetComponent<engine::Button>());
+    EXPECT_TRUE(asked.empty()) << "the switch waits for the button's punch";
+    AfterThePunch();
+    EXPECT_EQ(asked, std::vector<bool>{true});
+    EXPECT_EQ(fullscreen.label->GetText(), FullscreenButton::kLeaveLabel);
+    EXPECT_TRUE(Shown(Popup())) << "the popup stays open";
+
+    offer(true, false);  // left by the browser's own gesture
+    world.Step();
+    EXPECT_EQ(fullscreen.label->GetText(), FullscreenButton::kEnterLabel);
+    offer(false, false);
+    world.Step();
+    EXPECT_FALSE(Shown(*fullscreen.button));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "src/game/flow/LevelResultLog.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
+#include "src/ui/PresentPanel.h"
 #include "src/ui/UpgradePanelLocal.h"
 #include "tests/common/GameWorld.h"
 #include "tests/common/TutorialsSeen.h"
@@ -126,12 +127,42 @@ TEST(AutoPlayer, AFreshSavePlayedOnThroughTheStarterLevelsIsTaughtEveryTutorial)
     engine::Scene& scene = world.scene();
     auto& log = scene.System<LevelResultLog>();
     scene.System<AutoPlayer>().Start(1);
-    constexpr std::size_t kLevels = 8;  // the sauce comes in the sixth, the fruit in the eighth
+    constexpr std::size_t kLevels = 9;  // the sauce comes in the seventh, the fruit in the ninth
     for (int frame = 0; frame < 60 * 2400 && log.Results().size() < kLevels; ++frame) world.Step();
     ASSERT_EQ(log.Results().size(), kLevels);
     for (const LevelResult& result : log.Results()) EXPECT_TRUE(result.won) << result.Line();
     EXPECT_EQ(engine::PlayerPrefs::GetString("CompletedTutorials"),
-              R"({"CompletedTutorials":[10,50,51,20,21,101,30,40]})");
+              R"({"CompletedTutorials":[10,20,21,101,50,51,110,30,40]})");
+}
+
+// The fourth win ends a gift cycle: the player opens the gift, collects its coins, and the
+// next level starts with them in the save.
+TEST(AutoPlayer, OpensAWaitingGiftAndCollectsItBeforeTheNextLevel) {
+    testing_support::GameWorld world;
+    SaveLoadManager::SetLevel(3);
+    testing_support::MarkTutorialsSeen();
+    testing_support::MarkFirstBoardDone();
+    world.BuildGameScene();
+    engine::Scene& scene = world.scene();
+    scene.System<AutoPlayer>().Start(2);
+    const auto& log = scene.System<LevelResultLog>();
+    std::optional<float> goldAtWin;
+    bool giftShown = false;
+    const auto nextLevelOpened = [] {
+        const LevelManager& levels = LevelManager::Require();
+        return levels.CurrentLevelIndex() == 4 &&
+               levels.State() == LevelManager::LevelStates::UpgradeSelectPhase;
+    };
+    for (int frame = 0; frame < 60 * 300 && !nextLevelOpened(); ++frame) {
+        world.Step();
+        if (!goldAtWin && !log.Results().empty()) goldAtWin = SaveLoadManager::GetMoney(kStartGold);
+        giftShown |= scene.FindObjectOfType<PresentPanel>() != nullptr;
+    }
+    ASSERT_TRUE(nextLevelOpened());
+    ASSERT_TRUE(goldAtWin);
+    ASSERT_TRUE(log.Results().front().won) << log.Results().front().Line();
+    EXPECT_TRUE(giftShown);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0.0f), *goldAtWin + 100.0f) << "the gift's 100 gold";
 }
 
 TEST(LevelResult, LineReadsAsTheRunPrintsIt) {

@@ -9,6 +9,7 @@
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/store/PlayerPrefs.h"
 #include "src/core/AnalyticsRecorder.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/customers/CustomerController.h"
@@ -85,7 +86,7 @@ TEST_F(LevelFlow, PastTheListOnlyBoardLevelsComeAgainAndTheNumberNeverWraps) {
     SaveLoadManager::SetLevel(7);
     world.BuildGameScene();
     LevelManager* manager = LevelManager::Instance();
-    const auto tutorial = manager->levels[0], board = manager->levels[1];
+    const auto tutorial = manager->levels[0], board = manager->levels[testing_support::kFirstBoardLevel];
     ASSERT_TRUE(tutorial->levelOptions.skipUpgradePart);
     ASSERT_FALSE(board->levelOptions.skipUpgradePart);
     manager->levels = {tutorial, board, tutorial, board, board};
@@ -110,7 +111,7 @@ TEST_F(LevelFlow, PastTheListOnlyBoardLevelsComeAgainAndTheNumberNeverWraps) {
 }
 
 TEST_F(LevelFlow, BoardLevelFliesTheCameraThenPlays) {
-    Start(1);
+    Start(testing_support::kFirstBoardLevel);
     EXPECT_FALSE(Current().powerUpController->readyToPlacePowerUps.empty())
         << "the phase start makes an offer";
     Manager().SkipUpgradeSelectedPhase();
@@ -129,7 +130,7 @@ TEST_F(LevelFlow, TheManagerTellsItsMomentsInOrderAndTheCanvasFollowsThem) {
     std::vector<Moment> moments;
     testing_support::MarkTutorialsSeen();  // a tutorial would hold the clock
     testing_support::MarkFirstBoardDone();
-    SaveLoadManager::SetLevel(1);
+    SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
     world.BuildGameScene();
     const engine::ScopedConnection listening =
         Manager().OnLevelMoment([&](Moment m) { moments.push_back(m); });
@@ -243,15 +244,18 @@ TEST_F(LevelFlow, RestartsReplaceTheLevelAndReportAFailureEachTime) {
     EXPECT_EQ(SaveLoadManager::GetLevel(), 0);
 }
 
-TEST_F(LevelFlow, SettingsRestartRefundsTheBoardSpendingAndFailedPanelRestartDoesNot) {
+TEST_F(LevelFlow, EitherRestartGivesBackTheBoardSpendingNoWinKeptAndOnlyOnce) {
     testing_support::MarkFirstBoardDone();  // a new player's first board would top the gold up
-    Start(1);
+    Start(testing_support::kFirstBoardLevel);
     SaveLoadManager::SetMoney(40.0f);
-    Manager().RestartButtonClicked();
-    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0),
-                    40.0f + Current().powerUpController->MoneySpentOnPowerUps());
+    engine::PlayerPrefs::SetFloat(SaveKeys::UnsavedBoardSpending, 25.0f);
+    Manager().RestartButtonClicked();  // the settings popup's
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 65.0f);
+    engine::PlayerPrefs::SetFloat(SaveKeys::UnsavedBoardSpending, 10.0f);
+    Manager().RestartLevel();  // the failed panel's
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 75.0f);
     Manager().RestartLevel();
-    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 40.0f);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 75.0f) << "given back once";
 }
 
 TEST_F(LevelFlow, BoardlessLevelResetsGoldToOneHundredOnEveryLoad) {
@@ -335,7 +339,7 @@ TEST_F(LevelFlow, DebugKeysWinOrFailThroughTheRealInput) {
 }
 
 TEST_F(LevelFlow, ResetAllLevelsForgetsEverySavedKeyAndRestartsFromLevelZero) {
-    Start(1);
+    Start(testing_support::kFirstBoardLevel);
     engine::PlayerPrefs::SetInt("SoundStatus", 0);
     engine::PlayerPrefs::SetString("CompletedTutorials", "{}");
     DebugEntries::ResetAllLevels();

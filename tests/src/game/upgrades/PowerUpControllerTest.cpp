@@ -20,6 +20,7 @@
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/upgrades/UpgradeTypes.h"
 #include "tests/common/ExpectedLog.h"
+#include "tests/common/TutorialsSeen.h"
 #include "tests/src/game/upgrades/BoardWorld.h"
 
 namespace Brimvale::board_test {
@@ -63,10 +64,10 @@ TEST_F(Controller, EachCreationCostsTheNextAuthoredPriceAndTheLastOneHolds) {
 
 TEST_F(Controller, TooLittleGoldForTheFirstCreationOffersNothingAndTakesNothing) {
     // A first price of 200 against 150 gold: the level's own prices, made dearer.
-    SaveLoadManager::SetLevel(1);
+    SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
     SaveLoadManager::SetMoney(150.0f);
     world.BuildGameScene();
-    Manager().levels = {Manager().levels[1]};
+    Manager().levels = {Manager().levels[testing_support::kFirstBoardLevel]};
     Manager().levels[0]->powerUpController->powerUpCreateCosts = {200.0f, 50.0f};
     world.Step(2);
     EXPECT_TRUE(Board().readyToPlacePowerUps.empty());

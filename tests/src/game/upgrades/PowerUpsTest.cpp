@@ -39,6 +39,21 @@ TEST_F(Drops, TooLittleGoldSaysSoAtThePieceAndSendsItBackUncharged) {
     EXPECT_EQ(TextsReading(world.scene(), PowerUps::kNotEnoughGold), 0) << "the text lasts a second";
 }
 
+TEST_F(Drops, APieceLandsOnTheCellUnderThePointerWhereverItIsDrawn) {
+    // The lifted piece is drawn well above the pointer; the cell the player points at counts.
+    OpenBoard(500.0f);
+    PowerUps& piece = Offered(0);
+    const float price = piece.GetPowerUpCost();
+    const int cells = static_cast<int>(Grid().slots.size());
+    ASSERT_EQ(cells, 12);
+    for (int cell = 0; cell < cells; ++cell) {
+        DragMouse(ScreenOf(piece), ScreenOf(Cell(cell)));
+        EXPECT_EQ(Cell(cell).CurrentItem(), &piece) << "cell " << cell;
+        EXPECT_EQ(piece.slotIndex, cell);
+    }
+    EXPECT_FLOAT_EQ(Gold(), 500.0f - price) << "bought once, then only moved";
+}
+
 TEST_F(Drops, ADropThatCannotMergeOrMissesTheBoardGoesBack) {
     OpenBoard(
         500.0f,
@@ -86,7 +101,7 @@ TEST_F(Drops, TheCellUnderADraggedPieceLightsUpByWhatTheDropWouldDo) {
     } cases[] = {{0, {true, false}}, {1, {false, true}}, {2, {false, false}}};
     for (const auto& c : cases) {
         const engine::Vector2 from = ScreenOf(piece);
-        const engine::Vector2 to = piece.PointerForAnchorAt(ScreenOf(Cell(c.cell)));
+        const engine::Vector2 to = ScreenOf(Cell(c.cell));
         engine::Input& input = world.scene().System<engine::Input>();
         input.InjectPointerMove(from);
         input.InjectPointerDown(0, from);
