@@ -1,6 +1,5 @@
 #include "tests/common/BootedGame.h"
 
-#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -9,6 +8,7 @@
 #include "src/boot/GameContent.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
+#include "tests/common/Frames.h"
 
 namespace testing_support {
 
@@ -36,7 +36,7 @@ void BootedGame::Step(int frames) {
 }
 
 void BootedGame::Seconds(float seconds) {
-    Step(static_cast<int>(std::lround(seconds * 60.0f)));
+    Step(testing_support::FramesIn(seconds));
 }
 
 bool BootedGame::PlayUntilTheLevelPlays() {

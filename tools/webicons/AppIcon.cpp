@@ -1,5 +1,6 @@
 #include "tools/webicons/AppIcon.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/Check.h"
@@ -44,7 +45,7 @@ engine::FramePixels AppIcon::Picture(int size, bool maskable) {
             const auto at = static_cast<std::size_t>(y * size + x) * 4;
             for (int k = 0; k < 4; ++k)
                 picture.rgba[at + static_cast<std::size_t>(k)] =
-                    static_cast<std::uint8_t>(c[k] * 255.0f + 0.5f);
+                    static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));
         }
     return picture;
 }

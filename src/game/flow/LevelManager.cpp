@@ -172,7 +172,7 @@ void LevelManager::RestartButtonClicked() {
     RestartLevel();
 }
 
-void LevelManager::ShowFloatingText(FloatingText request) {
+void LevelManager::ShowFloatingText(const FloatingText& request) {
     BRIMVALE_CHECK(_floatingText.ListenerCount() != 0,
                    "the LevelManager's object has no level canvas to show \"" + request.text + "\"");
     _floatingText.Raise(request);

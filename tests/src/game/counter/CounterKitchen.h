@@ -91,8 +91,8 @@ struct CounterKitchen {
         return customer;
     }
     // A guest registered with the counter, bypassing the pass that registration runs.
-    Brimvale::Customer& Waiting(std::vector<const Brimvale::RecipesSO*> orders, float patience) {
-        Brimvale::Customer& customer = Guest(std::move(orders), patience);
+    Brimvale::Customer& Waiting(const std::vector<const Brimvale::RecipesSO*>& orders, float patience) {
+        Brimvale::Customer& customer = Guest(orders, patience);
         controller.customers.emplace_back(customer);
         return customer;
     }

@@ -8,7 +8,6 @@
 // is a tutorial guest.
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
 #include "src/ui/GoldEarnedText.h"
+#include "tests/common/Frames.h"
 #include "tests/common/GameWorld.h"
 
 namespace Brimvale {
@@ -75,7 +75,7 @@ public:
             NoteArrivals();
         }
     }
-    void Seconds(float seconds) { Step(static_cast<int>(std::lround(seconds * 60.0f))); }
+    void Seconds(float seconds) { Step(testing_support::FramesIn(seconds)); }
     // Steps until the controller has made `count` guests in all (at most `limit` s).
     void UntilSpawned(int count, float limit = 30.0f) {
         for (int frame = 0; controller().TotalSpawnedCustomer() < count; ++frame) {

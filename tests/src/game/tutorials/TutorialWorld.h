@@ -76,8 +76,8 @@ struct TutorialWorld : ::testing::Test {
             world.Step();
         ASSERT_EQ(Levels().State(), LevelManager::LevelStates::LevelPlaying);
     }
-    void Play(std::vector<std::string> levelIds) {
-        Load(std::move(levelIds));
+    void Play(const std::vector<std::string>& levelIds) {
+        Load(levelIds);
         ToPlay();
     }
     // Guests of this level order only these recipes, one order set each.
