@@ -61,7 +61,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     CommandLine flags;
     flags.contentDir = BRIMVALE_DEFAULT_CONTENT;
     std::string saveDir, contentDir = flags.contentDir.string(), dumpState, record, replay, screenshot,
-                         window;
+                         window, renderSounds, captureAudio;
     double seconds = 0;
     int levels = 0;
 
@@ -96,6 +96,15 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* screenshotOption = cli.add_option("--screenshot", screenshot,
                                             "Write a PNG of the last frame to FILE at exit (window only)")
                                  ->check(kWritableFile);
+    auto* renderSoundsOption =
+        cli.add_option(
+               "--render-sounds", renderSounds,
+               "Write every sound of the audio table as a WAV file into DIR (made if missing), then stop")
+            ->check(kWritableFile);
+    auto* captureOption =
+        cli.add_option("--capture-audio", captureAudio,
+                       "Mix the run's sound into the WAV file FILE as it plays (headless only)")
+            ->check(kWritableFile);
     cli.add_flag("--fullscreen", flags.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
     cli.add_flag(
         "--fixed-step", flags.fixedStep,
@@ -128,6 +137,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         return FlagError(
             "--screenshot needs a window to draw in; leave out --headless (or use "
             "SDL_VIDEODRIVER=offscreen)");
+    if (!flags.headless && *captureOption)
+        return FlagError(
+            "--capture-audio records a --headless run; a window plays to the sound card "
+            "(SDL_AUDIODRIVER=disk "
+            "writes that to a file)");
+    if (*renderSoundsOption) flags.renderSounds = renderSounds;
+    if (*captureOption) flags.captureAudio = captureAudio;
     if (*secondsOption) flags.seconds = seconds;
     if (*levelsOption) flags.levels = levels;
     if (*dumpOption) flags.dumpState = dumpState;

@@ -18,7 +18,9 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/CaptureAudioBackend.h"
 #include "engine/audio/HapticsSystem.h"
+#include "engine/audio/WavWriter.h"
 #include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/DebugConsole.h"
@@ -40,6 +42,8 @@
 #include "src/game/flow/DebugEntryQueue.h"
 #include "src/game/flow/LevelResultLog.h"
 #include "src/game/level/LevelManager.h"
+#include "src/services/MusicPlayer.h"
+#include "src/services/SoundFiles.h"
 #include "tools/autoplay/AutoPlayer.h"
 
 namespace {
@@ -68,6 +72,9 @@ private:
     std::optional<float> _reachedAt;
     std::function<void()> _quit;
 };
+
+// The rate a --capture-audio run mixes at: the sound card's usual one.
+constexpr int kCaptureRate = 44100;
 
 // The built-in player never plays on the player's own progress: a demo keeps a save of its
 // own beside it, unless --save-dir names one.
@@ -137,7 +144,28 @@ private:
     std::optional<Brimvale::AnalyticsSdk::Binding> _analyticsBinding;
 };
 
+// --render-sounds: the audio table as WAV files, from the content alone; nothing is played
+// and no save is opened.
+int RenderSounds(const Brimvale::CommandLine& flags) {
+    engine::AssetDatabase content;
+    Brimvale::RegisterGameTypes(content);
+    engine::LoadReport report = content.LoadDirectory(flags.contentDir);
+    if (report.Ok()) Brimvale::CheckGameContent(content, flags.contentDir, report);
+    if (!report.Ok()) return engine::ReportContentErrors(report, std::cerr);
+    const engine::Resources::Binding binding(content);
+    const GameAssets::Scripts::MusicPlayer* table = GameAssets::Scripts::MusicPlayer::Instance();
+    if (!table) return 2;  // the singleton has said what is missing
+    const Brimvale::SoundFilesResult result = Brimvale::WriteSoundFiles(*table, *flags.renderSounds);
+    for (const auto& file : result.written) std::cout << file.string() << '\n';
+    if (!result.error.empty()) {
+        std::cerr << "brimvale: " << result.error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 int Run(const Brimvale::CommandLine& flags) {
+    if (flags.renderSounds) return RenderSounds(flags);
     engine::ReplayLoad replay;
     if (flags.replay) {
         replay = engine::LoadReplay(*flags.replay);
@@ -184,7 +212,20 @@ int Run(const Brimvale::CommandLine& flags) {
         };
         platform = std::move(sdl);
     }
+    // Before the application: the mix goes on being written until the scene has gone.
+    std::optional<engine::WavWriter> capture;
+    if (flags.captureAudio) {
+        capture.emplace(*flags.captureAudio, kCaptureRate, 2);
+        if (!capture->Ok()) {
+            std::cerr << "brimvale: " << capture->Error() << '\n';
+            return 1;
+        }
+    }
     engine::Application app(std::move(platform), flags.seed);
+    if (capture)
+        app.scene().System<engine::AudioSystem>().SetBackend(std::make_unique<engine::CaptureAudioBackend>(
+            kCaptureRate, 2,
+            [&capture](const float* frames, std::size_t count) { capture->Write(frames, count); }));
     if (window) {
         std::string audioError;
         if (auto mixer = engine::SdlMixerAudioBackend::Create(audioError))
@@ -251,6 +292,10 @@ int Run(const Brimvale::CommandLine& flags) {
     } catch (const std::exception& error) {
         std::cerr << "brimvale: " << error.what() << '\n';
         if (engine::PersistentStore* store = data.store()) store->Save();
+        return 1;
+    }
+    if (capture && !capture->Close()) {
+        std::cerr << "brimvale: " << capture->Error() << '\n';
         return 1;
     }
     // A run stopped before the content was read has no save to flush.

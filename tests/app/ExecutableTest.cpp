@@ -42,6 +42,9 @@ TEST(Executable, EveryFlagErrorIsOneLineWithAHintAndExitsTwoBeforeAnythingRuns) 
         {"--headless --dump-state " + (dir / "missing" / "state.json").string() + save, "does not exist"},
         {"--window 5x5" + save, "--window: '5x5'"},
         {"--headless --levels 1" + save, "add --seconds"},
+        {"--capture-audio " + (dir / "mix.wav").string() + save, "--capture-audio records a --headless run"},
+        {"--headless --capture-audio " + (dir / "missing" / "mix.wav").string() + save, "does not exist"},
+        {"--render-sounds " + (dir / "missing" / "clips").string() + save, "does not exist"},
     };
     for (const auto& c : cases) {
         const auto result = RunBrimvale(c.args);

@@ -19,7 +19,6 @@
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/SlotCreator.h"
 #include "src/game/waiters/WaiterController.h"
-#include "src/services/SoundManager.h"
 
 namespace Brimvale {
 
@@ -56,7 +55,6 @@ void Level::GoldEarnedFromCustomer(float goldAmount, engine::Transform* customer
     _earnedGold += goldAmount;
     LevelManager& manager = LevelManager::Require();
     manager.OnGoldEarnedFromCustomer.Raise(goldAmount, customerTransform);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("Coin", 1.0f);
     CheckMoneyCompleteCondition();
 }
 

@@ -17,19 +17,11 @@
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/waiters/WaiterController.h"
 #include "src/services/CameraController.h"
-#include "src/services/SoundManager.h"
 
 namespace Brimvale {
 namespace {
 
-// A scene without sound (a headless test, a muted build) still plays; the café itself
-// cannot run without its camera or its event bus.
-void StopAllSounds() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->StopAllSounds();
-}
-void PlaySound(const char* name) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(name, 1.0f);
-}
+// The café cannot run without its camera or its event bus.
 CameraController& Camera() {
     if (CameraController* camera = CameraController::Instance()) return *camera;
     BRIMVALE_CHECK(false, "the game scene has no CameraController");
@@ -62,7 +54,6 @@ void LevelManager::InitManager() {
 }
 
 void LevelManager::StartGame() {
-    StopAllSounds();
     _levelState = LevelStates::LevelLoaded;
     LevelLoaded();
 }
@@ -113,7 +104,6 @@ void LevelManager::SkipUpgradeSelectedPhase() {
     _levelMoment.Raise(LevelMoment::BoardClosed);
     currentLevel->powerUpController->ApplyEffect();
     Camera().SetCameraToPlayPosition([this] { StartLevelPlayingState(); });
-    PlaySound("LevelStart");
 }
 
 void LevelManager::StartLevelPlayingState() {
@@ -124,16 +114,13 @@ void LevelManager::StartLevelPlayingState() {
     level.customerController->StartSpawnCustomers();
     level.productMachinesController->InitMachines();
     _levelMoment.Raise(LevelMoment::PlayStarted);
-    PlaySound("BG");
     OnGameStarted.Raise();
 }
 
 void LevelManager::LevelCompleted() {
     if (engine::GameObject* confetti = confettiWin.Get()) confetti->SetActive(true);
     OnLevelWon.Raise(true);
-    StopAllSounds();
     Invoke(kCompletedPanelDelay, [this] { _levelMoment.Raise(LevelMoment::WinCelebrated); });
-    PlaySound("LevelWin");
     SaveLoadManager::IncreaseMoney(currentLevel->levelOptions.levelCompletedGold);
     RaiseGameEvent(GameEventType::LevelCompleted);
     ++_currentLevelIndex;
@@ -141,9 +128,7 @@ void LevelManager::LevelCompleted() {
 }
 
 void LevelManager::LevelFailed() {
-    StopAllSounds();
     _levelMoment.Raise(LevelMoment::LevelFailed);
-    PlaySound("LevelLose");
 }
 
 void LevelManager::AddExtraTimeState() {
@@ -153,7 +138,6 @@ void LevelManager::AddExtraTimeState() {
     level.IsEndGameShowed = false;
     level.EnabledTimer = true;
     _levelMoment.Raise(LevelMoment::ExtraTimeBought);
-    PlaySound("BG");
 }
 
 void LevelManager::NextLevel() {

@@ -23,6 +23,7 @@
 #include "src/game/upgrades/PowerUpSO.h"
 #include "src/game/upgrades/PowerUps.h"
 #include "src/game/upgrades/SlotCreator.h"
+#include "src/services/SoundManager.h"
 
 namespace Brimvale {
 namespace {
@@ -155,8 +156,11 @@ void PowerUpController::Pay(float price) {
     const engine::PlayerPrefs::WriteGroup payment;
     LevelManager::Require().MoneyAmountChanged(-price);
     _moneySpentOnPowerUps += price;
-    if (price > 0.0f)
+    if (price > 0.0f) {
         engine::PlayerPrefs::SetFloat(SaveKeys::UnsavedBoardSpending, UnsavedSpending() + price);
+        // The first offer of a board is free: nothing bought, nothing to hear.
+        SoundManager::Cue("PowerUpBought");
+    }
 }
 
 float PowerUpController::UnsavedSpending() {
@@ -188,6 +192,14 @@ int PowerUpController::OfferPlaceCount() const {
         if (engine::Text* price = powerUpPositions[kTutorialOfferPlaces].goldText.Get())
             price->gameObject().SetActive(false);
     return static_cast<int>(std::min(powerUpPositions.size(), kTutorialOfferPlaces));
+}
+
+void PowerUpController::RerollPressed() {
+    if (!metaPowerUps.empty() && !IsEnoughMoneyToCreatePowerUp()) {
+        SoundManager::Cue("PowerUpRefused");
+        return;
+    }
+    CreatePowerUps();
 }
 
 void PowerUpController::CreatePowerUps() {

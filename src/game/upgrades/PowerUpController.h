@@ -65,6 +65,9 @@ public:
     // The phase start: the saved board (resetSave: deleted first), the checkers, an offer.
     void InitController(bool resetSave);
     void CreatePowerUps();
+    // The Reroll button: a press the gold cannot pay for is refused aloud (the board's own
+    // first offer, made as it opens, is not a press); otherwise CreatePowerUps.
+    void RerollPressed();
     float GetCreateCost() const;
     bool IsEnoughMoneyToCreatePowerUp() const;
     void DeleteWaitingPowerUps();

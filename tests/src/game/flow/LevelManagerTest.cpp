@@ -48,11 +48,7 @@ struct LevelFlow : ::testing::Test {
         return static_cast<engine::RecordingAudioBackend&>(
             world.scene().System<engine::AudioSystem>().Backend());
     }
-    std::vector<std::string> PlayedClips() {
-        std::vector<std::string> names;
-        for (const auto& call : Audio().CallsOf(engine::AudioCall::Kind::Play)) names.push_back(call.clip);
-        return names;
-    }
+    std::vector<std::string> PlayedClips() { return world.PlayedSounds(); }
     void Play() {
         // Board levels wait for the start button, then the camera flight.
         if (Manager().State() == LevelManager::LevelStates::UpgradeSelectPhase &&
