@@ -11,6 +11,9 @@
 
 namespace Brimvale {
 
+// More would be a script gone wrong: each entry may rebuild the level.
+inline constexpr std::size_t kMaxDebugEntries = 100;
+
 struct CommandLine {
     bool headless = false;
     bool autoplay = false;

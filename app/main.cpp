@@ -294,35 +294,30 @@ int Run(const Brimvale::CommandLine& flags) {
         if (engine::PersistentStore* store = data.store()) store->Save();
         return 1;
     }
-    if (capture && !capture->Close()) {
-        std::cerr << "brimvale: " << capture->Error() << '\n';
-        return 1;
-    }
     // A run stopped before the content was read has no save to flush.
     if (engine::PersistentStore* store = data.store()) store->Save();
 
+    // Every file the run was asked to write is told about when it could not be, and the run
+    // fails (status 1) unless it already failed otherwise.
+    auto failed = [&exitCode](const std::string& what) {
+        std::cerr << "brimvale: " << what << '\n';
+        if (exitCode == 0) exitCode = 1;
+    };
+    if (capture && !capture->Close()) failed(capture->Error());
     if (flags.screenshot) {
         std::string error;
-        if (!app.platform().SaveScreenshot(*flags.screenshot, error)) {
-            std::cerr << "brimvale: " << error << '\n';
-            return 1;
-        }
+        if (!app.platform().SaveScreenshot(*flags.screenshot, error)) failed(error);
     }
-
     if (flags.dumpState) {
         engine::StateDump dump;
         Brimvale::AddGameStateSections(dump);
         std::string error;
-        if (!dump.WriteTo(*flags.dumpState, app.scene(), error)) {
-            std::cerr << "brimvale: " << error << '\n';
-            return 1;
-        }
+        if (!dump.WriteTo(*flags.dumpState, app.scene(), error)) failed(error);
     }
+    if (recorder && !recorder->Failure().empty()) failed(recorder->Failure());
     // The store tried once more as the game quit; what still failed is lost and must be said.
-    if (const engine::PersistentStore* store = data.store(); store && !store->WriteFailure().empty()) {
-        std::cerr << "brimvale: progress could not be saved: " << store->WriteFailure() << '\n';
-        exitCode = 1;
-    }
+    if (const engine::PersistentStore* store = data.store(); store && !store->WriteFailure().empty())
+        failed("progress could not be saved: " + store->WriteFailure());
     // Once the save is closed, the scene, the content, the window and the sound device go
     // with the process.
     if constexpr (engine::kExitSkipsTeardown) {

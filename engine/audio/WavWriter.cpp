@@ -18,7 +18,11 @@ std::vector<char> Header(int sampleRate, int channels, std::uint64_t frames) {
     const auto blockAlign = static_cast<std::uint32_t>(channels * 2);
     const auto dataBytes = static_cast<std::uint32_t>(
         std::min<std::uint64_t>(frames * blockAlign, std::numeric_limits<std::uint32_t>::max() - 36u));
+    // Sized once: growing the vector four bytes at a time trips GCC 12's
+    // -O3 stringop-overflow false positive.
+    constexpr std::size_t kHeaderBytes = 44;
     std::vector<char> out;
+    out.reserve(kHeaderBytes);
     const auto text = [&out](const char* four) { out.insert(out.end(), four, four + 4); };
     text("RIFF");
     PutLittleEndian(out, 36u + dataBytes, 4);

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/store/PlayerPrefs.h"
+#include "src/core/SaveLoadManager.h"
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/CustomerController.h"
 #include "src/game/level/LevelComboMechanic.h"
@@ -36,7 +37,9 @@ SlotCreator& Level::SlotCreator() {
 
 void Level::Start() {
     _remainTime = levelOptions.levelTime;
-    if (levelOptions.skipUpgradePart) powerUpController->DeleteSave();
+    // As the gold (LevelManager::LevelLoaded): only a level number the save gives resets the board.
+    if (levelOptions.skipUpgradePart && !SaveLoadManager::ReadLevel().recovered)
+        powerUpController->DeleteSave();
 }
 
 void Level::Update() {

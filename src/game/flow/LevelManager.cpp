@@ -1,11 +1,16 @@
 #include "src/game/level/LevelManager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Check.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "src/core/EventManager.h"
@@ -60,7 +65,17 @@ void LevelManager::StartGame() {
 
 void LevelManager::LevelLoaded() {
     Camera().SetCameraToUpgradedPosition();
-    _currentLevelIndex = SaveLoadManager::GetLevel();
+    StopRoutine(std::exchange(_delayedStart, {}));
+    SavedLevel saved = SaveLoadManager::ReadLevel();
+    if (saved.recovered) {
+        if (const std::optional<int> number = RecoveredLevelNumber()) {
+            engine::Log::Warning(fmt::format("the level number is recovered as {} (level {}, with the board)",
+                                             *number, *number + 1));
+            SaveLoadManager::SetLevel(*number);
+            saved = {*number, false};
+        }
+    }
+    _currentLevelIndex = saved.number;
     if (Level* previous = currentLevel.Get()) scene().Destroy(previous->gameObject());
     if (engine::GameObject* confetti = confettiWin.Get()) confetti->SetActive(false);
     RaiseGameEvent(GameEventType::LevelStart);
@@ -75,11 +90,26 @@ void LevelManager::LevelLoaded() {
         return;
     }
     // Only the very first level starts the purse afresh: the campaign's second level skips the
-    // board too, and its player must keep what the first one earned.
-    if (_currentLevelIndex == 0) SaveLoadManager::SetMoney(100.0f);
+    // board too, and its player must keep what the first one earned. A level number the save
+    // does not give is no first level, and the gold stays.
+    if (_currentLevelIndex == 0 && !saved.recovered) SaveLoadManager::SetMoney(100.0f);
     Camera().SceneEditSetCameraGamePlayPosition();
     _levelMoment.Raise(LevelMoment::BoardSkipped);
-    Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });
+    _delayedStart = Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });
+}
+
+std::optional<int> LevelManager::RecoveredLevelNumber() const {
+    const auto firstBoard = std::find_if(levels.begin(), levels.end(), [](const engine::Ref<Level>& level) {
+        return level && !level->levelOptions.skipUpgradePart;
+    });
+    if (firstBoard == levels.end()) return std::nullopt;
+    const int first = static_cast<int>(firstBoard - levels.begin());
+    // A piece on the saved board was placed on a board level the player has won since.
+    int number = SaveLoadManager::SavedBoardHoldsAPiece() ? first + 1
+                                                          : std::max(first, SaveLoadManager::kRecoveredLevel);
+    // Past the list only board levels come again, so this ends.
+    while (levels[TemplateIndexFor(number)]->levelOptions.skipUpgradePart) ++number;
+    return number;
 }
 
 std::size_t LevelManager::TemplateIndexFor(int levelNumber) const {

@@ -10,6 +10,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/JsonUtility.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/CappedWarnings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/NumberFormat.h"
@@ -100,11 +101,12 @@ void PowerUpController::AddLoadedPowerUps() {
     }
     SlotCreator& board = Board();
     std::vector<bool> taken(board.slots.size(), false);
+    engine::CappedWarnings warnings("the saved board's pieces");
     for (std::size_t i = 0; i < powerUpSaves.size(); ++i) {
         const PowerUpSave& record = powerUpSaves[i];
         if (const std::string problem = SaveRecordProblem(record, taken); !problem.empty()) {
-            engine::Log::Warning(engine::Format("Saved board piece {0} ({1}) skipped: {2}", i,
-                                                engine::ToJson(record), problem));
+            warnings.Warn(engine::Format("Saved board piece {0} ({1}) skipped: {2}", i,
+                                         engine::ToJson(record), problem));
             continue;
         }
         taken[static_cast<std::size_t>(record.slotIndex)] = true;
