@@ -107,14 +107,14 @@ CAMPAIGN = [
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           tutorial=True, guests={None: 4, RELAXED: 1}),
     # 14: the conservatory, with a fourth seat
-    level(120, 760, 4, 2.5, sets(C, HON, P, (C, STR), BLU, C), BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"],
+    level(120, 750, 4, 2.5, sets(C, HON, P, (C, STR), BLU, C), BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"],
           stage=1, tutorial=True, reward=80),
     # 15 the conservatory's own dish: coffee with whipped cream
-    level(120, 780, 4, 2.4, sets(CC, (C, STR), BLU, CC, (P, HON), C),
+    level(120, 770, 4, 2.4, sets(CC, (C, STR), BLU, CC, (P, HON), C),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "CreamMachine"],
           stage=1, tutorial=True, reward=80),
     # 16 more slots and lanes: six plates on the pass, four griddle lanes, three cups
-    level(120, 730, 4, 2.3, sets(CHO, (CC, HON), STR, (C, CC), BLU, CS),
+    level(120, 750, 4, 2.3, sets(CHO, (CC, HON), STR, (C, CC), BLU, CS),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "CreamMachine"],
           stage=1, tutorial=True, reward=80, plates=6, lanes=4, coffee_slots=3, guests={None: 3, HURRIED: 1}),
     # 17 the first critic
@@ -142,7 +142,7 @@ CAMPAIGN = [
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=100, plates=6, lanes=4, coffee_slots=3, patience=0.8,
           guests={None: 3, RELAXED: 1, CRITIC: 1}, goal=("LoseNoGuest",)),
-    level(125, 880, 4, 2.1, sets((CC, HS), (HB, C), (CHO, STR), (CC, CS), (HON, C), (BLU, CC)),
+    level(125, 870, 4, 2.1, sets((CC, HS), (HB, C), (CHO, STR), (CC, CS), (HON, C), (BLU, CC)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "CreamMachine"],
           stage=1, reward=100, plates=6, lanes=4, coffee_slots=3, patience=0.75,
           guests={None: 3, HURRIED: 1, BIG_EATER: 1}, goal=("ReachCombo", 2)),
@@ -152,22 +152,22 @@ CAMPAIGN = [
           guests={None: 2, HURRIED: 1, RELAXED: 1, BIG_EATER: 1, CRITIC: 1}, goal=("ServeGuests", 12)),
     # 25 the diner: a soda fountain and a grill, three tables
     level(120, 700, 3, 2.5, sets(K, B, (K, B), B, K, (B, K)), DINER, stage=2, tutorial=True, reward=120),
-    level(120, 740, 3, 2.4, sets(B, (K, B), K, B, (B, K), K), DINER, stage=2, reward=120,
+    level(120, 750, 3, 2.4, sets(B, (K, B), K, B, (B, K), K), DINER, stage=2, reward=120,
           guests={None: 3, HURRIED: 1}, goal=("ServeGuests", 10)),
     # 27 cheese on the burger
-    level(120, 530, 3, 2.5, sets(BC, K, B, (K, BC), BC, (B, K)), DINER + ["CheeseMachine"], stage=2, tutorial=True,
+    level(120, 520, 3, 2.5, sets(BC, K, B, (K, BC), BC, (B, K)), DINER + ["CheeseMachine"], stage=2, tutorial=True,
           reward=120),
-    level(120, 570, 3, 2.4, sets(BC, (K, B), BC, K, (BC, K), B), DINER + ["CheeseMachine"], stage=2, reward=120,
+    level(120, 560, 3, 2.4, sets(BC, (K, B), BC, K, (BC, K), B), DINER + ["CheeseMachine"], stage=2, reward=120,
           guests={None: 3, HURRIED: 1, RELAXED: 1}, goal=("LoseNoGuest",)),
     # 29 the fryer: chips to take off before they burn, six plates on the pass
     level(125, 890, 3, 2.5, sets(F, K, BC, (K, F), F, (B, K)), DINER + ["CheeseMachine", "FryerMachine"], stage=2,
           tutorial=True, reward=130, plates=6),
-    level(125, 710, 3, 2.4, sets((F, K), BC, (B, F), K, (BC, F), B), DINER + ["CheeseMachine", "FryerMachine"],
+    level(125, 700, 3, 2.4, sets((F, K), BC, (B, F), K, (BC, F), B), DINER + ["CheeseMachine", "FryerMachine"],
           stage=2, reward=130, plates=6, guests={None: 3, RELAXED: 1, BIG_EATER: 1}),
     # 31 the barbecue glaze
     level(125, 440, 3, 2.5, sets(BB, K, F, (K, BB), BC, BBC),
           DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, tutorial=True, reward=130, plates=6),
-    level(125, 590, 3, 2.4, sets(BBC, (K, F), BB, BC, (K, BBC), (F, B)),
+    level(125, 600, 3, 2.4, sets(BBC, (K, F), BB, BC, (K, BBC), (F, B)),
           DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, reward=130, plates=6,
           guests={None: 3, HURRIED: 1, CRITIC: 1}, goal=("ReachCombo", 2)),
     # 33 a fourth table, a third cup and a fourth grill lane
@@ -178,7 +178,7 @@ CAMPAIGN = [
           DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, reward=140, plates=6, lanes=4,
           coffee_slots=3, guests={None: 3, HURRIED: 1, RELAXED: 1, BIG_EATER: 1}, goal=("ServeGuests", 13)),
     # 35 .. 36: the diner at its busiest, with less patience
-    level(125, 850, 4, 2.2, sets((K, BBC), (F, BC), (BB, K), (F, F), (BC, K), (BBC, F)),
+    level(125, 840, 4, 2.2, sets((K, BBC), (F, BC), (BB, K), (F, F), (BC, K), (BBC, F)),
           DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, reward=150, plates=6, lanes=4,
           coffee_slots=3, patience=0.8, guests={None: 3, RELAXED: 1, CRITIC: 1}, goal=("LoseNoGuest",)),
     level(130, 880, 4, 2.1, sets((BBC, K), (F, BB), (K, BC), (BBC, F), (K, F), (BB, BC)),
