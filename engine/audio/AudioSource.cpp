@@ -27,14 +27,14 @@ void AudioSource::Play() {
     if (_playback.main != kNoVoice) backend.Stop(_playback.main);
     _playback.main = kNoVoice;
     ReportMissingGroup();
-    SyncVoices();
+    SyncVoices(true);
     _playback.main = backend.Play(clip, _playback.sentVolume, _playback.sentPitch, loop);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShotClip, float volumeScale) {
     if (!CanPlay("play a one-shot", oneShotClip)) return;
     ReportMissingGroup();
-    SyncVoices();
+    SyncVoices(true);
     const float scale = std::max(volumeScale, 0.0f);
     const VoiceId voice = _playback.system->Backend().Play(
         oneShotClip, std::min(_playback.sentVolume * scale, 1.0f), _playback.sentPitch, false);
@@ -109,11 +109,16 @@ void AudioSource::ReportMissingGroup() const {
                                gameObject().Name(), outputAudioMixerGroup, AudioSystem::kMasterGroup));
 }
 
-void AudioSource::SyncVoices() {
+void AudioSource::SyncVoices(bool startingVoice) {
+    // A silent source has nothing to bring up to date (most sources, most frames), unless a
+    // voice is about to start with the values worked out here.
+    const auto silent = [this] { return _playback.main == kNoVoice && _playback.oneShots.empty(); };
+    if (!startingVoice && silent()) return;
     AudioBackend& backend = _playback.system->Backend();
     if (_playback.main != kNoVoice && !backend.IsPlaying(_playback.main)) _playback.main = kNoVoice;
     std::erase_if(_playback.oneShots,
                   [&backend](const OneShot& shot) { return !backend.IsPlaying(shot.voice); });
+    if (!startingVoice && silent()) return;
 
     const float newVolume = EffectiveVolume();
     if (newVolume != _playback.sentVolume) {

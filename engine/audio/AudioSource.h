@@ -87,8 +87,9 @@ private:
     bool CanPlay(std::string_view action, const AudioClipPtr& candidate) const;
     const AudioMixerGroup& OutputGroup() const;
     void ReportMissingGroup() const;
-    // Forgets voices that ended and brings the playing ones up to date with the settings.
-    void SyncVoices();
+    // Forgets voices that ended and brings the playing ones up to date with the settings;
+    // before a voice starts, works out the values it starts with.
+    void SyncVoices(bool startingVoice = false);
 
     Playback _playback;
 };
