@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,12 +46,17 @@ public:
     // Throws std::runtime_error naming the file when it cannot be created.
     InputRecorder(Scene& scene, const std::filesystem::path& file);
 
+    // Empty while every event has reached the file; otherwise why the recording is incomplete
+    // (logged once, when the first write failed). The run's exit status says so.
+    const std::string& Failure() const { return _failure; }
+
 private:
     void Write(const InputEvent& event);
 
     Input& _input;
     std::filesystem::path _file;
     std::ofstream _out;
+    std::string _failure;
     ScopedConnection _connection;
 };
 
@@ -83,10 +87,6 @@ public:
     // A tap or drag whose object is not there at its frame: the message names the file and
     // line. The run is broken from there on; the executable ends it with status 2.
     Event<const std::string&> OnFailed;
-    // Where the pointer must be released so that what a drag picked up at `from` lands on
-    // what shows at `to` (a game whose dragged things float off the pointer says so here);
-    // unset, the release is at `to` itself.
-    std::function<Vector2(Scene&, Vector2 from, Vector2 to)> dragRelease;
 
     void Load(std::vector<RecordedInput> inputs, std::string fileName);
     // Queues what belongs to the first frame; call once before stepping.

@@ -55,6 +55,7 @@ IconAtlas::IconAtlas(const std::vector<IconDrawing>& icons, std::vector<std::str
         const RasterCell cell{(index % kColumns) * kPitch + kGutter, (index / kColumns) * kPitch + kGutter,
                               kIconSize};
         drawing.paint(_raster, cell);
+        _raster.ExtendEdges(cell, kGutter);
         const UvRect uv{
             static_cast<float>(cell.left) / width, static_cast<float>(cell.top + cell.size) / height,
             static_cast<float>(cell.left + cell.size) / width, static_cast<float>(cell.top) / height};

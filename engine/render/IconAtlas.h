@@ -32,7 +32,8 @@ struct AtlasIcon {
 class IconAtlas {
 public:
     static constexpr int kIconSize = 128;
-    // Clear pixels around each icon, so that filtering and mip levels never mix neighbours.
+    // Pixels around each icon, its own edge repeated, so that filtering and mip levels never
+    // mix neighbours and an icon painted to its edge shows no seam there.
     static constexpr int kGutter = 8;
 
     explicit IconAtlas(const IconSet& icons);

@@ -102,4 +102,27 @@ void Raster::Clear(const RasterCell& cell, Color color) {
         }
 }
 
+void Raster::ExtendEdges(const RasterCell& cell, int width) {
+    const int left = cell.left, right = cell.left + cell.size - 1;
+    const int top = cell.top, bottom = cell.top + cell.size - 1;
+    const auto copy = [this](int toX, int toY, int fromX, int fromY) {
+        if (toX < 0 || toY < 0 || toX >= _width || toY >= _height) return;
+        std::copy_n(_pixels.begin() + static_cast<std::ptrdiff_t>(IndexOf(fromX, fromY)), 4,
+                    _pixels.begin() + static_cast<std::ptrdiff_t>(IndexOf(toX, toY)));
+    };
+    // Sideways first, then the rows above and below whole, so the corners take the corner pixels.
+    for (int y = top; y <= bottom; ++y)
+        for (int d = 1; d <= width; ++d) {
+            copy(left - d, y, left, y);
+            copy(right + d, y, right, y);
+        }
+    for (int x = left - width; x <= right + width; ++x) {
+        if (x < 0 || x >= _width) continue;
+        for (int d = 1; d <= width; ++d) {
+            copy(x, top - d, x, top);
+            copy(x, bottom + d, x, bottom);
+        }
+    }
+}
+
 }  // namespace engine

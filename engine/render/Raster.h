@@ -37,11 +37,21 @@ public:
     void FillVertical(const RasterCell& cell, const IconShape& shape, Color bottom, Color top);
     // Sets every pixel of the cell, edges included, to one colour.
     void Clear(const RasterCell& cell, Color color);
+    // Repeats the cell's outermost pixels outwards, `width` pixels on every side (clipped to
+    // the picture): filtering at the cell's edge then reads the icon's own colours, not the
+    // clear pixels around it, so an icon painted to its edge meets its neighbours without a
+    // seam.
+    void ExtendEdges(const RasterCell& cell, int width);
 
 private:
     template <class ColorAt>
     void Paint(const RasterCell& cell, const IconShape& shape, float softness, ColorAt colorAt);
     void Blend(int x, int y, Color color, float coverage);
+    std::size_t IndexOf(int x, int y) const {
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
+                static_cast<std::size_t>(x)) *
+               4;
+    }
 
     int _width;
     int _height;

@@ -146,6 +146,69 @@ void PinkSauce(Raster& r, const RasterCell& cell) {
     SauceDrop(r, cell, Hex(0xD65D8C), Hex(0xF9AACA), Hex(0xA23A64));
 }
 
+// A whole dish for an order bubble: the pancake stack with what goes on it drawn smaller
+// above, one topping at the right or two side by side, so a guest plainly asks for a pancake
+// with honey and not for a jar.
+using Painter = void (*)(Raster&, const RasterCell&);
+
+RasterCell Corner(const RasterCell& cell, float left, float top, float share) {
+    const auto at = [&](float unit) {
+        return static_cast<int>(std::lround(unit * static_cast<float>(cell.size)));
+    };
+    return {cell.left + at(left), cell.top + at(top), at(share)};
+}
+
+void Dish(Raster& r, const RasterCell& cell, Painter topping) {
+    Pancake(r, cell);
+    topping(r, Corner(cell, 0.46f, 0.0f, 0.54f));
+}
+
+void Dish(Raster& r, const RasterCell& cell, Painter first, Painter second) {
+    Pancake(r, cell);
+    first(r, Corner(cell, 0.0f, 0.0f, 0.5f));
+    second(r, Corner(cell, 0.5f, 0.0f, 0.5f));
+}
+
+template <Painter Topping>
+void DishWith(Raster& r, const RasterCell& cell) {
+    Dish(r, cell, Topping);
+}
+
+template <Painter First, Painter Second>
+void DishWithBoth(Raster& r, const RasterCell& cell) {
+    Dish(r, cell, First, Second);
+}
+
+// A waiter in the café's green with a raised tray: the board's pieces for the waiters.
+void Waiter(Raster& r, const RasterCell& cell) {
+    const Color rim = Hex(0x2A3A2E);
+    Outlined(r, cell, S::RoundedBox({0.27f, 0.06f}, {0.67f, 0.56f}, 0.14f), Hex(0x2E6B4F), Hex(0x4F9A74),
+             rim);
+    r.Fill(cell, S::RoundedBox({0.37f, 0.1f}, {0.57f, 0.46f}, 0.04f), Hex(0xFFFFFF, 0.9f));
+    Outlined(r, cell, S::Circle({0.47f, 0.69f}, 0.13f), Hex(0xE7B48E), Hex(0xF8D4B4), Hex(0x8A5A3C));
+    Outlined(r, cell, S::Ellipse({0.47f, 0.8f}, {0.13f, 0.05f}), Hex(0x24543E), Hex(0x3D7C5C), rim, 0.02f);
+    // The arm goes up to the tray held above the shoulder.
+    r.Fill(cell, S::Segment({0.64f, 0.46f}, {0.79f, 0.62f}, 0.05f), rim);
+    r.Fill(cell, S::Segment({0.64f, 0.46f}, {0.79f, 0.62f}, 0.032f), Hex(0x4F9A74));
+    Outlined(r, cell, S::RoundedBox({0.64f, 0.63f}, {0.97f, 0.68f}, 0.02f), Hex(0xB9BEC4), Hex(0xE9ECEF),
+             Hex(0x5C636A), 0.02f);
+    Outlined(r, cell, S::RoundedBox({0.74f, 0.68f}, {0.86f, 0.78f}, 0.03f), Hex(0xE9DCCB), Hex(0xFFFAF2),
+             Hex(0x5A3A28), 0.02f);
+}
+
+// The bin beside the plates, for a product nobody wants.
+void Bin(Raster& r, const RasterCell& cell) {
+    const Color rim = Hex(0x2F3B38);
+    Outlined(r, cell, S::Polygon({{0.22f, 0.72f}, {0.78f, 0.72f}, {0.72f, 0.06f}, {0.28f, 0.06f}}),
+             Hex(0x5F7F78), Hex(0x8DB0A7), rim);
+    for (float x : {0.4f, 0.5f, 0.6f})
+        r.Fill(cell, S::Segment({x, 0.16f}, {x, 0.62f}, 0.022f), Hex(0x3F5A54));
+    Outlined(r, cell, S::RoundedBox({0.16f, 0.72f}, {0.84f, 0.82f}, 0.03f), Hex(0x6E918A), Hex(0xA3C4BB),
+             rim);
+    Outlined(r, cell, S::RoundedBox({0.41f, 0.82f}, {0.59f, 0.9f}, 0.03f), Hex(0x6E918A), Hex(0xA3C4BB), rim,
+             0.02f);
+}
+
 void Coin(Raster& r, const RasterCell& cell) {
     const Vector2 c(0.5f, 0.5f);
     Outlined(r, cell, S::Circle(c, 0.42f), Hex(0xE09A20), Hex(0xFFD864), Hex(0x9A650C));
@@ -249,6 +312,17 @@ const engine::IconSet& IconArt::Icons() {
             {"panel", 36.0f, Panel},
             {"bubble", 0.0f, Bubble},
             {"spotlight", 0.0f, Spotlight},
+            {"pancake_honey", 0.0f, DishWith<Honey>},
+            {"pancake_strawberry", 0.0f, DishWith<Strawberry>},
+            {"pancake_blueberry", 0.0f, DishWith<Blueberry>},
+            {"pancake_chocolate", 0.0f, DishWith<Chocolate>},
+            {"pancake_pink", 0.0f, DishWith<PinkSauce>},
+            {"pancake_chocolate_strawberry", 0.0f, DishWithBoth<Chocolate, Strawberry>},
+            {"pancake_pink_blueberry", 0.0f, DishWithBoth<PinkSauce, Blueberry>},
+            {"pancake_honey_strawberry", 0.0f, DishWithBoth<Honey, Strawberry>},
+            {"pancake_honey_blueberry", 0.0f, DishWithBoth<Honey, Blueberry>},
+            {"waiter", 0.0f, Waiter},
+            {"bin", 0.0f, Bin},
         },
         {"coin", "heart", "star", "coffee", "pancake", "honey", "strawberry", "blueberry", "chocolate",
          "pink_sauce", "lock", "hand", "arrow", "heart_empty", "dial"},

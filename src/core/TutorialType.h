@@ -1,11 +1,15 @@
 #pragma once
 // The first-time tutorials and hints by kind. The values are what the save lists in
-// "CompletedTutorials", so they never change.
+// "CompletedTutorials", so they never change. A machine that comes after the first lessons
+// gets a hint of its own kind here (its line and machine are content: TutorialManager's
+// machineHints).
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "engine/assets/EnumName.h"
 
 namespace Brimvale {
 
@@ -20,6 +24,9 @@ enum class TutorialType : std::int32_t {
     FirstUpgradeMerge = 51,
     DynamicPancakeReminderSingle = 101,
     DynamicPancakeReminderMulti = 102,
+    FirstHoneyClick = 110,
+    PinkSauceHint = 120,
+    BlueBerryHint = 121,
 };
 
 struct TutorialTypeEntry {
@@ -28,7 +35,7 @@ struct TutorialTypeEntry {
 };
 
 // Every kind but None, in value order.
-inline constexpr std::array<TutorialTypeEntry, 9> kTutorialTypes{{
+inline constexpr std::array<TutorialTypeEntry, 12> kTutorialTypes{{
     {TutorialType::FirstCoffeeClick, "FirstCoffeeClick"},
     {TutorialType::FirstPancakeClick, "FirstPancakeClick"},
     {TutorialType::FirstPancakeProductClick, "FirstPancakeProductClick"},
@@ -38,6 +45,9 @@ inline constexpr std::array<TutorialTypeEntry, 9> kTutorialTypes{{
     {TutorialType::FirstUpgradeMerge, "FirstUpgradeMerge"},
     {TutorialType::DynamicPancakeReminderSingle, "DynamicPancakeReminderSingle"},
     {TutorialType::DynamicPancakeReminderMulti, "DynamicPancakeReminderMulti"},
+    {TutorialType::FirstHoneyClick, "FirstHoneyClick"},
+    {TutorialType::PinkSauceHint, "PinkSauceHint"},
+    {TutorialType::BlueBerryHint, "BlueBerryHint"},
 }};
 
 // The kind with this saved value; nothing for None and for values no kind has.
@@ -45,6 +55,14 @@ constexpr std::optional<TutorialType> TutorialTypeFromValue(std::int64_t value) 
     for (const TutorialTypeEntry& entry : kTutorialTypes)
         if (static_cast<std::int64_t>(entry.type) == value) return entry.type;
     return std::nullopt;
+}
+
+// For content that names a kind.
+constexpr auto EnumNames(TutorialType) {
+    std::array<engine::EnumName<TutorialType>, kTutorialTypes.size()> names{};
+    for (std::size_t i = 0; i < kTutorialTypes.size(); ++i)
+        names[i] = {kTutorialTypes[i].type, kTutorialTypes[i].name};
+    return names;
 }
 
 constexpr std::string_view TutorialTypeName(TutorialType type) {

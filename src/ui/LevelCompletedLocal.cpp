@@ -15,7 +15,7 @@ namespace Brimvale {
 
 void LevelCompletedLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
-    _clicks.emplace_back(nextLevelButton->onClick.Add(&manager, &LevelManager::NextLevel));
+    _clicks.emplace_back(nextLevelButton->onClick.Add(this, &LevelCompletedLocal::NextPressed));
 
     const int level = SaveLoadManager::GetLevel();
     const int wins = winCountToGiftPanel;
@@ -42,6 +42,13 @@ void LevelCompletedLocal::OnDisable() {
 void LevelCompletedLocal::OpenPresidentPanel() {
     LevelManager::Require().GetLevelManagerLocalCanvas().EnableDisableGiftPanel(true);
     getPresidentButton->gameObject().SetActive(false);
+}
+
+void LevelCompletedLocal::NextPressed() {
+    if (getPresidentButton->gameObject().ActiveSelf())
+        OpenPresidentPanel();
+    else
+        LevelManager::Require().NextLevel();
 }
 
 void LevelCompletedLocal::Validate(engine::ValidationContext& context) const {

@@ -2,15 +2,15 @@
 // LevelCompletedLocal: the panel shown 3 s after a win — the stars the win is worth
 // (LevelStars: earned ones lit, the rest dimmed), the reward as "+50", the next button, and the gift cycle: a
 // bar of how far the wins have come towards the next gift (winCountToGiftPanel wins per gift) and, at the
-// cycle's last win, the button that opens the gift popup. It reads the saved level number, which the win has
-// already advanced. Listeners live while the panel is shown. Needs the LevelManager with a current level.
+// cycle's last win, the button that opens the gift popup. A gift is never skipped: while it waits, Next opens
+// it (its collect button then starts the next level) instead of leaving it behind. It reads the saved level
+// number, which the win has already advanced. Listeners live while the panel is shown. Needs the LevelManager
+// with a current level.
 
 #include <vector>
 
-#include <vector>
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
-
 #include "engine/math/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,6 +32,8 @@ public:
     engine::Color starMissingColor{0.45f, 0.4f, 0.38f, 0.35f};
 
     void OpenPresidentPanel();
+    // Next: the waiting gift first, else the next level.
+    void NextPressed();
 
     static void Describe(engine::Fields<LevelCompletedLocal>& f);
     void Validate(engine::ValidationContext& context) const;

@@ -25,16 +25,23 @@ void LevelFailedLocal::OnEnable() {
     _clicks.emplace_back(extra.onClick.Add(this, &LevelFailedLocal::AddExtraCustomer));
     const Level& level = *manager.currentLevel;
     extra.gameObject().SetActive(level.customerController->TotalExtraCustomer() <= 0);
+    earnedText->SetText(engine::Format(kEarnedFormat, level.EarnedGold(), level.levelOptions.goldTarget));
+    // The panel shows as the level fails, just before the attempt's earnings are credited.
+    _goldChanged = manager.OnGoldEarned.Add(this, &LevelFailedLocal::ShowBalance);
+    ShowBalance();
+}
+
+void LevelFailedLocal::ShowBalance() {
     const float balance = Balance();
     extraCustomerText->SetColor(balance >= kExtraTimePrice ? extraCustomerEnoughColor
                                                            : extraCustomerNotEnoughColor);
-    earnedText->SetText(engine::Format(kEarnedFormat, level.EarnedGold(), level.levelOptions.goldTarget));
     balanceText->SetText(engine::Format(kBalanceFormat, balance));
 }
 
 void LevelFailedLocal::OnDisable() {
     // Only what the panel added: the buttons' click feedback stays with them.
     _clicks.clear();
+    _goldChanged.Disconnect();
 }
 
 void LevelFailedLocal::AddExtraCustomer() {

@@ -1,11 +1,13 @@
 #pragma once
 // LevelFailedLocal: the panel shown when time runs out short of the target — restart, or
 // buy 60 s more for 100 gold. It tells how far the attempt came ("Earned 180/250") and the
-// saved gold, so the player can see whether the price is within reach. The purchase goes
-// through only with at least 100 gold saved; otherwise the press does nothing and the
-// price label shows in its not-enough colour. The extra-time button is offered while the level's customer
-// spawner has not been given extra customers. Listeners live while the panel is shown. Needs the LevelManager
-// with a current level.
+// saved gold, so the player can see whether the price is within reach; the gold follows
+// every change while the panel shows, so it includes what the failed attempt has just been
+// paid. Restart gives back what the attempt spent on the board (LevelManager::RestartLevel). The purchase
+// goes through only with at least 100 gold saved; otherwise the press does nothing and the price label shows
+// in its not-enough colour. The extra-time button is offered while the level's customer spawner has not been
+// given extra customers. Listeners live while the panel is shown. Needs the LevelManager with a current
+// level.
 
 #include <vector>
 
@@ -41,7 +43,11 @@ protected:
     void OnDisable() override;
 
 private:
+    // The saved gold and whether it covers the extra time.
+    void ShowBalance();
+
     std::vector<engine::ScopedConnection> _clicks;
+    engine::ScopedConnection _goldChanged;
 };
 
 }  // namespace Brimvale

@@ -23,6 +23,16 @@ void TutorialImageMoving::StartMoving(engine::Vector3 firstPos, engine::Vector3 
     _state = State::WaitLittle;
 }
 
+void TutorialImageMoving::StartTapping(engine::Vector3 pos) {
+    EnableDisable(true);
+    _currentWaitTime = 0.0f;
+    secondPostSelected = LevelManager::Require().MainCamera->WorldToScreenPoint(pos);
+    firsPostSelected =
+        secondPostSelected + engine::Vector3(kTapApproach * rectTransform->ScreenScale(), 0.0f);
+    PlaceAt(firsPostSelected);
+    _state = State::WaitLittle;
+}
+
 void TutorialImageMoving::PlaceAt(engine::Vector3 screenPoint) {
     rectTransform->SetScreenPosition({screenPoint.x, screenPoint.y});
 }

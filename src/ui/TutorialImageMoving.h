@@ -1,6 +1,7 @@
 #pragma once
-// TutorialImageMoving: the tutorials' pointer (a hand), showing a drag. It waits at the
-// start point, glides to the end point, waits there, jumps back and repeats until hidden:
+// TutorialImageMoving: the tutorials' pointer (a hand), showing a drag or a tap. It waits at
+// the start point, glides to the end point, waits there, jumps back and repeats until hidden
+// (a tap is a short glide onto the thing to tap):
 //   WaitLittle (waitTime) → Moving (1/moveSpeed s) → Waiting (waitTime) → WaitLittle ...
 // The two points are screen points worked out once when it starts, so a later camera move
 // does not re-aim it. Lives on the level canvas's screen-space text panel and never catches
@@ -20,6 +21,9 @@ class TutorialImageMoving : public engine::Component {
 public:
     enum class State : int { Idle = 0, WaitLittle = 1, Moving = 2, Waiting = 3 };
 
+    // Where a tapping hand starts, in reference-canvas pixels from the point it taps.
+    static constexpr engine::Vector2 kTapApproach{60.0f, -110.0f};
+
     engine::Ref<engine::RectTransform> rectTransform;
     float moveSpeed = 1.0f;
     float waitTime = 0.5f;
@@ -28,6 +32,8 @@ public:
     void EnableDisable(bool flag);
     // Shows it at the screen point of firstPos, about to glide to that of secondPos.
     void StartMoving(engine::Vector3 firstPos, engine::Vector3 secondPos);
+    // The hand tapping the screen point of pos, coming in from below and to the right.
+    void StartTapping(engine::Vector3 pos);
 
     State CurrentState() const { return _state; }
     engine::Vector3 FirstPoint() const { return firsPostSelected; }

@@ -1,9 +1,12 @@
 #include "src/ui/TutorialTextInfo.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "src/ui/UiValidation.h"
 
 namespace Brimvale {
@@ -23,13 +26,35 @@ void TutorialTextInfo::EnableDisable(bool flag) {
     gameObject().SetActive(flag);
 }
 
-void TutorialTextInfo::StartText(std::string text) {
+void TutorialTextInfo::Awake() {
+    if (engine::RectTransform* box = rectTransform.Get()) _authoredPosition = box->AnchoredPosition();
+}
+
+void TutorialTextInfo::StartText(std::string text, std::optional<engine::Rect> beside) {
     EnableDisable(true);
     fullText = std::move(text);
+    rectTransform->SetAnchoredPosition(_authoredPosition);
+    if (beside) PlaceBeside(*beside);
     engine::Transform& box = rectTransform->transform();
     engine::tween::KillTweensOf(box);
     box.SetLocalScale(engine::Vector3(0.0f));
     engine::tween::DOScale(box, 1.0f, kScaleInTime).SetEase(easeType).OnComplete([this] { StartTyping(); });
+}
+
+void TutorialTextInfo::PlaceBeside(const engine::Rect& spot) {
+    engine::RectTransform& box = *rectTransform;
+    const engine::Canvas* canvas = box.GetCanvas();
+    if (!canvas) return;
+    // Measured at full size (the scale-in starts right after).
+    box.transform().SetLocalScale(engine::Vector3(1.0f));
+    const engine::Rect area = engine::RectTransform::ScreenRectOf(canvas->transform());
+    const engine::Rect shown = box.GetScreenRect();
+    const float gap = kSpotlightGap * box.ScreenScale().y;
+    const bool spotLow = spot.Center().y < area.Center().y;
+    const float bottom = std::clamp(spotLow ? spot.Max().y + gap : spot.Min().y - gap - shown.height,
+                                    area.Min().y, area.Max().y - shown.height);
+    const engine::Vector2 pivot = box.ScreenPosition();
+    box.SetScreenPosition({pivot.x, bottom + (pivot.y - shown.Min().y)});
 }
 
 void TutorialTextInfo::StartTyping() {

@@ -60,15 +60,15 @@ std::map<std::string, std::pair<float, float>> AuthoredMachines() {
     return byType;
 }
 
-TEST(AutoplayRun, TheBoardOfLevelTwoIsBoughtMergedSavedAndMakesItsMachineBetter) {
+TEST(AutoplayRun, TheFirstBoardIsBoughtMergedSavedAndMakesItsMachineBetter) {
     const auto dir = TempDir("board");
     int exitCode = 0;
     const std::string output =
-        RunGame("--headless --autoplay --levels 2 --seed 5 --save-dir " + (dir / "save").string() +
+        RunGame("--headless --autoplay --levels 3 --seed 5 --save-dir " + (dir / "save").string() +
                     " --dump-state " + (dir / "state.json").string(),
                 exitCode);
     ASSERT_EQ(exitCode, 0) << output;
-    ASSERT_NE(output.find("level 2: won"), std::string::npos) << output;
+    ASSERT_NE(output.find("level 3: won"), std::string::npos) << output;
     const nlohmann::json state = ReadJson(dir / "state.json");
     const nlohmann::json& board = state["board"];
     EXPECT_GT(state["level"]["moneySpentOnPowerUps"].get<float>(), 0.0f) << board.dump();

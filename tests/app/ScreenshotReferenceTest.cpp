@@ -125,7 +125,7 @@ TEST(ScreenshotReference, TheFirstCoffeesMaskLooksAsItDid) {
 
 TEST(ScreenshotReference, TheFirstBoardsHandAndTextLookAsTheyDid) {
     ExpectLooksAsItDid(testing_support::FreshTempDir("reference-board"), "tutorial-first-board.png",
-                       "--seconds 4.2", "--autoplay --levels 1");
+                       "--seconds 4.2", "--autoplay --levels 2");
 }
 
 }  // namespace

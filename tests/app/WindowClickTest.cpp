@@ -40,6 +40,7 @@
 #include "src/game/upgrades/SlotCreator.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "tests/common/TempStore.h"
+#include "tests/common/TutorialsSeen.h"
 
 namespace Brimvale {
 namespace {
@@ -363,7 +364,7 @@ TEST_F(WindowClick, AMouseOrFingerDragInTheWindowCarriesAnOfferedPieceOntoACell)
     for (const bool finger : {false, true}) {
         SCOPED_TRACE(finger ? "finger" : "mouse");
         WindowedGame game;
-        SaveLoadManager::SetLevel(1);  // the first level with the board
+        SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
         SaveLoadManager::SetMoney(500.0f);
         if (!game.Open(540, 960, _error)) GTEST_SKIP() << "no offscreen GL ES window here: " << _error;
         game.Frames(3);
@@ -373,10 +374,8 @@ TEST_F(WindowClick, AMouseOrFingerDragInTheWindowCarriesAnOfferedPieceOntoACell)
         Slot& cell = level.SlotCreator().GetSlotByIndex(4);
         const float price = piece.GetPowerUpCost();
 
-        const engine::Camera& camera = *engine::Camera::Main(game.scene());
         const engine::Vector2 from = game.WindowPointOf(piece.AnchorPosition());
-        const engine::Vector2 release = game.window().ViewportToWindow(piece.PointerForAnchorAt(
-            engine::Vector2(camera.WorldToScreenPoint(cell.transform().Position()))));
+        const engine::Vector2 release = game.WindowPointOf(cell.transform().Position());
         Push(finger ? game.Finger(SDL_FINGERDOWN, from) : game.Mouse(SDL_MOUSEBUTTONDOWN, from));
         ASSERT_TRUE(game.Frame());
         for (int step = 1; step <= 8; ++step) {

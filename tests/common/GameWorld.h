@@ -32,8 +32,13 @@ public:
 
     // Builds the game scene from its template; its entry runs on the first frame.
     void BuildGameScene();
+    // The game closed (its scene gone, nothing more done) and started again on the same save.
+    void ReopenGame();
     void Step(int frames = 1);
     void Seconds(float seconds);
+    // The sound of every play so far, in order, by its name in the audio table: a variant
+    // take ("Coin-2") counts as its sound ("Coin").
+    std::vector<std::string> PlayedSounds();
 
     engine::Scene& scene() { return *_scene; }
     // Read-only unless the world was made with content of its own.

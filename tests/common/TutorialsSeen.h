@@ -3,7 +3,8 @@
 // for tests of play that a tutorial would stop (an idle player, a clock that must run).
 // MarkFirstBoardDone: a board save with one piece, as a player has after winning with a
 // piece placed; the first upgrade tutorial (offering two pieces, hiding Start) then no
-// longer activates. Call them before the game scene is built.
+// longer activates. Call them before the game scene is built. kFirstBoardLevel: the saved
+// level number of the campaign's first level that opens with the board.
 
 #include "engine/store/PlayerPrefs.h"
 #include "src/game/tutorials/TutorialManager.h"
@@ -11,6 +12,8 @@
 #include "src/game/upgrades/PowerUpController.h"
 
 namespace testing_support {
+
+inline constexpr int kFirstBoardLevel = 2;
 
 inline void MarkTutorialsSeen() {
     Brimvale::TutorialWrapper seen;

@@ -55,12 +55,14 @@ struct Board {
             if (piece && piece->gameObject().ActiveInHierarchy()) offered.push_back(piece.Get());
     }
 
-    // A drag that drops `piece` with its anchor over `target`, if both show on screen.
-    std::optional<BoardGesture> DragOnto(const PowerUps& piece, engine::Vector3 target) const {
+    // A drag that picks `piece` up and lets go over `cell`, if both show on screen: a drop
+    // lands on the cell under the pointer.
+    std::optional<BoardGesture> DragOnto(const PowerUps& piece, const Slot* cell) const {
+        if (!cell) return std::nullopt;
         const auto from = ScreenPointOf(scene, piece.AnchorPosition());
-        const auto to = ScreenPointOf(scene, target);
+        const auto to = ScreenPointOf(scene, cell->transform().Position());
         if (!from || !to) return std::nullopt;
-        return BoardGesture{*from, piece.PointerForAnchorAt(*to), true};
+        return BoardGesture{*from, *to, true};
     }
     Slot* FirstEmptyCell() const {
         for (const engine::Ref<Slot>& cell : level.SlotCreator().slots)
@@ -134,7 +136,7 @@ std::optional<BoardGesture> BoardPlan::CheapestThenStart(engine::Scene& scene, L
     if (cheapest && level.powerUpController->MoneySpentOnPowerUps() <= 0.0f &&
         cheapest->GetPowerUpCost() <= gold - kReserve)
         if (Slot* cell = board.FirstEmptyCell())
-            if (auto drag = board.DragOnto(*cheapest, cell->transform().Position())) return drag;
+            if (auto drag = board.DragOnto(*cheapest, cell)) return drag;
     if (auto at = ButtonCentre(panel.startButton.Get())) return BoardGesture{*at, *at, false};
     return std::nullopt;
 }
@@ -155,7 +157,7 @@ std::optional<BoardGesture> BoardPlan::Next(engine::Scene& scene, Level& level,
         PowerUps* piece = PointedAt(scene, pieces, position, hand->FirstPoint());
         Slot* cell = PointedAt(scene, cells, position, hand->SecondPoint());
         if (piece && cell)
-            if (auto drag = board.DragOnto(*piece, cell->transform().Position())) return drag;
+            if (auto drag = board.DragOnto(*piece, cell)) return drag;
     }
     const float gold = SaveLoadManager::GetMoney(100.0f);
     const auto affordable = [&](const PowerUps& piece) { return piece.GetPowerUpCost() <= gold - kReserve; };
@@ -163,14 +165,14 @@ std::optional<BoardGesture> BoardPlan::Next(engine::Scene& scene, Level& level,
     for (std::size_t i = 0; i < board.placed.size(); ++i)
         for (std::size_t j = i + 1; j < board.placed.size(); ++j)
             if (Equal(*board.placed[i], *board.placed[j]))
-                if (auto drag = board.DragOnto(*board.placed[j], board.placed[i]->AnchorPosition()))
+                if (auto drag = board.DragOnto(*board.placed[j], board.placed[i]->connectedSlot.Get()))
                     return drag;
 
     for (PowerUps* offer : board.offered) {
         if (!affordable(*offer) || !Helps(*offer, level)) continue;
         for (PowerUps* onBoard : board.placed)
             if (Equal(*offer, *onBoard))
-                if (auto drag = board.DragOnto(*offer, onBoard->AnchorPosition())) return drag;
+                if (auto drag = board.DragOnto(*offer, onBoard->connectedSlot.Get())) return drag;
     }
 
     float cheapest = -1.0f;
@@ -179,7 +181,7 @@ std::optional<BoardGesture> BoardPlan::Next(engine::Scene& scene, Level& level,
         if (cheapest < 0.0f || offer->GetPowerUpCost() < cheapest) cheapest = offer->GetPowerUpCost();
         if (!affordable(*offer)) continue;
         if (Slot* cell = board.FirstEmptyCell())
-            if (auto drag = board.DragOnto(*offer, cell->transform().Position())) return drag;
+            if (auto drag = board.DragOnto(*offer, cell)) return drag;
     }
 
     // Worth a reroll when nothing offered can be bought and a fresh offer still could be.

@@ -31,79 +31,80 @@ BASE = ["CoffeeMachine", "PancakeMachine"]
 
 
 def level(time, target, seats, spawn, orders, machines, stage=0, tutorial=False, reward=None, plates=4,
-          patience=1.0, lanes=3, coffee_slots=2):
+          patience=1.0, lanes=3, coffee_slots=2, board=True):
     return dict(time=time, target=target, seats=seats, spawn=spawn, orders=orders, machines=machines, stage=stage,
                 tutorial=tutorial, reward=reward, plates=plates, patience=patience, lanes=lanes,
-                coffee_slots=coffee_slots)
+                coffee_slots=coffee_slots, board=board)
 
 
 def sets(*groups):
     return [list(g) if isinstance(g, (list, tuple)) else [g] for g in groups]
 
 
-# Play order. A level that brings something new is marked as a tutorial and comes with an
-# easier level or two after it; the second stage opens in the conservatory.
+# Play order. Each of the first levels brings one new thing: coffee, then pancakes, then the
+# upgrade board. A level that brings something new is marked as a tutorial: its guests come in
+# the order written (the first one asks for what its lesson teaches) and it is easier than the
+# level before it; a harder level follows. The second stage opens in the conservatory.
 CAMPAIGN = [
-    # 1 coffee: the one level without the board
-    level(100, 430, 1, 2, sets(C, (C, C), C), ["CoffeeMachine"], tutorial=True, reward=50, plates=2),
-    # 2 pancakes
-    level(120, 780, 2, 2.5, sets(C, P, (C, P), P, C, (P, C)), BASE, tutorial=True, reward=60),
+    # 1 coffee: the board comes later
+    level(100, 330, 1, 2, sets(C, (C, C), C), ["CoffeeMachine"], tutorial=True, reward=50, plates=2, board=False),
+    # 2 pancakes, still one guest at a time and no board
+    level(110, 210, 1, 2, sets(P, C, P, (C, P), P, C), BASE, tutorial=True, reward=60, plates=3, board=False),
+    # 3 the upgrade board and a second table
+    level(120, 560, 2, 2.5, sets(C, P, (C, P), P, C, (P, C)), BASE, tutorial=True, reward=60),
     level(120, 700, 2, 2.5, sets(P, C, (P, C), P, (C, C), P), BASE, reward=60),
-    # 4 honey
-    level(120, 550, 3, 2.5, sets(HON, C, P, (C, HON), HON, (C, P)), BASE + ["HoneyMachine"], tutorial=True),
-    level(120, 430, 3, 2.5, sets(HON, (C, P), HON, C, (P, HON), P), BASE + ["HoneyMachine"]),
-    # 6 chocolate dip
-    level(120, 400, 3, 2.5, sets(CHO, C, HON, (C, CHO), P, CHO), BASE + ["HoneyMachine", "ChocolateMachine"],
+    # 5 honey
+    level(120, 450, 3, 2.5, sets(HON, C, P, (C, HON), HON, (C, P)), BASE + ["HoneyMachine"], tutorial=True),
+    level(120, 450, 3, 2.5, sets(HON, (C, P), HON, C, (P, HON), P), BASE + ["HoneyMachine"]),
+    # 7 chocolate dip
+    level(120, 370, 3, 2.5, sets(CHO, C, HON, (C, CHO), P, CHO), BASE + ["HoneyMachine", "ChocolateMachine"],
           tutorial=True),
     level(120, 410, 3, 2.5, sets(CHO, (C, HON), CHO, P, (C, CHO), HON), BASE + ["HoneyMachine", "ChocolateMachine"]),
-    # 8 strawberry, on a dipped pancake first
-    level(120, 370, 3, 2.5, sets(CS, C, CHO, (C, STR), HON, CS),
+    # 9 strawberry, on a dipped pancake first
+    level(120, 340, 3, 2.5, sets(CS, C, CHO, (C, STR), HON, CS),
           BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine"], tutorial=True),
     level(120, 350, 3, 2.4, sets(STR, (C, HS), CHO, HON, (C, CS), STR),
           BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine"]),
-    # 10 pink dip
-    level(120, 380, 3, 2.5, sets(PNK, C, CS, (C, PNK), STR, PNK),
+    # 11 pink dip
+    level(120, 340, 3, 2.5, sets(PNK, C, CS, (C, PNK), STR, PNK),
           BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine", "PinkSauceMachine"], tutorial=True),
-    level(125, 380, 3, 2.4, sets(PNK, (C, CS), HON, CHO, (C, PNK), HS),
+    level(125, 370, 3, 2.4, sets(PNK, (C, CS), HON, CHO, (C, PNK), HS),
           BASE + ["HoneyMachine", "ChocolateMachine", "StrawberryMachine", "PinkSauceMachine"]),
-    # 12 blueberry
-    level(125, 450, 3, 2.5, sets(BLU, C, PB, (C, BLU), CHO, PB),
+    # 13 blueberry
+    level(125, 420, 3, 2.5, sets(BLU, C, PB, (C, BLU), CHO, PB),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           tutorial=True),
-    # 13: the conservatory, with a fourth seat
+    # 14: the conservatory, with a fourth seat
     level(120, 750, 4, 2.5, sets(C, HON, P, (C, STR), BLU, C), BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"],
           stage=1, tutorial=True, reward=80),
     level(120, 480, 4, 2.4, sets(HON, (C, STR), BLU, C, (P, HON), STR),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"], stage=1, reward=80),
-    # 15 more slots and lanes: six plates on the pass, four griddle lanes, three cups
+    # 16 more slots and lanes: six plates on the pass, four griddle lanes, three cups
     level(120, 680, 4, 2.3, sets(CHO, (C, HON), STR, (C, C), BLU, CS),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"], stage=1, tutorial=True,
           reward=80, plates=6, lanes=4, coffee_slots=3),
     level(120, 480, 4, 2.3, sets(HON, CHO, (C, BLU), STR, (C, CHO), HB),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"], stage=1, reward=80,
           plates=6, lanes=4, coffee_slots=3),
-    # 17 two orders per guest
+    # 18 two orders per guest
     level(130, 650, 3, 2.6, sets((C, HON), (P, STR), (C, CHO), (BLU, C), (HON, STR), (C, PNK)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, tutorial=True, reward=90, plates=6, lanes=4, coffee_slots=3),
     level(130, 830, 3, 2.5, sets((C, STR), (HON, C), (CHO, BLU), (C, PB), (STR, C), (HS, C)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=90, plates=6, lanes=4, coffee_slots=3),
-    # 19 tighter patience
+    # 20 tighter patience
     level(120, 800, 4, 2.3, sets(C, (HON, C), STR, CHO, (C, BLU), PNK),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, tutorial=True, reward=90, plates=6, lanes=4, coffee_slots=3, patience=0.8),
     level(120, 690, 4, 2.3, sets((C, CHO), STR, (HON, C), BLU, CS, (C, PNK)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=90, plates=6, lanes=4, coffee_slots=3, patience=0.8),
-    # 21 .. 24: everything at once
-    level(125, 630, 4, 2.2, sets((C, HS), CHO, (C, PB), STR, (HON, BLU), (C, CS)),
+    # 22 .. 24: everything at once
+    level(125, 615, 4, 2.2, sets((C, HS), CHO, (C, PB), STR, (HON, BLU), (C, CS)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=100, plates=6, lanes=4, coffee_slots=3, patience=0.8),
-    level(125, 610, 4, 2.2, sets((CS, C), (HB, C), PNK, (C, STR), (CHO, HON), PB),
-          BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
-          stage=1, reward=100, plates=6, lanes=4, coffee_slots=3, patience=0.75),
-    level(125, 770, 4, 2.1, sets((C, PB), (HS, C), (CHO, STR), (C, HB), (PNK, C), (CS, HON)),
+    level(125, 745, 4, 2.1, sets((C, PB), (HS, C), (CHO, STR), (C, HB), (PNK, C), (CS, HON)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=100, plates=6, lanes=4, coffee_slots=3, patience=0.75),
     level(130, 760, 4, 2.1, sets((CS, C), (PB, HON), (C, HS), (CHO, C), (HB, STR), (C, PNK)),
@@ -200,12 +201,15 @@ def with_slots(machine_objects, name, count, lanes):
 def counter(plates, has_pancakes):
     if plates == 2:
         xs, kinds = [0.65, 1.95], ["CoffeeMachine", "CoffeeMachine"]
+    elif plates == 3:
+        xs, kinds = [0.65, 1.95, -1.3], ["CoffeeMachine", "CoffeeMachine", "Pancake"]
     elif plates == 4:
         xs, kinds = [0.65, 1.95, -1.95, -0.65], ["CoffeeMachine"] * 2 + ["Pancake"] * 2
     else:
         xs, kinds = [0.475, 1.425, 2.375, -2.375, -1.425, -0.475], ["CoffeeMachine"] * 3 + ["Pancake"] * 3
     objects = [{"name": "Counter", "components": {"PlateController": {"treskSlot": [
-        {"plate": {"boundedMachine": k}, "slotPos": f"Counter/Slot{i}"} for i, k in enumerate(kinds)]}}}]
+        {"plate": {"boundedMachine": k}, "slotPos": f"Counter/Slot{i}", "binHighlight": f"Counter/Slot{i}/BinMark"}
+        for i, k in enumerate(kinds)]}}}]
     for i, (x, k) in enumerate(zip(xs, kinds)):
         big = k == "Pancake"
         objects += [
@@ -213,7 +217,20 @@ def counter(plates, has_pancakes):
              "components": mesh("Box", "#D98B3A" if big else "#7B4A2E", [0.8 if plates < 6 else 0.86, 0.006, 0.8])},
             {"name": f"Plate{i}", "parent": "Counter", "position": [x, 1.032, 5.7],
              "components": mesh("Cylinder", "#FFFFFF", [0.78, 0.018, 0.78] if big else [0.5, 0.018, 0.5])},
-            {"name": f"Slot{i}", "parent": "Counter", "position": [x, 1.22, 5.7]}]
+            # Tapped, the plate is picked for the bin; the ring shows it.
+            {"name": f"Slot{i}", "parent": "Counter", "position": [x, 1.22, 5.7], "layer": 9,
+             "components": {"PlateTapTarget": {}, "SphereCollider": {"radius": 0.36}}},
+            {"name": "BinMark", "parent": f"Counter/Slot{i}", "active": False, "position": [0, -0.2, 0],
+             "components": mesh("Cylinder", "#F4B63F", [0.86, 0.012, 0.86] if big else [0.62, 0.012, 0.62])}]
+    # The bin beside the coffee machine, for a product nobody wants.
+    objects += [
+        {"name": "Bin", "parent": "Counter", "position": [2.12, 0.93, 3.15], "layer": 9,
+         "components": {"PlateBin": {}, "SphereCollider": {"center": [0, 0.25, 0], "radius": 0.34},
+                        **mesh("Cylinder", "#6E918A", [0.42, 0.5, 0.42])}},
+        {"name": "Lid", "parent": "Counter/Bin", "position": [0, 0.27, 0],
+         "components": mesh("Cylinder", "#8DB0A7", [0.48, 0.04, 0.48])},
+        {"name": "Icon", "parent": "Counter/Bin", "position": [0, 0.72, 0],
+         "components": {"SpriteRenderer": {"sprite": "bin", "size": [0.42, 0.42], "billboard": True, "sortingOrder": 5}}}]
     return objects
 
 
@@ -267,10 +284,10 @@ def compose(number, row, serving, first):
     slots, seat_objects = seats(row["seats"], row["stage"])
     reward = row["reward"] if row["reward"] is not None else 70
     options = {"levelTime": row["time"], "totalCustomerAtSameTime": row["seats"], "goldTarget": row["target"],
-               "customerSpawnTime": row["spawn"], "skipUpgradePart": number == 1, "levelCompletedGold": reward,
+               "customerSpawnTime": row["spawn"], "skipUpgradePart": not row["board"], "levelCompletedGold": reward,
                "stageIndex": row["stage"], "tutorialLevel": row["tutorial"]}
     customers = {"customerToSpawn": {"template": "customers/customer"}, "slots": slots,
-                 "shuffleMetaList": number > 1, "metaRecipes": [{"recipes": s} for s in row["orders"]]}
+                 "shuffleMetaList": not row["tutorial"], "metaRecipes": [{"recipes": s} for s in row["orders"]]}
     if row["patience"] != 1.0:
         customers["patienceScale"] = row["patience"]
     objects = [{"name": "Level", "components": {

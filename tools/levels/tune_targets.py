@@ -21,11 +21,11 @@ import csv
 import statistics
 from collections import defaultdict
 
-# Share of seeds the casual player should win, level by level: falling, with an easier level
-# after each new thing, never more than 25 points down from one level to the next, and
-# between 35 % and 70 % at the end.
-CASUAL_WINS = [1.0, 0.95, 1.0, 0.85, 0.95, 0.8, 0.9, 0.75, 0.85, 0.7, 0.8, 0.65,
-               0.85, 0.75, 0.65, 0.75, 0.6, 0.7, 0.55, 0.65, 0.6, 0.55, 0.5, 0.45]
+# Share of seeds the casual player should win, level by level: falling, each new machine
+# (levels 2, 5, 7, 9, 11, 13) on a level easier than the one before it and a harder one after
+# it, never more than 25 points down from one level to the next, 35-70 % at the end.
+CASUAL_WINS = [1.0, 1.0, 1.0, 0.9, 1.0, 0.87, 0.98, 0.86, 0.99, 0.88, 0.97, 0.8,
+               1.0, 0.98, 0.8, 0.88, 0.72, 0.78, 0.86, 0.74, 0.7, 0.55, 0.47, 0.38]
 SKILLED_MARGIN = 0.94
 # (model, level): the least median share of the clock left when that model's runs end.
 TIME_LEFT = {("casual", 1): 0.15, ("skilled", 1): 0.30}

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Scene.h"
 #include "src/game/customers/CustomerController.h"
 #include "src/game/level/Level.h"
 #include "src/game/orders/ProductionData.h"
@@ -143,6 +144,50 @@ void PlateController::Validate(engine::ValidationContext& context) const {
         if (!treskSlot[i].slotPos)
             context.Error("/treskSlot/" + std::to_string(i) + "/slotPos",
                           "a counter slot needs the place products land on");
+}
+
+bool PlateController::CanThrowAway(const TreskSlot& slot) {
+    return slot.plate.AnyIngredients() && !slot.isBusy && !slot.isWaiterComing && !slot.plate.matchedCustomer;
+}
+
+void PlateController::Pick(TreskSlot* slot) {
+    if (_pickedForBin && _pickedForBin->binHighlight) _pickedForBin->binHighlight->SetActive(false);
+    _pickedForBin = slot;
+    if (slot && slot->binHighlight) slot->binHighlight->SetActive(true);
+}
+
+bool PlateController::PickForBin(const engine::Transform& slotPos) {
+    for (TreskSlot& slot : treskSlot) {
+        if (slot.slotPos.Get() != &slotPos) continue;
+        Pick(&slot == _pickedForBin || !CanThrowAway(slot) ? nullptr : &slot);
+        return _pickedForBin != nullptr;
+    }
+    return false;
+}
+
+bool PlateController::ThrowAwayPicked() {
+    TreskSlot* slot = _pickedForBin;
+    Pick(nullptr);
+    return Empty(slot);
+}
+
+bool PlateController::ThrowAway(const engine::Transform& slotPos) {
+    for (TreskSlot& slot : treskSlot)
+        if (slot.slotPos.Get() == &slotPos) {
+            if (&slot == _pickedForBin) Pick(nullptr);
+            return Empty(&slot);
+        }
+    return false;
+}
+
+bool PlateController::Empty(TreskSlot* slot) {
+    // A plate matched or taken since it was picked is no longer the player's to throw away.
+    if (!slot || !CanThrowAway(*slot)) return false;
+    for (const engine::Ref<engine::GameObject>& product : slot->plate.onPlateProducts)
+        if (engine::GameObject* object = product.Get()) scene().Destroy(*object);
+    slot->plate.ResetPlate();
+    slot->price = 0.0f;
+    return true;
 }
 
 void PlateController::Describe(engine::Fields<PlateController>& f) {

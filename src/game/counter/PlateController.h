@@ -12,6 +12,11 @@
 // Plate* stays valid for the level's life. While enabled, the counter of a level hears its
 // guests through the level's customer controller: waiting (AddListToCustomerOrder), served
 // without a reservation (ReserveFixer) and leaving (RemoveCustomerOrderFromList).
+//
+// The bin beside the plates takes what went wrong: a plate tapped is picked (tapped again,
+// put back), the bin then empties it; or the plate is dragged onto the bin. Only a plate
+// holding something that no guest is waiting for on it and no waiter is coming to take can
+// be picked or thrown away.
 
 #include <vector>
 
@@ -60,6 +65,16 @@ public:
     void ReserveFixer(const RecipesSO* order);
 
     TreskSlot* GetSlotByPlate(const Plate* plate);
+
+    // The plate at this slot position is picked for the bin, or put back if it was; one that
+    // cannot go to the bin is not picked. Whether a plate is picked now.
+    bool PickForBin(const engine::Transform& slotPos);
+    // Empties the picked plate, its products gone; false when none is picked.
+    bool ThrowAwayPicked();
+    // Empties the plate at this slot position (dragged onto the bin); false when it may not go.
+    bool ThrowAway(const engine::Transform& slotPos);
+    const TreskSlot* PickedForBin() const { return _pickedForBin; }
+    static bool CanThrowAway(const TreskSlot& slot);
     void AddPancakeProductionDataToList(ProductionData* data);
 
     static void Describe(engine::Fields<PlateController>& f);
@@ -75,7 +90,11 @@ private:
     TreskSlot* ChooseFreeSlot(Accepts&& accepts, Add&& add);
 
     std::vector<CustomerOrder*> _orders;  // scratch, refilled by every search
+    void Pick(TreskSlot* slot);
+    bool Empty(TreskSlot* slot);
+
     std::vector<engine::ScopedConnection> _guests;
+    TreskSlot* _pickedForBin = nullptr;
 };
 
 }  // namespace Brimvale

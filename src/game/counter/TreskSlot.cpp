@@ -7,6 +7,7 @@ namespace Brimvale {
 void TreskSlot::Describe(engine::Fields<TreskSlot>& f) {
     f("plate", &TreskSlot::plate);
     f("slotPos", &TreskSlot::slotPos);
+    f("binHighlight", &TreskSlot::binHighlight);
 }
 
 }  // namespace Brimvale

@@ -18,9 +18,13 @@
 namespace Brimvale {
 
 void CoinTip::SetTip(float tipAmount) {
+    SetExpectedTip(tipAmount);
+    _isCountDownActive = true;
+}
+
+void CoinTip::SetExpectedTip(float tipAmount) {
     // nearbyint rounds in the default mode, to nearest with halves to the even neighbour.
     _tipAmount = std::max(1.0f, std::nearbyint(tipAmount));
-    _isCountDownActive = true;
 }
 
 void CoinTip::Clicked() {

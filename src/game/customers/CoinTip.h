@@ -5,7 +5,8 @@
 // lies there for tipDissolveTime seconds; a tap (Clicked) or the end of that time pays it
 // once: a "+tip" text over the coin, the gold to the level without the combo, and the coin
 // is gone. It hangs under the customer controller, so it outlives the guest who left it.
-// Tapped in flight it pays what it holds then, which is 0.
+// Tapped in flight it pays the tip it set off with (SetExpectedTip, rounded the same way),
+// never a "+tip 0".
 //
 // Needs a Mover on its object and a Level among its parents.
 
@@ -26,6 +27,8 @@ public:
     engine::Vector3 rotateAmount{0.0f, 600.0f, 0.0f};  // spin, degrees per second about each own axis
 
     void SetTip(float tipAmount);
+    // The amount it carries while it flies, before it lands and counts down.
+    void SetExpectedTip(float tipAmount);
     void Clicked();
 
     float TipAmount() const { return _tipAmount; }

@@ -40,8 +40,9 @@ class Level;
 class CustomerController : public engine::Component {
 public:
     static constexpr float kDefaultSpawnTime = 1.0f;
-    // Tutorial guests are given only in the first eight saved levels (indices 0 .. 7).
-    static constexpr int kLastTutorialLevelIndex = 7;
+    // Tutorial guests are given only in the first nine saved levels (indices 0 .. 8), the
+    // campaign's lessons up to the first fruit.
+    static constexpr int kLastTutorialLevelIndex = 8;
 
     engine::Ref<Customer> customerToSpawn;  // the guest template
     std::vector<CustomerSlot> slots;

@@ -1,11 +1,16 @@
 #include "src/game/level/LevelManager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "src/core/EventManager.h"
@@ -17,19 +22,11 @@
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/waiters/WaiterController.h"
 #include "src/services/CameraController.h"
-#include "src/services/SoundManager.h"
 
 namespace Brimvale {
 namespace {
 
-// A scene without sound (a headless test, a muted build) still plays; the café itself
-// cannot run without its camera or its event bus.
-void StopAllSounds() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->StopAllSounds();
-}
-void PlaySound(const char* name) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(name, 1.0f);
-}
+// The café cannot run without its camera or its event bus.
 CameraController& Camera() {
     if (CameraController* camera = CameraController::Instance()) return *camera;
     throw std::logic_error("the game scene has no CameraController");
@@ -55,19 +52,30 @@ LevelUpgradeIcons& LevelManager::GetLevelUpgradeIcons() {
 
 void LevelManager::InitManager() {
     SaveLoadManager::TrySetStartMoney(playerStartMoney);
+    // A game closed or killed before its level was won left pieces no board save holds.
+    PowerUpController::RefundUnsavedSpending();
     _levelMoment.Raise(LevelMoment::GameEntered);
     StartGame();
 }
 
 void LevelManager::StartGame() {
-    StopAllSounds();
     _levelState = LevelStates::LevelLoaded;
     LevelLoaded();
 }
 
 void LevelManager::LevelLoaded() {
     Camera().SetCameraToUpgradedPosition();
-    _currentLevelIndex = SaveLoadManager::GetLevel();
+    StopRoutine(std::exchange(_delayedStart, {}));
+    SavedLevel saved = SaveLoadManager::ReadLevel();
+    if (saved.recovered) {
+        if (const std::optional<int> number = RecoveredLevelNumber()) {
+            engine::Log::Warning(fmt::format("the level number is recovered as {} (level {}, with the board)",
+                                             *number, *number + 1));
+            SaveLoadManager::SetLevel(*number);
+            saved = {*number, false};
+        }
+    }
+    _currentLevelIndex = saved.number;
     if (Level* previous = currentLevel.Get()) scene().Destroy(previous->gameObject());
     if (engine::GameObject* confetti = confettiWin.Get()) confetti->SetActive(false);
     RaiseGameEvent(GameEventType::LevelStart);
@@ -81,10 +89,27 @@ void LevelManager::LevelLoaded() {
         UpgradeSelectPhase();
         return;
     }
-    SaveLoadManager::SetMoney(100.0f);
+    // Only the very first level starts the purse afresh: the campaign's second level skips the
+    // board too, and its player must keep what the first one earned. A level number the save
+    // does not give is no first level, and the gold stays.
+    if (_currentLevelIndex == 0 && !saved.recovered) SaveLoadManager::SetMoney(100.0f);
     Camera().SceneEditSetCameraGamePlayPosition();
     _levelMoment.Raise(LevelMoment::BoardSkipped);
-    Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });
+    _delayedStart = Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });
+}
+
+std::optional<int> LevelManager::RecoveredLevelNumber() const {
+    const auto firstBoard = std::find_if(levels.begin(), levels.end(), [](const engine::Ref<Level>& level) {
+        return level && !level->levelOptions.skipUpgradePart;
+    });
+    if (firstBoard == levels.end()) return std::nullopt;
+    const int first = static_cast<int>(firstBoard - levels.begin());
+    // A piece on the saved board was placed on a board level the player has won since.
+    int number = SaveLoadManager::SavedBoardHoldsAPiece() ? first + 1
+                                                          : std::max(first, SaveLoadManager::kRecoveredLevel);
+    // Past the list only board levels come again, so this ends.
+    while (levels[TemplateIndexFor(number)]->levelOptions.skipUpgradePart) ++number;
+    return number;
 }
 
 std::size_t LevelManager::TemplateIndexFor(int levelNumber) const {
@@ -109,7 +134,6 @@ void LevelManager::SkipUpgradeSelectedPhase() {
     _levelMoment.Raise(LevelMoment::BoardClosed);
     currentLevel->powerUpController->ApplyEffect();
     Camera().SetCameraToPlayPosition([this] { StartLevelPlayingState(); });
-    PlaySound("LevelStart");
 }
 
 void LevelManager::StartLevelPlayingState() {
@@ -120,16 +144,13 @@ void LevelManager::StartLevelPlayingState() {
     level.customerController->StartSpawnCustomers();
     level.productMachinesController->InitMachines();
     _levelMoment.Raise(LevelMoment::PlayStarted);
-    PlaySound("BG");
     OnGameStarted.Raise();
 }
 
 void LevelManager::LevelCompleted() {
     if (engine::GameObject* confetti = confettiWin.Get()) confetti->SetActive(true);
     OnLevelWon.Raise(true);
-    StopAllSounds();
     Invoke(kCompletedPanelDelay, [this] { _levelMoment.Raise(LevelMoment::WinCelebrated); });
-    PlaySound("LevelWin");
     SaveLoadManager::IncreaseMoney(currentLevel->levelOptions.levelCompletedGold);
     RaiseGameEvent(GameEventType::LevelCompleted);
     ++_currentLevelIndex;
@@ -137,9 +158,7 @@ void LevelManager::LevelCompleted() {
 }
 
 void LevelManager::LevelFailed() {
-    StopAllSounds();
     _levelMoment.Raise(LevelMoment::LevelFailed);
-    PlaySound("LevelLose");
 }
 
 void LevelManager::AddExtraTimeState() {
@@ -149,7 +168,6 @@ void LevelManager::AddExtraTimeState() {
     level.IsEndGameShowed = false;
     level.EnabledTimer = true;
     _levelMoment.Raise(LevelMoment::ExtraTimeBought);
-    PlaySound("BG");
 }
 
 void LevelManager::NextLevel() {
@@ -157,12 +175,14 @@ void LevelManager::NextLevel() {
 }
 
 void LevelManager::RestartLevel() {
+    // The attempt's new pieces go with it, so what they cost comes back, whichever button
+    // restarts (after a win the board save keeps them and nothing is owed).
+    PowerUpController::RefundUnsavedSpending();
     RaiseGameEvent(GameEventType::LevelFailed);
     StartGame();
 }
 
 void LevelManager::RestartButtonClicked() {
-    SaveLoadManager::IncreaseMoney(currentLevel->powerUpController->MoneySpentOnPowerUps());
     RestartLevel();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "src/game/counter/PlateBin.h"
 #include "src/game/customers/CoinTip.h"
 #include "src/game/production/ProductClicker.h"
 #include "src/game/production/ProductMachine.h"
@@ -21,6 +22,12 @@ std::optional<engine::Vector2> PrimaryPointerDown(const engine::Input& input) {
         return input.GetTouch(0).position;
     if (input.GetMouseButtonDown(0)) return input.MousePosition();
     return std::nullopt;
+}
+
+// Whether the primary pointer went up this frame.
+bool PrimaryPointerUp(const engine::Input& input) {
+    if (input.TouchCount() > 0) return input.GetTouch(0).phase == engine::TouchPhase::Ended;
+    return input.GetMouseButtonUp(0);
 }
 
 // The current pointer position: the first touch while one is down, else the mouse.
@@ -46,7 +53,20 @@ bool RayCastInput::IsPointerOverUIObject() {
     return !_raycastResults.empty();
 }
 
+void RayCastInput::ReleasePlate() {
+    PlateTapTarget* plate = _pressedPlate.Get();
+    _pressedPlate = nullptr;
+    const engine::Camera* camera = engine::Camera::Main(scene());
+    if (!plate || !camera) return;
+    const engine::Ray ray = camera->ScreenPointToRay(PointerPosition(scene().System<engine::Input>()));
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(scene(), ray, kMaxDistance, productLayerMask, hit) &&
+        hit.collider->GetComponent<PlateBin>())
+        plate->DroppedInBin();
+}
+
 void RayCastInput::Update() {
+    if (PrimaryPointerUp(scene().System<engine::Input>())) ReleasePlate();
     const std::optional<engine::Vector2> point = PrimaryPointerDown(scene().System<engine::Input>());
     if (!point) return;
     if (IsPointerOverUI() || IsPointerOverUIObject()) return;
@@ -57,8 +77,14 @@ void RayCastInput::Update() {
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(scene(), ray, kMaxDistance, machineLayerMask, hit))
         if (auto* machine = hit.collider->GetComponent<ProductMachine>()) machine->OnClicked();
-    if (engine::Physics::Raycast(scene(), ray, kMaxDistance, productLayerMask, hit))
+    if (engine::Physics::Raycast(scene(), ray, kMaxDistance, productLayerMask, hit)) {
         if (auto* clicker = hit.collider->GetComponent<ProductClicker>()) clicker->ClickDetected();
+        if (auto* plate = hit.collider->GetComponent<PlateTapTarget>()) {
+            plate->Tapped();
+            _pressedPlate = plate;
+        }
+        if (auto* bin = hit.collider->GetComponent<PlateBin>()) bin->Tapped();
+    }
     if (engine::Physics::Raycast(scene(), ray, kMaxDistance, tipLayerMask, hit))
         if (auto* coin = hit.collider->GetComponent<CoinTip>()) coin->Clicked();
 }

@@ -7,16 +7,20 @@
 //
 // Update, every frame: act only in a frame in which the primary pointer (left mouse button
 // or the first touch) went down; skip it when the pointer is over the UI; cast up to
-// kMaxDistance against each mask in turn, each acting on its nearest hit only.
+// kMaxDistance against each mask in turn, each acting on its nearest hit only. A press on a
+// plate that is let go over the bin throws the plate's contents away.
 
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/EventSystem.h"
 #include "src/core/GameLayers.h"
 
 namespace Brimvale {
+
+class PlateTapTarget;
 
 class RayCastInput : public engine::Component {
 public:
@@ -36,7 +40,11 @@ protected:
     void Update() override;
 
 private:
+    void ReleasePlate();
+
     std::vector<engine::UiHit> _raycastResults;
+    // The plate the pointer went down on, until it goes up.
+    engine::Ref<PlateTapTarget> _pressedPlate;
 };
 
 }  // namespace Brimvale

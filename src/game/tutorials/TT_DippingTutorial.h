@@ -11,14 +11,15 @@ namespace Brimvale {
 class TT_DippingTutorial final : public TT_ToppingChoiceTutorial {
 public:
     static constexpr TutorialType kType = TutorialType::FirstDippingClick;
+    static constexpr std::string_view kText = "Tap the sauce to dip the pancake in it";
 
     explicit TT_DippingTutorial(TutorialManager& manager)
-        : TT_ToppingChoiceTutorial(manager, ProductMachineType::ChocolateSauce,
-                                   ProductMachineType::PinkSauce) {}
+        : TT_ToppingChoiceTutorial(manager, ProductMachineType::ChocolateSauce, ProductMachineType::PinkSauce,
+                                   kText) {}
     TutorialType GetTutorialType() const override { return kType; }
 
 protected:
-    void ListenForStart(std::vector<engine::ScopedConnection>& into) override;
+    // The limit the customer controller has when play starts.
     int FormerCustomerLimit(const Level& level) const override;
     bool StopsTimerAtPlayStart() const override { return false; }
     engine::Vector3 MaskOffset(ProductMachineType) const override { return {0.0f, 1.0f, 0.0f}; }

@@ -9,9 +9,10 @@ namespace Brimvale {
 class TT_FirstCoffeeClick final : public TT_ProductTapTutorial {
 public:
     static constexpr TutorialType kType = TutorialType::FirstCoffeeClick;
+    static constexpr std::string_view kText = "Tap the coffee to put it on a plate";
 
     explicit TT_FirstCoffeeClick(TutorialManager& manager)
-        : TT_ProductTapTutorial(manager, ProductMachineType::CoffeeMachine, {0.0f, 1.0f, 0.0f}) {}
+        : TT_ProductTapTutorial(manager, ProductMachineType::CoffeeMachine, {0.0f, 1.0f, 0.0f}, kText) {}
     TutorialType GetTutorialType() const override { return kType; }
 };
 

@@ -63,7 +63,7 @@ bool TT_FirstMergeTutorial::AnyMergeLeft(const Level& level) {
     if (pieces.size() < 2) return true;
     for (std::size_t i = 0; i < pieces.size(); ++i)
         for (std::size_t j = i + 1; j < pieces.size(); ++j)
-            if (pieces[i]->CanMerge(*pieces[j], pieces[i]->currentLevel)) return true;
+            if (pieces[i]->CanMerge(*pieces[j], pieces[j]->currentLevel)) return true;
     return false;
 }
 

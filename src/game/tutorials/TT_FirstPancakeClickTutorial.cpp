@@ -22,7 +22,10 @@ void TT_FirstPancakeClickTutorial::SetTutorial() {
         level ? level->productMachinesController->GetMachineByType(ProductMachineType::Pancake) : nullptr;
     if (!griddle) return;
     StopTimer();
-    _tutorialCensorImage->Move(griddle->transform(), {0.0f, 0.2f, 0.0f}, 1.5f);
+    constexpr engine::Vector3 kAboveTheGriddle{0.0f, 0.2f, 0.0f};
+    _tutorialCensorImage->Move(griddle->transform(), kAboveTheGriddle, 1.5f);
+    ShowLine(kText);
+    ShowTap(griddle->transform().Position() + kAboveTheGriddle);
 }
 
 void TT_FirstPancakeClickTutorial::Completed() {

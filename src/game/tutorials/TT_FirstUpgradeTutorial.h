@@ -22,7 +22,7 @@ public:
     // The board tutorials aim the pointer this far from the pieces and cells they mean.
     static constexpr engine::Vector3 kPointerOffset{0.0f, -1.0f, 0.0f};
     static constexpr const char* kText =
-        "Lets drag and drop some upgrades to make machines better, move all upgrades to board";
+        "Let's drag and drop some upgrades to make machines better, move all upgrades to board";
 
     explicit TT_FirstUpgradeTutorial(TutorialManager& manager) : TreskTutorialBase(manager) {}
 

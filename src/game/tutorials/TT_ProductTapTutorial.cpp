@@ -23,7 +23,10 @@ void TT_ProductTapTutorial::SetTutorial() {
     Level* level = RunningLevel();
     ProductMachine* machine = level ? level->productMachinesController->GetMachineByType(_machine) : nullptr;
     if (!machine || machine->slotsList.empty()) return;
-    _tutorialCensorImage->Move(machine->slotsList.front().Clicker().transform(), _offset, 1.0f);
+    engine::Transform& product = machine->slotsList.front().Clicker().transform();
+    _tutorialCensorImage->Move(product, _offset, 1.0f);
+    ShowLine(_text);
+    ShowTap(product.Position() + _offset);
     StopTimer();
 }
 

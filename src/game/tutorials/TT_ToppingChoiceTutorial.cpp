@@ -15,6 +15,17 @@ void TT_ToppingChoiceTutorial::SetListener() {
     Listen(manager().OnGameSceneStarted.Add(this, &TT_ToppingChoiceTutorial::PlayStarted));
 }
 
+void TT_ToppingChoiceTutorial::ListenForStart(std::vector<engine::ScopedConnection>& into) {
+    into.emplace_back(manager().OnGradientProduced.Add([this](ProductMachineType type) {
+        if (type == ProductMachineType::Pancake) SetTutorial();
+    }));
+    into.emplace_back(manager().OnCustomerCame.Add([this] { SetTutorial(); }));
+}
+
+int TT_ToppingChoiceTutorial::FormerCustomerLimit(const Level& level) const {
+    return level.levelOptions.totalCustomerAtSameTime;
+}
+
 void TT_ToppingChoiceTutorial::PlayStarted() {
     Level* level = RunningLevel();
     if (!level) return;
@@ -36,6 +47,7 @@ void TT_ToppingChoiceTutorial::SetTutorial() {
     PlateController& plates = *level->plateController;
     ProductMachine* chosen = nullptr;
     for (ProductMachineType type : {type1, type2}) {
+        if (type == ProductMachineType::None) continue;
         ProductMachine* machine = level->productMachinesController->GetMachineByType(type);
         if (machine && plates.CanAddIngToPancake(*machine)) {
             chosen = machine;
@@ -44,7 +56,10 @@ void TT_ToppingChoiceTutorial::SetTutorial() {
         }
     }
     if (!chosen) return;
-    _tutorialCensorImage->Move(chosen->transform(), MaskOffset(_selectedType), 1.0f);
+    const engine::Vector3 offset = MaskOffset(_selectedType);
+    _tutorialCensorImage->Move(chosen->transform(), offset, 1.0f);
+    ShowLine(_text);
+    ShowTap(chosen->transform().Position() + offset);
     Listen(manager().OnGradientProduced.Add(this, &TT_ToppingChoiceTutorial::CheckCompleted));
     if (!StopsTimerAtPlayStart()) StopTimer();
 }

@@ -1,6 +1,5 @@
 #include "src/game/tutorials/TT_ToppingTutorial.h"
 
-#include "src/game/level/Level.h"
 #include "src/game/tutorials/TutorialManager.h"
 
 namespace Brimvale {
@@ -10,10 +9,6 @@ void TT_ToppingTutorial::ListenForStart(std::vector<engine::ScopedConnection>& i
         if (type == ProductMachineType::ChocolateSauce || type == ProductMachineType::PinkSauce)
             SetTutorial();
     }));
-}
-
-int TT_ToppingTutorial::FormerCustomerLimit(const Level& level) const {
-    return level.levelOptions.totalCustomerAtSameTime;
 }
 
 }  // namespace Brimvale

@@ -1,5 +1,8 @@
 #include "src/game/tutorials/TreskTutorialBase.h"
 
+#include <string>
+
+#include "engine/render/Camera.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
 #include "src/game/tutorials/TutorialManager.h"
@@ -28,7 +31,8 @@ bool TreskTutorialBase::HoldsTimerOf(const Level* level) const {
 Level* TreskTutorialBase::RunningLevel() {
     LevelManager* levels = LevelManager::Instance();
     if (!levels || levels->State() != LevelManager::LevelStates::LevelPlaying) return nullptr;
-    return levels->currentLevel.Get();
+    Level* level = levels->currentLevel.Get();
+    return level && !level->IsEndGameShowed ? level : nullptr;
 }
 
 void TreskTutorialBase::StopTimer() {
@@ -51,6 +55,28 @@ void TreskTutorialBase::HidePresentation() {
     if (TutorialCensorImage* mask = _tutorialCensorImage.Get()) mask->EnableDisable(false);
     if (TutorialImageMoving* pointer = _tutorialImageMoving.Get()) pointer->EnableDisable(false);
     if (TutorialTextInfo* text = _tutorialTextInfo.Get()) text->EnableDisable(false);
+}
+
+void TreskTutorialBase::ShowLine(std::string_view text, std::optional<engine::Vector3> near) {
+    TutorialTextInfo* box = _tutorialTextInfo.Get();
+    if (!box) return;
+    std::optional<engine::Rect> spot;
+    if (const TutorialCensorImage* mask = _tutorialCensorImage.Get()) {
+        const engine::RectTransform& hole = *mask->RectTransform;
+        if (mask->Showing()) {
+            spot = hole.GetScreenRect();
+        } else if (near) {
+            // Where the spotlight would stand on that point.
+            const engine::Vector3 at = LevelManager::Require().MainCamera->WorldToScreenPoint(*near);
+            const engine::Vector2 size = hole.GetLocalRect().Size() * hole.ScreenScale();
+            spot = engine::Rect{at.x - size.x * 0.5f, at.y - size.y * 0.5f, size.x, size.y};
+        }
+    }
+    box->StartText(std::string(text), spot);
+}
+
+void TreskTutorialBase::ShowTap(engine::Vector3 worldPoint) {
+    if (TutorialImageMoving* hand = _tutorialImageMoving.Get()) hand->StartTapping(worldPoint);
 }
 
 void TreskTutorialBase::Finish() {

@@ -6,17 +6,22 @@
 //     → completed (Completed, on an end event: listeners gone, presentation hidden, its
 //       type stored at once).
 // A tutorial still armed when its level ends stays armed for the next one. The mask,
-// pointer and text box are shared by every tutorial and live on the level canvas.
+// pointer and text box are shared by every tutorial and live on the level canvas. Every
+// lesson says in one short line what to do, beside its spotlight, and where a thing must be
+// tapped the hand taps it.
 //
 // Play tutorials stop the running level's timer while they wait; they start it again on
 // completion only in the level whose timer they stopped, only while that level is still
 // being played and only when no other tutorial still holds it, so a late completion never
 // revives a level that has ended and one tutorial's end does not cut another's short.
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Math.h"
 #include "src/core/TutorialType.h"
 
 namespace Brimvale {
@@ -51,7 +56,8 @@ public:
 
 protected:
     TutorialManager& manager() const { return _manager; }
-    // The level being played, or null between levels.
+    // The level being played, or null between levels and once its end has shown (a won or
+    // failed level runs on behind its panel, but teaches nothing more).
     static Level* RunningLevel();
 
     void Listen(engine::Connection connection) { _listeners.emplace_back(std::move(connection)); }
@@ -61,6 +67,11 @@ protected:
     void RestartTimer();
     // Hides the mask, pointer and text box that are there.
     void HidePresentation();
+    // The lesson's line beside the spotlight when one shows, else beside this world point
+    // when given, else where the box is authored.
+    void ShowLine(std::string_view text, std::optional<engine::Vector3> near = std::nullopt);
+    // The hand tapping this world point.
+    void ShowTap(engine::Vector3 worldPoint);
     // Completion's common part: stop listening, hide, store the type.
     void Finish();
 

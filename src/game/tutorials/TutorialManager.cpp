@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/ValidationContext.h"
+#include "engine/core/CappedWarnings.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "src/game/level/LevelManager.h"
@@ -14,6 +16,7 @@
 #include "src/game/tutorials/TT_FirstPancakeClickTutorial.h"
 #include "src/game/tutorials/TT_FirstPancakeProductClick.h"
 #include "src/game/tutorials/TT_FirstUpgradeTutorial.h"
+#include "src/game/tutorials/TT_HoneyTutorial.h"
 #include "src/game/tutorials/TT_ToppingTutorial.h"
 #include "src/game/tutorials/TutorialWrapper.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
@@ -28,7 +31,7 @@ TutorialManager::TutorialManager() {
 }
 
 TutorialManager::TutorialManager(const TutorialManager& other)
-    : TutorialEvents(other), disableTutorial(other.disableTutorial) {
+    : TutorialEvents(other), disableTutorial(other.disableTutorial), machineHints(other.machineHints) {
     BuildRegistry();
 }
 
@@ -43,6 +46,10 @@ void TutorialManager::BuildRegistry() {
     add.operator()<TT_ToppingTutorial>();
     add.operator()<TT_FirstUpgradeTutorial>();
     add.operator()<TT_FirstMergeTutorial>();
+    add.operator()<TT_HoneyTutorial>();
+    _lessonCount = _tutorialDict.size();
+    for (const MachineHint& hint : machineHints)
+        _tutorialDict.emplace_back(hint.tutorial, std::make_unique<TT_MachineHint>(*this, hint));
 }
 
 void TutorialManager::InitManager() {
@@ -81,8 +88,9 @@ void TutorialManager::Load() {
     std::vector<std::string> problems;
     const TutorialWrapper saved =
         TutorialWrapper::FromJson(engine::PlayerPrefs::GetString(SaveKey), problems);
-    for (const std::string& problem : problems)
-        engine::Log::Warning("save key \"" + std::string(SaveKey) + "\": " + problem + "; skipped");
+    const std::string key = "save key \"" + std::string(SaveKey) + "\"";
+    engine::CappedWarnings warnings(key);
+    for (const std::string& problem : problems) warnings.Warn(key + ": " + problem + "; skipped");
     for (TutorialType type : saved.CompletedTutorials)
         if (!IsTutorialCompleted(type)) _completedTutorials.push_back(type);
 }
@@ -106,14 +114,48 @@ bool TutorialManager::CanTutorialActivate(TutorialType type) const {
     return GetTutorialByType(type).CanActivate();
 }
 
+bool TutorialManager::LessonsCompleted() const {
+    for (std::size_t i = 0; i < _lessonCount; ++i)
+        if (!IsTutorialCompleted(_tutorialDict[i].first)) return false;
+    return true;
+}
+
+bool TutorialManager::PresentationShowing() const {
+    const LevelManager* levels = LevelManager::Instance();
+    const ScreenSpaceTextPanel* panel =
+        levels ? levels->GetComponent<LevelManagerLocalCanvas>()->screenSpaceTextPanel.Get() : nullptr;
+    if (!panel) return false;
+    const auto shown = [](const auto& part) { return part && part->gameObject().ActiveSelf(); };
+    return shown(panel->TutorialCensorImageImage) || shown(panel->TutorialImageMoving) ||
+           shown(panel->TutorialTextInfo);
+}
+
 TreskTutorialBase& TutorialManager::GetTutorialByType(TutorialType type) const {
     for (const auto& [key, tutorial] : _tutorialDict)
         if (key == type) return *tutorial;
     throw std::logic_error("no scripted tutorial of kind " + std::string(TutorialTypeName(type)));
 }
 
+void TutorialManager::Validate(engine::ValidationContext& context) const {
+    std::vector<TutorialType> kinds{TutorialType::DynamicPancakeReminderSingle,
+                                    TutorialType::DynamicPancakeReminderMulti};
+    for (std::size_t i = 0; i < _lessonCount; ++i) kinds.push_back(_tutorialDict[i].first);
+    for (std::size_t i = 0; i < machineHints.size(); ++i) {
+        const MachineHint& hint = machineHints[i];
+        const std::string at = "/machineHints/" + std::to_string(i);
+        if (hint.tutorial == TutorialType::None || std::ranges::find(kinds, hint.tutorial) != kinds.end())
+            context.Error(at + "/tutorial",
+                          "a hint needs a kind of its own, used by no other lesson or hint");
+        kinds.push_back(hint.tutorial);
+        if (hint.machine == ProductMachineType::None)
+            context.Error(at + "/machine", "a hint needs its machine");
+        if (hint.text.empty()) context.Error(at + "/text", "a hint needs its line");
+    }
+}
+
 void TutorialManager::Describe(engine::Fields<TutorialManager>& f) {
     f("disableTutorial", &TutorialManager::disableTutorial);
+    f("machineHints", &TutorialManager::machineHints);
 }
 
 }  // namespace Brimvale

@@ -11,6 +11,9 @@
 // the list is loaded either way, so the pancake reminders still see it. From then on it hears
 // the level manager's phases and raises them as OnUpgradeSceneStarted (the board opened, after
 // the canvas has switched its panels) and OnGameSceneStarted (play started).
+//
+// The registry holds the seven lessons of a new player's first levels in their order, then
+// the honey lesson, then one hint per entry of machineHints (authored with the scene).
 
 #include <memory>
 #include <utility>
@@ -20,6 +23,7 @@
 #include "engine/core/Event.h"
 #include "src/core/TutorialEvents.h"
 #include "src/core/TutorialType.h"
+#include "src/game/tutorials/TT_MachineHint.h"
 #include "src/game/tutorials/TreskTutorialBase.h"
 
 namespace Brimvale {
@@ -38,6 +42,8 @@ public:
     static TutorialManager* Instance() { return dynamic_cast<TutorialManager*>(TutorialEvents::Instance()); }
 
     bool disableTutorial = false;
+    // A line for each machine that comes after the first lessons.
+    std::vector<MachineHint> machineHints;
 
     void InitManager();
     // Appends the saved list; a damaged value is reported and what it holds that is
@@ -48,6 +54,10 @@ public:
     bool IsTutorialCompleted(TutorialType type) const;
     // Only for registered kinds; anything else is a programming error and throws.
     bool CanTutorialActivate(TutorialType type) const override;
+    // Every lesson of the registry is stored as completed (hints aside).
+    bool LessonsCompleted() const;
+    // The mask, the pointer or the text box is on the screen.
+    bool PresentationShowing() const;
     TreskTutorialBase& GetTutorialByType(TutorialType type) const;
 
     const std::vector<TutorialType>& CompletedTutorials() const { return _completedTutorials; }
@@ -55,6 +65,7 @@ public:
     const Registry& TutorialDict() const { return _tutorialDict; }
 
     static void Describe(engine::Fields<TutorialManager>& f);
+    void Validate(engine::ValidationContext& context) const;
 
 private:
     void BuildRegistry();
@@ -64,6 +75,8 @@ private:
 
     std::vector<TutorialType> _completedTutorials;
     Registry _tutorialDict;
+    // The registry's lessons come first, its hints after them.
+    std::size_t _lessonCount = 0;
     std::vector<engine::ScopedConnection> _phaseListeners;
     engine::ScopedConnection _boardPhase;
     engine::ScopedConnection _playPhase;

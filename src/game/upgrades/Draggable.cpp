@@ -77,20 +77,4 @@ engine::Vector3 Draggable::AnchorPosition() const {
     return transform().Position();
 }
 
-engine::Vector2 Draggable::PointerForAnchorAt(engine::Vector2 anchorScreen) const {
-    const engine::Camera* camera = MainCamera();
-    if (!camera) return anchorScreen;
-    // While dragged the item stands kDragOffset above the pointer's point on its plane, and
-    // the marker keeps its offset from the item.
-    const engine::Vector3 root = transform().Position();
-    const engine::Vector3 markerFromRoot = AnchorPosition() - root;
-    const float markerHeight = root.y + kDragOffset.y + markerFromRoot.y;
-    const engine::Ray ray = camera->ScreenPointToRay(anchorScreen);
-    float enter = 0.0f;
-    if (!engine::Plane({0.0f, 1.0f, 0.0f}, engine::Vector3(0.0f, markerHeight, 0.0f)).Raycast(ray, enter))
-        return anchorScreen;
-    const engine::Vector3 pointer = ray.GetPoint(enter) - markerFromRoot - kDragOffset;
-    return engine::Vector2(camera->WorldToScreenPoint(pointer));
-}
-
 }  // namespace Brimvale

@@ -44,10 +44,6 @@ public:
     virtual void ResetDrag();
     virtual void DragDestroy();
 
-    // The pointer position at which, once lifted, the item's first marker shows on screen
-    // at anchorScreen: where a finger must go to drop the item onto what lies there. The
-    // item's own height and marker offset make this differ from anchorScreen itself.
-    engine::Vector2 PointerForAnchorAt(engine::Vector2 anchorScreen) const;
     // The first marker's world position (the item's own without markers).
     engine::Vector3 AnchorPosition() const;
 

@@ -1,8 +1,8 @@
 #include "src/game/upgrades/InputHandler.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -42,7 +42,19 @@ void InputHandler::HandleFingerDown(const engine::Finger& finger) {
     if (!piece) return;
     _draggingItem = piece;
     _draggingStarted = false;
+    _heldSeconds = 0.0f;
+    _explained = false;
     _fingerDownScreenPos = finger.screenPosition;
+    _pointerScreenPos = finger.screenPosition;
+}
+
+void InputHandler::Update() {
+    Draggable* item = _draggingItem.Get();
+    if (!item || _draggingStarted || _explained) return;
+    _heldSeconds += time().DeltaTime();
+    if (_heldSeconds < kHoldToExplain) return;
+    _explained = true;
+    if (auto* piece = dynamic_cast<PowerUps*>(item)) piece->ShowWhatItDoes();
 }
 
 void InputHandler::HandleFingerUpdate(const engine::Finger& finger) {
@@ -53,14 +65,15 @@ void InputHandler::HandleFingerUpdate(const engine::Finger& finger) {
         item->OnDragStart(_fingerDownScreenPos);
     }
     if (!_draggingStarted) return;
+    _pointerScreenPos = finger.screenPosition;
     const engine::Vector2 delta = finger.ScreenDelta();
     item->OnDragging(finger.screenPosition, {delta.x, delta.y, 0.0f});
-    ShowDropTarget(*item);
+    ShowDropTarget(*item, finger.screenPosition);
 }
 
-void InputHandler::ShowDropTarget(const Draggable& item) {
+void InputHandler::ShowDropTarget(const Draggable& item, engine::Vector2 pointer) {
     std::vector<engine::Ref<Slot>> under;
-    Slot* cell = IsMoveOnTheBoard(item, under) ? under.front().Get() : nullptr;
+    Slot* cell = IsMoveOnTheBoard(pointer, under) ? under.front().Get() : nullptr;
     if (cell == _dropTarget.Get()) return;
     ClearDropTarget();
     if (!cell) return;
@@ -82,7 +95,8 @@ void InputHandler::ClearDropTarget() {
     _dropTarget = nullptr;
 }
 
-void InputHandler::HandleFingerUp(const engine::Finger&) {
+void InputHandler::HandleFingerUp(const engine::Finger& finger) {
+    if (_draggingStarted) _pointerScreenPos = finger.screenPosition;
     ReleaseItem();
 }
 
@@ -90,7 +104,7 @@ void InputHandler::ReleaseItem() {
     ClearDropTarget();
     if (Draggable* item = _draggingItem.Get(); item && _draggingStarted) {
         std::vector<engine::Ref<Slot>> slotsToFill;
-        if (IsMoveOnTheBoard(*item, slotsToFill))
+        if (IsMoveOnTheBoard(_pointerScreenPos, slotsToFill))
             item->OnDragEnd(slotsToFill);
         else
             item->ResetDrag();
@@ -98,15 +112,13 @@ void InputHandler::ReleaseItem() {
     _draggingItem = nullptr;
 }
 
-bool InputHandler::IsMoveOnTheBoard(const Draggable& draggable,
+bool InputHandler::IsMoveOnTheBoard(engine::Vector2 pointer,
                                     std::vector<engine::Ref<Slot>>& slotsToFill) const {
     slotsToFill.clear();
     const engine::Camera* camera = engine::Camera::Main(scene());
-    if (!camera || draggable.GridMarkers().empty() || !draggable.GridMarkers().front()) return false;
-    const engine::Vector3 screen = camera->WorldToScreenPoint(draggable.AnchorPosition());
+    if (!camera) return false;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(scene(), camera->ScreenPointToRay(engine::Vector2(screen)), kBoardDistance,
-                                  slotLayer, hit))
+    if (!engine::Physics::Raycast(scene(), camera->ScreenPointToRay(pointer), kBoardDistance, slotLayer, hit))
         return false;
     Slot* cell = hit.collider->GetComponent<Slot>();
     if (!cell) return false;
@@ -114,13 +126,10 @@ bool InputHandler::IsMoveOnTheBoard(const Draggable& draggable,
     return true;
 }
 
-engine::Vector2 InputHandler::DragRelease(engine::Scene& scene, engine::Vector2 from, engine::Vector2 to) {
-    const Draggable* piece = PieceUnder(scene, from);
-    return piece ? piece->PointerForAnchorAt(to) : to;
-}
-
 void InputHandler::HandleFingerTap(const engine::Finger& finger) {
-    if (PieceUnder(scene(), finger.screenPosition)) engine::Log::Info("FingerTap");
+    if (_explained) return;  // held long enough to have said it already
+    if (auto* piece = dynamic_cast<PowerUps*>(PieceUnder(scene(), finger.screenPosition)))
+        piece->ShowWhatItDoes();
 }
 
 void InputHandler::Describe(engine::Fields<InputHandler>& f) {

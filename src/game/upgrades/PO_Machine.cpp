@@ -62,6 +62,10 @@ void PO_Machine::SetPowerUpUI(PowerUps& powerUps) const {
 }
 
 bool PO_Machine::CanSpawn(const std::vector<engine::Ref<PowerUps>>& placedPOs) const {
+    // A piece for a machine the café does not have yet would be gold paid for nothing.
+    const LevelManager* manager = LevelManager::Instance();
+    const Level* level = manager ? manager->currentLevel.Get() : nullptr;
+    if (!level || !level->productMachinesController->GetMachineByType(machineType)) return false;
     return powerUpType != MachinePowerUpType::SlotIncrease || BelowSpawnCap(placedPOs);
 }
 

@@ -2,7 +2,8 @@
 // PO_Machine: a power-up for one machine of the level — faster production (Speed), higher
 // prices (MoneyIncrease) or more slots (SlotIncrease). Applying it finds the level's
 // machine of machineType, sends the effect object flying there and changes the machine's
-// live option at once; a level without that machine is left alone.
+// live option at once; a level without that machine is left alone, and its board never
+// offers the piece.
 
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Ref.h"
@@ -34,6 +35,9 @@ public:
     std::string GetPowerUpName(int row) const;
 
     static void Describe(engine::Fields<PO_Machine>& f);
+
+protected:
+    bool EffectIsCount() const override { return powerUpType == MachinePowerUpType::SlotIncrease; }
 };
 
 }  // namespace Brimvale

@@ -22,6 +22,9 @@ public:
     std::string GetPowerUpName(int row) const;
 
     static void Describe(engine::Fields<PO_Waiter>& f);
+
+protected:
+    bool EffectIsCount() const override { return waiterPowerUpType == WaiterPowerUpType::ExtraWaiter; }
 };
 
 }  // namespace Brimvale

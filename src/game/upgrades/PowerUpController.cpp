@@ -1,5 +1,7 @@
 #include "src/game/upgrades/PowerUpController.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -8,6 +10,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/JsonUtility.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/CappedWarnings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/NumberFormat.h"
@@ -21,6 +24,7 @@
 #include "src/game/upgrades/PowerUpSO.h"
 #include "src/game/upgrades/PowerUps.h"
 #include "src/game/upgrades/SlotCreator.h"
+#include "src/services/SoundManager.h"
 
 namespace Brimvale {
 namespace {
@@ -97,11 +101,12 @@ void PowerUpController::AddLoadedPowerUps() {
     }
     SlotCreator& board = Board();
     std::vector<bool> taken(board.slots.size(), false);
+    engine::CappedWarnings warnings("the saved board's pieces");
     for (std::size_t i = 0; i < powerUpSaves.size(); ++i) {
         const PowerUpSave& record = powerUpSaves[i];
         if (const std::string problem = SaveRecordProblem(record, taken); !problem.empty()) {
-            engine::Log::Warning(engine::Format("Saved board piece {0} ({1}) skipped: {2}", i,
-                                                engine::ToJson(record), problem));
+            warnings.Warn(engine::Format("Saved board piece {0} ({1}) skipped: {2}", i,
+                                         engine::ToJson(record), problem));
             continue;
         }
         taken[static_cast<std::size_t>(record.slotIndex)] = true;
@@ -150,8 +155,34 @@ void PowerUpController::DeleteWaitingPowerUps() {
 }
 
 void PowerUpController::Pay(float price) {
+    const engine::PlayerPrefs::WriteGroup payment;
     LevelManager::Require().MoneyAmountChanged(-price);
     _moneySpentOnPowerUps += price;
+    if (price > 0.0f) {
+        engine::PlayerPrefs::SetFloat(SaveKeys::UnsavedBoardSpending, UnsavedSpending() + price);
+        // The first offer of a board is free: nothing bought, nothing to hear.
+        SoundManager::Cue("PowerUpBought");
+    }
+}
+
+float PowerUpController::UnsavedSpending() {
+    const std::string_view key = SaveKeys::UnsavedBoardSpending;
+    if (!engine::PlayerPrefs::HasKey(key)) return 0.0f;
+    const float spent = engine::PlayerPrefs::GetFloat(key, 0.0f);
+    if (spent >= 0.0f && SaveLoadManager::IsMoney(spent)) return spent;
+    engine::Log::Warning(
+        fmt::format("the save's '{}' holds {}, which is no gold spent; reading it as none", key, spent));
+    return 0.0f;
+}
+
+void PowerUpController::RefundUnsavedSpending() {
+    if (!engine::PlayerPrefs::HasKey(SaveKeys::UnsavedBoardSpending)) return;
+    const engine::PlayerPrefs::WriteGroup refund;
+    if (const float spent = UnsavedSpending(); spent > 0.0f) {
+        SaveLoadManager::IncreaseMoney(spent);
+        engine::Log::Info(engine::Format("Board spending given back: {0:f0}", spent));
+    }
+    engine::PlayerPrefs::DeleteKey(SaveKeys::UnsavedBoardSpending);
 }
 
 int PowerUpController::OfferPlaceCount() const {
@@ -165,6 +196,14 @@ int PowerUpController::OfferPlaceCount() const {
     return static_cast<int>(std::min(powerUpPositions.size(), kTutorialOfferPlaces));
 }
 
+void PowerUpController::RerollPressed() {
+    if (!metaPowerUps.empty() && !IsEnoughMoneyToCreatePowerUp()) {
+        SoundManager::Cue("PowerUpRefused");
+        return;
+    }
+    CreatePowerUps();
+}
+
 void PowerUpController::CreatePowerUps() {
     if (metaPowerUps.empty() || !IsEnoughMoneyToCreatePowerUp()) return;
     DeleteWaitingPowerUps();
@@ -173,12 +212,19 @@ void PowerUpController::CreatePowerUps() {
     const int places = OfferPlaceCount();
     for (int i = 0; i < places; ++i) {
         PowerUpPlacements& place = powerUpPositions[static_cast<std::size_t>(i)];
+        const std::optional<PowerUpOrder> order = GetNextPowerUpOrder();
+        // Nothing this board may offer: the place stays empty rather than sell a piece that
+        // would do nothing.
+        if (!order) {
+            if (engine::Text* price = place.goldText.Get()) price->SetText("");
+            place.boundedPowerUp = nullptr;
+            continue;
+        }
         PowerUps& piece = scene().Instantiate(*powerUpGo, place.pos->Position(), engine::IdentityRotation(),
                                               powerUpParent.Get());
         place.boundedPowerUp = &piece;
-        const PowerUpOrder order = GetNextPowerUpOrder();
-        piece.currentLevel = order.level;
-        piece.currentPowerUpSO = order.powerUpSo;
+        piece.currentLevel = order->level;
+        piece.currentPowerUpSO = order->powerUpSo;
         piece.currentPowerUpSO->SetPowerUpUI(piece);
         piece.onTheField = false;
         if (engine::Text* price = place.goldText.Get())
@@ -189,19 +235,25 @@ void PowerUpController::CreatePowerUps() {
     RaiseStateChanged();
 }
 
-PowerUpOrder PowerUpController::GetNextPowerUpOrder() {
+std::optional<PowerUpOrder> PowerUpController::GetNextPowerUpOrder() {
     const int count = static_cast<int>(metaPowerUps.size());
+    const auto offerable = [this](const PowerUpOrder& order) {
+        return order.powerUpSo->CanSpawn(placedPowerUps);
+    };
     while (_countIndex <= count - 1) {
         const PowerUpOrder& order = metaPowerUps[static_cast<std::size_t>(_countIndex)];
-        if (order.powerUpSo->CanSpawn(placedPowerUps)) return order;
+        if (offerable(order)) return order;
         ++_countIndex;
     }
     engine::Random& random = scene().random();
     for (int draw = 0; draw < count; ++draw) {
         const PowerUpOrder& order = metaPowerUps[static_cast<std::size_t>(random.Range(0, count))];
-        if (order.powerUpSo->CanSpawn(placedPowerUps)) return order;
+        if (offerable(order)) return order;
     }
-    return metaPowerUps[static_cast<std::size_t>(random.Range(0, count))];
+    // Unlucky draws: the first that may be offered, never one that may not.
+    const auto first = std::find_if(metaPowerUps.begin(), metaPowerUps.end(), offerable);
+    if (first == metaPowerUps.end()) return std::nullopt;
+    return *first;
 }
 
 PowerUpPlacements* PowerUpController::GetPlacementByPowerUp(const PowerUps& piece) {
@@ -266,7 +318,9 @@ void PowerUpController::SavePowerUps() {
         board.PowerUpSaves.push_back({piece->currentPowerUpSO->id, piece->currentLevel, piece->slotIndex});
     }
     const std::string json = engine::ToJson(board);
+    const engine::PlayerPrefs::WriteGroup kept;
     engine::PlayerPrefs::SetString(SaveKey, json);
+    engine::PlayerPrefs::DeleteKey(SaveKeys::UnsavedBoardSpending);
     engine::PlayerPrefs::Save();
     engine::Log::Info("PowerUps saved: " + json);
 }

@@ -10,13 +10,18 @@
 // level saves the board under "PlacedPowerUps"; a failed one saves nothing.
 //
 // Every payment goes through the level manager (MoneyAmountChanged with a negative
-// amount); OnPowerUpStateChanged follows every offer and every purchase.
+// amount); OnPowerUpStateChanged follows every offer and every purchase. Nothing paid for
+// is lost: with each payment the save also adds it to "UnsavedBoardSpending", in the same
+// transaction, and a win clears it as it saves the board. Whatever the board bought and no
+// win kept (a restart, a game closed, killed or reloaded before the win) comes back to the
+// gold through RefundUnsavedSpending.
 //
 // A saved board is outside input: a value that does not parse, or a record naming an
 // unknown definition, a cell off the board, a cell already taken or a level out of range,
 // is logged as a warning and skipped (the rest is built); the value is left as it is until
 // the next win writes the board anew.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,13 +56,23 @@ public:
     engine::Ref<engine::Transform> powerUpParent;
     std::vector<PowerUpSave> powerUpSaves;
 
+    // What the save holds as spent on a board no win has kept; a value that is no amount of
+    // gold is reported and reads as none.
+    static float UnsavedSpending();
+    // Gives that gold back (the pieces it bought are gone) and clears it; nothing when none.
+    static void RefundUnsavedSpending();
+
     // The phase start: the saved board (resetSave: deleted first), the checkers, an offer.
     void InitController(bool resetSave);
     void CreatePowerUps();
+    // The Reroll button: a press the gold cannot pay for is refused aloud (the board's own
+    // first offer, made as it opens, is not a press); otherwise CreatePowerUps.
+    void RerollPressed();
     float GetCreateCost() const;
     bool IsEnoughMoneyToCreatePowerUp() const;
     void DeleteWaitingPowerUps();
-    PowerUpOrder GetNextPowerUpOrder();
+    // Nothing when no order in the queue may be offered on this board.
+    std::optional<PowerUpOrder> GetNextPowerUpOrder();
     // Buys an offered piece that has just been dropped on the board; a board piece moved or
     // merged is not in the offer and costs nothing. `level` is not used.
     void DeleteFromReadyToPlaceList(PowerUps& piece, int level);
@@ -68,6 +83,7 @@ public:
     std::vector<PowerUps*> GetHighestPowerUps() const;
     void ApplyEffect();
     void ShufflePowerUps();
+    // Also clears the unsaved spending: the board now keeps what it bought.
     void SavePowerUps();
     void DeleteSave();
     void LoadPowerUps();

@@ -34,6 +34,17 @@ std::size_t PowerUpSO::RowOf(int level) const {
     return static_cast<std::size_t>(std::max(std::min(level, rows) - 1, 0));
 }
 
+std::string PowerUpSO::WhatItDoes(int level) const {
+    const float amount = levelData.empty() ? 0.0f : levelData[RowOf(level)].effectAmount;
+    const long shown = EffectIsCount() ? std::lround(amount) : std::lround((amount - 1.0f) * 100.0f);
+    // "one form|the other": the first for exactly one, the second for any other count.
+    const std::size_t bar = whatItDoes.find('|');
+    const std::string line = bar == std::string::npos ? whatItDoes
+                             : shown == 1             ? whatItDoes.substr(0, bar)
+                                                      : whatItDoes.substr(bar + 1);
+    return engine::Format(line, static_cast<int>(shown));
+}
+
 int PowerUpSO::WholeAmount(int level) const {
     // nearbyint rounds to nearest with ties to even under the default rounding mode.
     return static_cast<int>(std::nearbyint(levelData[RowOf(level)].effectAmount));
@@ -89,6 +100,7 @@ void PowerUpSO::Validate(engine::ValidationContext& context) const {
         if (levelData[i].cost < 0.0f)
             context.Error("/levelData/" + std::to_string(i) + "/cost", "a price is never negative");
     if (icon.empty()) context.Error("/icon", "a power-up needs the picture of its object for stage 0");
+    if (whatItDoes.empty()) context.Error("/whatItDoes", "a power-up needs its line of what it does");
 }
 
 void PowerUpInfo::Describe(engine::Fields<PowerUpInfo>& f) {

@@ -8,7 +8,8 @@
 // (SetPowerUpUI), whether one more may be offered (CanSpawn), what a piece of a level costs
 // (the table, read by the piece), and what it does to the level when play begins
 // (ApplyEffect, for the highest placed piece of the definition). PO_Machine and PO_Waiter
-// are the two kinds; each adds ApplyControllerEffect(level) and GetPowerUpName(row).
+// are the two kinds; each adds ApplyControllerEffect(level) and GetPowerUpName(row). It also
+// tells the player, in one line, what a piece of a level does (WhatItDoes).
 
 #include <functional>
 #include <string>
@@ -37,6 +38,10 @@ public:
     int id = 0;
     std::vector<PowerUpInfo> levelData;
     std::vector<std::string> icon;  // atlas sprite of the upgraded object per level stage
+    // One line of what the piece does, "{0}" standing for its effect at the piece's level: the
+    // percentage a factor adds ("Coffee machine brews {0} % faster") or a count. A count's line
+    // may give the form for one and the form for more: "{0} more waiter|{0} more waiters".
+    std::string whatItDoes;
 
     // The operations, in this order for every definition.
     virtual void ApplyEffect(PowerUps& powerUp) const;
@@ -47,16 +52,21 @@ public:
     // The row a level reads for effects and labels: min(level, rows) - 1, so a piece merged
     // past the table keeps the last row.
     std::size_t RowOf(int level) const;
+    // whatItDoes for a piece of this level: "Coffee machine brews 20 % faster".
+    std::string WhatItDoes(int level) const;
 
     template <class Self>
     static void Describe(engine::Fields<Self>& f) {
         f("id", &Self::id);
         f("levelData", &Self::levelData);
         f("icon", &Self::icon);
+        f("whatItDoes", &Self::whatItDoes);
     }
     void Validate(engine::ValidationContext& context) const override;
 
 protected:
+    // Whether the effect amount is a count (slots, waiters) rather than a factor.
+    virtual bool EffectIsCount() const { return false; }
     // The look both kinds share: level number, effect label, the object's picture for the
     // running stage, and the type's icon and outline colour.
     void DressPiece(PowerUps& powerUps, const std::string& label,

@@ -31,7 +31,7 @@ PowerUpController& Board() {
 }
 
 void PlayMergedSound() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("PowerUpMerged", 1.0f);
+    SoundManager::Cue("PowerUpMerged");
 }
 
 }  // namespace
@@ -86,9 +86,16 @@ void PowerUps::CreatePowerUpOnLoad(const std::vector<engine::Ref<Slot>>& filledS
     Draggable::OnDragEnd(filledSlots);
 }
 
+void PowerUps::ShowWhatItDoes() {
+    if (!currentPowerUpSO) return;
+    LevelManager::Require().ShowFloatingText(
+        {currentPowerUpSO->WhatItDoes(currentLevel), transform().Position(), kWhatItDoesSeconds});
+}
+
 void PowerUps::OnDragEnd(const std::vector<engine::Ref<Slot>>& filledSlots) {
     if (!onTheField && !IsEnoughMoney()) {
         LevelManager::Require().ShowFloatingText({kNotEnoughGold, transform().Position(), 1.0f});
+        SoundManager::Cue("PowerUpRefused");
         ResetDrag();
         return;
     }

@@ -7,7 +7,8 @@
 //     piece of the next level on that cell (an offered piece is bought first);
 //   - anything else (its own cell, another definition, another level): it goes back.
 // A piece is offered (onTheField false) until its first successful drop; from then on it
-// is on the board, registered with the board controller.
+// is on the board, registered with the board controller. Tapped or pressed and held, it
+// says in one line what it does ("Coffee machine brews 20 % faster").
 
 #include <string>
 
@@ -23,6 +24,7 @@ class PowerUpSO;
 class PowerUps : public Draggable {
 public:
     static constexpr const char* kNotEnoughGold = "Not enough gold";
+    static constexpr float kWhatItDoesSeconds = 2.0f;
 
     engine::Ref<engine::SpriteRenderer> effectObjectImage;
     engine::Ref<engine::SpriteRenderer> effectTypeImage;
@@ -47,6 +49,8 @@ public:
     void CreatePowerUpOnLoad(const std::vector<engine::Ref<Slot>>& filledSlots);
 
     void OnDragEnd(const std::vector<engine::Ref<Slot>>& filledSlots) override;
+    // Its definition's line for this piece's level, rising from the piece for a while.
+    void ShowWhatItDoes();
 
     static void Describe(engine::Fields<PowerUps>& f);
 

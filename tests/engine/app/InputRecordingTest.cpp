@@ -207,7 +207,7 @@ TEST(InputRecording, ADragLineNeedsBothEnds) {
     EXPECT_EQ(load.inputs[0].dragTo, "B");
 }
 
-TEST(InputRecording, DragByPathPressesAtOneObjectMovesAndReleasesWhereTheGameSays) {
+TEST(InputRecording, DragByPathPressesAtOneObjectMovesAndReleasesAtTheOther) {
     test::UiTestScene ui(540, 960);
     Scene& scene = ui.scene;
     ui.Panel("From", 100, 100, 80, 80);
@@ -215,11 +215,6 @@ TEST(InputRecording, DragByPathPressesAtOneObjectMovesAndReleasesWhereTheGameSay
     const Vector2 from = scene.Find("Canvas/From")->GetComponent<RectTransform>()->GetScreenRect().Center();
     const Vector2 to = scene.Find("Canvas/To")->GetComponent<RectTransform>()->GetScreenRect().Center();
     auto& replayer = scene.System<InputReplayer>();
-    const Vector2 lift(0.0f, -30.0f);  // this game's dragged things float above the pointer
-    replayer.dragRelease = [&](Scene&, Vector2 start, Vector2 end) {
-        EXPECT_EQ(start, from);
-        return end + lift;
-    };
     replayer.Load(
         ParseReplay("{\"frame\":2,\"drag\":{\"from\":\"Canvas/From\",\"to\":\"Canvas/To\"}}\n", "s.jsonl")
             .inputs,
@@ -236,7 +231,7 @@ TEST(InputRecording, DragByPathPressesAtOneObjectMovesAndReleasesWhereTheGameSay
     }
     ui.Step();
     EXPECT_TRUE(input.GetMouseButtonUp(0));
-    EXPECT_NEAR(glm::distance(input.MousePosition(), to + lift), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(input.MousePosition(), to), 0.0f, 1e-3f);
     EXPECT_TRUE(replayer.Finished());
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <string>
 
 #include "engine/render/IconAtlas.h"
@@ -99,10 +101,18 @@ TEST(IconAtlas, IconsDoNotTouchEachOtherOrTheEdges) {
             EXPECT_TRUE(apart) << icons[i].name << " and " << icons[j].name;
         }
     }
-    // The gutter stays clear, so mip levels never bleed a neighbour in; the sides are powers
-    // of two, so every mip level is whole pixels.
+    // The gutter repeats each icon's own edge, never a neighbour's: an icon painted to its edge
+    // meets the next quad without a lighter seam, and one with clear edges keeps a clear gutter.
+    // The sides are powers of two, so every mip level is whole pixels.
     const AtlasIcon& white = *Atlas().Find("white");
-    EXPECT_EQ(Atlas().Picture().At(white.cell.left - 1, white.cell.top + 64).a, 0.0f);
+    const Raster& picture = Atlas().Picture();
+    for (const auto& [x, y] :
+         {std::pair{white.cell.left - 1, white.cell.top + 64},
+          std::pair{white.cell.left - IconAtlas::kGutter, white.cell.top - IconAtlas::kGutter},
+          std::pair{white.cell.left + white.cell.size + IconAtlas::kGutter - 1, white.cell.top}})
+        EXPECT_EQ(picture.At(x, y).a, 1.0f) << x << ", " << y;
+    const AtlasIcon& puff = *Atlas().Find("puff");
+    EXPECT_EQ(picture.At(puff.cell.left - 1, puff.cell.top + 64).a, 0.0f);
     EXPECT_EQ(Atlas().Width() & (Atlas().Width() - 1), 0);
     EXPECT_EQ(Atlas().Height() & (Atlas().Height() - 1), 0);
 }

@@ -92,10 +92,10 @@ TEST_F(InGamePanel, ListenersAreHeldOnlyWhileShownAndNeverTwice) {
     Play();
     HoldTheLevel();
     const Listeners shown = Count();
-    Manager().LevelFailed();  // hides the panel
+    Manager().LevelFailed();  // hides the panel, and the failed panel shown instead follows the gold
     const Listeners hidden = Count();
     EXPECT_EQ(hidden,
-              (Listeners{shown.goldFromCustomer - 1, shown.gold - 1, shown.combo - 1, shown.settings - 1}));
+              (Listeners{shown.goldFromCustomer - 1, shown.gold, shown.combo - 1, shown.settings - 1}));
     Manager().AddExtraTimeState();  // shows it again
     EXPECT_EQ(Count(), shown);
     Manager().LevelFailed();

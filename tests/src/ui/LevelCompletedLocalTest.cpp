@@ -3,6 +3,7 @@
 
 #include "src/game/level/Level.h"
 #include "src/ui/LevelCompletedLocal.h"
+#include "src/ui/PresentPanel.h"
 #include "tests/src/ui/HudWorld.h"
 
 namespace Brimvale::hud_test {
@@ -111,6 +112,28 @@ TEST_F(CompletedPanel, GiftButtonOpensTheGiftPanelAndGoesAway) {
     EXPECT_TRUE(Canvas().giftPanel->gameObject().ActiveSelf());
     EXPECT_FALSE(Shown(*Panel().getPresidentButton));
     EXPECT_TRUE(Shown(*Panel().nextLevelButton));
+}
+
+TEST_F(CompletedPanel, NextOpensAWaitingGiftFirstAndItsCollectStartsTheNextLevel) {
+    Play(8);
+    Panel().winCountToGiftPanel = 10;
+    Current().CheatLevelCompleted();  // the cycle's last win: a gift waits
+    world.Seconds(3.1f);
+    ASSERT_TRUE(Shown(*Panel().getPresidentButton));
+    const engine::Ref<Level> won = Manager().currentLevel;
+    const float gold = SaveLoadManager::GetMoney(0);
+    Tap(*Panel().nextLevelButton);
+    EXPECT_TRUE(Canvas().giftPanel->gameObject().ActiveSelf()) << "the gift opens";
+    EXPECT_TRUE(won) << "the next level waits for the gift";
+
+    PresentPanel& gift = *Canvas().giftPanel;
+    gift.SpawnAndScatterUIObjects();
+    world.Seconds(1.0f);
+    Tap(*gift.nextButton);
+    world.Seconds(0.5f);
+    EXPECT_FALSE(won) << "collecting starts the next level";
+    EXPECT_EQ(Manager().CurrentLevelIndex(), 9);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), gold + gift.coinGiftAmount);
 }
 
 TEST_F(CompletedPanel, ButtonsHoldListenersOnlyWhileShown) {

@@ -6,6 +6,7 @@
 
 #include "src/game/level/Level.h"
 #include "src/ui/LevelGoalText.h"
+#include "tests/common/TutorialsSeen.h"
 #include "tests/src/ui/HudWorld.h"
 
 namespace Brimvale::hud_test {
@@ -20,7 +21,7 @@ struct GoalCard : HudWorld {
 };
 
 TEST_F(GoalCard, ShowsTheSavedLevelsNumberTargetAndTime) {
-    SaveLoadManager::SetLevel(1);  // the second level opens with the board
+    SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
     world.BuildGameScene();
     world.Step();
     ASSERT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeSelectPhase);
@@ -29,7 +30,7 @@ TEST_F(GoalCard, ShowsTheSavedLevelsNumberTargetAndTime) {
     LevelGoalText& card = Card();
     card.gameObject().SetActive(false);
     card.gameObject().SetActive(true);  // filled afresh when shown
-    EXPECT_EQ(card.levelText->GetText(), "Level 2");
+    EXPECT_EQ(card.levelText->GetText(), "Level 3");
     EXPECT_EQ(card.goalText->GetText(), "Earn 612<sprite=0> in 01:35");
 }
 

@@ -20,7 +20,7 @@
 namespace Brimvale::hud_test {
 namespace {
 
-constexpr const char* kBoardLevel = "levels/level_02";
+constexpr const char* kBoardLevel = "levels/level_03";
 
 struct UpgradePanel : HudWorld {
     UpgradePanelLocal& Panel() { return *Canvas().upgradePanel->GetComponent<UpgradePanelLocal>(); }

@@ -127,12 +127,12 @@ TEST(AutoPlayer, AFreshSavePlayedOnThroughTheStarterLevelsIsTaughtEveryTutorial)
     engine::Scene& scene = world.scene();
     auto& log = scene.System<LevelResultLog>();
     scene.System<AutoPlayer>().Start(1);
-    constexpr std::size_t kLevels = 8;  // the sauce comes in the sixth, the fruit in the eighth
+    constexpr std::size_t kLevels = 9;  // the sauce comes in the seventh, the fruit in the ninth
     for (int frame = 0; frame < 60 * 2400 && log.Results().size() < kLevels; ++frame) world.Step();
     ASSERT_EQ(log.Results().size(), kLevels);
     for (const LevelResult& result : log.Results()) EXPECT_TRUE(result.won) << result.Line();
     EXPECT_EQ(engine::PlayerPrefs::GetString("CompletedTutorials"),
-              R"({"CompletedTutorials":[10,50,51,20,21,101,30,40]})");
+              R"({"CompletedTutorials":[10,20,21,101,50,51,110,30,40]})");
 }
 
 // The fourth win ends a gift cycle: the player opens the gift, collects its coins, and the

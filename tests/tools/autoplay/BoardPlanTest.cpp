@@ -3,6 +3,7 @@
 
 #include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/UpgradePanelLocal.h"
+#include "tests/common/TutorialsSeen.h"
 #include "tests/src/game/upgrades/BoardWorld.h"
 #include "tools/autoplay/BoardPlan.h"
 
@@ -19,12 +20,12 @@ struct TutorialBoardPlan : BoardWorld {
     void ExpectDrag(const std::optional<BoardGesture>& move, const PowerUps& piece, const Slot& cell) {
         ASSERT_TRUE(move && move->drag);
         EXPECT_NEAR(glm::distance(move->from, ScreenOf(piece)), 0.0f, 0.5f);
-        EXPECT_NEAR(glm::distance(move->to, piece.PointerForAnchorAt(ScreenOf(cell))), 0.0f, 0.5f);
+        EXPECT_NEAR(glm::distance(move->to, ScreenOf(cell)), 0.0f, 0.5f);
     }
 };
 
 TEST_F(TutorialBoardPlan, ItMakesTheDragTheHandShowsEvenWhereItsGoldReserveWouldWait) {
-    SaveLoadManager::SetLevel(1);
+    SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
     SaveLoadManager::SetMoney(20.0f);  // topped up to what the two offered pieces cost
     world.BuildGameScene();
     world.Step(2);

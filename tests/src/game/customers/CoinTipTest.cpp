@@ -69,6 +69,22 @@ TEST_F(LandedCoin, ATapPaysOnceWithoutTheCombo) {
     EXPECT_EQ(cafe.Coins().size(), 1u) << "only the second guest's coin is left";
 }
 
+TEST(FlyingCoin, ATapInFlightPaysTheTipItSetOffWith) {
+    CustomerCafe cafe{TwoGuests()};
+    cafe.Play();
+    Customer& guest = cafe.WaitingGuest(0);
+    cafe.Serve(guest, cafe.Recipe("recipes/coffee"), 10.0f);
+    ASSERT_EQ(cafe.Coins().size(), 1u);
+    CoinTip& coin = *cafe.Coins().front();
+    ASSERT_FALSE(coin.IsCountDownActive()) << "still in the air";
+    const float before = cafe.level().EarnedGold();
+    coin.Clicked();
+    EXPECT_FLOAT_EQ(cafe.level().EarnedGold() - before, 3.0f);
+    const std::vector<std::string> texts = cafe.FloatingTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "+tip<sprite=0>3"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "+tip<sprite=0>0"), 0);
+}
+
 TEST_F(LandedCoin, LyingOnTheTableItSpinsAndPaysByItselfWhenItsTimeIsUp) {
     const float before = Earned();
     const engine::Quaternion landed = coin->transform().Rotation();

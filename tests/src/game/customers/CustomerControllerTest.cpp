@@ -169,7 +169,7 @@ TEST(CustomerSpawning, TutorialGuestIsTheFirstOfAnEarlyTutorialLevel) {
         bool skipBoard;
         bool firstIsTutorial;
     };
-    for (const Case c : {Case{0, true, true, true}, Case{7, true, false, true}, Case{8, true, true, false},
+    for (const Case c : {Case{0, true, true, true}, Case{8, true, false, true}, Case{9, true, true, false},
                          Case{0, false, true, false}, Case{3, false, false, false}}) {
         SCOPED_TRACE("saved level " + std::to_string(c.savedLevel) + (c.tutorial ? ", tutorial" : "") +
                      (c.skipBoard ? ", no board" : ", board"));

@@ -1,12 +1,17 @@
 // The level lifecycle played through the real game scene and content.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/store/PlayerPrefs.h"
 #include "src/core/AnalyticsRecorder.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/customers/CustomerController.h"
@@ -45,11 +50,7 @@ struct LevelFlow : ::testing::Test {
         return static_cast<engine::RecordingAudioBackend&>(
             world.scene().System<engine::AudioSystem>().Backend());
     }
-    std::vector<std::string> PlayedClips() {
-        std::vector<std::string> names;
-        for (const auto& call : Audio().CallsOf(engine::AudioCall::Kind::Play)) names.push_back(call.clip);
-        return names;
-    }
+    std::vector<std::string> PlayedClips() { return world.PlayedSounds(); }
     void Play() {
         // Board levels wait for the start button, then the camera flight.
         if (Manager().State() == LevelManager::LevelStates::UpgradeSelectPhase &&
@@ -83,7 +84,7 @@ TEST_F(LevelFlow, PastTheListOnlyBoardLevelsComeAgainAndTheNumberNeverWraps) {
     SaveLoadManager::SetLevel(7);
     world.BuildGameScene();
     LevelManager* manager = LevelManager::Instance();
-    const auto tutorial = manager->levels[0], board = manager->levels[1];
+    const auto tutorial = manager->levels[0], board = manager->levels[testing_support::kFirstBoardLevel];
     ASSERT_TRUE(tutorial->levelOptions.skipUpgradePart);
     ASSERT_FALSE(board->levelOptions.skipUpgradePart);
     manager->levels = {tutorial, board, tutorial, board, board};
@@ -108,7 +109,7 @@ TEST_F(LevelFlow, PastTheListOnlyBoardLevelsComeAgainAndTheNumberNeverWraps) {
 }
 
 TEST_F(LevelFlow, BoardLevelFliesTheCameraThenPlays) {
-    Start(1);
+    Start(testing_support::kFirstBoardLevel);
     EXPECT_FALSE(Current().powerUpController->readyToPlacePowerUps.empty())
         << "the phase start makes an offer";
     Manager().SkipUpgradeSelectedPhase();
@@ -127,7 +128,7 @@ TEST_F(LevelFlow, TheManagerTellsItsMomentsInOrderAndTheCanvasFollowsThem) {
     std::vector<Moment> moments;
     testing_support::MarkTutorialsSeen();  // a tutorial would hold the clock
     testing_support::MarkFirstBoardDone();
-    SaveLoadManager::SetLevel(1);
+    SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
     world.BuildGameScene();
     const engine::ScopedConnection listening =
         Manager().OnLevelMoment([&](Moment m) { moments.push_back(m); });
@@ -241,15 +242,29 @@ TEST_F(LevelFlow, RestartsReplaceTheLevelAndReportAFailureEachTime) {
     EXPECT_EQ(SaveLoadManager::GetLevel(), 0);
 }
 
-TEST_F(LevelFlow, SettingsRestartRefundsTheBoardSpendingAndFailedPanelRestartDoesNot) {
+// Restarts in one frame (console entries run together) leave one level, started once.
+TEST_F(LevelFlow, RestartsInOneFrameStartTheLastLevelOnce) {
+    Start();
+    int started = 0;
+    const engine::ScopedConnection counting = Manager().OnGameStarted.Add([&started] { ++started; });
+    for (int i = 0; i < 5; ++i) Manager().RestartLevel();
+    world.Seconds(1.0f);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(Manager().State(), LevelManager::LevelStates::LevelPlaying);
+}
+
+TEST_F(LevelFlow, EitherRestartGivesBackTheBoardSpendingNoWinKeptAndOnlyOnce) {
     testing_support::MarkFirstBoardDone();  // a new player's first board would top the gold up
-    Start(1);
+    Start(testing_support::kFirstBoardLevel);
     SaveLoadManager::SetMoney(40.0f);
-    Manager().RestartButtonClicked();
-    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0),
-                    40.0f + Current().powerUpController->MoneySpentOnPowerUps());
+    engine::PlayerPrefs::SetFloat(SaveKeys::UnsavedBoardSpending, 25.0f);
+    Manager().RestartButtonClicked();  // the settings popup's
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 65.0f);
+    engine::PlayerPrefs::SetFloat(SaveKeys::UnsavedBoardSpending, 10.0f);
+    Manager().RestartLevel();  // the failed panel's
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 75.0f);
     Manager().RestartLevel();
-    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 40.0f);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 75.0f) << "given back once";
 }
 
 TEST_F(LevelFlow, BoardlessLevelResetsGoldToOneHundredOnEveryLoad) {
@@ -259,6 +274,78 @@ TEST_F(LevelFlow, BoardlessLevelResetsGoldToOneHundredOnEveryLoad) {
     SaveLoadManager::SetMoney(7.0f);
     Manager().RestartLevel();
     EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 100.0f);
+}
+
+// The first level resets the gold and the board, so a level number the save does not give must
+// never be taken for it: a damaged "LevelSave" beside real progress plays on past the first level
+// and keeps both.
+TEST(LevelFlowRecovery, AnUnreadableOrMissingLevelNumberNeverResetsGoldOrBoard) {
+    const std::string board =
+        R"({"PowerUpSaves":[{"powerUpId":0,"level":3,"slotIndex":0},{"powerUpId":3,"level":2,"slotIndex":1},)"
+        R"({"powerUpId":6,"level":2,"slotIndex":2},{"powerUpId":1,"level":1,"slotIndex":3},)"
+        R"({"powerUpId":4,"level":1,"slotIndex":4}]})";
+    struct Case {
+        const char* name;
+        std::function<void(engine::PersistentStore&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"-1", [](engine::PersistentStore& s) { s.SetInt("LevelSave", -1); }},
+        {"INT_MAX", [](engine::PersistentStore& s) { s.SetInt("LevelSave", INT_MAX); }},
+        {"1.5", [](engine::PersistentStore& s) { s.SetFloat("LevelSave", 1.5f); }},
+        {"text", [](engine::PersistentStore& s) { s.SetString("LevelSave", "three"); }},
+        {"missing", [](engine::PersistentStore& s) { s.DeleteKey("LevelSave"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::GameWorld world;
+        engine::PersistentStore& save = world.save().store();
+        save.SetFloat("MoneySave", 1510.55f);
+        save.SetString("PlacedPowerUps", board);
+        testing_support::MarkTutorialsSeen();
+        c.damage(save);
+        testing_support::ExpectedLog log;
+        world.BuildGameScene();
+        world.Seconds(1.0f);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'LevelSave'"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the level number is recovered as"));
+        EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 1510.55f);
+        EXPECT_EQ(save.GetString("PlacedPowerUps"), board);
+        // A piece was placed on a board level since won: the next level with the board, saved so.
+        const LevelManager& manager = LevelManager::Require();
+        EXPECT_EQ(SaveLoadManager::GetLevel(), testing_support::kFirstBoardLevel + 1);
+        EXPECT_EQ(manager.CurrentLevelIndex(), SaveLoadManager::GetLevel());
+        EXPECT_FALSE(manager.currentLevel->levelOptions.skipUpgradePart) << "so that its win keeps the board";
+        EXPECT_EQ(manager.currentLevel->powerUpController->placedPowerUps.size(), 5u);
+    }
+}
+
+// Without a piece on the board the progress only shows a won level: the first board level plays.
+TEST(LevelFlowRecovery, AnUnreadableLevelNumberWithoutABoardPiecePlaysTheFirstBoard) {
+    testing_support::GameWorld world;
+    engine::PersistentStore& save = world.save().store();
+    save.SetFloat("MoneySave", 584.0f);
+    save.SetString("LevelSave", "two");
+    save.SetString("PlacedPowerUps", R"({"PowerUpSaves":[]})");
+    testing_support::MarkTutorialsSeen();
+    testing_support::ExpectedLog log;
+    world.BuildGameScene();
+    world.Seconds(1.0f);
+    EXPECT_EQ(SaveLoadManager::GetLevel(), testing_support::kFirstBoardLevel);
+    EXPECT_FALSE(LevelManager::Require().currentLevel->levelOptions.skipUpgradePart);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 584.0f);
+}
+
+// A level number the save does give keeps the first-level rule, also beside a board.
+TEST(LevelFlowRecovery, ASavedFirstLevelStillStartsFromOneHundredGold) {
+    testing_support::GameWorld world;
+    engine::PersistentStore& save = world.save().store();
+    save.SetFloat("MoneySave", 1510.55f);
+    save.SetInt("LevelSave", 0);
+    testing_support::MarkFirstBoardDone();
+    world.BuildGameScene();
+    world.Seconds(1.0f);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 100.0f);
+    EXPECT_FALSE(save.HasKey("PlacedPowerUps"));
 }
 
 TEST_F(LevelFlow, PaymentsUseTheComboAndTipsDoNot) {
@@ -333,7 +420,7 @@ TEST_F(LevelFlow, DebugKeysWinOrFailThroughTheRealInput) {
 }
 
 TEST_F(LevelFlow, ResetAllLevelsForgetsEverySavedKeyAndRestartsFromLevelZero) {
-    Start(1);
+    Start(testing_support::kFirstBoardLevel);
     engine::PlayerPrefs::SetInt("SoundStatus", 0);
     engine::PlayerPrefs::SetString("CompletedTutorials", "{}");
     DebugEntries::ResetAllLevels();

@@ -26,9 +26,9 @@ struct BoardTutorials : BoardWorld {
     // One of these changes the authored board's offers.
     BoardTutorials() : BoardWorld(testing_support::GameWorld::OwnContent{}) {}
 
-    // A new player's first board: the board level at saved index 1, nothing on the board.
+    // A new player's first board: the first board level, nothing on the board.
     void OpenFirstBoard(float gold, bool tutorialsOff = false) {
-        SaveLoadManager::SetLevel(1);
+        SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
         SaveLoadManager::SetMoney(gold);
         world.BuildGameScene();
         TutorialManager::Instance()->disableTutorial = tutorialsOff;
@@ -68,7 +68,7 @@ TEST_F(BoardTutorials, AFirstBoardOffersTwoPiecesAndHidesTheThirdPriceEvenWithTu
 }
 
 TEST_F(BoardTutorials, ABoardWithASavedPieceIsNoFirstBoard) {
-    SaveLoadManager::SetLevel(1);
+    SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
     SaveLoadManager::SetMoney(500.0f);
     testing_support::MarkFirstBoardDone();
     world.BuildGameScene();
@@ -135,10 +135,10 @@ TEST_F(BoardTutorials, MergingTheSecondOfferedPieceOntoTheFirstEndsBothAtOnce) {
 }
 
 TEST_F(BoardTutorials, WithNoTwoPiecesThatCouldMergeTheMergeTutorialGivesTheButtonsBack) {
-    SaveLoadManager::SetLevel(1);
+    SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
     SaveLoadManager::SetMoney(500.0f);
     world.BuildGameScene();
-    PowerUpController& authored = *Manager().levels[1]->powerUpController;
+    PowerUpController& authored = *Manager().levels[testing_support::kFirstBoardLevel]->powerUpController;
     authored.powerUpCheckers.clear();
     authored.metaPowerUps = {{&Definition(0), 1}, {&Definition(3), 1}};
     world.Step(2);
@@ -147,6 +147,25 @@ TEST_F(BoardTutorials, WithNoTwoPiecesThatCouldMergeTheMergeTutorialGivesTheButt
     Drag(Offered(1), Cell(1));
     EXPECT_EQ(Stored(), R"({"CompletedTutorials":[50,51]})");
     EXPECT_TRUE(ButtonsShown()) << "a player could never leave the board otherwise";
+}
+
+// Equal definitions of unequal levels cannot merge either: a level-1 piece placed and moved
+// (two placements) beside an offered level-2 piece of its own kind leaves nothing to merge.
+TEST_F(BoardTutorials, PiecesOfOneKindButUnequalLevelsAreNoMergeForTheMergeTutorial) {
+    SaveLoadManager::SetLevel(testing_support::kFirstBoardLevel);
+    SaveLoadManager::SetMoney(500.0f);
+    world.BuildGameScene();
+    PowerUpController& authored = *Manager().levels[testing_support::kFirstBoardLevel]->powerUpController;
+    authored.powerUpCheckers = {{0, 2, {{0, 2}}}};  // no level-2 coffee piece: one is offered first
+    authored.metaPowerUps = {{&Definition(0), 1}};
+    world.Step(2);
+    ASSERT_EQ(Offered(0).currentLevel, 2);
+    ASSERT_EQ(Offered(1).currentLevel, 1);
+    PowerUps& low = Offered(1);
+    Drag(low, Cell(0));
+    Drag(low, Cell(1));
+    EXPECT_EQ(Stored(), R"({"CompletedTutorials":[50,51]})");
+    EXPECT_TRUE(ButtonsShown());
 }
 
 // A first board left after the two placements, without a win: the board saved nothing, so

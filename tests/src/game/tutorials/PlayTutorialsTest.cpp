@@ -1,5 +1,5 @@
-// The five play tutorials in the real game: what they mask, the clock they hold, the tap
-// that ends them and what the save then holds.
+// The play tutorials in the real game: what they mask and say, the hand, the clock they
+// hold, the tap that ends them and what the save then holds; and the hints of later machines.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,8 +9,17 @@
 #include "src/game/counter/PlateController.h"
 #include "src/game/orders/ProductionData.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
+#include "src/game/tutorials/TT_DippingTutorial.h"
+#include "src/game/tutorials/TT_FirstCoffeeClick.h"
+#include "src/game/tutorials/TT_FirstPancakeClickTutorial.h"
+#include "src/game/tutorials/TT_FirstPancakeProductClick.h"
+#include "src/game/tutorials/TT_HoneyTutorial.h"
 #include "src/game/tutorials/TT_ToppingChoiceTutorial.h"
+#include "src/game/tutorials/TT_ToppingTutorial.h"
 #include "src/ui/TutorialCensorImage.h"
+#include "src/ui/TutorialImageMoving.h"
+#include "src/ui/TutorialTextInfo.h"
+#include "tests/common/TutorialsSeen.h"
 #include "tests/src/game/tutorials/TutorialWorld.h"
 
 namespace Brimvale::tutorial_test {
@@ -32,6 +41,26 @@ struct PlayTutorials : TutorialWorld {
         EXPECT_TRUE(Mask().RectTransform->GetScreenRect().Contains({point.x, point.y}))
             << "the window misses " << target.Name();
     }
+    // The lesson's line shows beside the spotlight, on screen and clear of it, and the hand
+    // taps inside the spotlight. Looked at once the text box has scaled in.
+    void ExpectLesson(std::string_view line) {
+        TutorialTextInfo& box = *Overlay().TutorialTextInfo;
+        ASSERT_TRUE(box.gameObject().ActiveInHierarchy()) << "no line beside the spotlight";
+        EXPECT_EQ(box.fullText, line);
+        world.Seconds(TutorialTextInfo::kScaleInTime + 0.05f);
+        const engine::Rect text = box.rectTransform->GetScreenRect();
+        const engine::Rect spot = Mask().RectTransform->GetScreenRect();
+        const float screenHeight = static_cast<float>(world.scene().System<engine::Screen>().Height());
+        EXPECT_TRUE(text.Min().y >= spot.Max().y - 0.5f || text.Max().y <= spot.Min().y + 0.5f)
+            << "the line covers the spotlight: " << text.x << "," << text.y << " " << text.width << "x"
+            << text.height << " spot " << spot.x << "," << spot.y << " " << spot.width << "x" << spot.height;
+        EXPECT_GE(text.Min().y, -0.5f);
+        EXPECT_LE(text.Max().y, screenHeight + 0.5f);
+        const TutorialImageMoving& hand = *Overlay().TutorialImageMoving;
+        ASSERT_TRUE(hand.gameObject().ActiveInHierarchy()) << "no hand";
+        EXPECT_TRUE(spot.Contains({hand.SecondPoint().x, hand.SecondPoint().y}))
+            << "the hand taps beside the spotlight";
+    }
 };
 
 struct CoffeeOnScreen : PlayTutorials, ::testing::WithParamInterface<std::pair<int, int>> {};
@@ -45,12 +74,15 @@ TEST_P(CoffeeOnScreen, TheFirstCoffeeHoldsTheClockUnderTheMaskUntilItIsTapped) {
     EXPECT_FALSE(Current().EnabledTimer);
     ProductMachine& coffee = Machine(M::CoffeeMachine);
     ExpectWindowOn(coffee.slotsList.front().Clicker().gameObject());
+    ExpectLesson(TT_FirstCoffeeClick::kText);
     const float heldAt = Current().GetRemainTime();
     world.Seconds(2.0f);
     EXPECT_FLOAT_EQ(Current().GetRemainTime(), heldAt) << "the clock waits for the player";
 
     TapFirstSlot(M::CoffeeMachine);
     EXPECT_FALSE(MaskShown());
+    EXPECT_FALSE(Overlay().TutorialTextInfo->gameObject().ActiveSelf()) << "the line goes with the lesson";
+    EXPECT_FALSE(Overlay().TutorialImageMoving->gameObject().ActiveSelf()) << "and so does the hand";
     EXPECT_TRUE(Current().EnabledTimer);
     EXPECT_EQ(Stored(), R"({"CompletedTutorials":[10]})");
     EXPECT_FALSE(Armed(T::FirstCoffeeClick));
@@ -78,6 +110,7 @@ TEST_F(PlayTutorials, PancakesWaitForALevelWithTheMachineThenTeachTheTapAndThePr
     ToPlay();
     ProductMachine& griddle = Machine(M::Pancake);
     ExpectWindowOn(griddle.gameObject());
+    ExpectLesson(TT_FirstPancakeClickTutorial::kText);
     EXPECT_FLOAT_EQ(Mask().transform().LocalScale().x, 1.5f);
     EXPECT_FALSE(Current().EnabledTimer);
 
@@ -89,6 +122,7 @@ TEST_F(PlayTutorials, PancakesWaitForALevelWithTheMachineThenTeachTheTapAndThePr
     ASSERT_TRUE(Until([&] { return LaneFinished(0); }));
     world.Step();
     ExpectWindowOn(griddle.slotsList.front().Clicker().gameObject());
+    ExpectLesson(TT_FirstPancakeProductClick::kText);
     EXPECT_FALSE(Current().EnabledTimer);
     TapFirstSlot(M::Pancake);
     EXPECT_FALSE(MaskShown());
@@ -159,6 +193,7 @@ TEST_P(DippingChoice, TheMaskGoesOnTheSauceAGuestWantsAndTheFirstDipThereEndsIt)
         return;
     }
     ExpectWindowOn(Machine(expected).gameObject());
+    ExpectLesson(TT_DippingTutorial::kText);
     EXPECT_FALSE(Current().EnabledTimer);
     Tap(expected);
     ASSERT_TRUE(Until([&] { return !MaskShown(); })) << "the dip ends it";
@@ -190,12 +225,92 @@ TEST_F(PlayTutorials, ToppingsHoldTheClockFromPlayStartAndMaskTheFruitAfterADip)
     Tap(M::PinkSauce);
     ASSERT_TRUE(Until([&] { return MaskShown(); })) << "the dip done, the fruit is next";
     ExpectWindowOn(Machine(M::BlueBerry).gameObject());
+    ExpectLesson(TT_ToppingTutorial::kText);
     Tap(M::BlueBerry);
     ASSERT_TRUE(Until([&] { return !MaskShown(); }));
     EXPECT_TRUE(Current().EnabledTimer);
     EXPECT_EQ(Current().customerController->TotalCustomerAtTheSameTime(),
               Current().levelOptions.totalCustomerAtSameTime);
     EXPECT_EQ(Stored(), R"({"CompletedTutorials":[10,20,21,30,40]})");
+}
+
+TEST_F(PlayTutorials, AFreshSaveSaysTheCoffeeLessonsLineAsItsSpotlightShows) {
+    Play({"levels/level_01"});
+    ASSERT_TRUE(Until([&] { return MaskShown(); }, 6.0f)) << "no spotlight within 6 s of the start";
+    const TutorialTextInfo& box = *Overlay().TutorialTextInfo;
+    EXPECT_TRUE(box.gameObject().ActiveInHierarchy()) << "in the frame the spotlight shows";
+    EXPECT_EQ(box.fullText, TT_FirstCoffeeClick::kText);
+}
+
+TEST_F(PlayTutorials, ACoffeeFinishedAfterTheWinTeachesNothing) {
+    // The level runs on behind its panels: a lesson must not mask the screen over them.
+    Play({"levels/level_01"});
+    Current().CheatLevelCompleted();
+    world.Seconds(8.0f);  // the first coffee is made meanwhile
+    EXPECT_FALSE(MaskShown());
+    EXPECT_FALSE(Overlay().TutorialTextInfo->gameObject().ActiveSelf());
+    EXPECT_TRUE(Armed(T::FirstCoffeeClick)) << "still to be learnt in the next level";
+}
+
+TEST_F(PlayTutorials, TheFirstHoneyGuestIsTaughtToPourItOnThePancake) {
+    Seen({T::FirstCoffeeClick, T::FirstPancakeClick, T::FirstPancakeProductClick, T::FirstDippingClick,
+          T::FirstToppingsClick});
+    testing_support::MarkFirstBoardDone();
+    Load({"levels/level_05"});
+    Orders({"recipes/pancake_honey"});
+    ToPlay();
+    EXPECT_EQ(Current().customerController->TotalCustomerAtTheSameTime(), 1) << "one guest at a time";
+    ASSERT_TRUE(Until([&] { return !Current().plateController->customers.empty(); }));
+    EXPECT_FALSE(MaskShown()) << "no pancake yet for the honey";
+    Tap(M::Pancake);
+    ASSERT_TRUE(Until([&] { return LaneFinished(0); }));
+    world.Step();
+    ExpectWindowOn(Machine(M::Honey).gameObject());
+    ExpectLesson(TT_HoneyTutorial::kText);
+    EXPECT_FALSE(Current().EnabledTimer);
+    Tap(M::Honey);
+    ASSERT_TRUE(Until([&] { return !MaskShown(); })) << "the honey on the pancake ends it";
+    EXPECT_TRUE(Current().EnabledTimer);
+    EXPECT_EQ(Current().customerController->TotalCustomerAtTheSameTime(),
+              Current().levelOptions.totalCustomerAtSameTime);
+    EXPECT_EQ(Stored(), R"({"CompletedTutorials":[10,20,21,30,40,110]})");
+}
+
+// A machine that comes after the lessons: its first level says what it is for, once.
+TEST_F(PlayTutorials, ALaterMachinesFirstLevelShowsItsHintOnceWithoutHoldingTheClock) {
+    Seen({T::FirstCoffeeClick, T::FirstPancakeClick, T::FirstPancakeProductClick, T::FirstDippingClick,
+          T::FirstToppingsClick, T::FirstUpgrade, T::FirstUpgradeMerge, T::FirstHoneyClick});
+    testing_support::MarkFirstBoardDone();
+    Play({"levels/level_11", "levels/level_12"});
+    const TutorialTextInfo& box = *Overlay().TutorialTextInfo;
+    ASSERT_TRUE(box.gameObject().ActiveInHierarchy());
+    EXPECT_EQ(box.fullText, Tutorials().machineHints.at(0).text);
+    EXPECT_FALSE(MaskShown()) << "a hint dims nothing";
+    EXPECT_TRUE(Current().EnabledTimer) << "and holds no clock";
+    const TutorialImageMoving& hand = *Overlay().TutorialImageMoving;
+    ASSERT_TRUE(hand.gameObject().ActiveInHierarchy());
+    const engine::Vector3 pink = ScreenPointOf(Machine(M::PinkSauce).transform().Position());
+    EXPECT_NEAR(glm::distance(engine::Vector2(hand.SecondPoint()), engine::Vector2(pink)), 0.0f, 1.0f);
+    EXPECT_EQ(Stored(), R"({"CompletedTutorials":[10,20,21,30,40,50,51,110,120]})") << "stored as it shows";
+
+    Tap(M::PinkSauce);
+    EXPECT_FALSE(box.gameObject().ActiveSelf()) << "tapping the machine puts the hint away";
+    Current().CheatLevelCompleted();
+    world.Seconds(3.5f);
+    Levels().NextLevel();
+    ToPlay();
+    world.Seconds(1.0f);
+    EXPECT_FALSE(box.gameObject().ActiveSelf()) << "the pink sauce again: no hint";
+}
+
+TEST_F(PlayTutorials, AHintWaitsWhileALessonIsStillToBeLearnt) {
+    Seen({T::FirstCoffeeClick, T::FirstPancakeClick, T::FirstPancakeProductClick, T::FirstDippingClick,
+          T::FirstToppingsClick, T::FirstUpgrade, T::FirstUpgradeMerge});
+    testing_support::MarkFirstBoardDone();
+    Play({"levels/level_11"});
+    world.Seconds(1.0f);
+    EXPECT_TRUE(Armed(T::PinkSauceHint));
+    EXPECT_EQ(Stored(), R"({"CompletedTutorials":[10,20,21,30,40,50,51]})");
 }
 
 }  // namespace

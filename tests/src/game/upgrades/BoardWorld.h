@@ -55,7 +55,7 @@ struct BoardWorld : ::testing::Test {
         if (savedBoard) engine::PlayerPrefs::SetString(PowerUpController::SaveKey, *savedBoard);
         if (!_built) {
             world.BuildGameScene();
-            engine::GameObject* boardLevel = world.content().Template("levels/level_02");
+            engine::GameObject* boardLevel = world.content().Template("levels/level_03");
             if (!boardLevel || !boardLevel->GetComponent<Level>())
                 throw std::runtime_error("no board level template");
             LevelManager::Instance()->levels = {boardLevel->GetComponent<Level>()};
@@ -92,10 +92,10 @@ struct BoardWorld : ::testing::Test {
         input.InjectPointerUp(0, to);
         world.Step(2);
     }
-    // Drags the piece so that its anchor shows over the cell when released.
+    // Drags the piece and lets go with the pointer over the cell.
     void Drag(const PowerUps& piece, const Slot& cell) {
         const engine::Vector2 from = ScreenOf(piece);
-        DragMouse(from, piece.PointerForAnchorAt(ScreenOf(cell)));
+        DragMouse(from, ScreenOf(cell));
     }
 };
 

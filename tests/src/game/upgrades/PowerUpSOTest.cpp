@@ -2,15 +2,21 @@
 // machines and waiters (and when), whether one more may be offered, and how a piece looks.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
+#include <string>
 
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 #include "src/game/level/Level.h"
 #include "src/game/production/ProductMachine.h"
 #include "src/game/production/ProductMachinesController.h"
+#include "src/game/upgrades/InputHandler.h"
 #include "src/game/upgrades/LevelUpgradeIcons.h"
 #include "src/game/upgrades/PO_Machine.h"
 #include "src/game/upgrades/PO_Waiter.h"
 #include "src/game/waiters/WaiterController.h"
+#include "tests/common/TutorialsSeen.h"
 #include "tests/src/game/upgrades/BoardWorld.h"
 
 namespace Brimvale::board_test {
@@ -151,6 +157,83 @@ TEST_F(Definitions, APieceShowsItsPictureTypeIconOutlineLevelAndLabel) {
     piece.currentPowerUpSO->SetPowerUpUI(piece);
     EXPECT_EQ(piece.effectTypeImage->sprite, "");
     EXPECT_EQ(piece.outlineImage->color, engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+}
+
+TEST_F(Definitions, APieceSaysWhatItDoesAtItsLevel) {
+    OpenBoard(100.0f);
+    const struct {
+        int definition, level;
+        const char* line;
+    } cases[] = {{0, 1, "Coffee machine brews 20 % faster"},
+                 {0, 3, "Coffee machine brews 60 % faster"},
+                 {0, 9, "Coffee machine brews 100 % faster"},  // past the table: its last row
+                 {1, 1, "Coffee sells for 15 % more"},
+                 {2, 1, "Coffee machine holds 1 more cup"},
+                 {2, 2, "Coffee machine holds 2 more cups"},
+                 {6, 2, "Waiters walk 40 % faster"},
+                 {7, 1, "1 more waiter"},
+                 {7, 3, "3 more waiters"}};
+    for (const auto& c : cases) EXPECT_EQ(Definition(c.definition).WhatItDoes(c.level), c.line);
+}
+
+TEST_F(Definitions, ATapOrAPressAndHoldOnAPieceShowsItsLineOnce) {
+    OpenBoard(500.0f);
+    PowerUps& piece = Offered(0);
+    const std::string line = piece.currentPowerUpSO->WhatItDoes(piece.currentLevel);
+    const auto shown = [&] {
+        int count = 0;
+        for (const engine::Text* label : world.scene().FindObjectsOfType<engine::Text>())
+            count += label->GetText() == line;
+        return count;
+    };
+    engine::Input& input = world.scene().System<engine::Input>();
+    const engine::Vector2 at = ScreenOf(piece);
+    input.InjectPointerMove(at);
+    input.InjectPointerDown(0, at);
+    world.Step();
+    input.InjectPointerUp(0, at);
+    world.Step();
+    EXPECT_EQ(shown(), 1) << "a tap";
+    world.Seconds(PowerUps::kWhatItDoesSeconds + 0.2f);
+    EXPECT_EQ(shown(), 0) << "it goes after a while";
+
+    input.InjectPointerDown(0, at);
+    world.Seconds(InputHandler::kHoldToExplain + 0.2f);
+    EXPECT_EQ(shown(), 1) << "held";
+    input.InjectPointerUp(0, at);
+    world.Step();
+    EXPECT_EQ(shown(), 1) << "letting go says nothing more";
+    EXPECT_FALSE(piece.onTheField) << "neither bought nor moved";
+}
+
+// A board offers pieces only for the machines the level it opens has, and for its waiters:
+// the honey level's board, rerolled over and over, never sells a chocolate piece.
+TEST(Offers, ABoardOffersPiecesOnlyForTheLevelsOwnMachinesAndWaiters) {
+    testing_support::GameWorld world;
+    testing_support::MarkTutorialsSeen();
+    testing_support::MarkFirstBoardDone();
+    SaveLoadManager::SetLevel(4);
+    SaveLoadManager::SetMoney(100000.0f);
+    world.BuildGameScene();
+    world.Step(2);
+    LevelManager& manager = LevelManager::Require();
+    ASSERT_EQ(manager.State(), LevelManager::LevelStates::UpgradeSelectPhase);
+    Level& level = *manager.currentLevel;
+    ASSERT_FALSE(level.productMachinesController->GetMachineByType(ProductMachineType::ChocolateSauce));
+    ASSERT_TRUE(level.productMachinesController->GetMachineByType(ProductMachineType::Honey));
+    std::set<std::string> seen;
+    for (int offer = 0; offer < 40; ++offer) {
+        for (const engine::Ref<PowerUps>& piece : level.powerUpController->readyToPlacePowerUps) {
+            ASSERT_TRUE(piece);
+            seen.insert(piece->currentPowerUpSO->AssetId());
+            if (const auto* machine = dynamic_cast<const PO_Machine*>(piece->currentPowerUpSO)) {
+                EXPECT_TRUE(level.productMachinesController->GetMachineByType(machine->machineType))
+                    << piece->currentPowerUpSO->AssetId() << " in offer " << offer;
+            }
+        }
+        level.powerUpController->CreatePowerUps();
+    }
+    EXPECT_TRUE(seen.contains("power_ups/honey_speed")) << "the level's own new machine is offered";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // goes back where it came from, what is bought, and what the player is told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -31,12 +32,30 @@ TEST_F(Drops, TooLittleGoldSaysSoAtThePieceAndSendsItBackUncharged) {
     const engine::Vector3 start = piece.transform().Position();
     Drag(piece, Cell(2));
     EXPECT_EQ(TextsReading(world.scene(), PowerUps::kNotEnoughGold), 1);
+    const auto played = world.PlayedSounds();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "PowerUpRefused"), 1) << "and is heard";
+    EXPECT_EQ(std::count(played.begin(), played.end(), "PowerUpBought"), 0);
     EXPECT_EQ(Cell(2).CurrentItem(), nullptr);
     EXPECT_FALSE(piece.onTheField);
     EXPECT_NEAR(glm::distance(piece.transform().Position(), start), 0.0f, 1e-4f);
     EXPECT_FLOAT_EQ(Gold(), 59.0f);
     world.Seconds(1.2f);
     EXPECT_EQ(TextsReading(world.scene(), PowerUps::kNotEnoughGold), 0) << "the text lasts a second";
+}
+
+TEST_F(Drops, APieceLandsOnTheCellUnderThePointerWhereverItIsDrawn) {
+    // The lifted piece is drawn well above the pointer; the cell the player points at counts.
+    OpenBoard(500.0f);
+    PowerUps& piece = Offered(0);
+    const float price = piece.GetPowerUpCost();
+    const int cells = static_cast<int>(Grid().slots.size());
+    ASSERT_EQ(cells, 12);
+    for (int cell = 0; cell < cells; ++cell) {
+        DragMouse(ScreenOf(piece), ScreenOf(Cell(cell)));
+        EXPECT_EQ(Cell(cell).CurrentItem(), &piece) << "cell " << cell;
+        EXPECT_EQ(piece.slotIndex, cell);
+    }
+    EXPECT_FLOAT_EQ(Gold(), 500.0f - price) << "bought once, then only moved";
 }
 
 TEST_F(Drops, ADropThatCannotMergeOrMissesTheBoardGoesBack) {
@@ -86,7 +105,7 @@ TEST_F(Drops, TheCellUnderADraggedPieceLightsUpByWhatTheDropWouldDo) {
     } cases[] = {{0, {true, false}}, {1, {false, true}}, {2, {false, false}}};
     for (const auto& c : cases) {
         const engine::Vector2 from = ScreenOf(piece);
-        const engine::Vector2 to = piece.PointerForAnchorAt(ScreenOf(Cell(c.cell)));
+        const engine::Vector2 to = ScreenOf(Cell(c.cell));
         engine::Input& input = world.scene().System<engine::Input>();
         input.InjectPointerMove(from);
         input.InjectPointerDown(0, from);
