@@ -18,9 +18,12 @@ void RectTransform::Describe(Fields<RectTransform>& f) {
 
 namespace {
 
-float ScaleFactorOf(const Transform& t) {
-    const Canvas* canvas = t.gameObject().GetComponentInParent<Canvas>();
+float ScaleFactorOf(const Canvas* canvas) {
     return canvas ? canvas->ScaleFactor() : 1.0f;
+}
+
+float ScaleFactorOf(const Transform& t) {
+    return ScaleFactorOf(t.gameObject().GetComponentInParent<Canvas>());
 }
 
 }  // namespace
@@ -50,11 +53,15 @@ Vector2 RectTransform::ScreenScale() const {
 }
 
 Rect RectTransform::ScreenRectOf(const Transform& t) {
-    return UiLayout::ToScreen(UiLayout::FrameOf(t).RectInCanvas(), ScaleFactorOf(t));
+    const Canvas* canvas = nullptr;
+    const UiFrame frame = UiLayout::FrameOf(t, &canvas);
+    return UiLayout::ToScreen(frame.RectInCanvas(), ScaleFactorOf(canvas));
 }
 
 Vector2 RectTransform::ScreenScaleOf(const Transform& t) {
-    return UiLayout::FrameOf(t).scale * ScaleFactorOf(t);
+    const Canvas* canvas = nullptr;
+    const UiFrame frame = UiLayout::FrameOf(t, &canvas);
+    return frame.scale * ScaleFactorOf(canvas);
 }
 
 Vector2 RectTransform::CanvasToScreen(Vector2 canvasPoint) const {
@@ -66,7 +73,9 @@ Vector2 RectTransform::ScreenToCanvas(Vector2 screenPoint) const {
 }
 
 Vector2 RectTransform::ScreenPosition() const {
-    return CanvasToScreen(UiLayout::FrameOf(transform()).origin);
+    const Canvas* canvas = nullptr;
+    const UiFrame frame = UiLayout::FrameOf(transform(), &canvas);
+    return frame.origin * ScaleFactorOf(canvas);
 }
 
 void RectTransform::SetScreenPosition(Vector2 screenPoint) {
