@@ -50,7 +50,7 @@ void AudioSource::Stop() {
     _playback.oneShots.clear();
 }
 
-bool AudioSource::IsPlaying() const {
+bool AudioSource::AnyVoicePlays() const {
     if (!_playback.system) return false;
     const AudioBackend& backend = _playback.system->Backend();
     if (_playback.main != kNoVoice && backend.IsPlaying(_playback.main)) return true;
@@ -117,13 +117,12 @@ void AudioSource::ReportMissingGroup() const {
 void AudioSource::SyncVoices(bool startingVoice) {
     // A silent source has nothing to bring up to date (most sources, most frames), unless a
     // voice is about to start with the values worked out here.
-    const auto silent = [this] { return _playback.main == kNoVoice && _playback.oneShots.empty(); };
-    if (!startingVoice && silent()) return;
+    if (!startingVoice && !HasVoices()) return;
     AudioBackend& backend = _playback.system->Backend();
     if (_playback.main != kNoVoice && !backend.IsPlaying(_playback.main)) _playback.main = kNoVoice;
     std::erase_if(_playback.oneShots,
                   [&backend](const OneShot& shot) { return !backend.IsPlaying(shot.voice); });
-    if (!startingVoice && silent()) return;
+    if (!startingVoice && !HasVoices()) return;
 
     const float newVolume = EffectiveVolume();
     if (newVolume != _playback.sentVolume) {
