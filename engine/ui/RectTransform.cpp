@@ -52,6 +52,19 @@ Vector2 RectTransform::ScreenScale() const {
     return ScreenScaleOf(transform());
 }
 
+RectTransform::ScreenPlacement RectTransform::GetScreenPlacement() const {
+    const Transform& t = transform();
+    // A canvas is not laid out in its parent, so the two climbs share nothing.
+    if (!t.Parent() || GetComponent<Canvas>())
+        return {GetScreenRect(), ScreenScale(), t.Parent() ? ScreenRectOf(*t.Parent()) : Rect{}};
+    const Canvas* canvas = nullptr;
+    const UiFrame parent = UiLayout::FrameOf(*t.Parent(), &canvas);
+    const UiFrame own = UiLayout::ChildFrame(parent, t);
+    const float factor = ScaleFactorOf(canvas);
+    return {UiLayout::ToScreen(own.RectInCanvas(), factor), own.scale * factor,
+            UiLayout::ToScreen(parent.RectInCanvas(), factor)};
+}
+
 Rect RectTransform::ScreenRectOf(const Transform& t) {
     const Canvas* canvas = nullptr;
     const UiFrame frame = UiLayout::FrameOf(t, &canvas);
