@@ -138,8 +138,8 @@ TEST(ComponentCast, SceneSearchesKeepCreationOrderAsTypesGainAndLoseMembers) {
 
     // Enough destruction for the lists to be swept between frames; what is left keeps its
     // order and can still be destroyed.
-    std::vector<Square*> squares;
-    for (int i = 0; i < 12; ++i) squares.push_back(&Make<Square>(scene, "s"));
+    std::vector<Square*> squares(12);
+    for (Square*& square : squares) square = &Make<Square>(scene, "s");
     for (int i = 0; i < 10; ++i) scene.Destroy(squares[static_cast<std::size_t>(i)]->gameObject());
     squares[10]->gameObject().SetName("s10");
     squares[11]->gameObject().SetName("s11");
