@@ -21,6 +21,7 @@
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/CustomerTypes.h"
 #include "src/game/customers/CustomersDump.h"
+#include "src/game/decor/DecorTypes.h"
 #include "src/game/flow/FlowTypes.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
@@ -64,6 +65,7 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     database.componentTypes().Register<GameManager>("GameManager");
     RegisterTutorialTypes(database);
     RegisterUpgradeTypes(database);
+    RegisterDecorTypes(database);
 }
 
 void CheckGameContent(const engine::AssetDatabase& database, const std::filesystem::path& contentDir,

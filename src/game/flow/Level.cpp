@@ -38,7 +38,9 @@ SlotCreator& Level::SlotCreator() {
 
 void Level::Start() {
     _remainTime = levelOptions.levelTime;
-    if (levelOptions.skipUpgradePart) powerUpController->DeleteSave();
+    // A replay of a level without the board keeps the saved one: it is the board the player has.
+    const LevelManager* manager = LevelManager::Instance();
+    if (levelOptions.skipUpgradePart && !(manager && manager->IsReplay())) powerUpController->DeleteSave();
 }
 
 void Level::Update() {

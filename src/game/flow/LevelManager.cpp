@@ -8,9 +8,13 @@
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "src/core/CampaignProgress.h"
 #include "src/core/EventManager.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/customers/CustomerController.h"
+#include "src/game/decor/DecorationEffects.h"
+#include "src/game/flow/CampaignMap.h"
+#include "src/game/flow/LevelStars.h"
 #include "src/game/level/Level.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/upgrades/LevelUpgradeIcons.h"
@@ -63,13 +67,17 @@ void LevelManager::InitManager() {
 
 void LevelManager::StartGame() {
     StopAllSounds();
+    if (!_replaying && !CampaignMap::Of(*this).IsPlayable(SaveLoadManager::GetLevel())) {
+        _levelMoment.Raise(LevelMoment::StageLocked);
+        return;
+    }
     _levelState = LevelStates::LevelLoaded;
     LevelLoaded();
 }
 
 void LevelManager::LevelLoaded() {
     Camera().SetCameraToUpgradedPosition();
-    _currentLevelIndex = SaveLoadManager::GetLevel();
+    if (!_replaying) _currentLevelIndex = SaveLoadManager::GetLevel();
     if (Level* previous = currentLevel.Get()) scene().Destroy(previous->gameObject());
     if (engine::GameObject* confetti = confettiWin.Get()) confetti->SetActive(false);
     RaiseGameEvent(GameEventType::LevelStart);
@@ -84,8 +92,9 @@ void LevelManager::LevelLoaded() {
         return;
     }
     // Only the very first level starts the purse afresh: the campaign's second level skips the
-    // board too, and its player must keep what the first one earned.
-    if (_currentLevelIndex == 0) SaveLoadManager::SetMoney(100.0f);
+    // board too, and its player must keep what the first one earned, as a replay of the first
+    // must keep everything earned since.
+    if (_currentLevelIndex == 0 && !_replaying) SaveLoadManager::SetMoney(100.0f);
     Camera().SceneEditSetCameraGamePlayPosition();
     _levelMoment.Raise(LevelMoment::BoardSkipped);
     Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });
@@ -119,6 +128,8 @@ void LevelManager::SkipUpgradeSelectedPhase() {
 void LevelManager::StartLevelPlayingState() {
     _levelState = LevelStates::LevelPlaying;
     Level& level = *currentLevel;
+    // The café's decorations, before the guests and waiters that feel them arrive.
+    DecorationEffects::Owned().ApplyTo(level);
     level.EnabledTimer = true;
     level.waiterController->StartWaiters();
     level.customerController->StartSpawnCustomers();
@@ -134,8 +145,11 @@ void LevelManager::LevelCompleted() {
     StopAllSounds();
     Invoke(kCompletedPanelDelay, [this] { _levelMoment.Raise(LevelMoment::WinCelebrated); });
     PlaySound("LevelWin");
-    SaveLoadManager::IncreaseMoney(currentLevel->levelOptions.levelCompletedGold);
+    CampaignProgress::RecordStars(_currentLevelIndex, LevelStars::Of(*currentLevel));
+    // A replay is played for its gold and stars: the campaign stays where it was.
+    if (!_replaying) SaveLoadManager::IncreaseMoney(currentLevel->levelOptions.levelCompletedGold);
     RaiseGameEvent(GameEventType::LevelCompleted);
+    if (_replaying) return;
     ++_currentLevelIndex;
     SaveLoadManager::SetLevel(_currentLevelIndex);
 }
@@ -157,6 +171,8 @@ void LevelManager::AddExtraTimeState() {
 }
 
 void LevelManager::NextLevel() {
+    // After a replay, Next is the campaign's next level: the saved one.
+    _replaying = false;
     StartGame();
 }
 
@@ -170,6 +186,20 @@ void LevelManager::RestartLevel() {
 
 void LevelManager::RestartButtonClicked() {
     RestartLevel();
+}
+
+bool LevelManager::PlayFromMap(int levelNumber) {
+    const int saved = SaveLoadManager::GetLevel();
+    if (!CampaignMap::Of(*this).IsPlayable(levelNumber)) return false;
+    // The attempt under way goes as a restart's does: its new pieces' cost comes back, and it
+    // counts as given up.
+    PowerUpController::RefundUnsavedSpending();
+    if (const Level* level = currentLevel.Get(); level && !level->IsEndGameShowed)
+        RaiseGameEvent(GameEventType::LevelFailed);
+    _replaying = levelNumber != saved;
+    if (_replaying) _currentLevelIndex = levelNumber;
+    StartGame();
+    return true;
 }
 
 void LevelManager::ShowFloatingText(FloatingText request) {
@@ -190,6 +220,18 @@ void LevelManager::Validate(engine::ValidationContext& context) const {
         if (!levels[i])
             context.Error("/levels/" + std::to_string(i), "a level entry must name a level template");
     if (!HasLevelCanvas()) context.Error("", "the LevelManager needs a level canvas beside it");
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Level* level = levels[i].Get();
+        if (!level || campaign.stages.empty()) continue;
+        const int stage = level->levelOptions.stageIndex;
+        if (static_cast<std::size_t>(stage) >= campaign.stages.size())
+            context.Error("/levels/" + std::to_string(i),
+                          "the level's stage " + std::to_string(stage) + " has no entry in /campaign/stages");
+        // The map groups the levels by stage: a stage's levels come one after the other.
+        if (i > 0 && levels[i - 1] && levels[i - 1]->levelOptions.stageIndex > stage)
+            context.Error("/levels/" + std::to_string(i), "the level's stage " + std::to_string(stage) +
+                                                              " comes after a later stage's level");
+    }
     if (customerWaitTimeOptions.tipAmounts.size() < CustomerWaitTimeOptions::kTipBands)
         context.Error("/customerWaitTimeOptions/tipAmounts",
                       "the tips need " + std::to_string(CustomerWaitTimeOptions::kTipBands) +
@@ -202,6 +244,7 @@ void LevelManager::Describe(engine::Fields<LevelManager>& f) {
     f("levels", &LevelManager::levels);
     f("confettiWin", &LevelManager::confettiWin);
     f("customerWaitTimeOptions", &LevelManager::customerWaitTimeOptions);
+    f("campaign", &LevelManager::campaign);
 }
 
 }  // namespace Brimvale
