@@ -1,9 +1,13 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <iostream>
+#include <string_view>
+#include <system_error>
+#include <tuple>
+#include <utility>
 
 #include "src/game/flow/DebugEntries.h"
 
@@ -17,27 +21,48 @@ ParseResult FlagError(const std::string& message) {
     return {std::nullopt, 2};
 }
 
+// Every number a flag takes is read one way: the whole text in decimal, with no spaces, no base
+// prefix and no sign where none belongs ("5", "0.5", "1e-1"); anything else is no number.
+template <class T>
+std::optional<T> FlagNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::optional<int> LevelCount(std::string_view text) {
+    const auto count = FlagNumber<int>(text);
+    return count && *count >= 1 ? count : std::nullopt;
+}
+std::optional<double> Seconds(std::string_view text) {
+    const auto seconds = FlagNumber<double>(text);
+    return seconds && std::isfinite(*seconds) && *seconds > 0 ? seconds : std::nullopt;
+}
+// "540x960" (or "540X960"), each side 64 to 16384 pixels.
+std::optional<std::pair<int, int>> WindowSize(std::string_view text) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = FlagNumber<int>(text.substr(0, x)), h = FlagNumber<int>(text.substr(x + 1));
+    const auto fits = [](int side) { return side >= 64 && side <= 16384; };
+    if (!w || !h || !fits(*w) || !fits(*h)) return std::nullopt;
+    return std::pair{*w, *h};
+}
+
 // CLI11 says what it checked ("Value 0 not in range 0.000000 to 1.797693e+308"); these say
 // what the flag wants.
-const CLI::Validator kWholeCount(
-    [](const std::string& value) {
-        int count = 0;
-        char rest = 0;
-        if (std::sscanf(value.c_str(), "%d%c", &count, &rest) != 1 || count < 1)
-            return "'" + value + "' is not a whole number of levels, 1 or more";
-        return std::string();
-    },
-    "");
-const CLI::Validator kSeconds(
-    [](const std::string& value) {
-        double seconds = 0;
-        char rest = 0;
-        if (std::sscanf(value.c_str(), "%lf%c", &seconds, &rest) != 1 || !std::isfinite(seconds) ||
-            seconds <= 0)
-            return "'" + value + "' is not a number of seconds above 0";
-        return std::string();
-    },
-    "");
+template <class T>
+CLI::Validator Wants(std::optional<T> (*read)(std::string_view), std::string wanted) {
+    return CLI::Validator(
+        [read, wanted](const std::string& value) {
+            return read(value) ? std::string() : "'" + value + "' is not " + wanted;
+        },
+        "");
+}
+const CLI::Validator kWholeCount = Wants(&LevelCount, "a whole number of levels, 1 or more");
+const CLI::Validator kSeconds = Wants(&Seconds, "a number of seconds above 0");
+const CLI::Validator kSeed = Wants(&FlagNumber<std::uint32_t>, "a whole number from 0 to 4294967295");
 const CLI::Validator kFolderName(
     [](const std::string& value) {
         return value.empty() ? std::string("an empty folder name; leave the flag out for the per-user folder")
@@ -61,9 +86,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     CommandLine flags;
     flags.contentDir = BRIMVALE_DEFAULT_CONTENT;
     std::string saveDir, contentDir = flags.contentDir.string(), dumpState, record, replay, screenshot,
-                         window;
-    double seconds = 0;
-    int levels = 0;
+                         window, seconds, levels, seed, renderSounds, captureAudio;
 
     CLI::App cli{"Brimvale Café: run a little café, one level at a time.", "brimvale"};
     cli.add_flag("--headless", flags.headless,
@@ -77,7 +100,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* levelsOption =
         cli.add_option("--levels", levels, "Stop once this many levels have been played to their end")
             ->check(kWholeCount);
-    cli.add_option("--seed", flags.seed, "Seed of the random generator, for reproducible runs");
+    auto* seedOption =
+        cli.add_option("--seed", seed, "Seed of the random generator, for reproducible runs")->check(kSeed);
     cli.add_option("--save-dir", saveDir, "Folder of the save (default: the per-user data folder)")
         ->check(kFolderName);
     cli.add_option("--content", contentDir, "Folder of the game's content files")
@@ -94,6 +118,15 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* screenshotOption = cli.add_option("--screenshot", screenshot,
                                             "Write a PNG of the last frame to FILE at exit (window only)")
                                  ->check(kWritableFile);
+    auto* renderSoundsOption =
+        cli.add_option(
+               "--render-sounds", renderSounds,
+               "Write every sound of the audio table as a WAV file into DIR (made if missing), then stop")
+            ->check(kWritableFile);
+    auto* captureOption =
+        cli.add_option("--capture-audio", captureAudio,
+                       "Mix the run's sound into the WAV file FILE as it plays (headless only)")
+            ->check(kWritableFile);
     cli.add_flag("--fullscreen", flags.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
     cli.add_flag(
         "--fixed-step", flags.fixedStep,
@@ -126,21 +159,27 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         return FlagError(
             "--screenshot needs a window to draw in; leave out --headless (or use "
             "SDL_VIDEODRIVER=offscreen)");
-    if (*secondsOption) flags.seconds = seconds;
-    if (*levelsOption) flags.levels = levels;
+    if (!flags.headless && *captureOption)
+        return FlagError(
+            "--capture-audio records a --headless run; a window plays to the sound card "
+            "(SDL_AUDIODRIVER=disk "
+            "writes that to a file)");
+    if (flags.debugEntries.size() > kMaxDebugEntries)
+        return FlagError("--debug-entry: " + std::to_string(flags.debugEntries.size()) +
+                         " entries; at most " + std::to_string(kMaxDebugEntries) + " run in one game");
+    if (*renderSoundsOption) flags.renderSounds = renderSounds;
+    if (*captureOption) flags.captureAudio = captureAudio;
+    if (*secondsOption) flags.seconds = Seconds(seconds);
+    if (*levelsOption) flags.levels = LevelCount(levels);
+    if (*seedOption) flags.seed = *FlagNumber<std::uint32_t>(seed);
     if (*dumpOption) flags.dumpState = dumpState;
     if (*recordOption) flags.record = record;
     if (*replayOption) flags.replay = replay;
     if (*screenshotOption) flags.screenshot = screenshot;
     if (*windowOption) {
-        int w = 0, h = 0;
-        char x = 0, rest = 0;
-        if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') ||
-            w < 64 || h < 64 || w > 16384 || h > 16384) {
-            return FlagError("--window: '" + window + "' is not a size such as 540x960");
-        }
-        flags.windowWidth = w;
-        flags.windowHeight = h;
+        const auto size = WindowSize(window);
+        if (!size) return FlagError("--window: '" + window + "' is not a size such as 540x960");
+        std::tie(flags.windowWidth, flags.windowHeight) = *size;
     }
     flags.saveDir = saveDir;
     flags.contentDir = contentDir;

@@ -11,6 +11,9 @@
 
 namespace Brimvale {
 
+// More would be a script gone wrong: each entry may rebuild the level.
+inline constexpr std::size_t kMaxDebugEntries = 100;
+
 struct CommandLine {
     bool headless = false;
     bool autoplay = false;
@@ -24,6 +27,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> replay;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> renderSounds;  // write the audio table as WAV files here and stop
+    std::optional<std::filesystem::path> captureAudio;  // a headless run's mix, as a WAV file
     bool fullscreen = false;
     bool fixedStep = false;  // a window stepping exactly 1/60 s per frame, like --headless
     int windowWidth = 540;

@@ -16,7 +16,9 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/CaptureAudioBackend.h"
 #include "engine/audio/HapticsSystem.h"
+#include "engine/audio/WavWriter.h"
 #include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/DebugConsole.h"
@@ -38,6 +40,8 @@
 #include "src/game/flow/DebugEntryQueue.h"
 #include "src/game/flow/LevelResultLog.h"
 #include "src/game/level/LevelManager.h"
+#include "src/services/MusicPlayer.h"
+#include "src/services/SoundFiles.h"
 #include "tools/autoplay/AutoPlayer.h"
 
 namespace {
@@ -66,6 +70,9 @@ private:
     std::optional<float> _reachedAt;
     std::function<void()> _quit;
 };
+
+// The rate a --capture-audio run mixes at: the sound card's usual one.
+constexpr int kCaptureRate = 44100;
 
 // What the café scene is built from, read while the boot screen shows: the content (a
 // broken file ends the run with status 2 before the save is opened), then the save and the
@@ -128,7 +135,28 @@ private:
     std::optional<Brimvale::AnalyticsSdk::Binding> _analyticsBinding;
 };
 
+// --render-sounds: the audio table as WAV files, from the content alone; nothing is played
+// and no save is opened.
+int RenderSounds(const Brimvale::CommandLine& flags) {
+    engine::AssetDatabase content;
+    Brimvale::RegisterGameTypes(content);
+    engine::LoadReport report = content.LoadDirectory(flags.contentDir);
+    if (report.Ok()) Brimvale::CheckGameContent(content, flags.contentDir, report);
+    if (!report.Ok()) return engine::ReportContentErrors(report, std::cerr);
+    const engine::Resources::Binding binding(content);
+    const GameAssets::Scripts::MusicPlayer* table = GameAssets::Scripts::MusicPlayer::Instance();
+    if (!table) return 2;  // the singleton has said what is missing
+    const Brimvale::SoundFilesResult result = Brimvale::WriteSoundFiles(*table, *flags.renderSounds);
+    for (const auto& file : result.written) std::cout << file.string() << '\n';
+    if (!result.error.empty()) {
+        std::cerr << "brimvale: " << result.error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 int Run(const Brimvale::CommandLine& flags) {
+    if (flags.renderSounds) return RenderSounds(flags);
     engine::ReplayLoad replay;
     if (flags.replay) {
         replay = engine::LoadReplay(*flags.replay);
@@ -175,7 +203,20 @@ int Run(const Brimvale::CommandLine& flags) {
         };
         platform = std::move(sdl);
     }
+    // Before the application: the mix goes on being written until the scene has gone.
+    std::optional<engine::WavWriter> capture;
+    if (flags.captureAudio) {
+        capture.emplace(*flags.captureAudio, kCaptureRate, 2);
+        if (!capture->Ok()) {
+            std::cerr << "brimvale: " << capture->Error() << '\n';
+            return 1;
+        }
+    }
     engine::Application app(std::move(platform), flags.seed);
+    if (capture)
+        app.scene().System<engine::AudioSystem>().SetBackend(std::make_unique<engine::CaptureAudioBackend>(
+            kCaptureRate, 2,
+            [&capture](const float* frames, std::size_t count) { capture->Write(frames, count); }));
     if (window) {
         std::string audioError;
         if (auto mixer = engine::SdlMixerAudioBackend::Create(audioError))
@@ -236,28 +277,27 @@ int Run(const Brimvale::CommandLine& flags) {
     // A run stopped before the content was read has no save to flush.
     if (engine::PersistentStore* store = data.store()) store->Save();
 
+    // Every file the run was asked to write is told about when it could not be, and the run
+    // fails (status 1) unless it already failed otherwise.
+    auto failed = [&exitCode](const std::string& what) {
+        std::cerr << "brimvale: " << what << '\n';
+        if (exitCode == 0) exitCode = 1;
+    };
+    if (capture && !capture->Close()) failed(capture->Error());
     if (flags.screenshot) {
         std::string error;
-        if (!app.platform().SaveScreenshot(*flags.screenshot, error)) {
-            std::cerr << "brimvale: " << error << '\n';
-            return 1;
-        }
+        if (!app.platform().SaveScreenshot(*flags.screenshot, error)) failed(error);
     }
-
     if (flags.dumpState) {
         engine::StateDump dump;
         Brimvale::AddGameStateSections(dump);
         std::string error;
-        if (!dump.WriteTo(*flags.dumpState, app.scene(), error)) {
-            std::cerr << "brimvale: " << error << '\n';
-            return 1;
-        }
+        if (!dump.WriteTo(*flags.dumpState, app.scene(), error)) failed(error);
     }
+    if (recorder && !recorder->Failure().empty()) failed(recorder->Failure());
     // The store tried once more as the game quit; what still failed is lost and must be said.
-    if (const engine::PersistentStore* store = data.store(); store && !store->WriteFailure().empty()) {
-        std::cerr << "brimvale: progress could not be saved: " << store->WriteFailure() << '\n';
-        exitCode = 1;
-    }
+    if (const engine::PersistentStore* store = data.store(); store && !store->WriteFailure().empty())
+        failed("progress could not be saved: " + store->WriteFailure());
     // Once the save is closed, the scene, the content, the window and the sound device go
     // with the process.
     if constexpr (engine::kExitSkipsTeardown) {

@@ -14,7 +14,7 @@ namespace {
 // The first byte picks the SQLite type; the rest is the value's bytes.
 engine::StoredValue ValueOf(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return std::monostate{};
-    const std::uint8_t kind = data[0] % 5;
+    const std::uint8_t kind = data[0] % 6;
     ++data;
     --size;
     switch (kind) {
@@ -32,6 +32,11 @@ engine::StoredValue ValueOf(const std::uint8_t* data, std::size_t size) {
             return std::string(reinterpret_cast<const char*>(data), size);
         case 4:
             return engine::StoredBlob{{data, data + size}};
+        case 5: {
+            std::int64_t kind = 0;
+            std::memcpy(&kind, data, std::min(size, sizeof kind));
+            return engine::StoredUnknownKind{kind};
+        }
         default:
             return std::monostate{};
     }

@@ -89,9 +89,12 @@ InputRecorder::InputRecorder(Scene& scene, const std::filesystem::path& file)
 }
 
 void InputRecorder::Write(const InputEvent& event) {
+    if (!_failure.empty()) return;
     _out << ToJsonLine(_input.PendingFrame(), event) << '\n';
     _out.flush();
-    if (!_out) Log::Error("writing the input recording to " + _file.string() + " failed");
+    if (_out) return;
+    _failure = "writing the input recording to " + _file.string() + " failed";
+    Log::Error(_failure);
 }
 
 ReplayLoad ParseReplay(const std::string& text, const std::string& fileName) {

@@ -46,12 +46,17 @@ public:
     // Throws std::runtime_error naming the file when it cannot be created.
     InputRecorder(Scene& scene, const std::filesystem::path& file);
 
+    // Empty while every event has reached the file; otherwise why the recording is incomplete
+    // (logged once, when the first write failed). The run's exit status says so.
+    const std::string& Failure() const { return _failure; }
+
 private:
     void Write(const InputEvent& event);
 
     Input& _input;
     std::filesystem::path _file;
     std::ofstream _out;
+    std::string _failure;
     ScopedConnection _connection;
 };
 

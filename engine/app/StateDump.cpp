@@ -56,6 +56,8 @@ bool StateDump::WriteTo(const std::filesystem::path& file, Scene& scene, std::st
         return false;
     }
     out << Build(scene).dump(2) << '\n';
+    // What the stream still buffers fails only as it reaches the file.
+    out.close();
     if (!out) {
         error = "writing the state dump to " + file.string() + " failed";
         return false;

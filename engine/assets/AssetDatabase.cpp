@@ -32,12 +32,16 @@ ParsedFile Parse(const ContentFile& file, LoadReport& report) {
     if (result.tooDeep) {
         report.Add(file.path, *result.tooDeep, TooDeepMessage(*result.tooDeep));
     } else if (!result.parseError.empty()) {
-        // nlohmann's message already says "parse error at line L, column C: ..."; drop its tag.
+        // nlohmann's message says "parse error at line L, column C: ..." or, for a number beyond a
+        // double, "number overflow parsing '1e400'" (placed by its pointer); drop its tag, keep a
+        // token short.
         std::string message = result.parseError;
         if (const auto tagEnd = message.find("] ");
             message.starts_with("[json.exception") && tagEnd != std::string::npos)
             message.erase(0, tagEnd + 2);
-        report.Add(file.path, "", "invalid JSON: " + message);
+        constexpr std::size_t kLongest = 200;
+        if (message.size() > kLongest) message = message.substr(0, kLongest) + "...";
+        report.Add(file.path, result.parseErrorAt, "invalid JSON: " + message);
     } else {
         parsed.ok = true;
     }

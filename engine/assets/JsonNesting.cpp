@@ -53,6 +53,8 @@ public:
     bool end_array() { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
         result.parseError = error.what();
+        if (dynamic_cast<const nlohmann::detail::parse_error*>(&error) == nullptr)
+            result.parseErrorAt = PointerOfRefused();
         return false;
     }
 
@@ -90,7 +92,7 @@ private:
         return true;
     }
     // Each open container's step down to the next one; the last step leads to the slot the
-    // refused container would have filled.
+    // refused container (or the value that failed) would have filled.
     std::string PointerOfRefused() const {
         std::string pointer;
         for (std::size_t level = 0; level < _open.size(); ++level) {

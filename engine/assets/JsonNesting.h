@@ -23,6 +23,10 @@ struct JsonParseResult {
     // nlohmann's message for text that is not JSON ("[json.exception.parse_error.101] parse
     // error at line 1, column 2: ..."); empty when it is.
     std::string parseError;
+    // The JSON pointer of the value the parse stopped at, for a fault whose message names no
+    // line and column: a number beyond a double ("[json.exception.out_of_range.406] number
+    // overflow parsing '1e400'"); "" at the top level.
+    std::string parseErrorAt;
 
     bool Ok() const { return !tooDeep && parseError.empty(); }
 };

@@ -6,14 +6,15 @@
 // form. Reading overwrites only the fields the JSON names and ignores fields the type does
 // not have, so older and newer saves still read. Asset references read by id only when an
 // asset database (or any ContentLookup) is given. Types describe their fields with a static
-// Describe (engine/assets/Fields.h).
+// Describe (engine/assets/Fields.h). The text is read as every saved value is (SavedJson): too
+// long or too deeply nested, it is refused whole.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/assets/Fields.h"
-#include "engine/assets/JsonNesting.h"
+#include "engine/assets/SavedJson.h"
 
 namespace engine {
 
@@ -27,10 +28,10 @@ std::string ToJson(const T& value, bool pretty = false) {
 template <Describable T>
 bool FromJsonOverwrite(std::string_view json, T& into, std::string* error = nullptr,
                        const ContentLookup* lookup = nullptr) {
+    std::string why;
     Json parsed;
-    const JsonParseResult result = ParseJson(json, parsed);
-    if (!result.Ok()) {
-        if (error) *error = result.tooDeep ? TooDeepMessage(*result.tooDeep) : "invalid JSON";
+    if (!ParseSavedJson(json, parsed, why)) {
+        if (error) *error = why;
         return false;
     }
     ReadContext context({}, lookup);

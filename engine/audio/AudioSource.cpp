@@ -21,14 +21,14 @@ void AudioSource::Describe(Fields<AudioSource>& f) {
     f("playOnAwake", &AudioSource::playOnAwake);
 }
 
-void AudioSource::Play() {
+void AudioSource::Play(double fromSeconds) {
     if (!CanPlay("play", clip)) return;
     AudioBackend& backend = _playback.system->Backend();
     if (_playback.main != kNoVoice) backend.Stop(_playback.main);
     _playback.main = kNoVoice;
     ReportMissingGroup();
     SyncVoices();
-    _playback.main = backend.Play(clip, _playback.sentVolume, _playback.sentPitch, loop);
+    _playback.main = backend.Play(clip, _playback.sentVolume, _playback.sentPitch, loop, fromSeconds);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShotClip, float volumeScale) {
@@ -37,7 +37,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShotClip, float volumeScale
     SyncVoices();
     const float scale = std::max(volumeScale, 0.0f);
     const VoiceId voice = _playback.system->Backend().Play(
-        oneShotClip, std::min(_playback.sentVolume * scale, 1.0f), _playback.sentPitch, false);
+        oneShotClip, std::min(_playback.sentVolume * scale, 1.0f), _playback.sentPitch, false, 0.0);
     _playback.oneShots.push_back({voice, scale});
 }
 
@@ -56,6 +56,11 @@ bool AudioSource::IsPlaying() const {
     if (_playback.main != kNoVoice && backend.IsPlaying(_playback.main)) return true;
     return std::any_of(_playback.oneShots.begin(), _playback.oneShots.end(),
                        [&backend](const OneShot& shot) { return backend.IsPlaying(shot.voice); });
+}
+
+double AudioSource::Time() const {
+    if (!_playback.system || _playback.main == kNoVoice) return 0.0;
+    return _playback.system->Backend().Position(_playback.main);
 }
 
 float AudioSource::EffectiveVolume() const {

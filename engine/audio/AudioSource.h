@@ -46,11 +46,14 @@ public:
     std::string outputAudioMixerGroup;
     bool playOnAwake = false;
 
-    // Playing without a clip, or while not active and enabled, logs a warning and plays nothing.
-    void Play();
+    // Playing without a clip, or while not active and enabled, logs a warning and plays
+    // nothing. `fromSeconds` starts the clip that far in (a tune picked up where it was left).
+    void Play(double fromSeconds = 0.0);
     void Stop();
     void PlayOneShot(const AudioClipPtr& oneShotClip, float volumeScale = 1.0f);
     bool IsPlaying() const;
+    // Seconds into the clip the main voice has reached; 0 when it is not playing.
+    double Time() const;
 
     // What the backend is given for the main voice.
     float EffectiveVolume() const;

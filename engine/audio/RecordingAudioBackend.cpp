@@ -1,6 +1,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -14,7 +15,8 @@ void RecordingAudioBackend::Record(AudioCall call) {
     ++_callCount;
 }
 
-VoiceId RecordingAudioBackend::Play(const AudioClipPtr& clip, float volume, float pitch, bool loop) {
+VoiceId RecordingAudioBackend::Play(const AudioClipPtr& clip, float volume, float pitch, bool loop,
+                                    double fromSeconds) {
     if (!clip) throw std::invalid_argument("audio backend: Play needs a clip");
     const VoiceId voice = _nextVoice++;
     Record({.kind = AudioCall::Kind::Play,
@@ -23,9 +25,13 @@ VoiceId RecordingAudioBackend::Play(const AudioClipPtr& clip, float volume, floa
             .clip = clip->Name(),
             .volume = volume,
             .pitch = pitch,
-            .loop = loop});
-    // An empty clip has nothing to play, looping or not.
-    if (clip->FrameCount() > 0) _voices[voice] = Voice{clip->LengthPrecise(), 0.0, pitch, loop};
+            .loop = loop,
+            .from = fromSeconds});
+    const double length = clip->LengthPrecise();
+    double position = std::max(fromSeconds, 0.0);
+    if (loop && length > 0.0) position = std::fmod(position, length);
+    // An empty clip has nothing to play, looping or not, nor has one started past its end.
+    if (length > 0.0 && position < length) _voices[voice] = Voice{length, position, pitch, loop};
     return voice;
 }
 
@@ -36,6 +42,11 @@ void RecordingAudioBackend::Stop(VoiceId voice) {
 
 bool RecordingAudioBackend::IsPlaying(VoiceId voice) const {
     return _voices.contains(voice);
+}
+
+double RecordingAudioBackend::Position(VoiceId voice) const {
+    const auto it = _voices.find(voice);
+    return it == _voices.end() ? 0.0 : it->second.position;
 }
 
 void RecordingAudioBackend::SetVolume(VoiceId voice, float volume) {
@@ -53,6 +64,7 @@ void RecordingAudioBackend::Update(float deltaTime) {
     for (auto it = _voices.begin(); it != _voices.end();) {
         Voice& v = it->second;
         v.position += step * static_cast<double>(v.pitch);
+        if (v.loop) v.position = std::fmod(v.position, v.length);
         it = !v.loop && v.position >= v.length ? _voices.erase(it) : std::next(it);
     }
 }

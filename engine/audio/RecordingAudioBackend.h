@@ -28,6 +28,7 @@ struct AudioCall {
     float volume = 0;    // Play and SetVolume
     float pitch = 0;     // Play and SetPitch
     bool loop = false;   // Play only
+    double from = 0;     // Play only: seconds into the clip it starts at
 };
 
 class RecordingAudioBackend : public AudioBackend {
@@ -38,9 +39,10 @@ public:
     // keptCalls 0 is taken as 1: the latest call is always there to read.
     explicit RecordingAudioBackend(std::size_t keptCalls = kDefaultKeptCalls);
 
-    VoiceId Play(const AudioClipPtr& clip, float volume, float pitch, bool loop) override;
+    VoiceId Play(const AudioClipPtr& clip, float volume, float pitch, bool loop, double fromSeconds) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
+    double Position(VoiceId voice) const override;
     void SetVolume(VoiceId voice, float volume) override;
     void SetPitch(VoiceId voice, float pitch) override;
     void Update(float deltaTime) override;

@@ -3,12 +3,17 @@
 // written down in content as parameters instead of being shipped as a file.
 //
 // Each note is an oscillator (sine, square, triangle, saw or noise) shaped by an ADSR
-// envelope, with an optional pitch glide and vibrato; notes are mixed at their start times
-// into one mono clip. The result is pleasant by construction: attack, decay and release
-// never go below a few milliseconds (no clicks), square and saw are band-limited (no
-// aliasing fizz), and a mix that would peak above 0.9 is scaled down to 0.9. Noise comes
-// from a generator seeded by the sound's seed, so the same description always makes the
-// same samples. Needs AudioClip.
+// envelope, with an optional pitch glide, vibrato and a low-pass filter whose cutoff may
+// glide too (a saw through a closing filter is a pluck, a square through a low one a soft
+// reed); notes are mixed at their start times into one mono clip. The result is pleasant
+// by construction: attack, decay and release never go below a few milliseconds (no
+// clicks), square and saw are band-limited (no aliasing fizz), and a mix that would peak
+// above kSynthPeakLimit (-1.4 dBFS) is scaled down to it. Noise comes from a generator
+// seeded by the sound's seed, so the same description always makes the same samples.
+//
+// A loop (a tune) gives its length: the clip is exactly that long and whatever still rings
+// at the end (a last chord's release) is folded back onto the start, so the loop joins
+// without a gap or a cut-off tail. Needs AudioClip.
 
 #include <cstdint>
 #include <memory>
@@ -44,24 +49,34 @@ struct ToneSpec {
     float volume = 0.5f;  // 0..1, peak of the envelope
     float vibratoHz = 0.0f;
     float vibratoDepth = 0.0f;  // semitones either side of the pitch
+    // Low-pass filter (12 dB per octave): 0 leaves the tone open. The cutoff glides
+    // exponentially to `endCutoff` over the note when that is set.
+    float cutoff = 0.0f;
+    float endCutoff = 0.0f;
 };
 
 struct SoundSpec {
     std::vector<ToneSpec> notes;
     int sampleRate = 44100;
     std::uint32_t seed = 1;  // for noise notes
+    // Seconds; 0 ends the clip with its latest note. Above 0 the clip is this long and
+    // what rings past the end is mixed into its start (every note must start before it).
+    float loopLength = 0.0f;
 };
 
 // Shortest attack, decay and release the synth will use; shorter values are lengthened.
 inline constexpr float kSynthMinRampSeconds = 0.005f;
-inline constexpr float kSynthPeakLimit = 0.9f;
-inline constexpr float kSynthMaxSeconds = 120.0f;
+// -1.4 dBFS: a clip at full volume stays under the mix's -1 dBFS ceiling on its own.
+inline constexpr float kSynthPeakLimit = 0.85f;
+inline constexpr float kSynthMaxSeconds = 300.0f;
+// Lowest cutoff a filter may have; below it a note is silence.
+inline constexpr float kSynthMinCutoff = 20.0f;
 
 // The first thing wrong with a description, as "<JSON pointer>: <what>" relative to the
 // sound ("/notes/2/frequency: must be above 0 Hz"), or nothing when it can be synthesised.
 std::optional<std::string> CheckSoundSpec(const SoundSpec& spec);
 
-// A mono clip as long as the latest note's end. Throws std::invalid_argument with the
+// A mono clip as long as the latest note's end (or the loop). Throws std::invalid_argument with the
 // sound's name and CheckSoundSpec's message for a description that can't be synthesised.
 std::shared_ptr<AudioClip> Synthesize(const SoundSpec& spec, std::string name);
 // The same clip, checked now and rendered on its first Samples() call (see AudioClip):

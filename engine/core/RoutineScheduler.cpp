@@ -24,6 +24,7 @@ RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine, double no
     entry->wait->leaf = entry->routine._handle;
     Entry& e = *entry;
     _entries.push_back(std::move(entry));
+    ++_heldBy[OwnerKey(owner)];
     const RoutineHandle handle{e.id};
     ++_ticking;
     Resume(e, now, frame);
@@ -67,12 +68,14 @@ void RoutineScheduler::Tick(double now, std::int64_t frame) {
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
+    if (handle.IsEmpty()) return;
     for (auto& e : _entries)
         if (e->id == handle.id) e->stopped = true;
     Collect();
 }
 
 void RoutineScheduler::StopAll(ObjectId owner) {
+    if (!_heldBy.contains(OwnerKey(owner))) return;
     for (auto& e : _entries)
         if (e->owner == owner) e->stopped = true;
     Collect();
@@ -82,7 +85,12 @@ void RoutineScheduler::Collect() {
     // A routine may stop itself or its siblings while running: free frames only once
     // nothing is executing inside them.
     if (_ticking > 0) return;
-    std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return e->stopped; });
+    std::erase_if(_entries, [this](const std::unique_ptr<Entry>& e) {
+        if (!e->stopped) return false;
+        const auto held = _heldBy.find(OwnerKey(e->owner));
+        if (--held->second == 0) _heldBy.erase(held);
+        return true;
+    });
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {

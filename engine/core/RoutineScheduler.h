@@ -2,7 +2,9 @@
 // RoutineScheduler: runs the routines of one scene, each tagged with its owning component.
 // Owned by the scene; components reach it through StartRoutine/StopRoutine.
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -39,7 +41,14 @@ private:
     void Resume(Entry& entry, double now, std::int64_t frame);
     void Collect();
 
+    static std::uint64_t OwnerKey(ObjectId owner) {
+        return (static_cast<std::uint64_t>(owner.slot) << 32) | owner.generation;
+    }
+
     std::vector<std::unique_ptr<Entry>> _entries;
+    // Entries held per owner: every component stops its routines as it goes, and nearly none
+    // has any, so that costs nothing however many routines others keep.
+    std::unordered_map<std::uint64_t, int> _heldBy;
     std::uint64_t _nextId = 1;
     int _ticking = 0;
 };

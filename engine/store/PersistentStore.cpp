@@ -1,21 +1,21 @@
 #include "engine/store/PersistentStore.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -48,6 +48,13 @@ private:
     int _code;
 };
 
+// The log beside the file ends in a commit of another store: it is none of this save's business.
+class ForeignLog : public std::runtime_error {
+public:
+    ForeignLog(std::int32_t fileId, std::int32_t logId)
+        : std::runtime_error(fmt::format("its last commit is stamped {}, the file {}", logId, fileId)) {}
+};
+
 std::string Utf8(const fs::path& path) {
     const std::u8string text = path.u8string();
     return {text.begin(), text.end()};
@@ -55,6 +62,26 @@ std::string Utf8(const fs::path& path) {
 
 std::runtime_error CannotOpen(const fs::path& file, const std::exception& cause) {
     return std::runtime_error(fmt::format("PersistentStore: cannot open '{}': {}", Utf8(file), cause.what()));
+}
+
+// In words for the player: "Progress could not be saved: the disk is full".
+std::string FailureInWords(sqlite3* db) {
+    // SQLite reports a full disk met while growing its shared-memory index as an I/O error.
+    if (sqlite3_system_errno(db) == ENOSPC) return "the disk is full";
+    switch (sqlite3_errcode(db) & 0xff) {
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return "the save file cannot be written";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "another program holds the save file";
+        case SQLITE_IOERR:
+            return fmt::format("the disk failed ({})", sqlite3_errmsg(db));
+        default:
+            return sqlite3_errmsg(db);
+    }
 }
 
 // Runs SQL at open time and returns the first column of its first row ("" when it returns none).
@@ -66,7 +93,7 @@ std::string Query(sqlite3* db, const char* sql) {
         return 0;
     };
     const int rc = sqlite3_exec(db, sql, keepFirst, &first, nullptr);
-    if (rc != SQLITE_OK) throw OpenError(rc, sqlite3_errmsg(db));
+    if (rc != SQLITE_OK) throw OpenError(rc, FailureInWords(db));
     return first;
 }
 
@@ -79,31 +106,110 @@ fs::path WithSuffix(fs::path path, std::string_view suffix) {
     return path;
 }
 
-// Picks "<file>.corrupt-<unix time>" (numbered if an earlier one from the same second exists) and
-// renames the file and its companions there. Throws rather than lose the file.
-fs::path MoveAside(const fs::path& file) {
-    const auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    const fs::path base = WithSuffix(file, fmt::format(".corrupt-{}", stamp));
-    fs::path aside = base;
-    for (int number = 1; fs::exists(aside); ++number) aside = WithSuffix(base, fmt::format("-{}", number));
+std::int64_t UnixTime() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
-    auto move = [](const fs::path& from, const fs::path& to) {
-        std::error_code error;
-        fs::rename(from, to, error);
-        if (error) {
-            throw std::runtime_error(
-                fmt::format("PersistentStore: cannot move damaged '{}' aside to '{}': {}", Utf8(from),
-                            Utf8(to), error.message()));
-        }
-    };
-    move(file, aside);
+// base itself, or base numbered ("-1", "-2", ...) when an earlier file of the same second has it.
+fs::path FreeName(const fs::path& base) {
+    fs::path name = base;
+    for (int number = 1; fs::exists(fs::symlink_status(name)); ++number)
+        name = WithSuffix(base, fmt::format("-{}", number));
+    return name;
+}
+
+void Rename(const fs::path& from, const fs::path& to, std::string_view what) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) {
+        throw std::runtime_error(fmt::format("PersistentStore: cannot move {} '{}' aside to '{}': {}", what,
+                                             Utf8(from), Utf8(to), error.message()));
+    }
+}
+
+// Renames the file and its companions to "<file>.corrupt-<unix time>". Throws rather than lose the file.
+fs::path MoveAside(const fs::path& file) {
+    const fs::path aside = FreeName(WithSuffix(file, fmt::format(".corrupt-{}", UnixTime())));
+    Rename(file, aside, "damaged");
     for (std::string_view suffix : kCompanionSuffixes) {
         const fs::path companion = WithSuffix(file, suffix);
-        if (fs::exists(companion)) move(companion, WithSuffix(aside, suffix));
+        if (fs::exists(companion)) Rename(companion, WithSuffix(aside, suffix), "damaged");
     }
     return aside;
+}
+
+// Renames another save's log to "<file>-wal.foreign-<unix time>". Its shared-memory index describes
+// that log only and holds nothing of its own, so it goes.
+fs::path MoveLogAside(const fs::path& file) {
+    const fs::path log = WithSuffix(file, "-wal");
+    const fs::path aside = FreeName(WithSuffix(log, fmt::format(".foreign-{}", UnixTime())));
+    Rename(log, aside, "another save's log");
+    std::error_code ignored;
+    fs::remove(WithSuffix(file, "-shm"), ignored);
+    return aside;
+}
+
+// The file in its folder's real path. SQLite refuses a symbolic link anywhere in a path it is
+// given; the folders above a save may well be links (a phone's data folder often is one), so they
+// are followed here, once, and only the store's own files must be real.
+fs::path InRealFolder(const fs::path& file) {
+    std::error_code error;
+    const fs::path folder = fs::canonical(file.has_parent_path() ? file.parent_path() : fs::path("."), error);
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("PersistentStore: cannot open '{}': {}", Utf8(file), error.message()));
+    }
+    return folder / file.filename();
+}
+
+// The files an opening may create, noted before it starts, so that a failed opening (a full disk,
+// a locked save) takes away only what it made itself and leaves no stray files.
+class NewFiles {
+public:
+    explicit NewFiles(const fs::path& file) : _file(file) { Note(); }
+
+    // The store file was moved aside: the one in its place from now on is the opening's own.
+    void Note() {
+        _absent.clear();
+        for (const fs::path& path : Candidates())
+            if (!fs::exists(fs::symlink_status(path))) _absent.push_back(path);
+    }
+    void Remove() const {
+        std::error_code ignored;
+        for (const fs::path& path : _absent) fs::remove(path, ignored);
+    }
+
+private:
+    std::vector<fs::path> Candidates() const {
+        std::vector<fs::path> paths{_file, WithSuffix(_file, ".lock")};
+        for (std::string_view suffix : kCompanionSuffixes) paths.push_back(WithSuffix(_file, suffix));
+        return paths;
+    }
+
+    fs::path _file;
+    std::vector<fs::path> _absent;
+};
+
+// The store's id as the file on disk holds it, before any log is applied: 0 for a new or empty
+// file, one that is no database, or one made before stores had ids.
+std::int32_t StampedId(const fs::path& file) {
+    constexpr std::size_t kHeaderBytes = 100;
+    constexpr std::size_t kUserVersionOffset = 60;
+    std::array<char, kHeaderBytes> header{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(header.data(), header.size())) return 0;
+    if (std::memcmp(header.data(), "SQLite format 3", 16) != 0) return 0;
+    std::uint32_t id = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        id = (id << 8) | static_cast<unsigned char>(header[kUserVersionOffset + i]);
+    return static_cast<std::int32_t>(id);
+}
+
+std::int32_t NewStoreId() {
+    std::random_device device;
+    return std::uniform_int_distribution<std::int32_t>(1, std::numeric_limits<std::int32_t>::max())(device);
 }
 
 // Resets a cached statement on every way out of a call, so no read lock or binding outlives it.
@@ -170,24 +276,6 @@ void RefuseSymlink(const fs::path& path) {
     }
 }
 
-// In words for the player: "Progress could not be saved: the disk is full".
-std::string FailureInWords(sqlite3* db) {
-    switch (sqlite3_errcode(db) & 0xff) {
-        case SQLITE_FULL:
-            return "the disk is full";
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-            return "the save file cannot be written";
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            return "another program holds the save file";
-        case SQLITE_IOERR:
-            return fmt::format("the disk failed ({})", sqlite3_errmsg(db));
-        default:
-            return sqlite3_errmsg(db);
-    }
-}
-
 StoredValue ColumnValue(sqlite3_stmt* statement, int column, Kind kind) {
     switch (sqlite3_column_type(statement, column)) {
         case SQLITE_INTEGER:
@@ -218,40 +306,6 @@ void PersistentStore::DatabaseCloser::operator()(sqlite3* db) const {
 
 void PersistentStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
-}
-
-PersistentStore::FileLock::FileLock(const fs::path& file) {
-    const fs::path lockFile = WithSuffix(file, ".lock");
-    _fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (_fd < 0) {
-        throw std::runtime_error(fmt::format("PersistentStore: cannot open the lock '{}': {}", Utf8(lockFile),
-                                             std::strerror(errno)));
-    }
-    // Released by the kernel however the process ends, so a killed game never leaves the save locked.
-    if (::flock(_fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(_fd);
-        _fd = -1;
-        if (error == EWOULDBLOCK)
-            throw SaveInUse(fmt::format("another game is already running on the save folder '{}'",
-                                        Utf8(file.parent_path())));
-        throw std::runtime_error(
-            fmt::format("PersistentStore: cannot lock '{}': {}", Utf8(lockFile), std::strerror(error)));
-    }
-}
-
-PersistentStore::FileLock::~FileLock() {
-    if (_fd >= 0) ::close(_fd);
-}
-
-PersistentStore::FileLock::FileLock(FileLock&& other) noexcept : _fd(std::exchange(other._fd, -1)) {}
-
-PersistentStore::FileLock& PersistentStore::FileLock::operator=(FileLock&& other) noexcept {
-    if (this != &other) {
-        if (_fd >= 0) ::close(_fd);
-        _fd = std::exchange(other._fd, -1);
-    }
-    return *this;
 }
 
 PersistentStore::WriteGroup::WriteGroup(PersistentStore& store)
@@ -298,32 +352,58 @@ PersistentStore::PersistentStore(PersistentStore&&) noexcept = default;
 PersistentStore& PersistentStore::operator=(PersistentStore&&) noexcept = default;
 
 std::unique_ptr<PersistentStore> PersistentStore::Open(const fs::path& directory) {
+    // The folders this opening makes go again if it fails, so a full disk leaves nothing behind.
+    std::vector<fs::path> missing;
+    for (fs::path folder = directory; !folder.empty() && !fs::exists(fs::symlink_status(folder));
+         folder = folder.parent_path()) {
+        missing.push_back(folder);
+        if (folder == folder.parent_path()) break;
+    }
     std::error_code error;
     fs::create_directories(directory, error);
     if (error) {
         throw std::runtime_error(fmt::format("PersistentStore: cannot create save directory '{}': {}",
                                              Utf8(directory), error.message()));
     }
-    return OpenFile(directory / kFileName);
+    try {
+        return OpenFile(directory / kFileName);
+    } catch (...) {
+        std::error_code ignored;
+        for (const fs::path& folder : missing) fs::remove(folder, ignored);  // only while empty
+        throw;
+    }
 }
 
-std::unique_ptr<PersistentStore> PersistentStore::OpenFile(const fs::path& file) {
-    FileLock lock(file);
-    RefuseSymlink(file);
-    for (std::string_view suffix : kCompanionSuffixes) RefuseSymlink(WithSuffix(file, suffix));
+std::unique_ptr<PersistentStore> PersistentStore::OpenFile(const fs::path& requested) {
+    const fs::path file = InRealFolder(requested);
+    NewFiles made(file);
     try {
-        return Connect(file, lock);
-    } catch (const OpenError& error) {
-        if (!error.IsCorruption()) throw CannotOpen(file, error);
-        const fs::path aside = MoveAside(file);
-        Log::Error(
-            fmt::format("PersistentStore: '{}' is damaged ({}); moved it to '{}' and starting from defaults",
-                        Utf8(file), error.what(), Utf8(aside)));
-    }
-    try {
-        return Connect(file, lock);
-    } catch (const OpenError& error) {
-        throw CannotOpen(file, error);
+        FileLock lock(WithSuffix(file, ".lock"), file.parent_path());
+        RefuseSymlink(file);
+        for (std::string_view suffix : kCompanionSuffixes) RefuseSymlink(WithSuffix(file, suffix));
+        bool movedLog = false, movedFile = false;
+        while (true) {
+            try {
+                return Connect(file, lock);
+            } catch (const ForeignLog& foreign) {
+                if (std::exchange(movedLog, true)) throw CannotOpen(file, foreign);
+                const fs::path aside = MoveLogAside(file);
+                Log::Warning(fmt::format(
+                    "PersistentStore: '{}-wal' is another save's log ({}); moved it to '{}' and opened '{}' "
+                    "as it was last saved",
+                    Utf8(file), foreign.what(), Utf8(aside), Utf8(file)));
+            } catch (const OpenError& error) {
+                if (!error.IsCorruption() || std::exchange(movedFile, true)) throw CannotOpen(file, error);
+                const fs::path aside = MoveAside(file);
+                made.Note();
+                Log::Error(fmt::format(
+                    "PersistentStore: '{}' is damaged ({}); moved it to '{}' and starting from defaults",
+                    Utf8(file), error.what(), Utf8(aside)));
+            }
+        }
+    } catch (...) {
+        made.Remove();
+        throw;
     }
 }
 
@@ -331,6 +411,7 @@ std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file, 
     std::error_code sizeError;
     const auto existingSize = fs::file_size(file, sizeError);
     const bool brandNew = sizeError || existingSize == 0;
+    const std::int32_t fileId = StampedId(file);
     std::unique_ptr<PersistentStore> store(new PersistentStore(file, FileLock(std::move(lock))));
     // Hands the lock back if this attempt fails, for the attempt after moving a damaged file aside.
     struct LockReturn {
@@ -340,12 +421,13 @@ std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file, 
             if (store) lock = std::move(store->_lock);
         }
     } lockReturn{store, lock};
+    store->_fileLock = FileLock(file, file.parent_path());
 
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(
         Utf8(file).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     store->_db.reset(db);
-    if (rc != SQLITE_OK) throw OpenError(rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    if (rc != SQLITE_OK) throw OpenError(rc, db != nullptr ? FailureInWords(db) : sqlite3_errstr(rc));
     // SQLite quietly falls back to read-only for a write-protected file; a save that cannot save must say so.
     if (sqlite3_db_readonly(db, "main") == 1) throw OpenError(SQLITE_READONLY, "the file is read-only");
     sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
@@ -356,28 +438,47 @@ std::unique_ptr<PersistentStore> PersistentStore::Connect(const fs::path& file, 
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, static_cast<int*>(nullptr));
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, static_cast<int*>(nullptr));
     // Closing a connection normally checkpoints and deletes the log beside the file. Until the file has
-    // passed the checks below that log may belong to a damaged store, so it is left as found.
+    // passed the checks below that log may belong to a damaged store or another save, so it is left
+    // as found.
     SetCheckpointOnClose(db, false);
 
     // The checks only read, so a file that fails them is moved aside exactly as found. The first
-    // reads the file header, so a file that is not a database fails there.
+    // reads the file header through the log, so a file that is not a database fails there, and a
+    // log whose last commit another store stamped is told apart before it can be judged with the file.
+    const std::int32_t logId = static_cast<std::int32_t>(std::stol(Query(db, "PRAGMA user_version")));
+    if (fileId != 0 && logId != fileId && fs::exists(WithSuffix(file, "-wal")))
+        throw ForeignLog(fileId, logId);
     const std::string check = Query(db, "PRAGMA quick_check");
     if (check != "ok") throw OpenError(SQLITE_CORRUPT, "quick_check: " + check);
     const bool made = CheckSchema(db);
-    // A brand-new file holds nothing yet: its switch to WAL (the file's first write) need
-    // not wait for the disk. Were it cut short, the next start would find an empty or
-    // damaged file, move it aside and start from defaults, losing nothing.
+    // A brand-new file holds nothing yet: its switch to WAL and its setting up need not wait for the
+    // disk until the checkpoint that ends them. Were they cut short, the next start would find an empty or
+    // damaged file (moved aside, starting from defaults) or one without its id (given one then), losing
+    // nothing.
     if (brandNew) Query(db, "PRAGMA synchronous=OFF");
     const std::string mode = Query(db, "PRAGMA journal_mode=WAL");
     if (mode != "wal") {
         Log::Warning(
             fmt::format("PersistentStore: '{}' runs in journal mode '{}', not WAL", Utf8(file), mode));
     }
-    Query(db, "PRAGMA synchronous=NORMAL");
-    if (!made) Query(db, kCreateTable);
+    // A file made before stores had ids takes the one its log carries, if any, or a new one.
+    store->_id = fileId != 0 ? fileId : logId != 0 ? logId : NewStoreId();
+    const std::string stamp = fmt::format("PRAGMA user_version = {}", store->_id);
+    if (!made || fileId != store->_id) {
+        Query(db, fmt::format("BEGIN IMMEDIATE; {}{}; COMMIT", made ? "" : std::string(kCreateTable) + "; ",
+                              stamp)
+                      .c_str());
+        // The id must be in the file itself: it is what a log is checked against. And the file must
+        // be on the disk before anything is committed to the log: SQLite throws away the log of a
+        // file that is still empty.
+        Query(db, "PRAGMA synchronous=FULL");
+        Query(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    Query(db, "PRAGMA synchronous=FULL");
     SetCheckpointOnClose(db, true);
 
     store->_begin = store->Prepare("BEGIN IMMEDIATE");
+    store->_stamp = store->Prepare(stamp.c_str());
     store->_commit = store->Prepare("COMMIT");
     store->_rollback = store->Prepare("ROLLBACK");
     store->_upsert = store->Prepare(
@@ -405,7 +506,11 @@ void PersistentStore::LoadAll() {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
         if (key == nullptr) continue;  // the table's NOT NULL keeps these out
         const std::string name(key, static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 0)));
-        _values[name] = ColumnValue(all.get(), 2, static_cast<Kind>(sqlite3_column_int(all.get(), 1)));
+        const std::int64_t kind = sqlite3_column_int64(all.get(), 1);
+        if (kind < static_cast<int>(Kind::Int) || kind > static_cast<int>(Kind::String))
+            _values[name] = StoredUnknownKind{kind};
+        else
+            _values[name] = ColumnValue(all.get(), 2, static_cast<Kind>(kind));
     }
     if (rc != SQLITE_DONE) throw OpenError(rc, sqlite3_errmsg(_db.get()));
 }
@@ -440,7 +545,7 @@ void PersistentStore::Set(std::string_view key, StoredValue value) {
     Changed();
     const auto [at, inserted] = _values.insert_or_assign(std::string(key), std::move(value));
     _dirty.insert(at->first);
-    if (const auto warned = _warned.find(key); warned != _warned.end()) _warned.erase(warned);
+    Forget(key);
     Commit();
 }
 
@@ -461,8 +566,23 @@ bool PersistentStore::HasKey(std::string_view key) const {
     return _values.contains(key);
 }
 
+std::string PersistentStore::Describe(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? std::string("nothing") : DescribeStoredValue(found->second);
+}
+
+void PersistentStore::WarnAbout(std::string_view key, std::string_view message) const {
+    if (_readerWarned.insert(std::string(key)).second) Log::Warning(message);
+}
+
+void PersistentStore::Forget(std::string_view key) {
+    for (auto* warned : {&_warned, &_readerWarned})
+        if (const auto found = warned->find(key); found != warned->end()) warned->erase(found);
+}
+
 void PersistentStore::DeleteKey(std::string_view key) {
     Changed();
+    Forget(key);
     if (const auto found = _values.find(key); found != _values.end()) _values.erase(found);
     _dirty.insert(std::string(key));
     Commit();
@@ -473,6 +593,7 @@ void PersistentStore::DeleteAll() {
     _values.clear();
     _dirty.clear();
     _warned.clear();
+    _readerWarned.clear();
     _clearAll = true;
     Commit();
 }
@@ -509,7 +630,8 @@ bool PersistentStore::TryCommit(std::string& failure) {
         if (sqlite3_get_autocommit(db) == 0) run(_rollback.get());
         return false;
     };
-    if (!run(_begin.get())) return fail();
+    // Every transaction stamps the store's id into the log, so a log is always known for whose it is.
+    if (!run(_begin.get()) || !run(_stamp.get())) return fail();
     if (_clearAll && !run(_deleteAll.get())) return fail();
     for (const std::string& key : _dirty) {
         const auto found = _values.find(key);

@@ -2,35 +2,44 @@
 // PersistentStore: the game's saved values (gold, level number, settings, board placement, tutorials)
 // as int, float and string values under string keys, kept in one SQLite table.
 //
-// Needs: SQLite 3 and engine::Log.
+// Needs: SQLite 3, POSIX file locks (FileLock) and engine::Log.
 //
-// Durability: every Set/Delete is its own committed transaction in WAL mode with synchronous=NORMAL,
-// so a process killed at any moment keeps everything written before the kill. Writes made while a
-// WriteGroup lives are gathered into one transaction instead, so a kill keeps all of them or none
-// (a level's end credits gold, bonus, level number and board together). Save() checkpoints the log
-// into the main file with a full sync; call it at natural pauses (level end, app to background).
+// Durability: every Set/Delete is its own committed transaction in WAL mode with synchronous=FULL:
+// the log is synced before a commit returns, so what was committed survives a killed process and
+// a power cut alike. Writes made while a WriteGroup lives are gathered into one transaction
+// instead, so a kill or a cut keeps all of them or none (a level's end credits gold, bonus, level
+// number and board together). Save() checkpoints the log into the main file with a full sync;
+// call it at natural pauses (level end, app to background).
 //
-// One game per save: opening takes an exclusive lock on "<file>.lock" beside the store for the
-// store's life; a second opening, in this process or another, throws SaveInUse at once.
+// One game per save: opening takes an exclusive lock on "<file>.lock" beside the store and on the
+// store file itself for the store's life; a second opening, in this process or another, throws
+// SaveInUse at once, also when someone deleted the lock file in between.
 //
 // Reads come from memory: the whole table is read when the store opens and every write updates
 // memory first, so a read never fails and never sees a default in place of a saved value.
 //
 // Types: each key remembers the type it was last set with. A value of a compatible type converts
 // (an int read as a float, a whole float read as an int); a value that cannot be one of the asked
-// type (text read as a number, 2^40 read as an int, NULL) reads as the caller's default, with a
-// warning naming key and value; HasKey still reports the key as present.
+// type (text read as a number, 2^40 read as an int, NULL, a row of a kind no version wrote) reads
+// as the caller's default, with a warning naming key and value; HasKey still reports the key.
+//
+// Its own log only: each store has an id, kept in the file's header (SQLite's user version) and
+// written again by every transaction, so every log frame set the store wrote carries it. A log
+// beside the file whose last commit carries another id came from another save; it is moved aside
+// as "<file>-wal.foreign-<unix time>" with a warning naming it, and the file opens as it was.
 //
 // Failures: opening never fails silently; a directory or file that cannot be used throws
-// std::runtime_error naming the path, and so does a store file or companion that is a symbolic link
-// (the game writes only files it made). A file SQLite reports as corrupt or not a database, or whose
-// schema holds anything but the store's own table, is moved aside as "<name>.corrupt-<unix time>"
-// (with its -wal/-shm/-journal companions), logged as an error, and replaced by an empty store so
-// the game starts from defaults. Files from others are opened defensively: no triggers or views
-// run, and the schema is not trusted. A write that fails after opening (disk full, ...) is logged
-// and reported by WriteFailure(); the values stay in memory, reads return them, and every later
-// write and Save() tries to write them again, so nothing is lost while the game runs and nothing
-// already saved is overwritten by a default.
+// std::runtime_error naming the path ("the disk is full" when it is), and leaves behind no file
+// the attempt made. A store file or companion that is a symbolic link is refused the same way
+// (the game writes only files it made); links among the folders above it are followed, as a
+// phone's data folder often sits behind one. A file SQLite reports as corrupt or not a database,
+// or whose schema holds anything but the store's own table, is moved aside as
+// "<name>.corrupt-<unix time>" (with its -wal/-shm/-journal companions), logged as an error, and
+// replaced by an empty store so the game starts from defaults. Files from others are opened
+// defensively: no triggers or views run, and the schema is not trusted. A write that fails after
+// opening (disk full, ...) is logged and reported by WriteFailure(); the values stay in memory,
+// reads return them, and every later write and Save() tries to write them again, so nothing is
+// lost while the game runs and nothing already saved is overwritten by a default.
 //
 // One thread at a time. A moved-from store may only be destroyed or assigned to.
 
@@ -43,18 +52,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/FileLock.h"
 #include "engine/store/StoredValue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
-
-// Another game (or another store in this one) already has the save open.
-class SaveInUse : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class PersistentStore {
 public:
@@ -97,6 +101,13 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    // For messages: the value as the file holds it ("the whole number -1", "text 'abc'"), or
+    // "nothing" when the key is absent.
+    std::string Describe(std::string_view key) const;
+    // Logs a warning about the value under key once, and again only after the key is set or
+    // deleted: for readers with their own idea of a sound value (a level number, a balance) that
+    // read it every frame.
+    void WarnAbout(std::string_view key, std::string_view message) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -129,21 +140,14 @@ private:
     using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-    class FileLock {
-    public:
-        explicit FileLock(const std::filesystem::path& file);
-        ~FileLock();
-        FileLock(FileLock&& other) noexcept;
-        FileLock& operator=(FileLock&& other) noexcept;
-
-    private:
-        int _fd = -1;
-    };
-
     PersistentStore(std::filesystem::path file, FileLock lock);
     void Changed();
-    // Throws on any SQLite failure; OpenFile decides whether the failure means a corrupt file.
+    // Throws on any SQLite failure; OpenFile decides whether the failure means a corrupt file or
+    // another save's log.
     static std::unique_ptr<PersistentStore> Connect(const std::filesystem::path& file, FileLock& lock);
+    // Connects, moving a damaged file or a foreign log aside first when that is what stands in the way.
+    static std::unique_ptr<PersistentStore> ConnectOrRepair(const std::filesystem::path& file,
+                                                            FileLock& lock);
     Statement Prepare(const char* sql) const;
     void LoadAll();
 
@@ -152,13 +156,16 @@ private:
     std::optional<T> Read(std::string_view key, std::string_view wanted,
                           std::optional<T> (*convert)(const StoredValue&)) const;
     void Set(std::string_view key, StoredValue value);
+    void Forget(std::string_view key);
     // Writes every change held in memory in one transaction, unless a group is open.
     void Commit();
     bool TryCommit(std::string& failure);
     void Checkpoint();
 
     std::filesystem::path _file;
-    FileLock _lock;
+    FileLock _lock;      // "<file>.lock"
+    FileLock _fileLock;  // the store file itself, so the lock holds whatever happens to the lock's name
+    std::int32_t _id = 0;
     std::uint64_t _version;
     // Declared before the statements so that it outlives them.
     Database _db;
@@ -169,6 +176,7 @@ private:
     Statement _delete;
     Statement _deleteAll;
     Statement _checkpoint;
+    Statement _stamp;  // writes the store's id into the transaction
 
     std::map<std::string, StoredValue, std::less<>> _values;
     // Keys changed in memory and not yet committed; a key missing from _values is to be deleted.
@@ -184,7 +192,9 @@ private:
     };
     Snapshot _groupStart;
     std::string _writeFailure;
+    // Keys already warned about, by the store's own reads and by WarnAbout; forgotten when the key changes.
     mutable std::set<std::string, std::less<>> _warned;
+    mutable std::set<std::string, std::less<>> _readerWarned;
 };
 
 }  // namespace engine

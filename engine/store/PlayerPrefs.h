@@ -49,6 +49,7 @@ public:
     static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
     static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
+    static std::string Describe(std::string_view key) { return Store().Describe(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     static void Save() { Store().Save(); }

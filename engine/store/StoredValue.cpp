@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/TextPreview.h"
+
 namespace engine {
 namespace {
 
@@ -14,8 +16,6 @@ struct Overloaded : F... {
 };
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
-
-constexpr std::size_t kShownTextBytes = 40;
 
 }  // namespace
 
@@ -65,11 +65,11 @@ std::string DescribeStoredValue(const StoredValue& value) {
             [](std::monostate) -> std::string { return "NULL"; },
             [](std::int64_t whole) { return fmt::format("the whole number {}", whole); },
             [](double real) { return fmt::format("the number {}", real); },
-            [](const std::string& text) {
-                if (text.size() <= kShownTextBytes) return fmt::format("text '{}'", text);
-                return fmt::format("text '{}...' ({} bytes)", text.substr(0, kShownTextBytes), text.size());
-            },
+            [](const std::string& text) { return "text " + TextPreview(text); },
             [](const StoredBlob& blob) { return fmt::format("a blob of {} bytes", blob.bytes.size()); },
+            [](const StoredUnknownKind& unknown) {
+                return fmt::format("a value of unknown kind {}", unknown.kind);
+            },
         },
         value);
 }

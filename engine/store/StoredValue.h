@@ -19,8 +19,15 @@ struct StoredBlob {
     friend bool operator==(const StoredBlob&, const StoredBlob&) = default;
 };
 
+// A row whose kind no version of the game writes: whatever it holds, it is no value of any type.
+struct StoredUnknownKind {
+    std::int64_t kind = 0;
+    friend bool operator==(const StoredUnknownKind&, const StoredUnknownKind&) = default;
+};
+
 // monostate is SQL NULL. A float this game saved is a double here; a NaN it saved is a NaN.
-using StoredValue = std::variant<std::monostate, std::int64_t, double, std::string, StoredBlob>;
+using StoredValue =
+    std::variant<std::monostate, std::int64_t, double, std::string, StoredBlob, StoredUnknownKind>;
 
 // The value as an int, or nothing when it is not a whole number within int's range.
 std::optional<int> ReadInt(const StoredValue& value);
@@ -32,7 +39,7 @@ std::optional<float> ReadFloat(const StoredValue& value);
 std::optional<std::string> ReadString(const StoredValue& value);
 
 // For messages: "the whole number 12", "the number 2.5", "text 'abc'", "a blob of 3 bytes",
-// "NULL". Long text is cut short.
+// "NULL", "a value of unknown kind 99". Long text is cut short.
 std::string DescribeStoredValue(const StoredValue& value);
 
 }  // namespace engine

@@ -70,15 +70,15 @@ void Flowers(Raster& r, const RasterCell& cell) {
 void Lamp(Raster& r, const RasterCell& cell) {
     r.Fill(cell, S::Segment({0.5f, 0.62f}, {0.5f, 0.98f}, 0.018f), Hex(0x333333));
     r.Fill(cell, S::Circle({0.5f, 0.3f}, 0.16f), Hex(0xFFF4C2, 0.5f));
-    Outlined(r, cell, S::Polygon({{0.36f, 0.64f}, {0.64f, 0.64f}, {0.84f, 0.36f}, {0.16f, 0.36f}}), Hex(0xD9AE4A),
-             Hex(0xF1CF74), Hex(0x6B4A1A));
+    Outlined(r, cell, S::Polygon({{0.36f, 0.64f}, {0.64f, 0.64f}, {0.84f, 0.36f}, {0.16f, 0.36f}}),
+             Hex(0xD9AE4A), Hex(0xF1CF74), Hex(0x6B4A1A));
     Outlined(r, cell, S::Circle({0.5f, 0.3f}, 0.09f), Hex(0xFFE9A0), Hex(0xFFFBE6), Hex(0xB98A2A), 0.02f);
 }
 
 void Rug(Raster& r, const RasterCell& cell) {
     const Color rim = Hex(0x6B2E22);
-    Outlined(r, cell, S::Polygon({{0.22f, 0.78f}, {0.78f, 0.78f}, {0.95f, 0.22f}, {0.05f, 0.22f}}), Hex(0xC9463A),
-             Hex(0xE9735E), rim);
+    Outlined(r, cell, S::Polygon({{0.22f, 0.78f}, {0.78f, 0.78f}, {0.95f, 0.22f}, {0.05f, 0.22f}}),
+             Hex(0xC9463A), Hex(0xE9735E), rim);
     for (float y : {0.36f, 0.5f, 0.64f}) {
         const float inset = 0.11f + (y - 0.22f) * 0.3f;
         r.Fill(cell, S::RoundedBox({inset, y - 0.03f}, {1.0f - inset, y + 0.03f}, 0.01f), Hex(0xF4E6D0));
@@ -112,7 +112,8 @@ void MenuBoard(Raster& r, const RasterCell& cell) {
     const Color wood = Hex(0x7A4A2A);
     r.Fill(cell, S::Segment({0.3f, 0.3f}, {0.18f, 0.04f}, 0.03f), wood);
     r.Fill(cell, S::Segment({0.7f, 0.3f}, {0.82f, 0.04f}, 0.03f), wood);
-    Outlined(r, cell, S::RoundedBox({0.16f, 0.26f}, {0.84f, 0.92f}, 0.03f), wood, Hex(0xA86E42), Hex(0x4E2C16));
+    Outlined(r, cell, S::RoundedBox({0.16f, 0.26f}, {0.84f, 0.92f}, 0.03f), wood, Hex(0xA86E42),
+             Hex(0x4E2C16));
     r.Fill(cell, S::RoundedBox({0.22f, 0.32f}, {0.78f, 0.86f}, 0.01f), Hex(0x2F3B38));
     for (float y : {0.74f, 0.62f, 0.5f, 0.4f})
         r.Fill(cell, S::Segment({0.3f, y}, {y > 0.7f ? 0.7f : 0.6f, y}, 0.014f), Hex(0xF4F1EA, 0.9f));
@@ -138,7 +139,8 @@ void Fountain(Raster& r, const RasterCell& cell) {
         r.Fill(cell, S::Segment({0.5f + side * 0.2f, 0.7f}, {0.5f + side * 0.3f, 0.42f}, 0.022f),
                Hex(0x7FC6E6, 0.85f));
     }
-    Outlined(r, cell, S::RoundedBox({0.42f, 0.3f}, {0.58f, 0.56f}, 0.03f), stone, Hex(0xC9D6DC), Hex(0x4E5E66));
+    Outlined(r, cell, S::RoundedBox({0.42f, 0.3f}, {0.58f, 0.56f}, 0.03f), stone, Hex(0xC9D6DC),
+             Hex(0x4E5E66));
     Outlined(r, cell, S::Ellipse({0.5f, 0.24f}, {0.4f, 0.14f}), stone, Hex(0xC9D6DC), Hex(0x4E5E66));
     r.Fill(cell, S::Ellipse({0.5f, 0.28f}, {0.3f, 0.07f}), Hex(0x7FC6E6));
 }
@@ -146,19 +148,23 @@ void Fountain(Raster& r, const RasterCell& cell) {
 void Birdcage(Raster& r, const RasterCell& cell) {
     const Color gold = Hex(0xD9AE4A);
     r.Fill(cell, S::Segment({0.5f, 0.82f}, {0.5f, 0.96f}, 0.018f), Hex(0x6B4A1A));
-    const IconShape dome = S::Circle({0.5f, 0.56f}, 0.28f).Intersect(S::RoundedBox({0.2f, 0.56f}, {0.8f, 0.9f}, 0.0f));
+    const IconShape dome =
+        S::Circle({0.5f, 0.56f}, 0.28f).Intersect(S::RoundedBox({0.2f, 0.56f}, {0.8f, 0.9f}, 0.0f));
     r.Fill(cell, dome.Cut(S::Circle({0.5f, 0.56f}, 0.25f)), gold);
-    for (float x : {0.28f, 0.39f, 0.5f, 0.61f, 0.72f}) r.Fill(cell, S::Segment({x, 0.16f}, {x, 0.6f}, 0.012f), gold);
-    Outlined(r, cell, S::RoundedBox({0.18f, 0.08f}, {0.82f, 0.17f}, 0.02f), gold, Hex(0xF1CF74), Hex(0x6B4A1A),
-             0.02f);
-    Outlined(r, cell, S::Ellipse({0.46f, 0.34f}, {0.1f, 0.08f}), Hex(0x3B8BEB), Hex(0x7FB8F0), Hex(0x1E4E86), 0.015f);
+    for (float x : {0.28f, 0.39f, 0.5f, 0.61f, 0.72f})
+        r.Fill(cell, S::Segment({x, 0.16f}, {x, 0.6f}, 0.012f), gold);
+    Outlined(r, cell, S::RoundedBox({0.18f, 0.08f}, {0.82f, 0.17f}, 0.02f), gold, Hex(0xF1CF74),
+             Hex(0x6B4A1A), 0.02f);
+    Outlined(r, cell, S::Ellipse({0.46f, 0.34f}, {0.1f, 0.08f}), Hex(0x3B8BEB), Hex(0x7FB8F0), Hex(0x1E4E86),
+             0.015f);
     r.Fill(cell, S::Polygon({{0.56f, 0.36f}, {0.62f, 0.34f}, {0.56f, 0.32f}}), Hex(0xF4B63F));
 }
 
 void Cake(Raster& r, const RasterCell& cell) {
     Outlined(r, cell, S::RoundedBox({0.44f, 0.08f}, {0.56f, 0.3f}, 0.02f), Hex(0xCFD6DC), Hex(0xF4F6F8),
              Hex(0x6B737A), 0.02f);
-    Outlined(r, cell, S::Ellipse({0.5f, 0.32f}, {0.4f, 0.06f}), Hex(0xCFD6DC), Hex(0xF4F6F8), Hex(0x6B737A), 0.02f);
+    Outlined(r, cell, S::Ellipse({0.5f, 0.32f}, {0.4f, 0.06f}), Hex(0xCFD6DC), Hex(0xF4F6F8), Hex(0x6B737A),
+             0.02f);
     Outlined(r, cell, S::RoundedBox({0.2f, 0.34f}, {0.8f, 0.62f}, 0.06f), Hex(0xE9B6C8), Hex(0xF9D6E2),
              Hex(0xA23A64));
     r.Fill(cell, S::RoundedBox({0.2f, 0.46f}, {0.8f, 0.5f}, 0.0f), Hex(0xFFF8EE));
@@ -195,14 +201,15 @@ void RoomConservatory(Raster& r, const RasterCell& cell) {
         r.Fill(cell, S::RoundedBox({x, 0.08f}, {x + 0.14f, 0.2f}, 0.0f), Hex(0x3F6E73));
     r.Fill(cell, S::RoundedBox({0.08f, 0.34f}, {0.92f, 0.42f}, 0.0f), Hex(0x2F5D62));
     for (float x : {0.22f, 0.5f, 0.78f}) {
-        const IconShape arch = S::RoundedBox({x - 0.1f, 0.48f}, {x + 0.1f, 0.72f}, 0.0f)
-                                   .Union(S::Circle({x, 0.72f}, 0.1f));
+        const IconShape arch =
+            S::RoundedBox({x - 0.1f, 0.48f}, {x + 0.1f, 0.72f}, 0.0f).Union(S::Circle({x, 0.72f}, 0.1f));
         r.Fill(cell, arch, Hex(0xF7F3E8));
         r.Fill(cell, arch.Offset(-0.025f), Hex(0xCDEBF5));
     }
     for (float x : {0.36f, 0.64f}) {
         r.Fill(cell, S::Segment({x, 0.92f}, {x, 0.84f}, 0.008f), Hex(0x333333));
-        r.Fill(cell, S::Polygon({{x - 0.05f, 0.78f}, {x + 0.05f, 0.78f}, {x + 0.03f, 0.84f}, {x - 0.03f, 0.84f}}),
+        r.Fill(cell,
+               S::Polygon({{x - 0.05f, 0.78f}, {x + 0.05f, 0.78f}, {x + 0.03f, 0.84f}, {x - 0.03f, 0.84f}}),
                Hex(0xE9C46A));
     }
     r.Fill(cell, S::Circle({0.14f, 0.42f}, 0.08f), Hex(0x3E8E5B));
@@ -213,10 +220,18 @@ void RoomConservatory(Raster& r, const RasterCell& cell) {
 
 const std::vector<engine::IconDrawing>& DecorIconArt::Icons() {
     static const std::vector<engine::IconDrawing> icons = {
-        {"decor_plant", 0.0f, Plant},         {"decor_flowers", 0.0f, Flowers}, {"decor_lamp", 0.0f, Lamp},
-        {"decor_rug", 0.0f, Rug},             {"decor_clock", 0.0f, Clock},     {"decor_picture", 0.0f, Picture},
-        {"decor_board", 0.0f, MenuBoard},     {"decor_bunting", 0.0f, Bunting}, {"decor_fountain", 0.0f, Fountain},
-        {"decor_cage", 0.0f, Birdcage},       {"decor_cake", 0.0f, Cake},       {"room_parlour", 0.0f, RoomParlour},
+        {"decor_plant", 0.0f, Plant},
+        {"decor_flowers", 0.0f, Flowers},
+        {"decor_lamp", 0.0f, Lamp},
+        {"decor_rug", 0.0f, Rug},
+        {"decor_clock", 0.0f, Clock},
+        {"decor_picture", 0.0f, Picture},
+        {"decor_board", 0.0f, MenuBoard},
+        {"decor_bunting", 0.0f, Bunting},
+        {"decor_fountain", 0.0f, Fountain},
+        {"decor_cage", 0.0f, Birdcage},
+        {"decor_cake", 0.0f, Cake},
+        {"room_parlour", 0.0f, RoomParlour},
         {"room_conservatory", 0.0f, RoomConservatory},
     };
     return icons;

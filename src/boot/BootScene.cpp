@@ -13,7 +13,12 @@ BootScene::BootScene() {
 }
 
 engine::LoadReport BootScene::Load(const std::filesystem::path& contentDir) {
-    return _content.LoadDirectory(contentDir / kFolder);
+    engine::LoadReport report = _content.LoadDirectory(contentDir / kFolder);
+    // A folder that is no content (--content /) may well have a boot/ of its own, holding no boot screen.
+    if (report.Ok() && !_content.Template(kTemplate))
+        report.Add((contentDir / (std::string(kTemplate) + ".json")).generic_string(), "",
+                   std::string("missing: the boot screen starts from the template '") + kTemplate + "'");
+    return report;
 }
 
 void BootScene::Build(engine::Scene& scene) const {

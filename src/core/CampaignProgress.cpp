@@ -92,8 +92,9 @@ int CampaignProgress::StarRewardsOpened() {
     if (opened >= 0) return opened;
     static int lastWarned = 0;
     if (opened != lastWarned)
-        engine::Log::Warning(fmt::format("the save's '{}' holds {}, which is no count of rewards; reading it as none",
-                                         SaveKeys::StarRewardsOpened, opened));
+        engine::Log::Warning(
+            fmt::format("the save's '{}' holds {}, which is no count of rewards; reading it as none",
+                        SaveKeys::StarRewardsOpened, opened));
     lastWarned = opened;
     return 0;
 }

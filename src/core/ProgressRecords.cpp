@@ -87,8 +87,9 @@ LevelStarsRecord LevelStarsRecord::FromJson(std::string_view text, std::vector<s
         const bool count = entry.is_number_integer() && entry.get<std::int64_t>() >= 0 &&
                            entry.get<std::int64_t>() <= kMostStarsPerLevel;
         if (!count)
-            problems.push_back(fmt::format("/LevelStars/{}: {} is no count of stars (0 to {}); counted as none",
-                                           i, Quoted(entry.dump()), kMostStarsPerLevel));
+            problems.push_back(
+                fmt::format("/LevelStars/{}: {} is no count of stars (0 to {}); counted as none", i,
+                            Quoted(entry.dump()), kMostStarsPerLevel));
         record.LevelStars.push_back(count ? static_cast<int>(entry.get<std::int64_t>()) : 0);
     }
     return record;

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/SavedJson.h"
 #include "engine/core/Log.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/store/PlayerPrefs.h"
@@ -15,22 +18,23 @@ using engine::PlayerPrefs;
 
 namespace {
 
-// A saved value that cannot be progress reads as the default; said once per value, since the HUD
-// reads the gold every frame.
-template <class T>
-void WarnOnce(std::string_view key, T value, std::string_view reading) {
-    static std::string lastWarned;
-    std::string shown = fmt::format("{}", value);
-    if (shown == lastWarned) return;
-    engine::Log::Warning(fmt::format("the save's '{}' holds {}, which is no {}; reading it as the default",
-                                     key, shown, reading));
-    lastWarned = std::move(shown);
+// A saved value that cannot be progress is said once (the HUD reads the gold every frame): what the
+// save holds, and what the game does instead.
+void WarnOnce(std::string_view key, std::string_view reading, std::string_view instead) {
+    PlayerPrefs::Store().WarnAbout(key, fmt::format("the save's '{}' holds {}, which is no {}; {}", key,
+                                                    PlayerPrefs::Describe(key), reading, instead));
 }
+
+constexpr std::string_view kReadingTheDefault = "reading it as the default";
+constexpr std::string_view kRecovering =
+    "recovering it from the rest of the progress, keeping the saved gold and board";
 
 }  // namespace
 
+// Every caller that spends checks the balance first, so only a damaged or edited save holds
+// one below zero.
 bool SaveLoadManager::IsMoney(float money) {
-    return std::isfinite(money) && std::abs(money) < kMoneyLimit;
+    return std::isfinite(money) && money >= 0.0f && money < kMoneyLimit;
 }
 
 bool SaveLoadManager::IsLevel(int level) {
@@ -50,7 +54,7 @@ void SaveLoadManager::TrySetStartMoney(float amount) {
 void SaveLoadManager::SetMoney(float money) {
     if (!IsMoney(money)) {
         engine::Log::Error(
-            fmt::format("not saving the gold balance {}: it is beyond what the game can hold", money));
+            fmt::format("not saving the gold balance {}: it is no balance the game can hold", money));
         return;
     }
     PlayerPrefs::SetFloat(SaveKeys::Money, money);
@@ -63,7 +67,7 @@ void SaveLoadManager::IncreaseMoney(float money) {
 float SaveLoadManager::GetMoney(float defaultMoney) {
     const float money = PlayerPrefs::GetFloat(SaveKeys::Money, defaultMoney);
     if (IsMoney(money)) return money;
-    WarnOnce<float>(SaveKeys::Money, money, "gold balance");
+    WarnOnce(SaveKeys::Money, "gold balance", kReadingTheDefault);
     return defaultMoney;
 }
 
@@ -80,11 +84,35 @@ void SaveLoadManager::SetLevel(int level) {
     PlayerPrefs::SetInt(SaveKeys::Level, level);
 }
 
+SavedLevel SaveLoadManager::ReadLevel() {
+    if (!PlayerPrefs::HasKey(SaveKeys::Level)) {
+        // A new save, or one that never won a level: the first win writes the board (empty) before
+        // the level number, and only a later one can leave a piece on it.
+        if (!SavedBoardHoldsAPiece()) return {0, false};
+        PlayerPrefs::Store().WarnAbout(
+            SaveKeys::Level,
+            fmt::format("the save has no '{}' beside its board; {}", SaveKeys::Level, kRecovering));
+        return {kRecoveredLevel, true};
+    }
+    const int level = PlayerPrefs::GetInt(SaveKeys::Level, -1);
+    if (IsLevel(level)) return {level, false};
+    WarnOnce(SaveKeys::Level, "level number", kRecovering);
+    return {kRecoveredLevel, true};
+}
+
+bool SaveLoadManager::SavedBoardHoldsAPiece() {
+    if (!PlayerPrefs::HasKey(SaveKeys::PlacedPowerUps)) return false;
+    std::string error;
+    engine::Json board;
+    if (!engine::ParseSavedJson(PlayerPrefs::GetString(SaveKeys::PlacedPowerUps), board, error) ||
+        !board.is_object())
+        return false;
+    const auto pieces = board.find("PowerUpSaves");
+    return pieces != board.end() && pieces->is_array() && !pieces->empty();
+}
+
 int SaveLoadManager::GetLevel() {
-    const int level = PlayerPrefs::GetInt(SaveKeys::Level, 0);
-    if (IsLevel(level)) return level;
-    WarnOnce<int>(SaveKeys::Level, level, "level number");
-    return 0;
+    return ReadLevel().number;
 }
 
 std::string SaveLoadManager::GetLevelString() {

@@ -3,9 +3,17 @@
 // the level number — read on demand with a default and written at once. It also names
 // every key the game keeps in the save, so they are listed in one place.
 //
-// A saved value that cannot be progress (a NaN or infinite balance, one beyond what an int
-// label can show, a negative level or one with no next level) reads as the default with a
-// warning, and such a value is never written.
+// A saved value that cannot be progress (a NaN, infinite or negative balance, one beyond what
+// an int label can show, a negative level or one with no next level) reads as the default with
+// a warning, and such a value is never written.
+//
+// The level number is the one value whose default undoes other progress: level 0 is the first
+// level, which starts from 100 gold and an empty board. So a level number the save does not
+// give — unreadable, or missing although the saved board holds a piece, which only a won
+// board level leaves — is recovered instead: it reads as the level after the first (1),
+// flagged as recovered, and the first level's reset never applies to it. The level manager
+// then plays on from the first level with the board that the rest of the progress allows and
+// saves that number (LevelManager::RecoveredLevelNumber).
 
 #include <limits>
 #include <map>
@@ -35,12 +43,21 @@ inline constexpr std::string_view BoardShuffleSeed = "BoardShuffleSeed";
 inline constexpr std::string_view StartFromMainMenu = "StartFromMainMenu";
 }  // namespace SaveKeys
 
+// The level number as the save gives it. recovered: the save does not say (see above), and
+// number is the lowest the rest of the progress allows.
+struct SavedLevel {
+    int number = 0;
+    bool recovered = false;
+};
+
 class SaveLoadManager {
 public:
     // Balances stay below 2^31 in size, so the whole-gold labels and score always fit an int.
     static constexpr float kMoneyLimit = 2147483648.0f;
     // The last level number that still has a next one.
     static constexpr int kMaxLevel = std::numeric_limits<int>::max() - 1;
+    // A recovered level number: the save holds a won level's progress, so it is past the first.
+    static constexpr int kRecoveredLevel = 1;
 
     static const std::map<SaveLoadType, std::string_view>& SaveFiles();
     static bool IsMoney(float money);
@@ -53,6 +70,10 @@ public:
     static float GetMoney(float defaultMoney);
     static int GetMoneySimple();
     static void SetLevel(int level);
+    static SavedLevel ReadLevel();
+    // Whether "PlacedPowerUps" lists at least one piece (the board a won board level kept).
+    static bool SavedBoardHoldsAPiece();
+    // ReadLevel().number.
     static int GetLevel();
     // The analytics label of the saved level: "Level1" for level number 0.
     static std::string GetLevelString();

@@ -25,7 +25,7 @@ void ButtonClick::OnDestroy() {
 }
 
 void ButtonClick::OnButtonClicked() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("UIClick", 1.0f);
+    SoundManager::Cue("UIClick");
     if (HapticManager* haptics = HapticManager::Instance()) haptics->HapticFeedback(HapticType::Light);
 }
 

@@ -10,16 +10,15 @@ namespace GameAssets::Scripts {
 
 namespace {
 
-// The synth says what is wrong as "<pointer>: <what>", relative to the sound.
-void ReportSynthProblem(engine::ValidationContext& context, const std::string& entry,
-                        std::string_view problem) {
+// The synth and the score say what is wrong as "<pointer>: <what>", relative to what they
+// were given, which sits at `at` in the file.
+void ReportProblem(engine::ValidationContext& context, const std::string& at, std::string_view problem) {
     const std::size_t colon = problem.find(": ");
     if (colon == std::string_view::npos) {
-        context.Error(entry + "/synth", std::string(problem));
+        context.Error(at, std::string(problem));
         return;
     }
-    context.Error(entry + "/synth" + std::string(problem.substr(0, colon)),
-                  std::string(problem.substr(colon + 2)));
+    context.Error(at + std::string(problem.substr(0, colon)), std::string(problem.substr(colon + 2)));
 }
 
 }  // namespace
@@ -37,8 +36,17 @@ void MusicPlayer::Validate(engine::ValidationContext& context) const {
         }
         if (!(entry.volume >= 0.0f && entry.volume <= 1.0f))
             context.Error(pointer + "/volume", "must be within 0..1");
-        if (const auto problem = engine::CheckSoundSpec(entry.synth))
-            ReportSynthProblem(context, pointer, *problem);
+        if (entry.HasTune()) {
+            if (!entry.synth.notes.empty())
+                context.Error(pointer + "/synth", "an entry is made from a tune or from a synth, not both");
+            if (const auto problem = engine::CheckScoreSpec(entry.tune))
+                ReportProblem(context, pointer + "/tune", *problem);
+        } else if (const auto problem = engine::CheckSoundSpec(entry.synth)) {
+            ReportProblem(context, pointer + "/synth", *problem);
+        }
+        for (std::size_t k = 0; k < entry.variants.size(); ++k)
+            if (const auto problem = engine::CheckSoundSpec(entry.variants[k]))
+                ReportProblem(context, pointer + "/variants/" + std::to_string(k), *problem);
     }
 }
 

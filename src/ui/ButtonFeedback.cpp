@@ -9,7 +9,7 @@
 namespace Brimvale {
 
 void GiveButtonFeedback(engine::Transform& button, std::function<void()> action) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("UIClick", 1.0f);
+    SoundManager::Cue("UIClick");
     if (auto* haptics = GameAssets::Scripts::HapticManager::Instance())
         haptics->HapticFeedback(GameAssets::Scripts::HapticType::Light);
     engine::tween::DOPunchScale(button, {0.1f, 0.1f, 0.1f}, kButtonPunchSeconds, 10, 1.0f)

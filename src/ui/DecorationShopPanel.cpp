@@ -46,7 +46,8 @@ void DecorationShopPanel::OnDisable() {
 }
 
 void DecorationShopPanel::Update() {
-    if (time().FrameCount() != _openedFrame && scene().System<engine::Input>().GetKeyDown(engine::KeyCode::Escape))
+    if (time().FrameCount() != _openedFrame &&
+        scene().System<engine::Input>().GetKeyDown(engine::KeyCode::Escape))
         Close();
 }
 

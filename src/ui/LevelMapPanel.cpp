@@ -76,7 +76,8 @@ void LevelMapPanel::Update() {
     // The back key closes the map, not what it was opened over; the press that opened it
     // does not also close it.
     if (time().FrameCount() == _openedFrame) return;
-    if (const DecorationShopPanel* shop = shopPanel.Get(); shop && shop->gameObject().ActiveInHierarchy()) return;
+    if (const DecorationShopPanel* shop = shopPanel.Get(); shop && shop->gameObject().ActiveInHierarchy())
+        return;
     if (scene().System<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) Close();
 }
 
@@ -116,7 +117,8 @@ void LevelMapPanel::OpenReward() {
     PresentPanel& gift = *LevelManager::Require().GetLevelManagerLocalCanvas().giftPanel;
     engine::Ref<LevelMapPanel> self = this;
     gift.OpenStarReward(index, map.RewardGold(index), [self] {
-        if (LevelMapPanel* panel = self.Get(); panel && panel->gameObject().ActiveInHierarchy()) panel->Refresh();
+        if (LevelMapPanel* panel = self.Get(); panel && panel->gameObject().ActiveInHierarchy())
+            panel->Refresh();
     });
 }
 
@@ -165,10 +167,12 @@ void LevelMapPanel::ShowHeader(const CampaignMap& map) {
     const StageInfo* info = InfoOf(map, stage.index);
     (*stagePicture).sprite = info ? info->picture : std::string();
     stageNameText->SetText(NameOf(map, stage.index));
-    const std::string before = _page > 0 ? NameOf(map, map.Stages()[static_cast<std::size_t>(_page - 1)].index) : "";
+    const std::string before =
+        _page > 0 ? NameOf(map, map.Stages()[static_cast<std::size_t>(_page - 1)].index) : "";
     if (stage.open)
-        stageNoteText->SetText(engine::Format(kStageNote, stage.firstLevel + 1, stage.firstLevel + stage.levelCount,
-                                              stage.stars, stage.maxStars));
+        stageNoteText->SetText(engine::Format(kStageNote, stage.firstLevel + 1,
+                                              stage.firstLevel + stage.levelCount, stage.stars,
+                                              stage.maxStars));
     else if (stage.reached)
         stageNoteText->SetText(engine::Format(kMissingStars, stage.starsToOpen - stage.starsBefore, before));
     else if (stage.starsToOpen > 0)
@@ -224,7 +228,8 @@ void LevelMapPanel::ShowNodes(const CampaignMap& map) {
             shown.push_back(&map.Levels()[static_cast<std::size_t>(stage.firstLevel + i)]);
     } else {
         const int number = map.SavedLevel();
-        encore.push_back({.number = number, .stars = 0, .maxStars = 0, .state = CampaignMap::LevelState::Current});
+        encore.push_back(
+            {.number = number, .stars = 0, .maxStars = 0, .state = CampaignMap::LevelState::Current});
         shown.push_back(&encore.back());
     }
     const int count = static_cast<int>(shown.size());

@@ -12,7 +12,9 @@ void MapNode::Show(const std::string& label, int earned, int maxStars, Look look
     _look = look;
     _chosen = chosen;
     numberText->SetText(label);
-    const engine::Color colour = look == Look::Done ? doneColor : look == Look::Current ? currentColor : lockedColor;
+    const engine::Color colour = look == Look::Done      ? doneColor
+                                 : look == Look::Current ? currentColor
+                                                         : lockedColor;
     if (auto* image = disc->GetComponent<engine::Image>()) image->SetColor(colour);
     lockImage->gameObject().SetActive(look == Look::Locked);
     numberText->gameObject().SetActive(look != Look::Locked);

@@ -193,7 +193,7 @@ void PresentPanel::CollectClicked() {
 
 void PresentPanel::NextClicked() {
     if (const GameManager* front = GameManager::Instance()) front->CompleteLevel();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("UIClick", 1.0f);
+    SoundManager::Cue("UIClick");
     if (auto* haptics = GameAssets::Scripts::HapticManager::Instance())
         haptics->HapticFeedback(GameAssets::Scripts::HapticType::Light);
     engine::PlayerPrefs::SetInt(SaveKeys::StartFromMainMenu, 0);

@@ -26,7 +26,7 @@ PowerUpController& Board() {
 
 void UpgradePanelLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
-    _listeners.emplace_back(createButton->onClick.Add(&Board(), &PowerUpController::CreatePowerUps));
+    _listeners.emplace_back(createButton->onClick.Add(&Board(), &PowerUpController::RerollPressed));
     _listeners.emplace_back(startButton->onClick.Add(this, &UpgradePanelLocal::StartButtonPressed));
     _listeners.emplace_back(decorateButton->onClick.Add(this, &UpgradePanelLocal::DecoratePressed));
     const TutorialEvents* tutorials = TutorialEvents::Instance();

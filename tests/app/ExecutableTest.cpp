@@ -40,6 +40,27 @@ TEST(Executable, EveryFlagErrorIsOneLineWithAHintAndExitsTwoBeforeAnythingRuns) 
         {"--headless --dump-state " + (dir / "missing" / "state.json").string() + save, "does not exist"},
         {"--window 5x5" + save, "--window: '5x5'"},
         {"--headless --levels 1" + save, "add --seconds"},
+        {"--capture-audio " + (dir / "mix.wav").string() + save, "--capture-audio records a --headless run"},
+        {"--headless --capture-audio " + (dir / "missing" / "mix.wav").string() + save, "does not exist"},
+        {"--render-sounds " + (dir / "missing" / "clips").string() + save, "does not exist"},
+        // Numbers are read one way, whichever flag takes them: all of the text, in decimal.
+        {"--seconds ' 5'" + save, "--seconds: ' 5' is not a number of seconds"},
+        {"--seconds '5 '" + save, "--seconds: '5 ' is not a number of seconds"},
+        {"--seed ''" + save, "--seed: '' is not a whole number"},
+        {"--seed ' 3'" + save, "--seed: ' 3' is not a whole number"},
+        {"--seed 0x10" + save, "--seed: '0x10' is not a whole number"},
+        {"--seed -1" + save, "--seed: '-1' is not a whole number"},
+        {"--seed 4294967296" + save, "--seed: '4294967296' is not a whole number"},
+        {"--autoplay --levels ' 1'" + save, "--levels: ' 1' is not"},
+        {"--autoplay --levels +1" + save, "--levels: '+1' is not"},
+        {"--window ' 540x960'" + save, "--window: ' 540x960'"},
+        // A hostile repeat is refused before anything runs.
+        {[&] {
+             std::string entries;
+             for (int i = 0; i < 101; ++i) entries += " --debug-entry Restart";
+             return entries + save;
+         }(),
+         "--debug-entry: 101 entries; at most 100"},
     };
     for (const auto& c : cases) {
         const auto result = RunBrimvale(c.args);
@@ -52,6 +73,28 @@ TEST(Executable, EveryFlagErrorIsOneLineWithAHintAndExitsTwoBeforeAnythingRuns) 
     }
     EXPECT_EQ(RunBrimvale("--headless --levels 1 --seconds 1" + save).exitCode, 0)
         << "an idle check ends by time";
+    EXPECT_EQ(RunBrimvale("--headless --seconds 1e-1 --seed 4294967295 --window 540X960" + save).exitCode, 0);
+}
+
+// A file the run was asked to write and could not is a failed run, said in one line.
+TEST(Executable, EveryFileThatCannotBeWrittenFailsTheRun) {
+    const auto dir = TempDir("unwritable");
+    const std::string save = " --save-dir " + (dir / "save").string();
+    const struct {
+        std::string args;
+        const char* said;
+    } cases[] = {
+        {"--headless --autoplay --seconds 20 --record /dev/full" + save,
+         "brimvale: writing the input recording to /dev/full failed"},
+        {"--headless --seconds 0.2 --dump-state /dev/full" + save,
+         "brimvale: writing the state dump to /dev/full failed"},
+        {"--headless --seconds 1 --capture-audio /dev/full" + save, "brimvale: /dev/full: cannot be written"},
+    };
+    for (const auto& c : cases) {
+        const auto result = RunBrimvale(c.args, testing_support::Stderr::Merged);
+        EXPECT_EQ(result.exitCode, 1) << c.args << "\n" << result.output;
+        EXPECT_NE(result.output.find(c.said), std::string::npos) << c.args << "\n" << result.output;
+    }
 }
 
 TEST(Executable, HeadlessRunForOneSecondWritesTheStateDumpAndTheSave) {

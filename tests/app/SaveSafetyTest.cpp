@@ -28,6 +28,12 @@ TEST(SaveSafety, ContentFaultsExitTwoNamingTheFileBeforeTheSaveIsTouched) {
         {"a link round in a loop",
          [](const fs::path& content) { fs::create_symlink("loop.json", content / "recipes" / "loop.json"); },
          "recipes/loop.json: : cannot read the file: Too many levels of symbolic links"},
+        {"a number beyond a double",
+         [](const fs::path& content) {
+             std::ofstream(content / "recipes" / "huge.json")
+                 << R"({"id": "recipes/huge", "type": "RecipesSO", "fields": {"price": 1e400}})";
+         },
+         "recipes/huge.json: /fields/price: invalid JSON: number overflow parsing '1e400'"},
         {"a hundred thousand levels deep",
          [](const fs::path& content) {
              std::ofstream(content / "recipes" / "deep.json")
@@ -47,6 +53,18 @@ TEST(SaveSafety, ContentFaultsExitTwoNamingTheFileBeforeTheSaveIsTouched) {
         EXPECT_NE(result.output.find(c.said), std::string::npos) << result.output;
         EXPECT_FALSE(fs::exists(dir / "save")) << "the save is not touched";
     }
+}
+
+// A folder that is no content at all (the root, whose boot/ holds a kernel) is a content fault too.
+TEST(SaveSafety, AFolderThatIsNoContentExitsTwoBeforeTheSaveIsTouched) {
+    const fs::path dir = testing_support::FreshTempDir("save-safety-root");
+    const auto result =
+        RunBrimvale("--headless --seconds 1 --content / --save-dir " + (dir / "save").string());
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    EXPECT_NE(result.output.find("missing: the boot screen starts from the template 'boot/scene'"),
+              std::string::npos)
+        << result.output;
+    EXPECT_FALSE(fs::exists(dir / "save"));
 }
 
 TEST(SaveSafety, ASecondGameOnTheSameSaveFolderIsRefusedAtOnce) {

@@ -1,8 +1,9 @@
 #pragma once
-// FullDisk: a disk that can fill up under SQLite. Creating one puts a thin VFS in front of the
-// default one (for the rest of the process); files opened from then on write normally until
-// Fill(), and then every write fails as on a full disk (SQLITE_FULL) until Free() or the end of
-// the FullDisk.
+// FullDisk: a disk that can fill up under SQLite. Creating the first puts a thin VFS in front of
+// the default one (a VfsShim, for the rest of the process); files opened from then on write normally until
+// Fill(), and then every write fails as on a full disk (SQLITE_FULL), and so does growing a
+// shared-memory index (an I/O error with errno ENOSPC, as SQLite meets it), until Free() or the
+// end of the FullDisk.
 
 namespace testing_support {
 

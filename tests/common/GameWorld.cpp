@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "src/boot/GameContent.h"
 
 namespace testing_support {
@@ -73,6 +75,25 @@ void GameWorld::Step(int frames) {
 
 void GameWorld::Seconds(float seconds) {
     Step(static_cast<int>(seconds * 60.0f + 0.5f));
+}
+
+}  // namespace testing_support
+
+namespace testing_support {
+
+std::vector<std::string> GameWorld::PlayedSounds() {
+    auto& audio =
+        dynamic_cast<engine::RecordingAudioBackend&>(_scene->System<engine::AudioSystem>().Backend());
+    std::vector<std::string> names;
+    for (const auto& call : audio.CallsOf(engine::AudioCall::Kind::Play)) {
+        std::string name = call.clip;
+        const std::size_t dash = name.rfind('-');
+        if (dash != std::string::npos && dash + 1 < name.size() &&
+            name.find_first_not_of("0123456789", dash + 1) == std::string::npos)
+            name.resize(dash);
+        names.push_back(std::move(name));
+    }
+    return names;
 }
 
 }  // namespace testing_support

@@ -36,6 +36,9 @@ public:
     void ReopenGame();
     void Step(int frames = 1);
     void Seconds(float seconds);
+    // The sound of every play so far, in order, by its name in the audio table: a variant
+    // take ("Coin-2") counts as its sound ("Coin").
+    std::vector<std::string> PlayedSounds();
 
     engine::Scene& scene() { return *_scene; }
     // Read-only unless the world was made with content of its own.

@@ -14,6 +14,14 @@ TempStore::TempStore() {
     _binding = std::make_unique<engine::PlayerPrefs::Binding>(*_store);
 }
 
+void TempStore::Reopen(const std::function<void()>& whileClosed) {
+    _binding.reset();
+    _store.reset();
+    if (whileClosed) whileClosed();
+    _store = engine::PersistentStore::Open(_dir);
+    _binding = std::make_unique<engine::PlayerPrefs::Binding>(*_store);
+}
+
 TempStore::~TempStore() {
     _binding.reset();
     _store.reset();

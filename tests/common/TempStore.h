@@ -2,6 +2,7 @@
 // TempStore: a fresh save in a temporary folder, bound as the game's save while it lives.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@ public:
     TempStore& operator=(const TempStore&) = delete;
 
     engine::PersistentStore& store() { return *_store; }
+    // Closes the store and opens it again from its files, as the next start of the game would;
+    // whileClosed runs in between (where a power-cut test reboots its disk).
+    void Reopen(const std::function<void()>& whileClosed = {});
     const std::filesystem::path& directory() const { return _dir; }
 
 private:

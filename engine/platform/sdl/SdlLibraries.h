@@ -14,13 +14,7 @@
 
 #include <string>
 
-#define BRIMVALE_SDL_MIXER_FUNCTIONS(X) \
-    X(Mix_OpenAudio)                    \
-    X(Mix_QuerySpec)                    \
-    X(Mix_AllocateChannels)             \
-    X(Mix_ChannelFinished)              \
-    X(Mix_HaltChannel)                  \
-    X(Mix_FreeChunk) X(Mix_CloseAudio) X(Mix_QuickLoad_RAW) X(Mix_PlayChannel) X(Mix_Playing) X(Mix_Volume)
+#define BRIMVALE_SDL_MIXER_FUNCTIONS(X) X(Mix_OpenAudio) X(Mix_QuerySpec) X(Mix_HookMusic) X(Mix_CloseAudio)
 #define BRIMVALE_SDL_TTF_FUNCTIONS(X) \
     X(TTF_Init)                       \
     X(TTF_Quit)                       \

@@ -5,6 +5,7 @@
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerController.h"
 #include "src/game/customers/CustomerWishList.h"
+#include "src/services/SoundManager.h"
 
 namespace Brimvale {
 
@@ -29,6 +30,7 @@ void CS_WaitingOrder::TickUpdate() {
         _remainWaitTime += kHoldStep;
     } else {
         customer.SetAngry(true);
+        SoundManager::Cue("CustomerAngry");
         Exit();
     }
 }

@@ -17,6 +17,7 @@
 #include "src/game/level/LevelComboMechanic.h"
 #include "src/game/level/LevelManager.h"
 #include "src/game/movement/Mover.h"
+#include "src/services/SoundManager.h"
 
 namespace Brimvale {
 
@@ -100,6 +101,7 @@ void Customer::DropTipCoin() {
             if (CoinTip* landed = landing.Get()) {
                 const Customer* guest = self.Get();
                 landed->SetTip(guest ? guest->_tipAmount : amountAtDrop);
+                SoundManager::Cue("TipDropped");
             }
         })
         .StartMove();
@@ -141,9 +143,14 @@ void Customer::StartCustomerWaitTime(float& waitTime) {
 }
 
 void Customer::UpdateCustomerWaitTime(float remainTime) {
+    const float before = _remainWaitTime;
     _remainWaitTime = remainTime;
     // A guest that has not started waiting has no patience to show yet.
-    if (_totalWaitTime > 0.0f) CustomerWishList().UpdateFillBar(_remainWaitTime / _totalWaitTime);
+    if (_totalWaitTime <= 0.0f) return;
+    CustomerWishList().UpdateFillBar(_remainWaitTime / _totalWaitTime);
+    // Down to the last heart: worth a sound, once each time patience runs that low.
+    const float low = kLowPatienceShare * _totalWaitTime;
+    if (before > low && _remainWaitTime <= low && _remainWaitTime > 0.0f) SoundManager::Cue("PatienceLow");
 }
 
 void Customer::AddRemoveWaiterToList(engine::Ref<Waiter> waiter, bool add) {

@@ -67,6 +67,8 @@ public:
     // Where the tip coin appears, above the guest, and how long it flies to the table.
     static constexpr engine::Vector3 kTipSpawnOffset{0.0f, 1.0f, 0.0f};
     static constexpr float kTipFlightTime = 0.25f;
+    // The share of patience left at the last heart of the bubble's three.
+    static constexpr float kLowPatienceShare = 1.0f / 3.0f;
     static constexpr const char* kGoldEarnedFormat = "<sprite=0>{0:F0}";
 
     // Set on the template: the visual variants (one is shown), the states in the order

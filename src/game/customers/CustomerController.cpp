@@ -15,6 +15,7 @@
 #include "src/game/customers/Customer.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
+#include "src/services/SoundManager.h"
 
 namespace Brimvale {
 
@@ -107,6 +108,7 @@ void CustomerController::SpawnCustomer() {
         customer.SetTutorialCustomer(true);
     slot->currentCustomer = customer;
     customersList.emplace_back(customer);
+    SoundManager::Cue("CustomerArrived");
     slot->isOccupied = true;
     const std::size_t set = static_cast<std::size_t>(_totalSpawnedCustomer) % metaRecipes.size();
     customer.SetCustomer(*this, metaRecipes[set].recipes);

@@ -45,9 +45,10 @@ std::vector<const DecorationSO*> CafeDecorations::Owned() {
         }
         static std::set<std::string> reported;
         if (reported.insert(id).second)
-            engine::Log::Warning(fmt::format("the save's '{}' lists '{}', which is no decoration of the café; "
-                                             "it is left out",
-                                             SaveKeys::Decorations, id.substr(0, 40)));
+            engine::Log::Warning(
+                fmt::format("the save's '{}' lists '{}', which is no decoration of the café; "
+                            "it is left out",
+                            SaveKeys::Decorations, id.substr(0, 40)));
     }
     return owned;
 }

@@ -19,7 +19,8 @@ void RoomDecorations::Refresh() {
     const std::vector<const DecorationSO*> owned = CafeDecorations::Owned();
     const std::set<const DecorationSO*> bought(owned.begin(), owned.end());
     for (const RoomPiece& entry : pieces)
-        if (engine::GameObject* piece = entry.piece.Get()) piece->SetActive(bought.contains(entry.decoration));
+        if (engine::GameObject* piece = entry.piece.Get())
+            piece->SetActive(bought.contains(entry.decoration));
 }
 
 engine::GameObject* RoomDecorations::PieceOf(const DecorationSO& decoration) const {
@@ -35,7 +36,8 @@ void RoomDecorations::Validate(engine::ValidationContext& context) const {
         if (!pieces[i].decoration) context.Error(at + "/decoration", "a room piece must name its decoration");
         if (!pieces[i].piece) context.Error(at + "/piece", "a room piece needs the object that draws it");
         if (pieces[i].decoration && !seen.insert(pieces[i].decoration).second)
-            context.Error(at + "/decoration", "'" + pieces[i].decoration->AssetId() + "' stands in the room twice");
+            context.Error(at + "/decoration",
+                          "'" + pieces[i].decoration->AssetId() + "' stands in the room twice");
     }
 }
 

@@ -25,8 +25,8 @@ CampaignMap CampaignMap::Of(const LevelManager& manager) {
 }
 
 CampaignMap CampaignMap::Build(const std::vector<int>& stageOfLevel, const std::vector<int>& maxStarsOfLevel,
-                               const CampaignOptions& campaign, int savedLevel, const std::vector<int>& bestStars,
-                               int rewardsOpened, bool keepsStars) {
+                               const CampaignOptions& campaign, int savedLevel,
+                               const std::vector<int>& bestStars, int rewardsOpened, bool keepsStars) {
     CampaignMap map;
     map._campaign = campaign;
     map._savedLevel = savedLevel;
@@ -46,7 +46,9 @@ CampaignMap CampaignMap::Build(const std::vector<int>& stageOfLevel, const std::
         ++group.levelCount;
         group.stars += std::min(starsOf(number), maxStars);
         group.maxStars += maxStars;
-        map._levels.push_back({.number = number, .stage = stage, .stars = std::min(starsOf(number), maxStars),
+        map._levels.push_back({.number = number,
+                               .stage = stage,
+                               .stars = std::min(starsOf(number), maxStars),
                                .maxStars = maxStars});
     }
     for (std::size_t s = 0; s < map._stages.size(); ++s) {

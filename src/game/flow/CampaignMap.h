@@ -52,8 +52,8 @@ public:
     // stageOfLevel and maxStarsOfLevel by level number (the list's length); bestStars by level
     // number as the save keeps them.
     static CampaignMap Build(const std::vector<int>& stageOfLevel, const std::vector<int>& maxStarsOfLevel,
-                             const CampaignOptions& campaign, int savedLevel, const std::vector<int>& bestStars,
-                             int rewardsOpened, bool keepsStars = true);
+                             const CampaignOptions& campaign, int savedLevel,
+                             const std::vector<int>& bestStars, int rewardsOpened, bool keepsStars = true);
 
     const std::vector<Level>& Levels() const { return _levels; }
     const std::vector<Stage>& Stages() const { return _stages; }
@@ -71,7 +71,9 @@ public:
     // Rewards the stars have opened, those not yet collected, and the gold of reward `index`
     // (0-based).
     int RewardsEarned() const;
-    int RewardsWaiting() const { return RewardsEarned() > _rewardsOpened ? RewardsEarned() - _rewardsOpened : 0; }
+    int RewardsWaiting() const {
+        return RewardsEarned() > _rewardsOpened ? RewardsEarned() - _rewardsOpened : 0;
+    }
     float RewardGold(int index) const;
     // Stars still to collect for the next reward after the last one earned.
     int StarsToNextReward() const;

@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "src/game/flow/Cheat.h"
 #include "src/game/flow/ComboBar.h"
+#include "src/game/flow/LevelSoundtrack.h"
 #include "src/game/flow/StageScenery.h"
 #include "src/game/level/GameDataManager.h"
 #include "src/game/level/Level.h"
@@ -20,6 +21,7 @@ void RegisterFlowTypes(engine::AssetDatabase& database) {
     components.Register<LevelComboMechanic>("LevelComboMechanic");
     components.Register<Cheat>("Cheat");
     components.Register<StageScenery>("StageScenery");
+    components.Register<LevelSoundtrack>("LevelSoundtrack");
     components.Register<GameDataManager>("GameDataManager");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/store/PlayerPrefs.h"
+#include "src/core/SaveLoadManager.h"
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/CustomerController.h"
 #include "src/game/level/LevelComboMechanic.h"
@@ -19,7 +20,6 @@
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/upgrades/SlotCreator.h"
 #include "src/game/waiters/WaiterController.h"
-#include "src/services/SoundManager.h"
 
 namespace Brimvale {
 
@@ -38,9 +38,12 @@ SlotCreator& Level::SlotCreator() {
 
 void Level::Start() {
     _remainTime = levelOptions.levelTime;
-    // A replay of a level without the board keeps the saved one: it is the board the player has.
+    // As the gold (LevelManager::LevelLoaded): only a level number the save gives resets the board,
+    // and a replay of a level without the board keeps the saved one: it is the board the player has.
     const LevelManager* manager = LevelManager::Instance();
-    if (levelOptions.skipUpgradePart && !(manager && manager->IsReplay())) powerUpController->DeleteSave();
+    if (levelOptions.skipUpgradePart && !(manager && manager->IsReplay()) &&
+        !SaveLoadManager::ReadLevel().recovered)
+        powerUpController->DeleteSave();
 }
 
 void Level::Update() {
@@ -59,7 +62,6 @@ void Level::GoldEarnedFromCustomer(float goldAmount, engine::Transform* customer
     _earnedGold += goldAmount;
     LevelManager& manager = LevelManager::Require();
     manager.OnGoldEarnedFromCustomer.Raise(goldAmount, customerTransform);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("Coin", 1.0f);
     CheckMoneyCompleteCondition();
 }
 

@@ -1,11 +1,16 @@
 #include "src/game/level/LevelManager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "src/core/CampaignProgress.h"
@@ -21,19 +26,11 @@
 #include "src/game/upgrades/PowerUpController.h"
 #include "src/game/waiters/WaiterController.h"
 #include "src/services/CameraController.h"
-#include "src/services/SoundManager.h"
 
 namespace Brimvale {
 namespace {
 
-// A scene without sound (a headless test, a muted build) still plays; the café itself
-// cannot run without its camera or its event bus.
-void StopAllSounds() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->StopAllSounds();
-}
-void PlaySound(const char* name) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(name, 1.0f);
-}
+// The café cannot run without its camera or its event bus.
 CameraController& Camera() {
     if (CameraController* camera = CameraController::Instance()) return *camera;
     throw std::logic_error("the game scene has no CameraController");
@@ -66,7 +63,6 @@ void LevelManager::InitManager() {
 }
 
 void LevelManager::StartGame() {
-    StopAllSounds();
     if (!_replaying && !CampaignMap::Of(*this).IsPlayable(SaveLoadManager::GetLevel())) {
         _levelMoment.Raise(LevelMoment::StageLocked);
         return;
@@ -77,7 +73,18 @@ void LevelManager::StartGame() {
 
 void LevelManager::LevelLoaded() {
     Camera().SetCameraToUpgradedPosition();
-    if (!_replaying) _currentLevelIndex = SaveLoadManager::GetLevel();
+    StopRoutine(std::exchange(_delayedStart, {}));
+    // A replay plays the level it was given; the saved number is the campaign's, not its.
+    SavedLevel saved = _replaying ? SavedLevel{_currentLevelIndex, false} : SaveLoadManager::ReadLevel();
+    if (saved.recovered) {
+        if (const std::optional<int> number = RecoveredLevelNumber()) {
+            engine::Log::Warning(fmt::format("the level number is recovered as {} (level {}, with the board)",
+                                             *number, *number + 1));
+            SaveLoadManager::SetLevel(*number);
+            saved = {*number, false};
+        }
+    }
+    _currentLevelIndex = saved.number;
     if (Level* previous = currentLevel.Get()) scene().Destroy(previous->gameObject());
     if (engine::GameObject* confetti = confettiWin.Get()) confetti->SetActive(false);
     RaiseGameEvent(GameEventType::LevelStart);
@@ -93,11 +100,26 @@ void LevelManager::LevelLoaded() {
     }
     // Only the very first level starts the purse afresh: the campaign's second level skips the
     // board too, and its player must keep what the first one earned, as a replay of the first
-    // must keep everything earned since.
-    if (_currentLevelIndex == 0 && !_replaying) SaveLoadManager::SetMoney(100.0f);
+    // must keep everything earned since. A level number the save does not give is no first
+    // level, and the gold stays.
+    if (_currentLevelIndex == 0 && !saved.recovered && !_replaying) SaveLoadManager::SetMoney(100.0f);
     Camera().SceneEditSetCameraGamePlayPosition();
     _levelMoment.Raise(LevelMoment::BoardSkipped);
-    Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });
+    _delayedStart = Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });
+}
+
+std::optional<int> LevelManager::RecoveredLevelNumber() const {
+    const auto firstBoard = std::find_if(levels.begin(), levels.end(), [](const engine::Ref<Level>& level) {
+        return level && !level->levelOptions.skipUpgradePart;
+    });
+    if (firstBoard == levels.end()) return std::nullopt;
+    const int first = static_cast<int>(firstBoard - levels.begin());
+    // A piece on the saved board was placed on a board level the player has won since.
+    int number = SaveLoadManager::SavedBoardHoldsAPiece() ? first + 1
+                                                          : std::max(first, SaveLoadManager::kRecoveredLevel);
+    // Past the list only board levels come again, so this ends.
+    while (levels[TemplateIndexFor(number)]->levelOptions.skipUpgradePart) ++number;
+    return number;
 }
 
 std::size_t LevelManager::TemplateIndexFor(int levelNumber) const {
@@ -122,7 +144,6 @@ void LevelManager::SkipUpgradeSelectedPhase() {
     _levelMoment.Raise(LevelMoment::BoardClosed);
     currentLevel->powerUpController->ApplyEffect();
     Camera().SetCameraToPlayPosition([this] { StartLevelPlayingState(); });
-    PlaySound("LevelStart");
 }
 
 void LevelManager::StartLevelPlayingState() {
@@ -135,16 +156,13 @@ void LevelManager::StartLevelPlayingState() {
     level.customerController->StartSpawnCustomers();
     level.productMachinesController->InitMachines();
     _levelMoment.Raise(LevelMoment::PlayStarted);
-    PlaySound("BG");
     OnGameStarted.Raise();
 }
 
 void LevelManager::LevelCompleted() {
     if (engine::GameObject* confetti = confettiWin.Get()) confetti->SetActive(true);
     OnLevelWon.Raise(true);
-    StopAllSounds();
     Invoke(kCompletedPanelDelay, [this] { _levelMoment.Raise(LevelMoment::WinCelebrated); });
-    PlaySound("LevelWin");
     CampaignProgress::RecordStars(_currentLevelIndex, LevelStars::Of(*currentLevel));
     // A replay is played for its gold and stars: the campaign stays where it was.
     if (!_replaying) SaveLoadManager::IncreaseMoney(currentLevel->levelOptions.levelCompletedGold);
@@ -155,9 +173,7 @@ void LevelManager::LevelCompleted() {
 }
 
 void LevelManager::LevelFailed() {
-    StopAllSounds();
     _levelMoment.Raise(LevelMoment::LevelFailed);
-    PlaySound("LevelLose");
 }
 
 void LevelManager::AddExtraTimeState() {
@@ -167,7 +183,6 @@ void LevelManager::AddExtraTimeState() {
     level.IsEndGameShowed = false;
     level.EnabledTimer = true;
     _levelMoment.Raise(LevelMoment::ExtraTimeBought);
-    PlaySound("BG");
 }
 
 void LevelManager::NextLevel() {

@@ -20,6 +20,7 @@
 // (src/game/flow), which builds on them.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,6 +131,11 @@ public:
     // The template played at a level number: the list in order, then, once the number has
     // passed it, round the templates that open with the board. The number itself never wraps.
     std::size_t TemplateIndexFor(int levelNumber) const;
+    // For a save whose level number is lost (SaveLoadManager::ReadLevel), the level to play on
+    // from: the first that shows the board at or past the lowest number the rest of the progress
+    // allows, so that its win keeps the saved board (a board-skipping level's win writes an
+    // empty one). Nothing when no level shows the board.
+    std::optional<int> RecoveredLevelNumber() const;
 
     void InitManager();
     void StartGame();
@@ -162,6 +168,9 @@ private:
 
     engine::Event<LevelMoment> _levelMoment;
     engine::Event<const FloatingText&> _floatingText;
+    // The delayed start of a level without the board, stopped when another level is loaded first
+    // (two restarts in one frame), so that no level is started twice or after it is gone.
+    engine::RoutineHandle _delayedStart;
     engine::Ref<LevelManagerLocalCanvas> _levelCanvas;
     engine::Ref<LevelUpgradeIcons> _levelUpgradeIcons;
     int _currentLevelIndex = 0;

@@ -7,7 +7,7 @@
 namespace Brimvale {
 
 void MachineFeedback::Sound(std::string_view name) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(name, 1.0f);
+    SoundManager::Cue(name);
 }
 
 void MachineFeedback::LightHaptic() {

@@ -87,7 +87,7 @@ void ProductClicker::PutOnPlate(ProductOrder& product, TreskSlot& counterSlot) {
 }
 
 void ProductClicker::FinishLanding(const ProductMachine& owner, TreskSlot& counterSlot) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("ItemOnPlate", 1.0f);
+    SoundManager::Cue("ItemOnPlate");
     counterSlot.isBusy = false;
     owner.LevelPlateController().AnyCustomerOrderCompleted();
     MachineFeedback::ProductOrderSent(owner.Options().type);

@@ -1,10 +1,7 @@
 #include "src/game/tutorials/TT_FirstUpgradeTutorial.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "engine/assets/JsonUtility.h"
-#include "engine/store/PlayerPrefs.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
@@ -19,20 +16,8 @@
 #include "src/ui/UpgradePanelLocal.h"
 
 namespace Brimvale {
-namespace {
-
-// A board save that cannot be read builds an empty board, so it holds no piece either.
-bool SavedBoardHoldsAPiece() {
-    if (!engine::PlayerPrefs::HasKey(PowerUpController::SaveKey)) return false;
-    const std::optional<PowerUpsListWrapper> saved =
-        engine::FromJson<PowerUpsListWrapper>(engine::PlayerPrefs::GetString(PowerUpController::SaveKey, ""));
-    return saved && !saved->PowerUpSaves.empty();
-}
-
-}  // namespace
-
 bool TT_FirstUpgradeTutorial::CanActivate() const {
-    return SaveLoadManager::GetLevel() <= kLastLevelIndex && !SavedBoardHoldsAPiece();
+    return SaveLoadManager::GetLevel() <= kLastLevelIndex && !SaveLoadManager::SavedBoardHoldsAPiece();
 }
 
 void TT_FirstUpgradeTutorial::SetListener() {

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/CappedWarnings.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "src/game/level/LevelManager.h"
@@ -87,8 +88,9 @@ void TutorialManager::Load() {
     std::vector<std::string> problems;
     const TutorialWrapper saved =
         TutorialWrapper::FromJson(engine::PlayerPrefs::GetString(SaveKey), problems);
-    for (const std::string& problem : problems)
-        engine::Log::Warning("save key \"" + std::string(SaveKey) + "\": " + problem + "; skipped");
+    const std::string key = "save key \"" + std::string(SaveKey) + "\"";
+    engine::CappedWarnings warnings(key);
+    for (const std::string& problem : problems) warnings.Warn(key + ": " + problem + "; skipped");
     for (TutorialType type : saved.CompletedTutorials)
         if (!IsTutorialCompleted(type)) _completedTutorials.push_back(type);
 }

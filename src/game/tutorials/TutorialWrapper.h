@@ -4,8 +4,10 @@
 // listing the kinds by their values in the order they were completed.
 //
 // Reading is forgiving, as the save may come from an older or a damaged game: text that is
-// not that object, entries that are no tutorial kind (None included) and repeats are each
-// reported as a problem and skipped, and every known kind the value does hold is kept.
+// not that object (or is beyond what a saved value may be, engine/assets/SavedJson.h),
+// entries that are no tutorial kind (None included) and repeats are each reported as a
+// problem, quoting at most a short prefix, and skipped; every known kind the value does hold
+// is kept.
 
 #include <string>
 #include <string_view>

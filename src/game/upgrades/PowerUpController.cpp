@@ -11,6 +11,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/JsonUtility.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/CappedWarnings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/NumberFormat.h"
@@ -24,6 +25,7 @@
 #include "src/game/upgrades/PowerUpSO.h"
 #include "src/game/upgrades/PowerUps.h"
 #include "src/game/upgrades/SlotCreator.h"
+#include "src/services/SoundManager.h"
 
 namespace Brimvale {
 namespace {
@@ -127,11 +129,12 @@ void PowerUpController::AddLoadedPowerUps() {
     }
     SlotCreator& board = Board();
     std::vector<bool> taken(board.slots.size(), false);
+    engine::CappedWarnings warnings("the saved board's pieces");
     for (std::size_t i = 0; i < powerUpSaves.size(); ++i) {
         const PowerUpSave& record = powerUpSaves[i];
         if (const std::string problem = SaveRecordProblem(record, taken); !problem.empty()) {
-            engine::Log::Warning(engine::Format("Saved board piece {0} ({1}) skipped: {2}", i,
-                                                engine::ToJson(record), problem));
+            warnings.Warn(engine::Format("Saved board piece {0} ({1}) skipped: {2}", i,
+                                         engine::ToJson(record), problem));
             continue;
         }
         taken[static_cast<std::size_t>(record.slotIndex)] = true;
@@ -183,8 +186,11 @@ void PowerUpController::Pay(float price) {
     const engine::PlayerPrefs::WriteGroup payment;
     LevelManager::Require().MoneyAmountChanged(-price);
     _moneySpentOnPowerUps += price;
-    if (price > 0.0f)
+    if (price > 0.0f) {
         engine::PlayerPrefs::SetFloat(SaveKeys::UnsavedBoardSpending, UnsavedSpending() + price);
+        // The first offer of a board is free: nothing bought, nothing to hear.
+        SoundManager::Cue("PowerUpBought");
+    }
 }
 
 float PowerUpController::UnsavedSpending() {
@@ -216,6 +222,14 @@ int PowerUpController::OfferPlaceCount() const {
         if (engine::Text* price = powerUpPositions[kTutorialOfferPlaces].goldText.Get())
             price->gameObject().SetActive(false);
     return static_cast<int>(std::min(powerUpPositions.size(), kTutorialOfferPlaces));
+}
+
+void PowerUpController::RerollPressed() {
+    if (!metaPowerUps.empty() && !IsEnoughMoneyToCreatePowerUp()) {
+        SoundManager::Cue("PowerUpRefused");
+        return;
+    }
+    CreatePowerUps();
 }
 
 void PowerUpController::CreatePowerUps() {

@@ -92,6 +92,9 @@ public:
     static std::uint32_t ShuffleSeed();
     // What a piece of this definition and level costs on this board.
     float PriceOf(const PowerUpSO& definition, int level) const;
+    // The Reroll button: a press the gold cannot pay for is refused aloud (the board's own
+    // first offer, made as it opens, is not a press); otherwise CreatePowerUps.
+    void RerollPressed();
     float GetCreateCost() const;
     bool IsEnoughMoneyToCreatePowerUp() const;
     void DeleteWaitingPowerUps();

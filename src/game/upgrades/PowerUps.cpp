@@ -31,7 +31,7 @@ PowerUpController& Board() {
 }
 
 void PlayMergedSound() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("PowerUpMerged", 1.0f);
+    SoundManager::Cue("PowerUpMerged");
 }
 
 }  // namespace
@@ -97,6 +97,7 @@ void PowerUps::ShowWhatItDoes() {
 void PowerUps::OnDragEnd(const std::vector<engine::Ref<Slot>>& filledSlots) {
     if (!onTheField && !IsEnoughMoney()) {
         LevelManager::Require().ShowFloatingText({kNotEnoughGold, transform().Position(), 1.0f});
+        SoundManager::Cue("PowerUpRefused");
         ResetDrag();
         return;
     }

@@ -36,6 +36,13 @@ const BrokenCase kBrokenCases[] = {
      "a.json",
      "",
      "line 3, column"},
+    // A number no double holds stops the parse without a line of its own: its place is its pointer.
+    {"NumberBeyondADouble",
+     {{"a.json", R"({"id": "x", "type": "LevelSO", "fields": {"seats": [2, 1e400]}})"}},
+     "a.json",
+     "/fields/seats/1",
+     "number overflow parsing '1e400'"},
+    {"NumberBeyondADoubleAtTheTop", {{"a.json", "-1e99999"}}, "a.json", "", "number overflow"},
     {"MissingId", {{"a.json", R"({"type": "IngredientSO"})"}}, "a.json", "", "needs \"id\""},
     {"MissingType", {{"a.json", R"({"id": "x"})"}}, "a.json", "", "needs \"type\""},
     {"IdOfTheWrongKind",

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/JsonNesting.h"
 #include "engine/assets/JsonUtility.h"
@@ -49,6 +51,24 @@ TEST(JsonNesting, RefusesTheFirstContainerBeyondTheLimitByItsPointer) {
     }
 }
 
+TEST(JsonNesting, ANumberBeyondADoubleIsPlacedByItsPointer) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"a": {"b": 1e400}})", "/a/b"},
+        {R"({"a": [1, 2, -1e400, 4]})", "/a/2"},
+        {R"([[0], [1, 1e999]])", "/1/1"},
+        {"1e400", ""},
+    };
+    for (const auto& [text, pointer] : cases) {
+        Json tree;
+        const JsonParseResult result = ParseJson(text, tree);
+        EXPECT_NE(result.parseError.find("number overflow"), std::string::npos) << text;
+        EXPECT_EQ(result.parseErrorAt, pointer) << text;
+    }
+    Json tree;
+    EXPECT_EQ(ParseJson(R"({"a": [1,)", tree).parseErrorAt, "")
+        << "a fault with a line and column of its own";
+}
+
 TEST(JsonNesting, KeepsKeyOrderAndTheLastOfDuplicateKeys) {
     Json tree;
     ASSERT_TRUE(ParseJson(R"({"b": 1, "a": [true, null, "x", 2.5, -3], "b": {"c": 4}})", tree).Ok());
@@ -68,7 +88,8 @@ TEST(JsonNesting, AHundredThousandLevelsAreRefusedWithoutBuildingThem) {
         static void Describe(Fields<Record>& f) { f("level", &Record::level); }
     };
     std::string error;
-    EXPECT_FALSE(FromJson<Record>("{\"level\": " + Nested(100000) + "}", &error).has_value());
+    // 20,000 levels fit the size a saved record may have; the nesting is what refuses them.
+    EXPECT_FALSE(FromJson<Record>("{\"level\": " + Nested(20000) + "}", &error).has_value());
     EXPECT_EQ(error.rfind("nested deeper than 256 levels at /level", 0), 0u) << error;
 }
 

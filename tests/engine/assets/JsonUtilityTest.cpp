@@ -126,7 +126,13 @@ TEST(JsonUtility, FaultsSayWhereAndWhat) {
     EXPECT_EQ(error, "/placedPowerUps/1/level: expected integer, got string");
 
     EXPECT_FALSE(FromJsonOverwrite(R"({"placedPowerUps": [)", board, &error));
-    EXPECT_EQ(error, "invalid JSON");
+    EXPECT_EQ(error, R"(not JSON: '{"placedPowerUps": [')");
+    // A saved record is held to the bounds of what the game writes before any tree is built.
+    EXPECT_FALSE(FromJsonOverwrite(std::string(300, '[') + std::string(300, ']'), board, &error));
+    EXPECT_EQ(error.substr(0, 35), "nested deeper than 256 levels at /0");
+    EXPECT_FALSE(
+        FromJsonOverwrite(R"({"placedPowerUps": [)" + std::string(70000, ' ') + "]}", board, &error));
+    EXPECT_EQ(error, "70022 bytes, more than a saved value may hold (65536)");
     EXPECT_FALSE(FromJson<PlacedPowerUps>("[1, 2]").has_value());
     EXPECT_FALSE(FromJson<PlacedPowerUps>("").has_value());
 }

@@ -28,7 +28,7 @@ TEST(RecordingAudioBackend, VoicesLastClipLengthOverPitch) {
     const auto halfSecond = Silence("half", 22050);
     for (auto [pitch, frames] : {std::pair{1.0f, 30}, {2.0f, 15}, {0.5f, 60}}) {
         RecordingAudioBackend backend;
-        const VoiceId voice = backend.Play(halfSecond, 1.0f, pitch, false);
+        const VoiceId voice = backend.Play(halfSecond, 1.0f, pitch, false, 0.0);
         EXPECT_TRUE(backend.IsPlaying(voice));
         EXPECT_EQ(FramesUntilSilent(backend, voice), frames) << "pitch " << pitch;
     }
@@ -36,7 +36,7 @@ TEST(RecordingAudioBackend, VoicesLastClipLengthOverPitch) {
 
 TEST(RecordingAudioBackend, PitchChangesMidwayChangeTheRemainingTime) {
     RecordingAudioBackend backend;
-    const VoiceId voice = backend.Play(Silence("half", 22050), 1.0f, 1.0f, false);
+    const VoiceId voice = backend.Play(Silence("half", 22050), 1.0f, 1.0f, false, 0.0);
     for (int i = 0; i < 10; ++i) backend.Update(kFrame);  // a third of the clip at pitch 1
     backend.SetPitch(voice, 2.0f);
     EXPECT_EQ(FramesUntilSilent(backend, voice), 10) << "the remaining 20 frames' worth at double speed";
@@ -44,16 +44,30 @@ TEST(RecordingAudioBackend, PitchChangesMidwayChangeTheRemainingTime) {
 
 TEST(RecordingAudioBackend, LoopsPlayUntilStopped) {
     RecordingAudioBackend backend;
-    const VoiceId voice = backend.Play(Silence("loop", 441), 1.0f, 1.0f, true);
+    const VoiceId voice = backend.Play(Silence("loop", 441), 1.0f, 1.0f, true, 0.0);
     EXPECT_EQ(FramesUntilSilent(backend, voice, 300), -1);
     backend.Stop(voice);
     EXPECT_FALSE(backend.IsPlaying(voice));
     EXPECT_EQ(backend.PlayingCount(), 0u);
 }
 
+TEST(RecordingAudioBackend, AVoiceStartedIntoItsClipKnowsWhereItIs) {
+    RecordingAudioBackend backend;
+    const VoiceId loop = backend.Play(Silence("loop", 44100), 1.0f, 1.0f, true, 2.5);
+    EXPECT_DOUBLE_EQ(backend.Position(loop), 0.5) << "two and a half seconds into a one-second loop";
+    for (int i = 0; i < 30; ++i) backend.Update(kFrame);
+    EXPECT_NEAR(backend.Position(loop), 0.0, 1e-6) << "wrapped";
+    EXPECT_DOUBLE_EQ(backend.CallsOf(AudioCall::Kind::Play)[0].from, 2.5);
+    const VoiceId late = backend.Play(Silence("half", 22050), 1.0f, 1.0f, false, 0.4);
+    EXPECT_EQ(FramesUntilSilent(backend, late), 6) << "the last tenth of a second";
+    EXPECT_FALSE(backend.IsPlaying(backend.Play(Silence("half", 22050), 1.0f, 1.0f, false, 0.6)))
+        << "started past its end";
+    EXPECT_EQ(backend.Position(late), 0.0);
+}
+
 TEST(RecordingAudioBackend, EmptyClipsAndUnknownVoicesAreSilent) {
     RecordingAudioBackend backend;
-    EXPECT_FALSE(backend.IsPlaying(backend.Play(Silence("empty", 0), 1.0f, 1.0f, true)));
+    EXPECT_FALSE(backend.IsPlaying(backend.Play(Silence("empty", 0), 1.0f, 1.0f, true, 0.0)));
     EXPECT_FALSE(backend.IsPlaying(kNoVoice));
     EXPECT_FALSE(backend.IsPlaying(12345));
     backend.Stop(12345);  // harmless
@@ -61,7 +75,7 @@ TEST(RecordingAudioBackend, EmptyClipsAndUnknownVoicesAreSilent) {
 
 TEST(RecordingAudioBackend, RecordsEveryCallWithItsTime) {
     RecordingAudioBackend backend;
-    const VoiceId voice = backend.Play(Silence("coin", 44100), 0.7f, 1.25f, true);
+    const VoiceId voice = backend.Play(Silence("coin", 44100), 0.7f, 1.25f, true, 0.0);
     for (int i = 0; i < 6; ++i) backend.Update(kFrame);
     backend.SetVolume(voice, 0.2f);
     backend.SetPitch(voice, 0.9f);
@@ -91,7 +105,7 @@ TEST(RecordingAudioBackend, KeepsOnlyTheLatestCallsAndCountsThemAll) {
     RecordingAudioBackend backend(3);
     const auto clip = Silence("tick", 10);
     std::vector<VoiceId> voices;
-    for (int i = 0; i < 5; ++i) voices.push_back(backend.Play(clip, 1.0f, 1.0f, false));
+    for (int i = 0; i < 5; ++i) voices.push_back(backend.Play(clip, 1.0f, 1.0f, false, 0.0));
     backend.Stop(voices.back());
 
     EXPECT_EQ(backend.CallCount(), 6u);
@@ -112,9 +126,9 @@ TEST(RecordingAudioBackend, KeepsOnlyTheLatestCallsAndCountsThemAll) {
 TEST(RecordingAudioBackend, VoiceIdsAreNeverReused) {
     RecordingAudioBackend backend;
     const auto clip = Silence("tick", 10);
-    const VoiceId first = backend.Play(clip, 1.0f, 1.0f, false);
+    const VoiceId first = backend.Play(clip, 1.0f, 1.0f, false, 0.0);
     backend.Stop(first);
-    const VoiceId second = backend.Play(clip, 1.0f, 1.0f, false);
+    const VoiceId second = backend.Play(clip, 1.0f, 1.0f, false, 0.0);
     EXPECT_NE(first, second);
     EXPECT_NE(first, kNoVoice);
     EXPECT_FALSE(backend.IsPlaying(first));

@@ -189,6 +189,21 @@ TEST(Synth, RejectsDescriptionsItCannotPlay) {
         {"/notes/1/release:", withNote([](ToneSpec& t) { t.release = 1.0f; })},
         {"/notes/1/volume:", withNote([](ToneSpec& t) { t.volume = 2.0f; })},
         {"/notes/1/vibratoDepth:", withNote([](ToneSpec& t) { t.vibratoDepth = -1.0f; })},
+        {"/notes/1/cutoff:", withNote([](ToneSpec& t) { t.cutoff = 5.0f; })},
+        {"/notes/1/endCutoff:", withNote([](ToneSpec& t) { t.endCutoff = 800.0f; })},
+        {"/loopLength:",
+         [] {
+             SoundSpec loop{{ToneSpec{}}};
+             loop.loopLength = -1.0f;
+             return loop;
+         }()},
+        {"/notes/1/start:",
+         [] {
+             SoundSpec loop{{ToneSpec{}, ToneSpec{}}};
+             loop.loopLength = 0.5f;
+             loop.notes[1].start = 0.5f;
+             return loop;
+         }()},
     };
     for (const Case& c : cases) {
         const auto problem = CheckSoundSpec(c.spec);
@@ -202,6 +217,52 @@ TEST(Synth, RejectsDescriptionsItCannotPlay) {
         }
     }
     EXPECT_FALSE(CheckSoundSpec(SoundSpec{{ToneSpec{}}}));
+}
+
+// A low-pass keeps a saw's body and takes its buzz: little above the cutoff, much below,
+// and a gliding cutoff closes as the note goes on.
+TEST(Synth, TheFilterTakesTheHighHarmonicsAndCanClose) {
+    const auto highShare = [](const AudioClip& clip, std::size_t from, std::size_t to) {
+        // Sample-to-sample differences stand for the high part of the spectrum.
+        double all = 0.0, high = 0.0;
+        const auto& s = clip.Samples();
+        for (std::size_t i = from + 1; i < to; ++i) {
+            const auto now = static_cast<double>(s[i]), step = static_cast<double>(s[i] - s[i - 1]);
+            all += now * now;
+            high += step * step;
+        }
+        return high / all;
+    };
+    ToneSpec open = Note(Waveform::Saw, 0.0f, 0.5f);
+    open.frequency = 220.0f;
+    ToneSpec filtered = open;
+    filtered.cutoff = 600.0f;
+    ToneSpec closing = open;
+    closing.cutoff = 8000.0f;
+    closing.endCutoff = 300.0f;
+    const auto a = Synthesize(SoundSpec{{open}}, "open");
+    const auto b = Synthesize(SoundSpec{{filtered}}, "filtered");
+    const auto c = Synthesize(SoundSpec{{closing}}, "closing");
+    EXPECT_LT(highShare(*b, 2000, 20000), 0.2 * highShare(*a, 2000, 20000));
+    EXPECT_LT(highShare(*c, 18000, 21000), 0.3 * highShare(*c, 1000, 4000))
+        << "duller at the end than at the start";
+}
+
+// A loop is exactly its length; a note that rings past the end is heard at the start, so
+// the loop joins without a gap and without cutting the note off.
+TEST(Synth, ALoopFoldsWhatRingsPastItsEndOntoItsStart) {
+    ToneSpec late = Note(Waveform::Sine, 0.4f, 0.3f, 0.5f);
+    late.sustainLevel = 1.0f;
+    SoundSpec loop{{late}};
+    loop.loopLength = 0.5f;
+    const auto clip = Synthesize(loop, "loop");
+    EXPECT_EQ(clip->FrameCount(), 22050u);
+    SoundSpec open{{late}};
+    const auto whole = Synthesize(open, "whole");
+    ASSERT_EQ(whole->FrameCount(), 30870u);
+    for (std::size_t i = 0; i < 30870u - 22050u; ++i)
+        ASSERT_FLOAT_EQ(clip->Samples()[i], whole->Samples()[22050u + i]) << "sample " << i << " came round";
+    for (std::size_t i = 17640; i < 22050; ++i) ASSERT_FLOAT_EQ(clip->Samples()[i], whole->Samples()[i]);
 }
 
 TEST(Synth, WaveformNamesRoundTrip) {

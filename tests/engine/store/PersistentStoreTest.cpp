@@ -26,6 +26,7 @@
 #include "engine/store/PersistentStore.h"
 #include "tests/common/ExpectedLog.h"
 #include "tests/common/FullDisk.h"
+#include "tests/common/PowerCut.h"
 
 namespace engine {
 namespace {
@@ -352,6 +353,135 @@ TEST_F(PersistentStoreTest, ASecondOpeningOfTheSameSaveIsRefusedUntilTheFirstClo
     EXPECT_EQ(PersistentStore::Open(_dir)->GetInt("gold"), 7);
 }
 
+// The lock is the open file's, not the name's: a game whose lock file someone deleted still keeps
+// a second one out.
+TEST_F(PersistentStoreTest, ASecondOpeningIsRefusedAlsoAfterTheLockFileIsDeleted) {
+    auto first = PersistentStore::Open(_dir);
+    first->SetInt("gold", 7);
+    ASSERT_TRUE(fs::remove(_dir / "prefs.sqlite.lock"));
+    EXPECT_THROW(PersistentStore::Open(_dir), SaveInUse);
+    first->SetInt("gold", 8);
+    first.reset();
+    EXPECT_EQ(PersistentStore::Open(_dir)->GetInt("gold"), 8);
+}
+
+// A phone's data folder often sits behind a symbolic link; only the store's own files must be real.
+TEST_F(PersistentStoreTest, LinksAmongTheFoldersAboveTheSaveAreFollowed) {
+    fs::create_directories(_dir / "real" / "data");
+    fs::create_directory_symlink(_dir / "real", _dir / "linked");
+    {
+        auto store = PersistentStore::Open(_dir / "linked" / "data" / "save");
+        store->SetInt("LevelSave", 3);
+    }
+    EXPECT_TRUE(fs::is_regular_file(_dir / "real" / "data" / "save" / "prefs.sqlite"));
+    EXPECT_EQ(PersistentStore::Open(_dir / "linked" / "data" / "save")->GetInt("LevelSave"), 3);
+    EXPECT_EQ(
+        PersistentStore::OpenFile(_dir / "linked" / "data" / "save" / "prefs.sqlite")->GetInt("LevelSave"),
+        3);
+}
+
+// A full disk at start is said in the player's words, and the attempt leaves nothing behind: a new
+// save leaves no folder or file, an existing one stays exactly as it was.
+TEST_F(PersistentStoreTest, AFullDiskAtStartIsSaidAndLeavesNoStrayFiles) {
+    const fs::path existing = _dir / "existing";
+    { PersistentStore::Open(existing)->SetFloat("MoneySave", 1510.5f); }
+    auto listing = [](const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = listing(existing);
+    const std::string bytes = ReadBytes(existing / "prefs.sqlite");
+
+    testing_support::FullDisk disk;
+    disk.Fill();
+    EXPECT_THAT(ThrownMessage([&] { PersistentStore::Open(_dir / "new" / "save"); }),
+                HasSubstr("the disk is full"));
+    EXPECT_FALSE(fs::exists(_dir / "new"));
+    // Opening a save needs a write only where SQLite keeps its log's index in a file (not in a
+    // browser's build): it fails there, saying so, and opens as it was elsewhere.
+    try {
+        EXPECT_EQ(PersistentStore::Open(existing)->GetFloat("MoneySave"), 1510.5f);
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("the disk is full"));
+    }
+    EXPECT_EQ(listing(existing), before);
+    EXPECT_EQ(ReadBytes(existing / "prefs.sqlite"), bytes);
+    disk.Free();
+    EXPECT_EQ(PersistentStore::Open(existing)->GetFloat("MoneySave"), 1510.5f);
+}
+
+// Each store knows its own log: another save's log, placed beside the file before it has been
+// checkpointed, is moved aside with a warning naming it and the file opens as it was; the store's own
+// log, left by a game that never closed, is replayed.
+TEST_F(PersistentStoreTest, AnotherSavesLogIsMovedAsideAndItsOwnIsReplayed) {
+    const fs::path mine = _dir / "mine", other = _dir / "other", crashed = _dir / "crashed";
+    {
+        auto store = PersistentStore::Open(mine);
+        store->SetInt("LevelSave", 3);
+        store->SetFloat("MoneySave", 1510.0f);
+        store->Save();
+    }
+    {
+        auto store = PersistentStore::Open(other);
+        store->SetInt("LevelSave", 20);
+        store->SetFloat("MoneySave", 99999.0f);
+        // Copied while the other game still runs: its log holds what is not yet in its file.
+        fs::copy_file(other / "prefs.sqlite-wal", mine / "prefs.sqlite-wal");
+        // A game that is killed leaves its file and its log as they are now.
+        fs::create_directory(crashed);
+        for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal"})
+            fs::copy_file(other / name, crashed / name);
+    }
+    {
+        testing_support::ExpectedLog log;
+        auto store = PersistentStore::Open(mine);
+        EXPECT_EQ(store->GetInt("LevelSave"), 3);
+        EXPECT_EQ(store->GetFloat("MoneySave"), 1510.0f);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                                 (mine / "prefs.sqlite-wal").string() + "' is another save's log"));
+        std::vector<fs::path> aside;
+        for (const auto& entry : fs::directory_iterator(mine))
+            if (entry.path().filename().string().starts_with("prefs.sqlite-wal.foreign-"))
+                aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, aside[0].string()));
+        EXPECT_TRUE(CorruptFiles(mine).empty());
+        store->SetInt("LevelSave", 4);
+    }
+    EXPECT_EQ(PersistentStore::Open(mine)->GetInt("LevelSave"), 4) << "the log it writes next is its own";
+
+    testing_support::ExpectedLog quiet;
+    auto store = PersistentStore::Open(crashed);
+    EXPECT_EQ(store->GetInt("LevelSave"), 20);
+    EXPECT_EQ(store->GetFloat("MoneySave"), 99999.0f);
+    EXPECT_EQ(quiet.Count(LogLevel::Warning), 0);
+}
+
+// A store made before stores had ids opens as it was and takes one: a log written after that is known.
+TEST_F(PersistentStoreTest, AStoreWithoutAnIdTakesOne) {
+    fs::create_directories(_dir / "old");
+    ExecRaw(
+        _dir / "old" / "prefs.sqlite",
+        "PRAGMA journal_mode=WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+        "value); INSERT INTO prefs VALUES ('LevelSave', 1, 6)");
+    {
+        auto store = PersistentStore::Open(_dir / "old");
+        EXPECT_EQ(store->GetInt("LevelSave"), 6);
+        store->SetInt("LevelSave", 7);
+    }
+    {
+        auto other = PersistentStore::Open(_dir / "other");
+        other->SetInt("LevelSave", 20);
+        fs::copy_file(_dir / "other" / "prefs.sqlite-wal", _dir / "old" / "prefs.sqlite-wal");
+    }
+    testing_support::ExpectedLog log;
+    EXPECT_EQ(PersistentStore::Open(_dir / "old")->GetInt("LevelSave"), 7);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "another save's log"));
+}
+
 TEST_F(PersistentStoreTest, DamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
     struct Damage {
         std::string main;
@@ -502,7 +632,7 @@ TEST_F(PersistentStoreTest, OddStoredValuesReadSoundlyOrAsTheDefaultWithAWarning
         File(),
         "INSERT INTO prefs VALUES ('int gold', 1, 250), ('text gold', 3, 'lots'), ('huge', 1, 1099511627776),"
         " ('whole real', 2, 3.0), ('half', 2, 2.5), ('beyond float', 2, 1e300), ('blob', 3, x'00ff'),"
-        " ('null int', 1, NULL), ('number text', 3, 42)");
+        " ('null int', 1, NULL), ('number text', 3, 42), ('odd kind', 99, 5.0), ('kindless', 'x', 5)");
     testing_support::ExpectedLog log;
     auto store = PersistentStore::Open(_dir);
     EXPECT_EQ(store->GetFloat("int gold", -1.0f), 250.0f);
@@ -527,6 +657,10 @@ TEST_F(PersistentStoreTest, OddStoredValuesReadSoundlyOrAsTheDefaultWithAWarning
         {"null int", [](const PersistentStore& s) { EXPECT_EQ(s.GetInt("null int", 5), 5); }, "NULL"},
         {"number text", [](const PersistentStore& s) { EXPECT_EQ(s.GetString("number text", "d"), "d"); },
          "42"},
+        {"odd kind", [](const PersistentStore& s) { EXPECT_EQ(s.GetFloat("odd kind", 100.0f), 100.0f); },
+         "a value of unknown kind 99"},
+        {"kindless", [](const PersistentStore& s) { EXPECT_EQ(s.GetInt("kindless", 1), 1); },
+         "a value of unknown kind 0"},
     };
     for (const Rejected& value : rejected) {
         SCOPED_TRACE(value.key);
@@ -673,6 +807,69 @@ TEST_F(PersistentStoreTest, KilledWriterLosesNothingItReportedCommitted) {
     EXPECT_EQ(wrong, 0);
     // The kill can fall between a key and its report, never further ahead.
     EXPECT_FALSE(store->HasKey(Key(n + 1)));
+}
+
+// A level's end as the store sees it: one group of writes, then a checkpoint. Whatever sync the
+// power fails at, the group is all there or not at all; once the store has said it is written
+// (no WriteFailure), it is there after every cut, also one right after it returns.
+TEST_F(PersistentStoreTest, AGroupTheStoreCalledWrittenSurvivesAPowerCutAtEverySync) {
+    using State = std::vector<std::string>;
+    const std::vector<std::string> keys = {"MoneySave", "LevelSave", "PlacedPowerUps"};
+    auto state = [&](const PersistentStore& store) {
+        State values;
+        for (const std::string& key : keys) values.push_back(store.Describe(key));
+        return values;
+    };
+    auto start = [&](const fs::path& folder) {
+        auto store = PersistentStore::Open(folder);
+        store->SetFloat("MoneySave", 1510.5f);
+        store->SetInt("LevelSave", 3);
+        store->SetString("PlacedPowerUps", R"({"PowerUpSaves":[{"powerUpId":0,"level":1,"slotIndex":0}]})");
+        store->Save();
+        store->SetFloat("MoneySave", 1490.5f);  // a piece bought: committed, not checkpointed
+        return store;
+    };
+    auto levelEnd = [](PersistentStore& store) {
+        PersistentStore::WriteGroup group(store);
+        store.SetFloat("MoneySave", 1944.25f);
+        store.SetInt("LevelSave", 4);
+        store.SetString("PlacedPowerUps", R"({"PowerUpSaves":[{"powerUpId":0,"level":2,"slotIndex":0}]})");
+        store.Save();
+    };
+
+    testing_support::PowerCut power;
+    State before, after;
+    int syncs = 0;
+    {
+        auto store = start(_dir / "reference");
+        before = state(*store);
+        const int atStart = power.Syncs();
+        levelEnd(*store);
+        syncs = power.Syncs() - atStart;
+        after = state(*store);
+    }
+    ASSERT_GE(syncs, 1);
+    for (int cut = 1; cut <= syncs + 1; ++cut) {
+        SCOPED_TRACE("power cut at sync " + std::to_string(cut) + " of " + std::to_string(syncs));
+        const fs::path folder = _dir / std::to_string(cut);
+        testing_support::ExpectedLog log;
+        bool written = false;
+        {
+            auto store = start(folder);
+            ASSERT_EQ(state(*store), before);
+            power.CutAtSync(cut);
+            levelEnd(*store);
+            written = store->WriteFailure().empty();
+            power.Cut();  // the last chance: right after the group returned
+        }
+        power.Reboot();
+        const State survived = state(*PersistentStore::Open(folder));
+        if (written)
+            EXPECT_EQ(survived, after) << "the store said it was written";
+        else
+            EXPECT_TRUE(survived == before || survived == after) << testing::PrintToString(survived);
+        EXPECT_TRUE(CorruptFiles(folder).empty());
+    }
 }
 
 }  // namespace

@@ -46,12 +46,12 @@ TEST_F(AnalyticsHandlerTest, EndsReportTheSavedGoldAsAWholeNumber) {
     SaveLoadManager::SetMoney(150.75f);
     Bus().Raise(GameEventType::LevelCompleted);
     SaveLoadManager::SetLevel(1);
-    SaveLoadManager::SetMoney(-3.5f);
+    SaveLoadManager::SetMoney(3.99f);
     Bus().Raise(GameEventType::LevelFailed);
     EXPECT_EQ(InfoLines(), (std::vector<std::string>{"Level Completed -- Level1, Currency -- 150",
-                                                     "Level Failed -- Level2, Currency -- -3"}));
+                                                     "Level Failed -- Level2, Currency -- 3"}));
     EXPECT_EQ(recorder.reports,
-              (std::vector<Report>{{true, true, 150, "Level1"}, {true, false, -3, "Level2"}}));
+              (std::vector<Report>{{true, true, 150, "Level1"}, {true, false, 3, "Level2"}}));
 }
 
 TEST_F(AnalyticsHandlerTest, SubLevelsAreHeardByNobody) {

@@ -2,7 +2,11 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "src/core/SaveLoadManager.h"
@@ -32,7 +36,7 @@ TEST(SaveLoadManager, IncreasesAreUnclampedAndStartFromOneHundred) {
     SaveLoadManager::SetMoney(100.0f);
     SaveLoadManager::IncreaseMoney(-100.0f);
     EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(5.0f), 0.0f);
-    SaveLoadManager::IncreaseMoney(-0.5f);
+    SaveLoadManager::IncreaseMoney(0.75f);
     EXPECT_EQ(SaveLoadManager::GetMoneySimple(), 0) << "truncated toward zero";
 }
 
@@ -49,7 +53,7 @@ TEST(SaveLoadManager, LevelNumberIsNeverWrapped) {
 // replaces it with real progress.
 TEST(SaveLoadManager, SavedValuesThatCannotBeProgressReadAsTheDefault) {
     const float inf = std::numeric_limits<float>::infinity();
-    for (const float hostile : {std::nanf(""), inf, -inf, -1e30f, 2147483648.0f, 3e9f}) {
+    for (const float hostile : {std::nanf(""), inf, -inf, -1e30f, -1.0f, -0.25f, 2147483648.0f, 3e9f}) {
         SCOPED_TRACE(hostile);
         testing_support::TempStore save;
         save.store().SetFloat("MoneySave", hostile);
@@ -60,15 +64,47 @@ TEST(SaveLoadManager, SavedValuesThatCannotBeProgressReadAsTheDefault) {
         SaveLoadManager::IncreaseMoney(50.0f);
         EXPECT_EQ(SaveLoadManager::GetMoney(0.0f), 150.0f);
     }
-    for (const int hostile : {-1, -4, INT_MIN, INT_MAX}) {
-        SCOPED_TRACE(hostile);
+    {
         testing_support::TempStore save;
-        save.store().SetInt("LevelSave", hostile);
+        save.store().SetFloat("MoneySave", 20.0f);
         testing_support::ExpectedLog log;
-        EXPECT_EQ(SaveLoadManager::GetLevel(), 0);
-        EXPECT_EQ(SaveLoadManager::GetLevelString(), "Level1");
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'LevelSave'"));
+        SaveLoadManager::IncreaseMoney(-20.5f);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "a balance below zero is never written";
+        EXPECT_EQ(SaveLoadManager::GetMoney(0.0f), 20.0f);
     }
+    // Level 0 would reset the gold and the board, so a level number the save does not give is
+    // recovered as the level after the first, flagged so.
+    const std::vector<std::pair<const char*, std::function<void(engine::PersistentStore&)>>> levels = {
+        {"-1", [](engine::PersistentStore& s) { s.SetInt("LevelSave", -1); }},
+        {"-4", [](engine::PersistentStore& s) { s.SetInt("LevelSave", -4); }},
+        {"INT_MIN", [](engine::PersistentStore& s) { s.SetInt("LevelSave", INT_MIN); }},
+        {"INT_MAX", [](engine::PersistentStore& s) { s.SetInt("LevelSave", INT_MAX); }},
+        {"1.5", [](engine::PersistentStore& s) { s.SetFloat("LevelSave", 1.5f); }},
+        {"text", [](engine::PersistentStore& s) { s.SetString("LevelSave", "3"); }},
+        {"missing beside a board with a piece",
+         [](engine::PersistentStore& s) {
+             s.SetString("PlacedPowerUps", R"({"PowerUpSaves":[{"powerUpId":0,"level":1,"slotIndex":0}]})");
+         }},
+    };
+    for (const auto& [name, damage] : levels) {
+        SCOPED_TRACE(name);
+        testing_support::TempStore save;
+        damage(save.store());
+        testing_support::ExpectedLog log;
+        EXPECT_EQ(SaveLoadManager::ReadLevel().number, SaveLoadManager::kRecoveredLevel);
+        EXPECT_TRUE(SaveLoadManager::ReadLevel().recovered);
+        EXPECT_EQ(SaveLoadManager::GetLevelString(), "Level2");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'LevelSave'"));
+        const bool wrongType = std::string(name) == "text" || std::string(name) == "1.5";
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), wrongType ? 2 : 1)
+            << "said once (the store names a value that is no whole number too)";
+    }
+    testing_support::TempStore fresh;
+    EXPECT_FALSE(SaveLoadManager::ReadLevel().recovered) << "a new save is at the first level";
+    // The first level's win writes its (empty) board before the next level number.
+    fresh.store().SetString("PlacedPowerUps", R"({"PowerUpSaves":[]})");
+    EXPECT_EQ(SaveLoadManager::ReadLevel().number, 0);
+    EXPECT_FALSE(SaveLoadManager::ReadLevel().recovered);
 }
 
 TEST(SaveLoadManager, CompatibleTypesReadAsProgressAndTheLastLevelStillHasANext) {

@@ -185,13 +185,7 @@ public:
         return nullptr;
     }
 
-    std::vector<std::string> PlayedClips() {
-        auto& audio =
-            static_cast<engine::RecordingAudioBackend&>(scene().System<engine::AudioSystem>().Backend());
-        std::vector<std::string> names;
-        for (const auto& call : audio.CallsOf(engine::AudioCall::Kind::Play)) names.push_back(call.clip);
-        return names;
-    }
+    std::vector<std::string> PlayedClips() { return world.PlayedSounds(); }
 
     testing_support::GameWorld world;
 

@@ -13,7 +13,7 @@ using testing_audio::Entry;
 
 class SoundMuteButtonTest : public testing_audio::AudioTestWorld {};
 
-TEST_F(SoundMuteButtonTest, OffStopsEverythingAndOnPlaysTheBackgroundMusicNotTheLevelMusic) {
+TEST_F(SoundMuteButtonTest, OffStopsEverythingAndOnResumesTheTuneThatShouldPlay) {
     LoadTable({Entry("BackgroundMusic", 2.0f, true), Entry("BG", 2.0f, true), Entry("Coin", 1.0f)});
     SoundManager& service = StartSoundService();
     service.PlayMusic("BG");
@@ -47,7 +47,7 @@ TEST_F(SoundMuteButtonTest, OffStopsEverythingAndOnPlaysTheBackgroundMusicNotThe
     button.onClick.Raise();
     EXPECT_TRUE(SoundManager::SoundEnabled());
     ASSERT_EQ(Plays().size(), 1u);
-    EXPECT_EQ(Plays()[0].clip, "BackgroundMusic");
+    EXPECT_EQ(Plays()[0].clip, "BG") << "the level's tune, not the one the service started with";
     EXPECT_EQ(service.PlayingPoolSourcesCount(), 1);
 }
 

@@ -56,12 +56,8 @@ struct HudWorld : ::testing::Test {
         return static_cast<engine::RecordingAudioBackend&>(
             world.scene().System<engine::AudioSystem>().Backend());
     }
-    // Clip names of every play so far, in order.
-    std::vector<std::string> PlayedClips() {
-        std::vector<std::string> names;
-        for (const auto& call : Audio().CallsOf(engine::AudioCall::Kind::Play)) names.push_back(call.clip);
-        return names;
-    }
+    // The sounds of every play so far, in order (a variant take counts as its sound).
+    std::vector<std::string> PlayedClips() { return world.PlayedSounds(); }
     std::size_t Vibrations() {
         return static_cast<engine::RecordingHapticsBackend&>(
                    world.scene().System<engine::HapticsSystem>().Backend())

@@ -90,7 +90,7 @@ TEST_F(SettingsPopupTest, RestartRefundsExactlyThisAttemptsBoardSpendingAndClose
     EXPECT_FLOAT_EQ(world.scene().time().TimeScale(), 1.0f);
 }
 
-TEST_F(SettingsPopupTest, SoundOffStopsEverythingAndOnPlaysTheBackgroundMusic) {
+TEST_F(SettingsPopupTest, SoundOffStopsEverythingAndOnResumesTheLevelsTune) {
     Play();
     HoldTheLevel();
     SoundManager& sound = *SoundManager::Instance();
@@ -116,8 +116,10 @@ TEST_F(SettingsPopupTest, SoundOffStopsEverythingAndOnPlaysTheBackgroundMusic) {
     const auto clips = PlayedClips();
     ASSERT_GE(clips.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(clips.end() - 2, clips.end()),
-              (std::vector<std::string>{"BackgroundMusic", "UIClick"}))
-        << "the music (not \"BG\") as the switch goes on, then the switch's click";
+              (std::vector<std::string>{"BG", "UIClick"}))
+        << "the level's own tune as the switch goes on (not the board's on top of it), then the switch's "
+           "click";
+    EXPECT_EQ(sound.PlayingPoolSourcesCount(), 2) << "one tune and the click";
 
     Tap(Switch("VibrationRow"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("HapticStatus", 1), 0);

@@ -1,11 +1,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlMixerAudioBackend.h"
+#include "tests/common/ExecutableRun.h"
 #include "tests/common/ExpectedLog.h"
 
 namespace engine {
@@ -40,7 +44,7 @@ protected:
 };
 
 TEST_F(SdlMixerAudioBackendTest, AVoicePlaysThenEndsByItself) {
-    const VoiceId voice = _backend->Play(Tone("tick", 0.05), 0.8f, 1.0f, false);
+    const VoiceId voice = _backend->Play(Tone("tick", 0.05), 0.8f, 1.0f, false, 0.0);
     EXPECT_NE(voice, kNoVoice);
     EXPECT_TRUE(_backend->IsPlaying(voice));
     EXPECT_TRUE(EndsOnItsOwn(voice));
@@ -51,38 +55,29 @@ TEST_F(SdlMixerAudioBackendTest, AVoicePlaysThenEndsByItself) {
 
 TEST_F(SdlMixerAudioBackendTest, ALoopPlaysUntilStoppedAndIdsAreNotReused) {
     const AudioClipPtr hum = Tone("hum", 0.02);
-    const VoiceId loop = _backend->Play(hum, 0.5f, 1.0f, true);
+    const VoiceId loop = _backend->Play(hum, 0.5f, 1.0f, true, 0.0);
     SDL_Delay(100);  // several lengths of the clip
     EXPECT_TRUE(_backend->IsPlaying(loop));
     _backend->SetVolume(loop, 0.1f);
-    _backend->SetPitch(loop, 1.5f);  // a loop restarts at its new pitch and keeps playing
+    _backend->SetPitch(loop, 1.5f);
     EXPECT_TRUE(_backend->IsPlaying(loop));
+    EXPECT_GT(_backend->Position(loop), 0.0);
+    EXPECT_LT(_backend->Position(loop), hum->LengthPrecise()) << "wrapped round the loop";
     _backend->Stop(loop);
     EXPECT_FALSE(_backend->IsPlaying(loop));
-    const VoiceId next = _backend->Play(hum, 0.5f, 1.0f, true);
+    const VoiceId next = _backend->Play(hum, 0.5f, 1.0f, true, 0.0);
     EXPECT_NE(next, loop);
     EXPECT_TRUE(_backend->IsPlaying(next));
     EXPECT_FALSE(_backend->IsPlaying(loop));
     EXPECT_FALSE(_backend->IsPlaying(next + 100));
 }
 
-TEST_F(SdlMixerAudioBackendTest, PitchChangesThePlaybackRateWithOneChunkPerPitch) {
-    const AudioClipPtr chime = Tone("chime", 0.5);
-    EXPECT_NEAR(_backend->PlaybackSeconds(chime, 1.0f), 0.5, 0.01);
-    EXPECT_NEAR(_backend->PlaybackSeconds(chime, 2.0f), 0.25, 0.01);
-    EXPECT_NEAR(_backend->PlaybackSeconds(chime, 0.5f), 1.0, 0.01);
-    EXPECT_EQ(_backend->CachedChunks(), 3u);
-    _backend->Play(chime, 1.0f, 2.0f, false);
-    _backend->Play(chime, 1.0f, 2.001f, false);  // the same pitch to a hundredth: the same chunk
-    EXPECT_EQ(_backend->CachedChunks(), 3u);
-}
-
-TEST_F(SdlMixerAudioBackendTest, WithEveryChannelBusyANewSoundIsDroppedWithOneWarning) {
+TEST_F(SdlMixerAudioBackendTest, WithEveryVoiceBusyANewSoundIsDroppedWithOneWarning) {
     testing_support::ExpectedLog log;
     const AudioClipPtr hum = Tone("hum", 0.05);
-    for (int i = 0; i < SdlMixerAudioBackend::kChannels; ++i) _backend->Play(hum, 0.1f, 1.0f, true);
-    const VoiceId dropped = _backend->Play(hum, 0.1f, 1.0f, false);
-    _backend->Play(hum, 0.1f, 1.0f, false);
+    for (std::size_t i = 0; i < Mixer::kMaxVoices; ++i) _backend->Play(hum, 0.01f, 1.0f, true, 0.0);
+    const VoiceId dropped = _backend->Play(hum, 0.1f, 1.0f, false, 0.0);
+    _backend->Play(hum, 0.1f, 1.0f, false, 0.0);
     EXPECT_FALSE(_backend->IsPlaying(dropped));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
@@ -94,7 +89,7 @@ TEST_F(SdlMixerAudioBackendTest, AClipNotYetRenderedPlaysOnceTheWorkerHasMadeIt)
     const AudioClipPtr tone = Tone("tone", 0.05);
     const auto lazy = std::make_shared<AudioClip>("lazy", tone->FrameCount(), tone->SampleRate(), 1,
                                                   [tone] { return tone->Samples(); });
-    const VoiceId voice = _backend->Play(lazy, 0.8f, 1.0f, false);
+    const VoiceId voice = _backend->Play(lazy, 0.8f, 1.0f, false, 0.0);
     EXPECT_TRUE(_backend->IsPlaying(voice));
     SDL_Delay(20);
     EXPECT_FALSE(lazy->IsRendered()) << "handed to the worker only at the next Update, after the frame";
@@ -108,14 +103,39 @@ TEST_F(SdlMixerAudioBackendTest, AClipNotYetRenderedPlaysOnceTheWorkerHasMadeIt)
         SDL_Delay(10);
     }
     EXPECT_FALSE(_backend->IsPlaying(voice));
-    EXPECT_NEAR(_backend->PlaybackSeconds(lazy, 1.0f), 0.05, 0.01);
-    EXPECT_EQ(_backend->CachedChunks(), 1u) << "the chunk the worker made is the one kept";
 
     const VoiceId stopped = _backend->Play(
         std::make_shared<AudioClip>("never heard", 100, 22050, 1, [] { return std::vector<float>(100); }),
-        0.5f, 1.0f, true);
+        0.5f, 1.0f, true, 0.0);
     _backend->Stop(stopped);
     EXPECT_FALSE(_backend->IsPlaying(stopped)) << "stopped before it ever sounded";
+}
+
+// Clips only prepared reach the worker one a frame (without threads, on the web, each is
+// made in the frame that hands it over), while a clip being played goes at once.
+TEST_F(SdlMixerAudioBackendTest, PreparedClipsAreMadeOneAFrameAndAPlayedOneGoesFirst) {
+    const auto lazy = [](const char* name) {
+        return std::make_shared<AudioClip>(name, 100, 22050, 1, [] { return std::vector<float>(100, 0.1f); });
+    };
+    const auto waitFor = [](const AudioClipPtr& clip) {
+        for (int i = 0; i < 300 && !clip->IsRendered(); ++i) SDL_Delay(10);
+        return clip->IsRendered();
+    };
+    const AudioClipPtr first = lazy("first"), second = lazy("second"), third = lazy("third"),
+                       played = lazy("played");
+    for (const AudioClipPtr& clip : {first, second, third}) _backend->Prepare(clip);
+    _backend->Play(played, 0.1f, 1.0f, false, 0.0);
+    _backend->Update(0.0f);
+    EXPECT_TRUE(waitFor(played));
+    EXPECT_TRUE(waitFor(first));
+    SDL_Delay(50);
+    EXPECT_FALSE(second->IsRendered()) << "not handed over yet";
+    EXPECT_FALSE(third->IsRendered());
+    _backend->Update(0.0f);
+    EXPECT_TRUE(waitFor(second));
+    EXPECT_FALSE(third->IsRendered());
+    _backend->Update(0.0f);
+    EXPECT_TRUE(waitFor(third));
 }
 
 TEST_F(SdlMixerAudioBackendTest, OnlyOneMixerOpensAtATime) {
@@ -124,6 +144,36 @@ TEST_F(SdlMixerAudioBackendTest, OnlyOneMixerOpensAtATime) {
     EXPECT_NE(error.find("already open"), std::string::npos) << error;
     _backend.reset();
     EXPECT_NE(SdlMixerAudioBackend::Create(error), nullptr) << error;
+}
+
+// What reaches the device is the game's own mix: SDL's disk driver writes the device's
+// stream to a file (in real time), which shows the tone, glided in and limited.
+TEST(SdlMixerAudioBackendDevice, TheDeviceHearsTheMixThroughTheLimiter) {
+    const std::string file = (testing_support::FreshTempDir("disk-audio") / "device.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    std::string error;
+    auto backend = SdlMixerAudioBackend::Create(error);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!backend) GTEST_SKIP() << "no disk driver here: " << error;
+    ASSERT_EQ(std::string(SDL_GetCurrentAudioDriver()), "disk");
+    // Three full-scale tones on top of each other would be three times too loud.
+    std::vector<float> loud(22050);
+    for (std::size_t i = 0; i < loud.size(); ++i)
+        loud[i] = static_cast<float>(std::sin(2.0 * 3.14159265 * 440.0 * static_cast<double>(i) / 22050.0));
+    const auto clip = std::make_shared<AudioClip>("loud", std::move(loud), 22050);
+    for (int i = 0; i < 3; ++i) backend->Play(clip, 1.0f, 1.0f, true, 0.0);
+    SDL_Delay(400);
+    backend.reset();
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<Sint16> samples;
+    for (Sint16 s = 0; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+    ASSERT_GT(samples.size(), 8000u) << "a few tenths of a second of stereo";
+    int peak = 0;
+    for (Sint16 s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_LE(peak, static_cast<int>(Limiter::kDefaultCeiling * 32767.0f) + 1);
+    EXPECT_GT(peak, 20000) << "limited, not silenced";
 }
 
 // A machine whose sound device does not open plays silently, with one warning saying so.
@@ -137,7 +187,7 @@ TEST(SdlMixerAudioBackendFallback, FallsBackToTheDummyDriverWithOneWarning) {
     EXPECT_TRUE(backend->UsesDummyDriver());
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no sound device"));
-    const VoiceId voice = backend->Play(Tone("tick", 0.05), 1.0f, 1.0f, false);
+    const VoiceId voice = backend->Play(Tone("tick", 0.05), 1.0f, 1.0f, false, 0.0);
     EXPECT_TRUE(backend->IsPlaying(voice));
 }
 

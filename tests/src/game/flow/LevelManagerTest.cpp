@@ -1,7 +1,11 @@
 // The level lifecycle played through the real game scene and content.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -46,11 +50,7 @@ struct LevelFlow : ::testing::Test {
         return static_cast<engine::RecordingAudioBackend&>(
             world.scene().System<engine::AudioSystem>().Backend());
     }
-    std::vector<std::string> PlayedClips() {
-        std::vector<std::string> names;
-        for (const auto& call : Audio().CallsOf(engine::AudioCall::Kind::Play)) names.push_back(call.clip);
-        return names;
-    }
+    std::vector<std::string> PlayedClips() { return world.PlayedSounds(); }
     void Play() {
         // Board levels wait for the start button, then the camera flight.
         if (Manager().State() == LevelManager::LevelStates::UpgradeSelectPhase &&
@@ -242,6 +242,17 @@ TEST_F(LevelFlow, RestartsReplaceTheLevelAndReportAFailureEachTime) {
     EXPECT_EQ(SaveLoadManager::GetLevel(), 0);
 }
 
+// Restarts in one frame (console entries run together) leave one level, started once.
+TEST_F(LevelFlow, RestartsInOneFrameStartTheLastLevelOnce) {
+    Start();
+    int started = 0;
+    const engine::ScopedConnection counting = Manager().OnGameStarted.Add([&started] { ++started; });
+    for (int i = 0; i < 5; ++i) Manager().RestartLevel();
+    world.Seconds(1.0f);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(Manager().State(), LevelManager::LevelStates::LevelPlaying);
+}
+
 TEST_F(LevelFlow, EitherRestartGivesBackTheBoardSpendingNoWinKeptAndOnlyOnce) {
     testing_support::MarkFirstBoardDone();  // a new player's first board would top the gold up
     Start(testing_support::kFirstBoardLevel);
@@ -263,6 +274,78 @@ TEST_F(LevelFlow, BoardlessLevelResetsGoldToOneHundredOnEveryLoad) {
     SaveLoadManager::SetMoney(7.0f);
     Manager().RestartLevel();
     EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 100.0f);
+}
+
+// The first level resets the gold and the board, so a level number the save does not give must
+// never be taken for it: a damaged "LevelSave" beside real progress plays on past the first level
+// and keeps both.
+TEST(LevelFlowRecovery, AnUnreadableOrMissingLevelNumberNeverResetsGoldOrBoard) {
+    const std::string board =
+        R"({"PowerUpSaves":[{"powerUpId":0,"level":3,"slotIndex":0},{"powerUpId":3,"level":2,"slotIndex":1},)"
+        R"({"powerUpId":6,"level":2,"slotIndex":2},{"powerUpId":1,"level":1,"slotIndex":3},)"
+        R"({"powerUpId":4,"level":1,"slotIndex":4}]})";
+    struct Case {
+        const char* name;
+        std::function<void(engine::PersistentStore&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"-1", [](engine::PersistentStore& s) { s.SetInt("LevelSave", -1); }},
+        {"INT_MAX", [](engine::PersistentStore& s) { s.SetInt("LevelSave", INT_MAX); }},
+        {"1.5", [](engine::PersistentStore& s) { s.SetFloat("LevelSave", 1.5f); }},
+        {"text", [](engine::PersistentStore& s) { s.SetString("LevelSave", "three"); }},
+        {"missing", [](engine::PersistentStore& s) { s.DeleteKey("LevelSave"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::GameWorld world;
+        engine::PersistentStore& save = world.save().store();
+        save.SetFloat("MoneySave", 1510.55f);
+        save.SetString("PlacedPowerUps", board);
+        testing_support::MarkTutorialsSeen();
+        c.damage(save);
+        testing_support::ExpectedLog log;
+        world.BuildGameScene();
+        world.Seconds(1.0f);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'LevelSave'"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the level number is recovered as"));
+        EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 1510.55f);
+        EXPECT_EQ(save.GetString("PlacedPowerUps"), board);
+        // A piece was placed on a board level since won: the next level with the board, saved so.
+        const LevelManager& manager = LevelManager::Require();
+        EXPECT_EQ(SaveLoadManager::GetLevel(), testing_support::kFirstBoardLevel + 1);
+        EXPECT_EQ(manager.CurrentLevelIndex(), SaveLoadManager::GetLevel());
+        EXPECT_FALSE(manager.currentLevel->levelOptions.skipUpgradePart) << "so that its win keeps the board";
+        EXPECT_EQ(manager.currentLevel->powerUpController->placedPowerUps.size(), 5u);
+    }
+}
+
+// Without a piece on the board the progress only shows a won level: the first board level plays.
+TEST(LevelFlowRecovery, AnUnreadableLevelNumberWithoutABoardPiecePlaysTheFirstBoard) {
+    testing_support::GameWorld world;
+    engine::PersistentStore& save = world.save().store();
+    save.SetFloat("MoneySave", 584.0f);
+    save.SetString("LevelSave", "two");
+    save.SetString("PlacedPowerUps", R"({"PowerUpSaves":[]})");
+    testing_support::MarkTutorialsSeen();
+    testing_support::ExpectedLog log;
+    world.BuildGameScene();
+    world.Seconds(1.0f);
+    EXPECT_EQ(SaveLoadManager::GetLevel(), testing_support::kFirstBoardLevel);
+    EXPECT_FALSE(LevelManager::Require().currentLevel->levelOptions.skipUpgradePart);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 584.0f);
+}
+
+// A level number the save does give keeps the first-level rule, also beside a board.
+TEST(LevelFlowRecovery, ASavedFirstLevelStillStartsFromOneHundredGold) {
+    testing_support::GameWorld world;
+    engine::PersistentStore& save = world.save().store();
+    save.SetFloat("MoneySave", 1510.55f);
+    save.SetInt("LevelSave", 0);
+    testing_support::MarkFirstBoardDone();
+    world.BuildGameScene();
+    world.Seconds(1.0f);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0), 100.0f);
+    EXPECT_FALSE(save.HasKey("PlacedPowerUps"));
 }
 
 TEST_F(LevelFlow, PaymentsUseTheComboAndTipsDoNot) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -86,6 +87,35 @@ TEST_F(Manager, ADamagedSavedListIsReportedKeptWhereKnownAndRewrittenOnlyAtTheNe
     EXPECT_EQ(Stored(), damaged) << "left as it was until something completes";
     Tutorials().TutorialCompleted(T::FirstPancakeClick);
     EXPECT_EQ(Stored(), R"({"CompletedTutorials":[10,20]})");
+}
+
+// A value nested 20,000 deep once crashed every start; one of thirty thousand bad entries wrote a
+// line for each. Both start the game, told in a few lines.
+struct HostileList : Manager {
+    void LoadWithSaved(const std::string& value, int warnings, const char* last) {
+        engine::PlayerPrefs::SetString(TutorialManager::SaveKey, value);
+        testing_support::ExpectedLog log;
+        Load({"levels/level_01"});
+        ASSERT_EQ(log.Count(engine::LogLevel::Warning), warnings);
+        std::vector<std::string> said;
+        for (const engine::LogLine& line : log.Lines())
+            if (line.level == engine::LogLevel::Warning) said.push_back(line.message);
+        EXPECT_THAT(said.back(), testing::HasSubstr(last));
+        EXPECT_LT(said.front().size(), 200u) << said.front();
+        EXPECT_TRUE(Tutorials().CompletedTutorials().empty());
+        EXPECT_TRUE(Armed(T::FirstCoffeeClick));
+    }
+};
+
+TEST_F(HostileList, NestedTwentyThousandDeep) {
+    LoadWithSaved(R"({"CompletedTutorials":[)" + std::string(20000, '[') + std::string(20000, ']') + "]}", 1,
+                  "nested deeper than 256 levels");
+}
+
+TEST_F(HostileList, ThirtyThousandBadEntries) {
+    std::string many = R"({"CompletedTutorials":[77)";
+    for (int i = 1; i < 30000; ++i) many += ",7";
+    LoadWithSaved(many + "]}", 11, "... and 29990 more about save key \"CompletedTutorials\"");
 }
 
 TEST_F(Manager, AValueThatIsNoListAtAllArmsEverything) {

@@ -9,9 +9,7 @@
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentTypes.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/HapticsSystem.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/RecordingHapticsBackend.h"
 #include "engine/render/ParticleSystem.h"
 #include "src/game/flow/FlowTypes.h"
@@ -30,13 +28,9 @@ struct Controller : BoardWorld {
     // Some of these change the authored board's prices and offers.
     Controller() : BoardWorld(testing_support::GameWorld::OwnContent{}) {}
 
-    int MergedSounds() {
-        const auto& audio = static_cast<engine::RecordingAudioBackend&>(
-            world.scene().System<engine::AudioSystem>().Backend());
-        int count = 0;
-        for (const auto& call : audio.CallsOf(engine::AudioCall::Kind::Play))
-            count += call.clip == "PowerUpMerged";
-        return count;
+    int Played(const char* sound) {
+        const auto played = world.PlayedSounds();
+        return static_cast<int>(std::count(played.begin(), played.end(), sound));
     }
     engine::RecordingHapticsBackend& Haptics() {
         return static_cast<engine::RecordingHapticsBackend&>(
@@ -60,6 +54,14 @@ TEST_F(Controller, EachCreationCostsTheNextAuthoredPriceAndTheLastOneHolds) {
         EXPECT_EQ(Board().readyToPlacePowerUps.size(), 3u);
     }
     EXPECT_FLOAT_EQ(Board().MoneySpentOnPowerUps(), 250.0f);
+    EXPECT_EQ(Played("PowerUpBought"), 3) << "each paid offer; the board's free first one is silent";
+
+    // A press the gold cannot pay for is refused aloud and changes nothing.
+    SaveLoadManager::SetMoney(10.0f);
+    Board().RerollPressed();
+    EXPECT_EQ(Played("PowerUpRefused"), 1);
+    EXPECT_EQ(Board().CreateButtonIndex(), 4);
+    EXPECT_FLOAT_EQ(Gold(), 10.0f);
 }
 
 TEST_F(Controller, TooLittleGoldForTheFirstCreationOffersNothingAndTakesNothing) {
@@ -74,6 +76,7 @@ TEST_F(Controller, TooLittleGoldForTheFirstCreationOffersNothingAndTakesNothing)
     EXPECT_FLOAT_EQ(Gold(), 150.0f);
     EXPECT_EQ(Board().CreateButtonIndex(), 0);
     EXPECT_FLOAT_EQ(Board().GetCreateCost(), 200.0f);
+    EXPECT_EQ(Played("PowerUpRefused"), 0) << "nobody pressed anything";
 }
 
 TEST_F(Controller, UnmetCheckersPutTheirOffersAheadOfTheQueue) {
@@ -113,7 +116,8 @@ TEST_F(Controller, BuyingMovingAndMergingChargeOnlyOfferedPieces) {
     Drag(first, Cell(0));
     EXPECT_EQ(OnCell(0), &first);
     EXPECT_FLOAT_EQ(Gold(), 0.0f) << "exactly the price leaves nothing";
-    EXPECT_EQ(MergedSounds(), 1) << "a placement sounds";
+    EXPECT_EQ(Played("PowerUpMerged"), 1) << "a placement sounds";
+    EXPECT_EQ(Played("PowerUpBought"), 1) << "and so does the purchase";
     EXPECT_EQ(Haptics().Events().size(), 1u) << "and is felt";
     EXPECT_FLOAT_EQ(Board().MoneySpentOnPowerUps(), 60.0f);
     EXPECT_EQ(Board().placedPowerUps.size(), 1u);
@@ -124,6 +128,7 @@ TEST_F(Controller, BuyingMovingAndMergingChargeOnlyOfferedPieces) {
     EXPECT_FALSE(Cell(0).IsFull());
     EXPECT_EQ(first.slotIndex, 5);
     EXPECT_FLOAT_EQ(Board().MoneySpentOnPowerUps(), 60.0f);
+    EXPECT_EQ(Played("PowerUpBought"), 1) << "moving buys nothing";
 
     SaveLoadManager::SetMoney(60.0f);
     PowerUps& second = Offered(1);
@@ -139,6 +144,7 @@ TEST_F(Controller, BuyingMovingAndMergingChargeOnlyOfferedPieces) {
     })) << "the merge puffs";
     EXPECT_FLOAT_EQ(Gold(), 0.0f);
     EXPECT_FLOAT_EQ(Board().MoneySpentOnPowerUps(), 120.0f);
+    EXPECT_EQ(Played("PowerUpBought"), 2) << "a piece bought onto another is a purchase too";
     EXPECT_EQ(Board().placedPowerUps.size(), 1u);
     EXPECT_EQ(Board().GetHighestPowerUps(), std::vector<PowerUps*>{&first});
 }

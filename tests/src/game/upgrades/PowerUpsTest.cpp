@@ -2,6 +2,7 @@
 // goes back where it came from, what is bought, and what the player is told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -31,6 +32,9 @@ TEST_F(Drops, TooLittleGoldSaysSoAtThePieceAndSendsItBackUncharged) {
     const engine::Vector3 start = piece.transform().Position();
     Drag(piece, Cell(2));
     EXPECT_EQ(TextsReading(world.scene(), PowerUps::kNotEnoughGold), 1);
+    const auto played = world.PlayedSounds();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "PowerUpRefused"), 1) << "and is heard";
+    EXPECT_EQ(std::count(played.begin(), played.end(), "PowerUpBought"), 0);
     EXPECT_EQ(Cell(2).CurrentItem(), nullptr);
     EXPECT_FALSE(piece.onTheField);
     EXPECT_NEAR(glm::distance(piece.transform().Position(), start), 0.0f, 1e-4f);
