@@ -72,8 +72,11 @@ void Level::GoldEarnedFromTip(float goldAmount) {
 }
 
 void Level::CompleteLevel() {
-    powerUpController->SavePowerUps();
-    LevelManager::Require().LevelCompleted();
+    LevelManager& manager = LevelManager::Require();
+    // A replay of a level without the board never loaded it, so its empty board is not the
+    // player's: the saved one stays.
+    if (!(levelOptions.skipUpgradePart && manager.IsReplay())) powerUpController->SavePowerUps();
+    manager.LevelCompleted();
 }
 
 void Level::EndLevel(bool won) {
