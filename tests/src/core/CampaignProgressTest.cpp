@@ -35,22 +35,21 @@ TEST_P(SavedStars, BadValuesWarnAndCountAsNone) {
     EXPECT_LT(problems[0].size(), 200u) << "a short prefix at most";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SavedStars,
-    testing::Values(BadStars{"{\"LevelStars\":[3,-1,2]}", {3, 0, 2}, "/LevelStars/1"},
-                    BadStars{"{\"LevelStars\":[3,9,2]}", {3, 0, 2}, "/LevelStars/1"},
-                    BadStars{"{\"LevelStars\":[3,2.5,1]}", {3, 0, 1}, "/LevelStars/1"},
-                    BadStars{"{\"LevelStars\":[1,\"3\"]}", {1, 0}, "/LevelStars/1"},
-                    BadStars{"{\"LevelStars\":[[[3]]]}", {0}, "/LevelStars/0"},
-                    BadStars{"{\"LevelStars\":3}", {}, "not an array"},
-                    BadStars{"{\"Stars\":[3]}", {}, "no /LevelStars"},
-                    BadStars{"[3,3,3]", {}, "no /LevelStars"},
-                    BadStars{"{\"LevelStars\":[3,3", {}, "not JSON"}));
+INSTANTIATE_TEST_SUITE_P(Cases, SavedStars,
+                         testing::Values(BadStars{"{\"LevelStars\":[3,-1,2]}", {3, 0, 2}, "/LevelStars/1"},
+                                         BadStars{"{\"LevelStars\":[3,9,2]}", {3, 0, 2}, "/LevelStars/1"},
+                                         BadStars{"{\"LevelStars\":[3,2.5,1]}", {3, 0, 1}, "/LevelStars/1"},
+                                         BadStars{"{\"LevelStars\":[1,\"3\"]}", {1, 0}, "/LevelStars/1"},
+                                         BadStars{"{\"LevelStars\":[[[3]]]}", {0}, "/LevelStars/0"},
+                                         BadStars{"{\"LevelStars\":3}", {}, "not an array"},
+                                         BadStars{"{\"Stars\":[3]}", {}, "no /LevelStars"},
+                                         BadStars{"[3,3,3]", {}, "no /LevelStars"},
+                                         BadStars{"{\"LevelStars\":[3,3", {}, "not JSON"}));
 
 TEST(SavedStars, AValueBeyondWhatASaveHoldsIsRefusedWithoutQuotingIt) {
     for (const std::string& hostile :
-         {std::string(100000, '[') + std::string(100000, ']'), "{\"LevelStars\":[" + std::string(70000, '1') + "]}",
-          std::string(30000, '[')}) {
+         {std::string(100000, '[') + std::string(100000, ']'),
+          "{\"LevelStars\":[" + std::string(70000, '1') + "]}", std::string(30000, '[')}) {
         std::vector<std::string> problems;
         EXPECT_TRUE(LevelStarsRecord::FromJson(hostile, problems).LevelStars.empty());
         ASSERT_EQ(problems.size(), 1u);

@@ -35,7 +35,8 @@ struct LevelReplay : ::testing::Test {
         world.Seconds(1.0f);
     }
     void StartPlaying() {
-        if (Manager().State() == LevelManager::LevelStates::UpgradeSelectPhase) Manager().SkipUpgradeSelectedPhase();
+        if (Manager().State() == LevelManager::LevelStates::UpgradeSelectPhase)
+            Manager().SkipUpgradeSelectedPhase();
         world.Seconds(1.2f);
         ASSERT_EQ(Manager().State(), LevelManager::LevelStates::LevelPlaying);
     }
