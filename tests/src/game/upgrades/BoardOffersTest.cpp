@@ -43,7 +43,8 @@ struct OneLevel {
         SaveLoadManager::SetMoney(5000.0f);
         world.BuildGameScene();
         engine::GameObject* authored = world.content().Template(TemplateName(number));
-        if (!authored || !authored->GetComponent<Level>()) throw std::runtime_error("no " + TemplateName(number));
+        if (!authored || !authored->GetComponent<Level>())
+            throw std::runtime_error("no " + TemplateName(number));
         LevelManager::Require().levels = {authored->GetComponent<Level>()};
         world.Step(2);
     }
@@ -61,7 +62,8 @@ struct OneLevel {
         Manager().SkipUpgradeSelectedPhase();
         world.Seconds(2.5f);  // the camera's flight, then the effects' own
         std::vector<float> figures;
-        for (const ProductMachinesByTypes& entry : Current().productMachinesController->productMachinesByTypes) {
+        for (const ProductMachinesByTypes& entry :
+             Current().productMachinesController->productMachinesByTypes) {
             ProductMachine& machine = *entry.productMachine;
             const ProductMachineOptions& options = machine.Options();
             const bool base = options.priority == ProductMachinePriority::Base;
@@ -69,9 +71,10 @@ struct OneLevel {
             figures.push_back(now.price);
             // A normal topping goes on at once: its production time is read by nothing.
             figures.push_back(base || options.toppingsType == ToppingsType::Dipping ? now.produceTime : 0.0f);
-            figures.push_back(base ? static_cast<float>(std::min<std::size_t>(static_cast<std::size_t>(now.totalUnlockedSlots),
-                                                                              machine.slotsList.size()))
-                                   : 0.0f);
+            figures.push_back(
+                base ? static_cast<float>(std::min<std::size_t>(
+                           static_cast<std::size_t>(now.totalUnlockedSlots), machine.slotsList.size()))
+                     : 0.0f);
         }
         const WaiterOptions& waiters = Current().waiterController->waiterOptions;
         figures.push_back(static_cast<float>(waiters.maxWaiters));
@@ -118,11 +121,14 @@ TEST_P(EveryBoard, EachPieceItMayOfferChangesAFigureOfItsLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryBoard, testing::Range(kFirstLevel, kLastLevel + 1),
-                         [](const testing::TestParamInfo<int>& param) { return fmt::format("Level{}", param.param); });
+                         [](const testing::TestParamInfo<int>& param) {
+                             return fmt::format("Level{}", param.param);
+                         });
 
 std::vector<int> QueueIds(const PowerUpController& board) {
     std::vector<int> ids;
-    for (const PowerUpOrder& order : board.metaPowerUps) ids.push_back(order.powerUpSo->id * 10 + order.level);
+    for (const PowerUpOrder& order : board.metaPowerUps)
+        ids.push_back(order.powerUpSo->id * 10 + order.level);
     return ids;
 }
 
