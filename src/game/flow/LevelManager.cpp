@@ -164,8 +164,8 @@ void LevelManager::LevelCompleted() {
     OnLevelWon.Raise(true);
     Invoke(kCompletedPanelDelay, [this] { _levelMoment.Raise(LevelMoment::WinCelebrated); });
     CampaignProgress::RecordStars(_currentLevelIndex, LevelStars::Of(*currentLevel));
-    // A replay is played for its gold and stars: the campaign stays where it was.
-    if (!_replaying) SaveLoadManager::IncreaseMoney(currentLevel->levelOptions.levelCompletedGold);
+    // A replay pays as the completed panel shows it; only the campaign's level number stays.
+    SaveLoadManager::IncreaseMoney(currentLevel->levelOptions.levelCompletedGold);
     RaiseGameEvent(GameEventType::LevelCompleted);
     if (_replaying) return;
     ++_currentLevelIndex;

@@ -16,7 +16,8 @@ CampaignMap Campaign(int savedLevel, std::vector<int> stars, int rewardsOpened =
     campaign.starsPerReward = 2;
     campaign.rewardGold = 100.0f;
     campaign.rewardGrowth = 50.0f;
-    return CampaignMap::Build({0, 0, 1, 1}, {3, 3, 3, 3}, campaign, savedLevel, stars, rewardsOpened, keepsStars);
+    return CampaignMap::Build({0, 0, 1, 1}, {3, 3, 3, 3}, campaign, savedLevel, stars, rewardsOpened,
+                              keepsStars);
 }
 
 std::vector<State> States(const CampaignMap& map) {

@@ -64,7 +64,9 @@ TEST_F(LevelReplay, EarnsGoldAndStarsWithoutMovingTheLevelNumberOnTheSavedBoard)
         WinWithTimeToSpare();
         EXPECT_EQ(SaveLoadManager::GetLevel(), 4);
         EXPECT_EQ(CampaignProgress::StarsOf(replayed), 3) << "the best stars are kept";
-        EXPECT_GT(SaveLoadManager::GetMoney(0), before) << "the replay's earnings are paid";
+        EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0),
+                        before + Current().EarnedGold() + Current().levelOptions.levelCompletedGold)
+            << "the replay's earnings and the bonus its panel shows are paid";
         EXPECT_EQ(save.GetString("PlacedPowerUps"), kBoard);
     }
     EXPECT_EQ(CampaignProgress::TotalStars(), 3 + 3 + 1 + 1);
