@@ -53,7 +53,7 @@ std::optional<std::pair<int, int>> WindowSize(std::string_view text) {
 // CLI11 says what it checked ("Value 0 not in range 0.000000 to 1.797693e+308"); these say
 // what the flag wants.
 template <class T>
-CLI::Validator Wants(std::optional<T> (*read)(std::string_view), std::string wanted) {
+CLI::Validator Wants(std::optional<T> (*read)(std::string_view), const std::string& wanted) {
     return CLI::Validator(
         [read, wanted](const std::string& value) {
             return read(value) ? std::string() : "'" + value + "' is not " + wanted;
@@ -102,7 +102,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             ->check(kWholeCount);
     auto* seedOption =
         cli.add_option("--seed", seed, "Seed of the random generator, for reproducible runs")->check(kSeed);
-    cli.add_option("--save-dir", saveDir, "Folder of the save (default: the per-user data folder)")
+    cli.add_option("--save-dir", saveDir,
+                   "Folder of the save (default: the per-user data folder; its autoplay/ subfolder for the "
+                   "built-in player)")
         ->check(kFolderName);
     cli.add_option("--content", contentDir, "Folder of the game's content files")
         ->check(CLI::ExistingDirectory);

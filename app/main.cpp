@@ -2,10 +2,12 @@
 // platform) and shows the boot screen; behind it the content is checked (a broken content
 // file stops the game with status 2 before the save is touched) and the save opened; then
 // the café plays until the player quits or a limit is reached.
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "app/CommandLine.h"
@@ -74,6 +76,14 @@ private:
 // The rate a --capture-audio run mixes at: the sound card's usual one.
 constexpr int kCaptureRate = 44100;
 
+// The built-in player never plays on the player's own progress: a demo keeps a save of its
+// own beside it, unless --save-dir names one.
+std::filesystem::path SaveFolder(const Brimvale::CommandLine& flags) {
+    if (!flags.saveDir.empty()) return flags.saveDir;
+    const std::filesystem::path own = engine::UserDataFolder("Brimvale", "Cafe");
+    return flags.autoplay ? own / "autoplay" : own;
+}
+
 // What the café scene is built from, read while the boot screen shows: the content (a
 // broken file ends the run with status 2 before the save is opened), then the save and the
 // analytics log, bound for the rest of the run.
@@ -115,8 +125,7 @@ public:
             if (!unknown.empty()) throw Broken{2};
         }
         _contentBinding.emplace(_content);
-        const auto saveDir =
-            _flags.saveDir.empty() ? engine::UserDataFolder("Brimvale", "Cafe") : _flags.saveDir;
+        const auto saveDir = SaveFolder(_flags);
         _store = engine::PersistentStore::Open(saveDir);
         _saveBinding.emplace(*_store);
         _analytics.emplace(saveDir / "analytics.jsonl");
@@ -273,6 +282,17 @@ int Run(const Brimvale::CommandLine& flags) {
         exitCode = app.Run(flags.seconds);
     } catch (const GameData::Broken& broken) {
         return broken.exitCode;
+    } catch (const std::logic_error& fault) {
+        // A bug (a failed BRIMVALE_CHECK, an engine call with a bad argument): say where,
+        // keep what the save holds (every write so far is committed, a level's end all or
+        // nothing) and stop, rather than play on from a broken state.
+        std::cerr << "brimvale: coding fault: " << fault.what() << '\n';
+        if (engine::PersistentStore* store = data.store()) store->Save();
+        return 3;
+    } catch (const std::exception& error) {
+        std::cerr << "brimvale: " << error.what() << '\n';
+        if (engine::PersistentStore* store = data.store()) store->Save();
+        return 1;
     }
     // A run stopped before the content was read has no save to flush.
     if (engine::PersistentStore* store = data.store()) store->Save();

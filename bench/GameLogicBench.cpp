@@ -149,7 +149,7 @@ private:
         for (int seat = kShippedSeats; seat < seats; ++seat) {
             const std::string from = "Customers/Seat" + std::to_string(seat % kShippedSeats);
             const std::string to = "Customers/Seat" + std::to_string(seat);
-            const auto renamed = [&](std::string path) {
+            const auto renamed = [&](const std::string& path) {
                 return path.rfind(from, 0) == 0 ? to + path.substr(from.size()) : path;
             };
             for (const auto& object : shipped) {

@@ -56,9 +56,11 @@ RunResult Run(const RunRequest& request) {
     args.emplace_back(exe ? exe : BRIMVALE_EXE);
     args.insert(args.end(), request.arguments.begin(), request.arguments.end());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
 

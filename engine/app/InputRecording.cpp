@@ -6,8 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/app/ObjectPath.h"
 #include "engine/assets/JsonNesting.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,6 +18,7 @@
 namespace engine {
 namespace {
 
+constexpr const char* kPickHint = " (one of several as PATH#N, N from 1 up)";
 constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 constexpr const char* kKindNames[] = {"KeyDown", "KeyUp", "PointerMove", "PointerDown", "PointerUp", "Touch"};
@@ -28,22 +29,6 @@ int IndexOf(const char* const (&names)[N], const std::string& name) {
     for (std::size_t i = 0; i < N; ++i)
         if (name == names[i]) return static_cast<int>(i);
     return -1;
-}
-
-// Depth-first search for an object whose path below some ancestor matches; only objects
-// active in the hierarchy count unless asked otherwise (a template's objects are dormant).
-GameObject* FindByPath(const Scene& scene, const std::string& path, bool activeOnly = true) {
-    if (GameObject* exact = scene.Find(path)) return exact;
-    std::vector<const Transform*> stack(scene.RootTransforms().rbegin(), scene.RootTransforms().rend());
-    while (!stack.empty()) {
-        const Transform* t = stack.back();
-        stack.pop_back();
-        if (Transform* found = t->Find(path);
-            found && (!activeOnly || found->gameObject().ActiveInHierarchy()))
-            return &found->gameObject();
-        for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it) stack.push_back(*it);
-    }
-    return nullptr;
 }
 
 // Where a tap on a scene object lands: the middle of what can be tapped, else its position.
@@ -138,8 +123,10 @@ ReplayLoad ParseReplay(const std::string& text, const std::string& fileName) {
                 return drag.is_object() && drag.contains(end) && drag[end].is_string() &&
                        !drag[end].get<std::string>().empty();
             };
-            if (!named("from") || !named("to")) {
-                fail("\"drag\" must name \"from\" and \"to\" objects by their paths");
+            if (!named("from") || !named("to") || !ObjectPath::Parse(drag["from"].get<std::string>()) ||
+                !ObjectPath::Parse(drag["to"].get<std::string>())) {
+                fail(std::string("\"drag\" must name \"from\" and \"to\" objects by their paths") +
+                     kPickHint);
                 continue;
             }
             input.tapPath = drag["from"].get<std::string>();
@@ -148,8 +135,8 @@ ReplayLoad ParseReplay(const std::string& text, const std::string& fileName) {
             continue;
         }
         if (json.contains("tap")) {
-            if (!json["tap"].is_string() || json["tap"].get<std::string>().empty()) {
-                fail("\"tap\" must name an object by its path");
+            if (!json["tap"].is_string() || !ObjectPath::Parse(json["tap"].get<std::string>())) {
+                fail(std::string("\"tap\" must name an object by its path") + kPickHint);
                 continue;
             }
             input.tapPath = json["tap"].get<std::string>();
@@ -254,7 +241,7 @@ std::vector<std::string> UnknownTapPaths(const std::vector<RecordedInput>& input
                                          const std::string& fileName, const Scene& templates) {
     std::vector<std::string> errors;
     const auto check = [&](const RecordedInput& input, const char* key, const std::string& path) {
-        if (!FindByPath(templates, path, false))
+        if (!ContentCanShow(templates, ObjectPath::Parse(path)->path))
             errors.push_back(fileName + ":" + std::to_string(input.line) + ": \"" + key + "\": no object '" +
                              path + "' in the game's content");
     };
@@ -308,7 +295,7 @@ void InputReplayer::Feed(Scene& scene, std::int64_t frame) {
 std::optional<Vector2> InputReplayer::ScreenPointOf(Scene& scene, const RecordedInput& recorded,
                                                     const std::string& path) {
     const std::string where = _fileName + ":" + std::to_string(recorded.line) + ": ";
-    GameObject* target = FindByPath(scene, path);
+    GameObject* target = FindByPath(scene, *ObjectPath::Parse(path));
     if (!target) {
         Fail(where + "no object '" + path + "' to tap at frame " + std::to_string(recorded.frame));
         return std::nullopt;

@@ -9,6 +9,8 @@
 // where it shows on screen at that frame (down on that frame, up on the next), so the
 // scenario survives layout changes:
 //   {"frame":300,"tap":"Machines/CoffeeMachine/Slot0"}
+// The path may start below any ancestor and may pick one of several objects that show under
+// it, in the order they were made (ObjectPath): "Customers/CoinTip#2" is the second coin up.
 // An interface element is tapped at the centre of its rectangle on screen. A drag names
 // where it picks up and where it lets go; the pointer goes down at the first, moves there
 // over kDragFrames frames and is released at the second:
@@ -71,9 +73,10 @@ struct ReplayLoad {
 };
 ReplayLoad LoadReplay(const std::filesystem::path& file);
 ReplayLoad ParseReplay(const std::string& text, const std::string& fileName);
-// The taps whose path names no object anywhere in the content's templates (active or not),
-// which no run can ever reach: one error each, naming the file and line. Checked before a
-// run; a path that exists in content but not on screen at its frame fails at that frame.
+// The taps whose path names nothing the content can show (ContentCanShow: an object of a
+// template, active or not, or one placed under another template's object), which no run can
+// ever reach: one error each, naming the file and line. Checked before a run; a path the
+// content can show but that is not on screen at its frame fails at that frame.
 std::vector<std::string> UnknownTapPaths(const std::vector<RecordedInput>& inputs,
                                          const std::string& fileName, const Scene& templates);
 

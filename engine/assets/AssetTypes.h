@@ -26,7 +26,7 @@ struct AssetType {
 
 class AssetTypes : public TypeRegistry<AssetType> {
 public:
-    // Throws std::logic_error when the name or the type is registered already.
+    // A name or a type registered already is a coding fault (BRIMVALE_CHECK).
     template <class T>
     void Register(std::string name);
 };

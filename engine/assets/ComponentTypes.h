@@ -35,7 +35,7 @@ struct ComponentType {
 
 class ComponentTypes : public TypeRegistry<ComponentType> {
 public:
-    // Throws std::logic_error when the name or the type is registered already.
+    // A name or a type registered already is a coding fault (BRIMVALE_CHECK).
     template <class T>
     void Register(std::string name);
 };

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Check.h"
 #include "engine/core/Transform.h"
 
 namespace engine::detail {
@@ -346,8 +347,8 @@ std::size_t FieldIndex::Find(std::string_view name) const {
 }
 
 void FieldList::Add(Field field) {
-    if (!_index.Add(field.name, _fields.size()))
-        throw std::logic_error("field '" + field.name + "' is described twice");
+    const bool fresh = _index.Add(field.name, _fields.size());
+    BRIMVALE_CHECK(fresh, "field '" + field.name + "' is described twice");
     _fields.push_back(std::move(field));
 }
 

@@ -200,7 +200,7 @@ public:
     }
 
 protected:
-    // Throws std::logic_error for a name described twice.
+    // A name described twice is a coding fault (BRIMVALE_CHECK).
     void Add(Field field);
 
 private:

@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "engine/core/Check.h"
 
 namespace engine {
 namespace {
@@ -21,7 +22,7 @@ bool Resources::IsBound() {
 }
 
 AssetDatabase& Resources::Database() {
-    if (!bound) throw std::logic_error("no content is loaded: the game asked for assets before start-up");
+    BRIMVALE_CHECK(bound, "no content is loaded: the game asked for assets before start-up");
     return *bound;
 }
 

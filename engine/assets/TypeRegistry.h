@@ -2,11 +2,11 @@
 // TypeRegistry: a list of registered types looked up by the name content uses or by the C++
 // type, shared by AssetTypes and ComponentTypes. An entry has `name` and `type` members.
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
+#include "engine/core/Check.h"
 
 namespace engine {
 
@@ -28,11 +28,10 @@ public:
 protected:
     // Registration mistakes are programming errors, found on the first start-up.
     void Add(Entry entry, std::string_view kind) {
-        if (Find(entry.name))
-            throw std::logic_error(std::string(kind) + " type '" + entry.name + "' is registered twice");
-        if (Find(entry.type))
-            throw std::logic_error(std::string(kind) + " type '" + entry.name +
-                                   "' is registered under two names");
+        BRIMVALE_CHECK(!Find(entry.name),
+                       std::string(kind) + " type '" + entry.name + "' is registered twice");
+        BRIMVALE_CHECK(!Find(entry.type),
+                       std::string(kind) + " type '" + entry.name + "' is registered under two names");
         _entries.push_back(std::move(entry));
     }
 

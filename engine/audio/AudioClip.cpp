@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <utility>
+#include "engine/core/Check.h"
 
 namespace engine {
 
@@ -44,9 +45,9 @@ const std::vector<float>& AudioClip::Samples() const {
     if (_ready) return _samples;
     std::call_once(_rendered, [this] {
         std::vector<float> samples = std::exchange(_render, nullptr)();
-        if (samples.size() != _frameCount * static_cast<std::size_t>(_channels))
-            throw std::logic_error(fmt::format("audio clip '{}': rendered {} samples for {} frames", _name,
-                                               samples.size(), _frameCount));
+        BRIMVALE_CHECK(samples.size() == _frameCount * static_cast<std::size_t>(_channels),
+                       fmt::format("audio clip '{}': rendered {} samples for {} frames", _name,
+                                   samples.size(), _frameCount));
         _samples = std::move(samples);
         _ready = true;
     });

@@ -27,7 +27,7 @@ public:
     // positive or a sample count that is not a whole number of frames.
     AudioClip(std::string name, std::vector<float> samples, int sampleRate, int channels = 1);
     // Rendered on first use; render must return frameCount * channels samples (a clip that
-    // gets any other count throws std::logic_error from Samples()).
+    // gets any other count is a coding fault in Samples()).
     AudioClip(std::string name, std::size_t frameCount, int sampleRate, int channels, Render render);
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;

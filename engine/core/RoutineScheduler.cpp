@@ -2,11 +2,27 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// Counts the frames running inside the scheduler, also when one leaves by a coding fault.
+class Ticking {
+public:
+    explicit Ticking(int& count) : _count(count) { ++_count; }
+    ~Ticking() { --_count; }
+    Ticking(const Ticking&) = delete;
+    Ticking& operator=(const Ticking&) = delete;
+
+private:
+    int& _count;
+};
+
+}  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
     // Frames hold 'this' of their owners; destroy them while the owners still exist.
@@ -26,9 +42,10 @@ RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine, double no
     _entries.push_back(std::move(entry));
     ++_heldBy[OwnerKey(owner)];
     const RoutineHandle handle{e.id};
-    ++_ticking;
-    Resume(e, now, frame);
-    --_ticking;
+    {
+        const Ticking ticking(_ticking);
+        Resume(e, now, frame);
+    }
     Collect();
     return IsRunning(handle) ? handle : RoutineHandle{};
 }
@@ -39,31 +56,37 @@ void RoutineScheduler::Resume(Entry& entry, double now, std::int64_t frame) {
     w.frame = frame;
     w.leaf.resume();
     if (w.failure) {
+        w.done = true;
+        entry.stopped = true;
         try {
             std::rethrow_exception(w.failure);
+        } catch (const std::logic_error&) {
+            // A coding fault stops the game wherever it is found; anything else ends only this
+            // routine.
+            throw;
         } catch (const std::exception& ex) {
             Log::Error(std::string("A routine stopped with an exception: ") + ex.what());
         } catch (...) {
             Log::Error("A routine stopped with an unknown exception");
         }
-        w.done = true;
     }
     if (w.done) entry.stopped = true;
 }
 
 void RoutineScheduler::Tick(double now, std::int64_t frame) {
-    ++_ticking;
-    const std::size_t count = _entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = *_entries[i];
-        if (e.stopped) continue;
-        const auto& w = *e.wait;
-        // A small tolerance keeps a wait of n frames from slipping by float rounding.
-        if (frame < w.notBeforeFrame || now + 1e-6 < w.resumeAt) continue;
-        if (w.until && !w.until()) continue;
-        Resume(e, now, frame);
+    {
+        const Ticking ticking(_ticking);
+        const std::size_t count = _entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Entry& e = *_entries[i];
+            if (e.stopped) continue;
+            const auto& w = *e.wait;
+            // A small tolerance keeps a wait of n frames from slipping by float rounding.
+            if (frame < w.notBeforeFrame || now + 1e-6 < w.resumeAt) continue;
+            if (w.until && !w.until()) continue;
+            Resume(e, now, frame);
+        }
     }
-    --_ticking;
     Collect();
 }
 

@@ -1,8 +1,8 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
-#include <stdexcept>
 
+#include "engine/core/Check.h"
 #include "engine/core/RefRemap.h"
 
 namespace engine {
@@ -151,9 +151,8 @@ GameObject& Scene::CloneTree(const GameObject& source, Transform* parent, RefRem
     for (std::size_t i = 1; i < source._components.size(); ++i) {
         const Component& original = *source._components[i];
         const auto clone = source._cloners[i];
-        if (!clone)
-            throw std::logic_error("'" + source.Name() + "' has a component that cannot be copied (" +
-                                   typeid(original).name() + ")");
+        BRIMVALE_CHECK(clone, "'" + source.Name() + "' has a component that cannot be copied (" +
+                                  typeid(original).name() + ")");
         Component& c = copy.AddComponentInstance(clone(original), clone);
         scope.Map(original.Id(), c.Id());
     }

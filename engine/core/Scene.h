@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Check.h"
 #include "engine/core/FrameList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -160,7 +161,7 @@ T& Scene::Instantiate(const T& original, Transform* parent) {
     const auto& sourceComponents = original.gameObject().Components();
     for (std::size_t i = 0; i < sourceComponents.size(); ++i)
         if (sourceComponents[i].get() == &original) return static_cast<T&>(*copy.Components()[i]);
-    throw std::logic_error("component missing from its own object");
+    BRIMVALE_CHECK(false, "component missing from its own object");
 }
 
 template <class T>
@@ -169,7 +170,7 @@ T& Scene::Instantiate(const T& original, Vector3 position, Quaternion rotation, 
     const auto& sourceComponents = original.gameObject().Components();
     for (std::size_t i = 0; i < sourceComponents.size(); ++i)
         if (sourceComponents[i].get() == &original) return static_cast<T&>(*copy.Components()[i]);
-    throw std::logic_error("component missing from its own object");
+    BRIMVALE_CHECK(false, "component missing from its own object");
 }
 
 template <class T>

@@ -131,7 +131,7 @@ void Rename(const fs::path& from, const fs::path& to, std::string_view what) {
 
 // Renames the file and its companions to "<file>.corrupt-<unix time>". Throws rather than lose the file.
 fs::path MoveAside(const fs::path& file) {
-    const fs::path aside = FreeName(WithSuffix(file, fmt::format(".corrupt-{}", UnixTime())));
+    fs::path aside = FreeName(WithSuffix(file, fmt::format(".corrupt-{}", UnixTime())));
     Rename(file, aside, "damaged");
     for (std::string_view suffix : kCompanionSuffixes) {
         const fs::path companion = WithSuffix(file, suffix);
@@ -144,7 +144,7 @@ fs::path MoveAside(const fs::path& file) {
 // that log only and holds nothing of its own, so it goes.
 fs::path MoveLogAside(const fs::path& file) {
     const fs::path log = WithSuffix(file, "-wal");
-    const fs::path aside = FreeName(WithSuffix(log, fmt::format(".foreign-{}", UnixTime())));
+    fs::path aside = FreeName(WithSuffix(log, fmt::format(".foreign-{}", UnixTime())));
     Rename(log, aside, "another save's log");
     std::error_code ignored;
     fs::remove(WithSuffix(file, "-shm"), ignored);

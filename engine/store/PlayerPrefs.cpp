@@ -1,4 +1,5 @@
 #include "engine/store/PlayerPrefs.h"
+#include "engine/core/Check.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,7 @@ bool PlayerPrefs::IsBound() {
 }
 
 PersistentStore& PlayerPrefs::Store() {
-    if (!bound) throw std::logic_error("no save store is bound: the game tried to save before start-up");
+    BRIMVALE_CHECK(bound, "no save store is bound: the game tried to save before start-up");
     return *bound;
 }
 

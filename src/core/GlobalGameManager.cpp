@@ -1,13 +1,12 @@
 #include "src/core/GlobalGameManager.h"
 
-#include <stdexcept>
-
 #include "engine/assets/Fields.h"
+#include "engine/core/Check.h"
 #include "src/core/EventManager.h"
 
 void GameManager::Raise(Brimvale::GameEventType type) {
     Brimvale::EventManager* bus = Brimvale::EventManager::Instance();
-    if (!bus) throw std::logic_error("the game scene has no EventManager");
+    BRIMVALE_CHECK(bus, "the game scene has no EventManager");
     bus->Raise(type);
 }
 

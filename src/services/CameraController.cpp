@@ -1,10 +1,10 @@
 #include "src/services/CameraController.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 
 namespace Brimvale {
@@ -15,7 +15,7 @@ void CameraController::Awake() {
 
 Mover& CameraController::Mover() {
     if (!_mover) _mover = GetComponent<Brimvale::Mover>();
-    if (!_mover) throw std::logic_error("the camera object '" + gameObject().Name() + "' has no Mover");
+    BRIMVALE_CHECK(_mover, "the camera object '" + gameObject().Name() + "' has no Mover");
     return *_mover;
 }
 

@@ -10,6 +10,7 @@
 namespace Brimvale {
 
 void RegisterCameraTypes(engine::AssetDatabase& database) {
+    // Registered for content written to the design's type list; the game's own content uses none.
     database.assetTypes().Register<FloatVariableSO>("FloatVariableSO");
     database.componentTypes().Register<CameraController>("CameraController");
     database.componentTypes().Register<OrvelFramework::Game::AspectSetter::CameraAspectSetter>(

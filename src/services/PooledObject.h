@@ -3,6 +3,7 @@
 // a positive lifeTime, returns it to the pool after that many seconds of game time; the
 // timer is dropped if the object is switched off first (so a copy handed out again is not
 // taken back by an old timer). Kill returns it at once. Needs PoolManager.
+// Kept for content written to the design's type list: the game's own content uses none.
 
 #include <string>
 

@@ -24,6 +24,7 @@ void RegisterServicesTypes(engine::AssetDatabase& database) {
     components.Register<VibrationButton>("VibrationButton");
     components.Register<ButtonClick>("ButtonClick");
     components.Register<GameAssets::Scripts::PoolManager>("PoolManager");
+    // Registered for content written to the design's type list; the game's own content uses none.
     components.Register<GameAssets::Scripts::PooledObject>("PooledObject");
     components.Register<TimedDestroy>("TimedDestroy");
 }

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/store/CachedPref.h"
@@ -168,7 +169,7 @@ engine::AudioSource& SoundManager::AddPlayer() {
 SoundManager::PlayerMix& SoundManager::MixOf(const engine::AudioSource& player) {
     for (std::size_t i = 0; i < audioSourcePool.size(); ++i)
         if (audioSourcePool[i].Get() == &player) return _mixes[i];
-    throw std::logic_error("SoundManager: a player that is not in its pool");
+    BRIMVALE_CHECK(false, "SoundManager: a player that is not in its pool");
 }
 
 float SoundManager::VolumeOf(const engine::AudioSource& player, const PlayerMix& mix) const {

@@ -1,8 +1,7 @@
 #include "src/ui/CurrencyPopup.h"
 
-#include <stdexcept>
-
 #include "engine/assets/Fields.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/NumberFormat.h"
 #include "src/ui/UiValidation.h"
@@ -14,8 +13,7 @@ void CurrencyPopup::Awake() {
 }
 
 const CurrencySO& CurrencyPopup::Currency() const {
-    if (!currency)
-        throw std::logic_error("the currency counter '" + gameObject().Name() + "' has no currency");
+    BRIMVALE_CHECK(currency, "the currency counter '" + gameObject().Name() + "' has no currency");
     return *currency;
 }
 

@@ -2,6 +2,7 @@
 // CurrencyPopup: a counter that shows a currency's balance and follows it — the value is
 // looked at every frame and the label rewritten only when it changed. A popup shown again
 // after being hidden catches up at once. Needs a CurrencySO and the save it reads.
+// Kept for content written to the design's type list: the game's own content uses none.
 
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"

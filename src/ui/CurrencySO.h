@@ -3,6 +3,7 @@
 // balance, and the balance before anything was saved. The asset itself never changes; the
 // balance lives in the save, so everyone reading the asset sees the same current value.
 // Needs the save bound to PlayerPrefs.
+// Kept for content written to the design's type list: the game's own content uses none.
 
 #include <string>
 

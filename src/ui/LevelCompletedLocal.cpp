@@ -1,8 +1,7 @@
 #include "src/ui/LevelCompletedLocal.h"
 
-#include <stdexcept>
-
 #include "engine/assets/Fields.h"
+#include "engine/core/Check.h"
 #include "engine/math/NumberFormat.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/flow/LevelStars.h"
@@ -15,12 +14,12 @@ namespace Brimvale {
 
 void LevelCompletedLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
-    _clicks.emplace_back(nextLevelButton->onClick.Add(this, &LevelCompletedLocal::NextPressed));
-    _clicks.emplace_back(mapButton->onClick.Add(this, &LevelCompletedLocal::MapPressed));
+    Listen(nextLevelButton->onClick.Add(this, &LevelCompletedLocal::NextPressed));
+    Listen(mapButton->onClick.Add(this, &LevelCompletedLocal::MapPressed));
 
     const int level = SaveLoadManager::GetLevel();
     const int wins = winCountToGiftPanel;
-    if (wins < 1) throw std::logic_error("the level-completed panel needs a gift cycle of at least one win");
+    BRIMVALE_CHECK(wins >= 1, "the level-completed panel needs a gift cycle of at least one win");
     // The gift cycle counts the campaign's wins; a replay did not move it.
     const int shownLevel = manager.IsReplay() ? level - 1 : level;
     levelCompletedFillBar->SetFillBar(static_cast<float>(((shownLevel % wins) + wins) % wins) /
@@ -28,7 +27,7 @@ void LevelCompletedLocal::OnEnable() {
     engine::Button& gift = *getPresidentButton;
     const bool cycleEnds = !manager.IsReplay() && (level + 1) % wins == 0;
     gift.gameObject().SetActive(cycleEnds);
-    if (cycleEnds) _clicks.emplace_back(gift.onClick.Add(this, &LevelCompletedLocal::OpenPresidentPanel));
+    if (cycleEnds) Listen(gift.onClick.Add(this, &LevelCompletedLocal::OpenPresidentPanel));
 
     const Level& won = *manager.currentLevel;
     levelCompletedGoldText->SetText(engine::Format("+{0}", won.levelOptions.levelCompletedGold));
@@ -38,8 +37,7 @@ void LevelCompletedLocal::OnEnable() {
 }
 
 void LevelCompletedLocal::OnDisable() {
-    // Only what the panel added: the buttons' click feedback stays with them.
-    _clicks.clear();
+    ShownPanel::OnDisable();
     if (engine::Button* gift = getPresidentButton.Get()) gift->gameObject().SetActive(false);
 }
 

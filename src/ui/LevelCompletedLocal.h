@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "engine/assets/FieldsFwd.h"
-#include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/ui/LevelCompletedFillBar.h"
+#include "src/ui/ShownPanel.h"
 
 namespace Brimvale {
 
-class LevelCompletedLocal : public engine::Component {
+class LevelCompletedLocal : public ShownPanel {
 public:
     int winCountToGiftPanel = 10;
     engine::Ref<engine::Text> levelCompletedGoldText;
@@ -45,9 +45,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    std::vector<engine::ScopedConnection> _clicks;
 };
 
 }  // namespace Brimvale

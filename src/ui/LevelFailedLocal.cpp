@@ -20,9 +20,9 @@ float Balance() {
 
 void LevelFailedLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
-    _clicks.emplace_back(restartLevelButton->onClick.Add(&manager, &LevelManager::RestartLevel));
+    Listen(restartLevelButton->onClick.Add(&manager, &LevelManager::RestartLevel));
     engine::Button& extra = *extraCustomerButton;
-    _clicks.emplace_back(extra.onClick.Add(this, &LevelFailedLocal::AddExtraCustomer));
+    Listen(extra.onClick.Add(this, &LevelFailedLocal::AddExtraCustomer));
     const Level& level = *manager.currentLevel;
     extra.gameObject().SetActive(level.customerController->TotalExtraCustomer() <= 0);
     earnedText->SetText(engine::Format(kEarnedFormat, level.EarnedGold(), level.levelOptions.goldTarget));
@@ -39,8 +39,7 @@ void LevelFailedLocal::ShowBalance() {
 }
 
 void LevelFailedLocal::OnDisable() {
-    // Only what the panel added: the buttons' click feedback stays with them.
-    _clicks.clear();
+    ShownPanel::OnDisable();
     _goldChanged.Disconnect();
 }
 

@@ -9,17 +9,15 @@
 // given extra customers. Listeners live while the panel is shown. Needs the LevelManager with a current
 // level.
 
-#include <vector>
-
 #include "engine/assets/FieldsFwd.h"
-#include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "src/ui/ShownPanel.h"
 
 namespace Brimvale {
 
-class LevelFailedLocal : public engine::Component {
+class LevelFailedLocal : public ShownPanel {
 public:
     static constexpr float kExtraTimePrice = 100.0f;
     static constexpr const char* kEarnedFormat = "Earned {0:f0}/{1:f0}";
@@ -46,7 +44,6 @@ private:
     // The saved gold and whether it covers the extra time.
     void ShowBalance();
 
-    std::vector<engine::ScopedConnection> _clicks;
     engine::ScopedConnection _goldChanged;
 };
 

@@ -1,9 +1,9 @@
 #include "src/ui/LevelManagerLocalCanvas.h"
 
 #include <optional>
-#include <stdexcept>
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Check.h"
 #include "src/game/level/LevelManager.h"
 #include "src/ui/UiValidation.h"
 
@@ -74,7 +74,7 @@ void ShowPanelsFor(LevelManagerLocalCanvas& canvas, LevelManager::LevelMoment mo
 
 LevelManagerLocalCanvas& LevelManager::GetLevelManagerLocalCanvas() {
     if (!_levelCanvas) _levelCanvas = GetComponent<LevelManagerLocalCanvas>();
-    if (!_levelCanvas) throw std::logic_error("the LevelManager's object has no level canvas");
+    BRIMVALE_CHECK(_levelCanvas, "the LevelManager's object has no level canvas");
     return *_levelCanvas;
 }
 
@@ -92,7 +92,7 @@ void LevelManagerLocalCanvas::Awake() {
 
 LevelManager& LevelManagerLocalCanvas::levelManager() {
     if (!_levelManager) _levelManager = GetComponent<LevelManager>();
-    if (!_levelManager) throw std::logic_error("the level canvas sits on an object without a LevelManager");
+    BRIMVALE_CHECK(_levelManager, "the level canvas sits on an object without a LevelManager");
     return *_levelManager;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Check.h"
 #include "engine/core/Scene.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/render/Animator.h"
@@ -111,8 +112,8 @@ engine::GameObject& PresentPanel::TakeCoin() {
     if (auto* pools = GameAssets::Scripts::PoolManager::Instance())
         if (engine::GameObject* coin = pools->GetFromPool(kCoinPool, box, &transform())) return *coin;
     const GameDataManager* registry = GameDataManager::Instance();
-    if (!registry || !registry->uiCoin)
-        throw std::logic_error("the gift popup has neither a \"UICoin\" pool nor the registry's uiCoin");
+    BRIMVALE_CHECK(registry && registry->uiCoin,
+                   "the gift popup has neither a \"UICoin\" pool nor the registry's uiCoin");
     return scene().Instantiate(*registry->uiCoin, &transform());
 }
 

@@ -31,6 +31,7 @@
 namespace Brimvale {
 
 void RegisterUiTypes(engine::AssetDatabase& database) {
+    // Registered for content written to the design's type list; the game's own content uses none.
     database.assetTypes().Register<GameAssets::Scripts::CurrencySO>("CurrencySO");
 
     engine::ComponentTypes& components = database.componentTypes();
@@ -56,6 +57,7 @@ void RegisterUiTypes(engine::AssetDatabase& database) {
     components.Register<TutorialImageMoving>("TutorialImageMoving");
     components.Register<TutorialTextInfo>("TutorialTextInfo");
     components.Register<AppAssets::Scripts::CurrencyMovementHandler>("CurrencyMovementHandler");
+    // Registered for content written to the design's type list; the game's own content uses none.
     components.Register<GameAssets::Scripts::UI::CurrencyPopup>("CurrencyPopup");
 }
 

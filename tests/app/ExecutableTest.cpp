@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/store/PersistentStore.h"
+#include "src/core/SaveLoadManager.h"
 #include "tests/common/ExecutableRun.h"
 
 namespace {
@@ -137,6 +139,27 @@ TEST(Executable, AHeadlessRunLoadsNoneOfTheWindowsLibraries) {
         EXPECT_EQ(result.output.find(library), std::string::npos) << library << " was loaded";
 }
 
+// The per-user folder is the player's: a run of the built-in player without --save-dir
+// keeps its progress in a save of its own, beside the player's, which it never advances.
+TEST(Executable, TheBuiltInPlayerNeverPlaysOnThePlayersOwnSave) {
+    const auto home = TempDir("demo-save");
+    const char* const kept = std::getenv("XDG_DATA_HOME");
+    const std::string previous = kept ? kept : "";
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const auto player = RunBrimvale("--headless --seconds 1");
+    const auto demo = RunBrimvale("--headless --autoplay --levels 1");
+    if (kept)
+        ::setenv("XDG_DATA_HOME", previous.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(player.exitCode, 0) << player.output;
+    ASSERT_EQ(demo.exitCode, 0) << demo.output;
+    ASSERT_NE(demo.output.find("level 1: won"), std::string::npos) << demo.output;
+    const auto own = home / "Brimvale" / "Cafe";
+    EXPECT_EQ(engine::PersistentStore::Open(own / "autoplay")->GetInt(Brimvale::SaveKeys::Level), 1);
+    EXPECT_FALSE(engine::PersistentStore::Open(own)->HasKey(Brimvale::SaveKeys::Level));
+}
+
 TEST(Executable, HelpExitsZero) {
     const auto result = RunBrimvale("--help");
     EXPECT_EQ(result.exitCode, 0);
@@ -178,14 +201,14 @@ TEST(Executable, BadReplayAndBrokenContentExitTwoNamingTheFileAndPlace) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.output.find("bad.jsonl:1:"), std::string::npos) << result.output;
 
-    // A tap on a path that names nothing is refused before the run, the save untouched; one
-    // that names an object the run does not show then (level 1 has no griddle) ends the run
-    // at its frame.
-    WriteFile(dir / "nowhere.jsonl", "{\"frame\":120,\"tap\":\"Level/Machines/Coffee\"}\n");
+    // A tap on a path that names nothing the content can show (a misspelt name) is refused
+    // before the run, the save untouched; one that names an object the run does not show
+    // then (level 1 has no griddle) ends the run at its frame.
+    WriteFile(dir / "nowhere.jsonl", "{\"frame\":120,\"tap\":\"Level/Machines/Cofee\"}\n");
     result = RunBrimvale("--headless --seconds 5 --save-dir " + (dir / "save0").string() + " --replay " +
                          (dir / "nowhere.jsonl").string());
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.output.find("nowhere.jsonl:1: \"tap\": no object 'Level/Machines/Coffee'"),
+    EXPECT_NE(result.output.find("nowhere.jsonl:1: \"tap\": no object 'Level/Machines/Cofee'"),
               std::string::npos)
         << result.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "save0"));

@@ -8,6 +8,7 @@
 #include "src/boot/GameContent.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
+#include "tests/common/Frames.h"
 
 namespace testing_support {
 
@@ -35,7 +36,7 @@ void BootedGame::Step(int frames) {
 }
 
 void BootedGame::Seconds(float seconds) {
-    Step(static_cast<int>(seconds * 60.0f + 0.5f));
+    Step(testing_support::FramesIn(seconds));
 }
 
 bool BootedGame::PlayUntilTheLevelPlays() {

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "src/boot/GameContent.h"
+#include "tests/common/Frames.h"
 
 namespace testing_support {
 namespace {
@@ -74,7 +75,7 @@ void GameWorld::Step(int frames) {
 }
 
 void GameWorld::Seconds(float seconds) {
-    Step(static_cast<int>(seconds * 60.0f + 0.5f));
+    Step(testing_support::FramesIn(seconds));
 }
 
 }  // namespace testing_support

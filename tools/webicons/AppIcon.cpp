@@ -1,8 +1,9 @@
 #include "tools/webicons/AppIcon.h"
 
-#include <stdexcept>
+#include <cmath>
 #include <string_view>
 
+#include "engine/core/Check.h"
 #include "engine/render/IconShape.h"
 #include "src/art/IconArt.h"
 
@@ -16,7 +17,7 @@ constexpr engine::Color kTileTop{0.97f, 0.73f, 0.34f, 1.0f};
 const engine::IconDrawing& Drawing(std::string_view name) {
     for (const auto& icon : IconArt::Icons().icons)
         if (icon.name == name) return icon;
-    throw std::logic_error("the café's art has no icon '" + std::string(name) + "'");
+    BRIMVALE_CHECK(false, "the café's art has no icon '" + std::string(name) + "'");
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ engine::FramePixels AppIcon::Picture(int size, bool maskable) {
             const auto at = static_cast<std::size_t>(y * size + x) * 4;
             for (int k = 0; k < 4; ++k)
                 picture.rgba[at + static_cast<std::size_t>(k)] =
-                    static_cast<std::uint8_t>(c[k] * 255.0f + 0.5f);
+                    static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));
         }
     return picture;
 }

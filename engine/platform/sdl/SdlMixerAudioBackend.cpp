@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/AlsaMessages.h"
 #include "engine/platform/sdl/SdlLibraries.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ std::atomic<bool> gOpen{false};
 const MixerLibrary* gMix = nullptr;
 
 bool OpenDevice(std::string& reason) {
+    QuietAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reason = SDL_GetError();
         return false;

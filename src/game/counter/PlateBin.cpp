@@ -1,7 +1,6 @@
 #include "src/game/counter/PlateBin.h"
 
-#include <stdexcept>
-
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "src/game/counter/PlateController.h"
 #include "src/game/level/Level.h"
@@ -12,8 +11,7 @@ namespace {
 PlateController& CounterOf(const engine::Component& part) {
     const Level* level = part.GetComponentInParent<Level>();
     PlateController* counter = level ? level->plateController.Get() : nullptr;
-    if (!counter)
-        throw std::logic_error("'" + part.gameObject().Name() + "' belongs to no level with a counter");
+    BRIMVALE_CHECK(counter, "'" + part.gameObject().Name() + "' belongs to no level with a counter");
     return *counter;
 }
 

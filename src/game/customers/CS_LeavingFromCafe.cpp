@@ -1,9 +1,8 @@
 #include "src/game/customers/CS_LeavingFromCafe.h"
 
-#include <stdexcept>
-
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "src/game/customers/Customer.h"
@@ -17,7 +16,7 @@ void CS_LeavingFromCafe::SetCustomer(Brimvale::Customer& customer) {
     Customer = customer;
     customer.ChangeState(CustomerState::LeavingFromCafe);
     CustomerSlot* slot = customer.CustomerController().GetSlotByCustomer(customer);
-    if (!slot) throw std::logic_error("guest '" + customer.gameObject().Name() + "' leaves from no seat");
+    BRIMVALE_CHECK(slot, "guest '" + customer.gameObject().Name() + "' leaves from no seat");
     customer.Mover()
         .SetMoveSpeed(moveSpeed)
         .SetEndPoint(slot->spawnPos->Position())

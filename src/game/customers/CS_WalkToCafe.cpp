@@ -1,9 +1,8 @@
 #include "src/game/customers/CS_WalkToCafe.h"
 
-#include <stdexcept>
-
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "src/game/customers/Customer.h"
 #include "src/game/customers/CustomerController.h"
@@ -15,7 +14,7 @@ void CS_WalkToCafe::SetCustomer(Brimvale::Customer& customer) {
     Customer = customer;
     customer.ChangeState(CustomerState::WalkToCafe);
     CustomerSlot* slot = customer.CustomerController().GetSlotByCustomer(customer);
-    if (!slot) throw std::logic_error("guest '" + customer.gameObject().Name() + "' walks in without a seat");
+    BRIMVALE_CHECK(slot, "guest '" + customer.gameObject().Name() + "' walks in without a seat");
     const engine::Ref<engine::Transform> seat = slot->customerPos;
     customer.Mover()
         .SetMoveSpeed(moveSpeed)

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -47,7 +47,7 @@ void CoinTip::Pay() {
     if (_paid) return;
     _paid = true;
     Level* level = GetComponentInParent<Level>();
-    if (!level) throw std::logic_error("tip coin '" + gameObject().Name() + "' is not part of a level");
+    BRIMVALE_CHECK(level, "tip coin '" + gameObject().Name() + "' is not part of a level");
     LevelManager::Require().ShowFloatingText(
         {engine::Format(kTipTextFormat, _tipAmount), transform().Position(), kTipTextTime});
     level->GoldEarnedFromTip(_tipAmount);
@@ -56,7 +56,7 @@ void CoinTip::Pay() {
 
 Brimvale::Mover& CoinTip::Mover() {
     if (!_mover) _mover = GetComponent<Brimvale::Mover>();
-    if (!_mover) throw std::logic_error("tip coin '" + gameObject().Name() + "' has no Mover");
+    BRIMVALE_CHECK(_mover, "tip coin '" + gameObject().Name() + "' has no Mover");
     return *_mover;
 }
 

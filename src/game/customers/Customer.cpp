@@ -1,11 +1,11 @@
 #include "src/game/customers/Customer.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/math/NumberFormat.h"
@@ -76,17 +76,16 @@ void Customer::ShowTipAndGold(float price) {
 
 void Customer::DropTipCoin() {
     GameDataManager* registry = GameDataManager::Instance();
-    if (!registry || !registry->tipGameObject)
-        throw std::logic_error("the game scene's registry has no tip coin template");
+    BRIMVALE_CHECK(registry && registry->tipGameObject, "the game scene's registry has no tip coin template");
     Brimvale::CustomerController& controller = CustomerController();
     CustomerSlot* slot = controller.GetSlotByCustomer(*this);
-    if (!slot) throw std::logic_error("guest '" + gameObject().Name() + "' has no seat to leave its tip at");
+    BRIMVALE_CHECK(slot, "guest '" + gameObject().Name() + "' has no seat to leave its tip at");
 
     engine::GameObject& coinObject =
         scene().Instantiate(*registry->tipGameObject, transform().Position() + kTipSpawnOffset,
                             engine::IdentityRotation(), &controller.transform());
     CoinTip* coin = coinObject.GetComponent<CoinTip>();
-    if (!coin) throw std::logic_error("the tip coin template has no CoinTip");
+    BRIMVALE_CHECK(coin, "the tip coin template has no CoinTip");
     // The amount is read on landing, as the guest holds it then; a guest gone by then
     // (its level ended) leaves the amount it had when the coin set off.
     const engine::Ref<Customer> self(*this);
@@ -122,9 +121,9 @@ void Customer::ShowEarnedGold(float price) {
 
 float Customer::GetTipRatio() const {
     const std::vector<float>& tips = CustomerController().customerWaitTimeOptions.tipAmounts;
-    if (tips.size() < CustomerWaitTimeOptions::kTipBands)
-        throw std::logic_error("the tip settings need " + std::to_string(CustomerWaitTimeOptions::kTipBands) +
-                               " tip amounts");
+    BRIMVALE_CHECK(
+        tips.size() >= CustomerWaitTimeOptions::kTipBands,
+        "the tip settings need " + std::to_string(CustomerWaitTimeOptions::kTipBands) + " tip amounts");
     const float r = _totalWaitTime > 0.0f ? _remainWaitTime / _totalWaitTime : 0.0f;
     if (r > 0.75f) return tips[3];
     if (r > 0.5f) return tips[2];
@@ -153,7 +152,7 @@ void Customer::UpdateCustomerWaitTime(float remainTime) {
     if (before > low && _remainWaitTime <= low && _remainWaitTime > 0.0f) SoundManager::Cue("PatienceLow");
 }
 
-void Customer::AddRemoveWaiterToList(engine::Ref<Waiter> waiter, bool add) {
+void Customer::AddRemoveWaiterToList(const engine::Ref<Waiter>& waiter, bool add) {
     if (add) {
         currentServingWaiters.push_back(waiter);
         return;
@@ -169,8 +168,8 @@ bool Customer::AnyOrderHasReserved() const {
 }
 
 Brimvale::CustomerController& Customer::CustomerController() const {
-    if (!_controller)
-        throw std::logic_error("guest '" + gameObject().Name() + "' was not set up by a customer controller");
+    BRIMVALE_CHECK(_controller,
+                   "guest '" + gameObject().Name() + "' was not set up by a customer controller");
     return *_controller;
 }
 
@@ -180,13 +179,13 @@ bool Customer::HasController() const {
 
 Brimvale::Mover& Customer::Mover() {
     if (!_mover) _mover = GetComponent<Brimvale::Mover>();
-    if (!_mover) throw std::logic_error("guest '" + gameObject().Name() + "' has no Mover");
+    BRIMVALE_CHECK(_mover, "guest '" + gameObject().Name() + "' has no Mover");
     return *_mover;
 }
 
 Brimvale::CustomerWishList& Customer::CustomerWishList() {
     if (!_customerWishList) _customerWishList = GetComponentInChildren<Brimvale::CustomerWishList>(true);
-    if (!_customerWishList) throw std::logic_error("guest '" + gameObject().Name() + "' has no wish bubble");
+    BRIMVALE_CHECK(_customerWishList, "guest '" + gameObject().Name() + "' has no wish bubble");
     return *_customerWishList;
 }
 

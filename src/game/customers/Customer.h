@@ -111,7 +111,7 @@ public:
 
     // add appends the waiter (duplicates allowed); remove takes one occurrence out, if any.
     // Held by reference only: the waiters build on the guests, not the reverse.
-    void AddRemoveWaiterToList(engine::Ref<Waiter> waiter, bool add);
+    void AddRemoveWaiterToList(const engine::Ref<Waiter>& waiter, bool add);
     // While any order holds a pancake reservation the guest does not leave.
     bool AnyOrderHasReserved() const;
 

@@ -1,11 +1,11 @@
 #include "src/game/customers/CustomerController.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -55,8 +55,7 @@ void CustomerController::IncreaseMaxCustomerCount(int count) {
 
 Level& CustomerController::OwningLevel() const {
     Level* level = GetComponentInParent<Level>();
-    if (!level)
-        throw std::logic_error("customer controller '" + gameObject().Name() + "' is not part of a level");
+    BRIMVALE_CHECK(level, "customer controller '" + gameObject().Name() + "' is not part of a level");
     return *level;
 }
 

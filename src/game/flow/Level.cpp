@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/NumberFormat.h"
@@ -25,14 +25,13 @@ namespace Brimvale {
 
 LevelComboMechanic& Level::GetLevelComboMechanic() {
     if (!_levelComboMechanic) _levelComboMechanic = GetComponent<LevelComboMechanic>();
-    if (!_levelComboMechanic)
-        throw std::logic_error("level '" + gameObject().Name() + "' has no combo counter");
+    BRIMVALE_CHECK(_levelComboMechanic, "level '" + gameObject().Name() + "' has no combo counter");
     return *_levelComboMechanic;
 }
 
 SlotCreator& Level::SlotCreator() {
     if (!_slotCreator) _slotCreator = GetComponentInChildren<Brimvale::SlotCreator>(true);
-    if (!_slotCreator) throw std::logic_error("level '" + gameObject().Name() + "' has no upgrade board");
+    BRIMVALE_CHECK(_slotCreator, "level '" + gameObject().Name() + "' has no upgrade board");
     return *_slotCreator;
 }
 

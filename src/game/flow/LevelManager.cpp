@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -33,11 +33,11 @@ namespace {
 // The café cannot run without its camera or its event bus.
 CameraController& Camera() {
     if (CameraController* camera = CameraController::Instance()) return *camera;
-    throw std::logic_error("the game scene has no CameraController");
+    BRIMVALE_CHECK(false, "the game scene has no CameraController");
 }
 void RaiseGameEvent(GameEventType type) {
     EventManager* bus = EventManager::Instance();
-    if (!bus) throw std::logic_error("the game scene has no EventManager");
+    BRIMVALE_CHECK(bus, "the game scene has no EventManager");
     bus->Raise(type);
 }
 
@@ -45,12 +45,12 @@ void RaiseGameEvent(GameEventType type) {
 
 LevelManager& LevelManager::Require() {
     if (LevelManager* manager = Instance()) return *manager;
-    throw std::logic_error("the game scene has no LevelManager");
+    BRIMVALE_CHECK(false, "the game scene has no LevelManager");
 }
 
 LevelUpgradeIcons& LevelManager::GetLevelUpgradeIcons() {
     if (!_levelUpgradeIcons) _levelUpgradeIcons = GetComponent<LevelUpgradeIcons>();
-    if (!_levelUpgradeIcons) throw std::logic_error("the LevelManager's object has no LevelUpgradeIcons");
+    BRIMVALE_CHECK(_levelUpgradeIcons, "the LevelManager's object has no LevelUpgradeIcons");
     return *_levelUpgradeIcons;
 }
 
@@ -217,10 +217,9 @@ bool LevelManager::PlayFromMap(int levelNumber) {
     return true;
 }
 
-void LevelManager::ShowFloatingText(FloatingText request) {
-    if (_floatingText.ListenerCount() == 0)
-        throw std::logic_error("the LevelManager's object has no level canvas to show \"" + request.text +
-                               "\"");
+void LevelManager::ShowFloatingText(const FloatingText& request) {
+    BRIMVALE_CHECK(_floatingText.ListenerCount() != 0,
+                   "the LevelManager's object has no level canvas to show \"" + request.text + "\"");
     _floatingText.Raise(request);
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "src/core/TutorialEvents.h"
@@ -119,7 +119,7 @@ void LevelSoundtrack::Countdown() {
 
 LevelManager& LevelSoundtrack::levelManager() {
     if (!_levelManager) _levelManager = GetComponent<LevelManager>();
-    if (!_levelManager) throw std::logic_error("the soundtrack sits on an object without a LevelManager");
+    BRIMVALE_CHECK(_levelManager, "the soundtrack sits on an object without a LevelManager");
     return *_levelManager;
 }
 

@@ -115,7 +115,7 @@ public:
     // Asks for a floating text; the level canvas shows it. The gameplay that asks sits below
     // the canvas, so it asks here. Throws when nothing would show it (no canvas beside the
     // manager): a text asked for is never dropped silently.
-    void ShowFloatingText(FloatingText request);
+    void ShowFloatingText(const FloatingText& request);
     // How the level canvas answers, from its Awake on.
     engine::Connection OnFloatingText(std::function<void(const FloatingText&)> answer) {
         return _floatingText.Add(std::move(answer));

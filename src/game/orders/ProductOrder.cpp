@@ -1,9 +1,8 @@
 #include "src/game/orders/ProductOrder.h"
 
-#include <stdexcept>
-
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "src/game/orders/MiniShakeAnim.h"
 
@@ -14,9 +13,7 @@ namespace {
 template <class T>
 T& FindOnce(engine::Ref<T>& cache, const ProductOrder& product, const char* what) {
     if (!cache) cache = product.GetComponent<T>();
-    if (!cache)
-        throw std::logic_error("product '" + product.gameObject().Name() + "' has no " + what +
-                               " on its object");
+    BRIMVALE_CHECK(cache, "product '" + product.gameObject().Name() + "' has no " + what + " on its object");
     return *cache;
 }
 

@@ -1,8 +1,8 @@
 #include "src/game/production/MS_BaseProducerMultiply.h"
 
 #include <algorithm>
-#include <stdexcept>
 
+#include "engine/core/Check.h"
 #include "engine/core/Scene.h"
 #include "src/game/counter/PlateController.h"
 #include "src/game/level/GameDataManager.h"
@@ -32,9 +32,8 @@ void MS_BaseProducerMultiply::CreateProductionDatas() {
     Brimvale::ProductMachine& machine = *ProductMachine;
     const GameDataManager* data = GameDataManager::Instance();
     const MiniTimer* dialTemplate = data ? data->miniTimer.Get() : nullptr;
-    if (!dialTemplate)
-        throw std::logic_error("machine '" + machine.gameObject().Name() +
-                               "' makes lanes but the game data registry has no miniTimer");
+    BRIMVALE_CHECK(dialTemplate, "machine '" + machine.gameObject().Name() +
+                                     "' makes lanes but the game data registry has no miniTimer");
     PlateController& plates = machine.LevelPlateController();
 
     const int unlocked = std::max(0, machine.currentOption().totalUnlockedSlots);

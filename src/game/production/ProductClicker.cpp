@@ -1,7 +1,7 @@
 #include "src/game/production/ProductClicker.h"
+#include "engine/core/Check.h"
 #include "src/game/production/MachineFeedback.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -55,13 +55,13 @@ void ProductClicker::OnClicked() {
 
 ProductMachine& ProductClicker::BoundMachine() const {
     if (ProductMachine* owner = machine.Get()) return *owner;
-    throw std::logic_error("tap target '" + gameObject().Name() + "' has no machine: it was never set up");
+    BRIMVALE_CHECK(false, "tap target '" + gameObject().Name() + "' has no machine: it was never set up");
 }
 
 void ProductClicker::SendTo(ProductOrder& product, TreskSlot& counterSlot, std::function<void()> landing) {
     ProductMachine& owner = BoundMachine();
     const engine::Transform* landingPlace = counterSlot.slotPos.Get();
-    if (!landingPlace) throw std::logic_error("a counter slot of the level has no slotPos to land on");
+    BRIMVALE_CHECK(landingPlace, "a counter slot of the level has no slotPos to land on");
 
     product.ShowProduct();
     MachineFeedback::ProductOrderClicked(owner.Options().type);

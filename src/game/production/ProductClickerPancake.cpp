@@ -1,8 +1,8 @@
 #include "src/game/production/ProductClickerPancake.h"
 
-#include <stdexcept>
 #include <string>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "src/game/counter/PlateController.h"
 #include "src/game/orders/ProductOrder.h"
@@ -17,8 +17,8 @@ namespace {
 // A lane that sent a pancake lives as long as its machine, so it is there when it lands.
 ProductionData& Lane(ProductMachine& owner, int index) {
     if (ProductionData* lane = owner.GetProductionDataByIndex(index)) return *lane;
-    throw std::logic_error("machine '" + owner.gameObject().Name() + "' lost its lane " +
-                           std::to_string(index));
+    BRIMVALE_CHECK(false,
+                   "machine '" + owner.gameObject().Name() + "' lost its lane " + std::to_string(index));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "src/game/production/ProductMachine.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -24,8 +24,8 @@
 namespace Brimvale {
 
 const ProductMachineOptions& ProductMachine::Options() const {
-    if (!ProductMachineOptions)
-        throw std::logic_error("machine '" + gameObject().Name() + "' has no ProductMachineOptions");
+    BRIMVALE_CHECK(ProductMachineOptions,
+                   "machine '" + gameObject().Name() + "' has no ProductMachineOptions");
     return *ProductMachineOptions;
 }
 
@@ -36,15 +36,13 @@ ProductMachineOption& ProductMachine::currentOption() {
 
 TimerController& ProductMachine::TimerController() {
     if (!_timerController) _timerController = GetComponentInChildren<Brimvale::TimerController>(true);
-    if (!_timerController)
-        throw std::logic_error("machine '" + gameObject().Name() + "' has no TimerController");
+    BRIMVALE_CHECK(_timerController, "machine '" + gameObject().Name() + "' has no TimerController");
     return *_timerController;
 }
 
 ScaleAnimation& ProductMachine::ScaleAnimation() {
     if (!_scaleAnimation) _scaleAnimation = GetComponent<Brimvale::ScaleAnimation>();
-    if (!_scaleAnimation)
-        throw std::logic_error("machine '" + gameObject().Name() + "' has no ScaleAnimation");
+    BRIMVALE_CHECK(_scaleAnimation, "machine '" + gameObject().Name() + "' has no ScaleAnimation");
     return *_scaleAnimation;
 }
 
@@ -60,7 +58,7 @@ Level* ProductMachine::OwningLevel() const {
 
 PlateController& ProductMachine::LevelPlateController() const {
     Level* level = OwningLevel();
-    if (!level) throw std::logic_error("machine '" + gameObject().Name() + "' is not part of a level");
+    BRIMVALE_CHECK(level, "machine '" + gameObject().Name() + "' is not part of a level");
     return *level->plateController;
 }
 
@@ -69,9 +67,8 @@ ProductOrder& ProductMachine::InstantiateProduct(engine::Vector3 worldPosition) 
     const auto stage = static_cast<std::size_t>(_currentLevelIndex);
     const Brimvale::ProductOrder* product =
         _currentLevelIndex >= 0 && stage < templates.size() ? templates[stage].Get() : nullptr;
-    if (!product)
-        throw std::logic_error("machine options '" + Options().AssetId() +
-                               "' have no product template for stage " + std::to_string(_currentLevelIndex));
+    BRIMVALE_CHECK(product, "machine options '" + Options().AssetId() +
+                                "' have no product template for stage " + std::to_string(_currentLevelIndex));
     return scene().Instantiate(*product, worldPosition, engine::IdentityRotation(), &transform());
 }
 
@@ -92,8 +89,7 @@ void ProductMachine::Start() {
     const Brimvale::ProductMachineOptions& options = Options();
     if (options.overrideCollider) {
         auto* box = GetComponent<engine::BoxCollider>();
-        if (!box)
-            throw std::logic_error("machine '" + gameObject().Name() + "' overrides a box collider it lacks");
+        BRIMVALE_CHECK(box, "machine '" + gameObject().Name() + "' overrides a box collider it lacks");
         box->size = options.colliderSize;
         box->center = options.colliderOffset;
     }

@@ -1,8 +1,7 @@
 #include "src/game/production/ProductMachineSlot.h"
 
-#include <stdexcept>
-
 #include "engine/assets/Fields.h"
+#include "engine/core/Check.h"
 #include "src/game/orders/ProductOrder.h"
 #include "src/game/production/ProductClicker.h"
 
@@ -15,7 +14,7 @@ void ProductMachineSlot::Reset() {
 
 ProductClicker& ProductMachineSlot::Clicker() const {
     ProductClicker* target = clicker.Get();
-    if (!target) throw std::logic_error("a machine slot has no tap target (clicker)");
+    BRIMVALE_CHECK(target, "a machine slot has no tap target (clicker)");
     return *target;
 }
 

@@ -1,12 +1,12 @@
 #include "src/game/tutorials/TutorialManager.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
 #include "engine/core/CappedWarnings.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "src/game/level/LevelManager.h"
@@ -133,7 +133,7 @@ bool TutorialManager::PresentationShowing() const {
 TreskTutorialBase& TutorialManager::GetTutorialByType(TutorialType type) const {
     for (const auto& [key, tutorial] : _tutorialDict)
         if (key == type) return *tutorial;
-    throw std::logic_error("no scripted tutorial of kind " + std::string(TutorialTypeName(type)));
+    BRIMVALE_CHECK(false, "no scripted tutorial of kind " + std::string(TutorialTypeName(type)));
 }
 
 void TutorialManager::Validate(engine::ValidationContext& context) const {

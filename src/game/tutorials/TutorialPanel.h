@@ -3,6 +3,7 @@
 // first tutorial was shown. Driven by two event assets that scenes raise (the café's own
 // code raises neither): onFirstTutorialShowed marks the level, onGameStart then shows the
 // content for skipTutorialDuration seconds. Listens for as long as its object lives.
+// Kept for content written to the design's type list: the game's own content uses none.
 
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"

@@ -12,6 +12,7 @@ namespace Brimvale {
 void RegisterTutorialTypes(engine::AssetDatabase& database) {
     engine::ComponentTypes& components = database.componentTypes();
     components.Register<TutorialManager>("TutorialManager");
+    // Registered for content written to the design's type list; the game's own content uses none.
     components.Register<TutorialPanel>("TutorialPanel");
     components.Register<PancakeReminder>("PancakeReminder");
     components.Register<DynamicTutorial::PancakeReminderMultiAllow>("PancakeReminderMultiAllow");

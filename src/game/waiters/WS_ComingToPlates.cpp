@@ -1,7 +1,6 @@
 #include "src/game/waiters/WS_ComingToPlates.h"
 
-#include <stdexcept>
-
+#include "engine/core/Check.h"
 #include "src/game/counter/PlateController.h"
 #include "src/game/waiters/Waiter.h"
 
@@ -16,8 +15,7 @@ void WS_ComingToPlates::SetWaiter(Brimvale::Waiter& waiter) {
     Waiter = waiter;
     TreskSlot* slot = waiter.LevelPlateController().GetSlotByPlate(waiter.selectedPlate);
     // Only a plate of this level's counter can have been claimed.
-    if (!slot)
-        throw std::logic_error("waiter '" + waiter.gameObject().Name() + "' claimed a plate off the counter");
+    BRIMVALE_CHECK(slot, "waiter '" + waiter.gameObject().Name() + "' claimed a plate off the counter");
     slot->isWaiterComing = true;
     const engine::Vector3 slotPosition = slot->slotPos->Position();
     waiter.WalkTo({slotPosition.x, 0.0f, slotPosition.z + kInFrontOfSlot}, [this] { Exit(); });

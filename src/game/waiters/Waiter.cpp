@@ -1,11 +1,11 @@
 #include "src/game/waiters/Waiter.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/ValidationContext.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "src/game/counter/PlateController.h"
@@ -69,32 +69,30 @@ void Waiter::DestroyCarried() {
 
 Brimvale::Mover& Waiter::Mover() {
     if (!_mover) _mover = GetComponent<Brimvale::Mover>();
-    if (!_mover) throw std::logic_error("waiter '" + gameObject().Name() + "' has no Mover");
+    BRIMVALE_CHECK(_mover, "waiter '" + gameObject().Name() + "' has no Mover");
     return *_mover;
 }
 
 WaiterController& Waiter::Controller() const {
-    if (!_controller)
-        throw std::logic_error("waiter '" + gameObject().Name() + "' was not started by a controller");
+    BRIMVALE_CHECK(_controller, "waiter '" + gameObject().Name() + "' was not started by a controller");
     return *_controller;
 }
 
 Brimvale::WaiterPriceText& Waiter::WaiterPriceText() {
     if (!_waiterPriceText) _waiterPriceText = GetComponentInChildren<Brimvale::WaiterPriceText>();
-    if (!_waiterPriceText) throw std::logic_error("waiter '" + gameObject().Name() + "' has no price text");
+    BRIMVALE_CHECK(_waiterPriceText, "waiter '" + gameObject().Name() + "' has no price text");
     return *_waiterPriceText;
 }
 
 Level& Waiter::OwningLevel() const {
     Level* level = GetComponentInParent<Level>();
-    if (!level) throw std::logic_error("waiter '" + gameObject().Name() + "' is not part of a level");
+    BRIMVALE_CHECK(level, "waiter '" + gameObject().Name() + "' is not part of a level");
     return *level;
 }
 
 PlateController& Waiter::LevelPlateController() const {
     Level& level = OwningLevel();
-    if (!level.plateController)
-        throw std::logic_error("level '" + level.gameObject().Name() + "' has no counter");
+    BRIMVALE_CHECK(level.plateController, "level '" + level.gameObject().Name() + "' has no counter");
     return *level.plateController;
 }
 

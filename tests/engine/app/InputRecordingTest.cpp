@@ -2,8 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/InputRecording.h"
+#include "engine/app/ObjectPath.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -248,6 +253,86 @@ TEST(InputRecording, TapByPathOnAnInterfaceElementPressesItsCentre) {
     // The canvas is 1080 x 1920 units on a 540 x 960 screen: half a pixel per unit.
     EXPECT_NEAR(input.MousePosition().x, (200 + 200) * 0.5f, 0.01f);
     EXPECT_NEAR(input.MousePosition().y, (40 + 60) * 0.5f, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(ObjectPath, APickAfterHashChoosesOneOfSeveral) {
+    struct Case {
+        const char* text;
+        std::optional<std::pair<std::string, std::size_t>> parsed;
+    };
+    const Case cases[] = {
+        {"Customers/CoinTip", std::pair{std::string("Customers/CoinTip"), std::size_t{1}}},
+        {"Customers/CoinTip#2", std::pair{std::string("Customers/CoinTip"), std::size_t{2}}},
+        {"Level/Board/Slot 4#1", std::pair{std::string("Level/Board/Slot 4"), std::size_t{1}}},
+        {"CoinTip#0", std::nullopt},
+        {"CoinTip#", std::nullopt},
+        {"CoinTip#two", std::nullopt},
+        {"CoinTip#2x", std::nullopt},
+        {"CoinTip#-1", std::nullopt},
+        {"#2", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<ObjectPath> parsed = ObjectPath::Parse(c.text);
+        ASSERT_EQ(parsed.has_value(), c.parsed.has_value()) << c.text;
+        if (parsed) {
+            EXPECT_EQ(std::pair(parsed->path, parsed->pick), *c.parsed) << c.text;
+        }
+    }
+    const ReplayLoad load = ParseReplay(
+        "{\"frame\":1,\"tap\":\"CoinTip#0\"}\n{\"frame\":1,\"drag\":{\"from\":\"A#2\",\"to\":\"B#\"}}\n",
+        "p.jsonl");
+    EXPECT_EQ(load.errors,
+              (std::vector<std::string>{
+                  "p.jsonl:1: \"tap\" must name an object by its path (one of several as PATH#N, N "
+                  "from 1 up)",
+                  "p.jsonl:2: \"drag\" must name \"from\" and \"to\" objects by their paths (one of "
+                  "several as PATH#N, N from 1 up)"}));
+}
+
+// Three coins under the guests' object, the second gone: #2 is the third coin made, and
+// there is no #3 on screen; a path may start below any ancestor.
+TEST(ObjectPath, MatchesCountOnlyWhatIsOnScreenInTheOrderItWasMade) {
+    Scene scene;
+    GameObject& level = scene.CreateObject("Level");
+    GameObject& customers = scene.CreateObject("Customers", &level.transform());
+    GameObject& first = scene.CreateObject("CoinTip", &customers.transform());
+    scene.CreateObject("CoinTip", &customers.transform()).SetActive(false);
+    GameObject& third = scene.CreateObject("CoinTip", &customers.transform());
+    GameObject& elsewhere = scene.CreateObject("CoinTip");
+
+    EXPECT_EQ(FindByPath(scene, *ObjectPath::Parse("Customers/CoinTip")), &first);
+    EXPECT_EQ(FindByPath(scene, *ObjectPath::Parse("Level/Customers/CoinTip#2")), &third);
+    EXPECT_EQ(FindByPath(scene, *ObjectPath::Parse("Customers/CoinTip#3")), nullptr);
+    EXPECT_EQ(FindAllByPath(scene, "CoinTip"), (std::vector<GameObject*>{&first, &third, &elsewhere}));
+    EXPECT_EQ(FindAllByPath(scene, "CoinTip", false).size(), 4u);
+    EXPECT_EQ(FindByPath(scene, *ObjectPath::Parse("Level/CoinTip")), nullptr) << "names must be parents";
+}
+
+// A template's objects, or a place in one template with another's objects instantiated
+// there; every other path names nothing any run can show.
+TEST(ObjectPath, TheContentCanShowTemplatesWhereOtherTemplatesPlaceThem) {
+    Scene templates("Templates", true);
+    GameObject& game = templates.CreateObject("Game");
+    templates.CreateObject("Managers", &game.transform());
+    GameObject& level = templates.CreateObject("Level");
+    templates.CreateObject("Customers", &level.transform()).SetActive(false);
+    GameObject& coin = templates.CreateObject("CoinTip");
+    templates.CreateObject("Shine", &coin.transform());
+
+    for (const char* path :
+         {"CoinTip", "Customers", "Level/Customers", "Customers/CoinTip", "Customers/CoinTip/Shine",
+          "Game/Managers/Level/Customers/CoinTip", "Managers/Level/Customers/CoinTip/Shine"})
+        EXPECT_TRUE(ContentCanShow(templates, path)) << path;
+    for (const char* path : {"Coin", "Customers/Coin", "Nowhere/CoinTip", "CoinTip/Customers", "Level/Shine",
+                             "Customers/Shine", "Game/Customers"})
+        EXPECT_FALSE(ContentCanShow(templates, path)) << path;
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ TEST(RecordingAudioBackend, KeepsOnlyTheLatestCallsAndCountsThemAll) {
     RecordingAudioBackend backend(3);
     const auto clip = Silence("tick", 10);
     std::vector<VoiceId> voices;
+    voices.reserve(5);
     for (int i = 0; i < 5; ++i) voices.push_back(backend.Play(clip, 1.0f, 1.0f, false, 0.0));
     backend.Stop(voices.back());
 

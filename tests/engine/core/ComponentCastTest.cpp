@@ -32,6 +32,7 @@ struct ClickableBall : Ball, Clickable {
 template <class T>
 std::vector<std::string> NamesOf(const std::vector<T*>& found) {
     std::vector<std::string> names;
+    names.reserve(found.size());
     for (const T* t : found) names.push_back(dynamic_cast<const Component*>(t)->gameObject().Name());
     return names;
 }

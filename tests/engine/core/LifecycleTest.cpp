@@ -227,6 +227,7 @@ TEST(Lifecycle, DestroyingSomeKeepsTheRestInCreationOrder) {
     Calls calls;
     Scene scene;
     std::vector<Probe*> probes;
+    probes.reserve(6);
     for (int i = 0; i < 6; ++i)
         probes.push_back(
             &scene.CreateObject("p" + std::to_string(i)).AddComponent<Probe>(&calls, std::to_string(i)));

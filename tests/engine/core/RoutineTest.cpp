@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "tests/common/ExpectedLog.h"
@@ -39,6 +40,10 @@ public:
     Routine Throws() {
         co_await NextFrame();
         throw std::runtime_error("boom");
+    }
+    Routine FindsABug() {
+        co_await NextFrame();
+        BRIMVALE_CHECK(ticks.empty(), "a bug");
     }
 };
 
@@ -126,6 +131,19 @@ TEST_F(RoutineFixture, AnExceptionEndsTheRoutineWithAnError) {
     worker.StartRoutine(worker.Throws());
     Frames(2);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
+    EXPECT_EQ(scene.routines().Count(), 0u);
+}
+
+// A coding fault is no routine's business: it leaves the frame like one from an Update, and
+// the scheduler, left mid-frame, still runs and collects the routines that remain.
+TEST_F(RoutineFixture, ACodingFaultStopsTheFrameAndLeavesTheSchedulerWhole) {
+    worker.ticks.push_back(0);
+    worker.StartRoutine(worker.FindsABug());
+    worker.StartRoutine(worker.WaitThenMark(0.05f));
+    EXPECT_THROW(Frames(1), CodingFault);
+    EXPECT_EQ(scene.routines().Count(), 1u) << "the faulty routine is over";
+    Frames(3);
+    EXPECT_EQ(worker.steps, (std::vector<std::string>{"waited 3"}));
     EXPECT_EQ(scene.routines().Count(), 0u);
 }
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <string>
 
 #include "engine/core/WorkQueue.h"
@@ -69,12 +68,18 @@ TEST(WorkQueue, GoingAwayFinishesTheRunningJobAndDropsTheWaitingOnes) {
     {
         WorkQueue queue;
         std::promise<void> started;
+        std::promise<void> submitted;
+        const std::future<void> bothSubmitted = submitted.get_future();
         running = queue.Submit<int>([&] {
             started.set_value();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            bothSubmitted.wait();
+            // Ready only once the queue, going away, has dropped it: the queue goes while
+            // this job runs, however slowly either thread is scheduled.
+            waiting.wait();
             return ++ran;
         });
         waiting = queue.Submit<int>([&] { return ++ran; });
+        submitted.set_value();
         started.get_future().wait();
     }
     EXPECT_EQ(running.get(), 1);

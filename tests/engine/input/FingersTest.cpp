@@ -29,7 +29,7 @@ struct EventLog {
         Listen(fingers.OnFingerUp, "up");
         Listen(fingers.OnFingerTap, "tap");
     }
-    void Listen(Event<const Finger&>& event, std::string name) {
+    void Listen(Event<const Finger&>& event, const std::string& name) {
         connections.emplace_back(event.Add([this, name](const Finger& f) {
             lines.push_back(name + " " + std::to_string(f.index) + " at " + Text(f.screenPosition) +
                             " moved " + Text(f.ScreenDelta()));

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/ParticlePuffs.h"
 #include "engine/render/ParticleSystem.h"
+#include "tests/common/Frames.h"
 
 namespace engine {
 namespace {
@@ -21,7 +22,7 @@ struct Steam {
         object.transform().SetPosition({1.0f, 2.0f, 3.0f});
     }
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) puffs.Update(scene, 1.0f / 60.0f);
+        for (int i = 0; i < testing_support::FramesIn(seconds); ++i) puffs.Update(scene, 1.0f / 60.0f);
     }
 };
 

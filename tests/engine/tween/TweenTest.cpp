@@ -25,7 +25,7 @@ struct TweenFixture : ::testing::Test {
         for (int i = 0; i < n; ++i) scene.Step(kFrame);
     }
     // A callback that notes what happened and on which frame.
-    std::function<void()> Note(std::string what) {
+    std::function<void()> Note(const std::string& what) {
         return [this, what] { events.push_back(what + "@" + std::to_string(scene.time().FrameCount())); };
     }
 };

@@ -39,23 +39,26 @@ TEST(EventSystemRaycast, ListsEveryGraphicUnderThePointTopmostFirst) {
     EXPECT_TRUE(ui.events().RaycastAll({400, 400}).empty());
 }
 
+struct Change {
+    const char* what;
+    void (*apply)(Overlap&);
+};
+
+// What leaves the front graphic where it is but out of a raycast's reach.
+const Change kHidingChanges[] = {
+    {"not a raycast target", [](Overlap& ui) { ui.front.raycastTarget = false; }},
+    {"inactive object", [](Overlap& ui) { ui.front.gameObject().SetActive(false); }},
+    {"disabled graphic", [](Overlap& ui) { ui.front.SetEnabled(false); }},
+    {"scaled to zero",
+     [](Overlap& ui) {
+         ui.front.transform().SetLocalScale({0, 0, 1});
+     }},
+};
+
 TEST(EventSystemRaycast, SkipsWhatCannotBeHit) {
-    struct Case {
-        const char* what;
-        void (*hide)(Overlap&);
-    };
-    const Case cases[] = {
-        {"not a raycast target", [](Overlap& ui) { ui.front.raycastTarget = false; }},
-        {"inactive object", [](Overlap& ui) { ui.front.gameObject().SetActive(false); }},
-        {"disabled graphic", [](Overlap& ui) { ui.front.SetEnabled(false); }},
-        {"scaled to zero",
-         [](Overlap& ui) {
-             ui.front.transform().SetLocalScale({0, 0, 1});
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const Change& c : kHidingChanges) {
         Overlap ui;
-        c.hide(ui);
+        c.apply(ui);
         EXPECT_EQ(HitNames(ui.events().RaycastAll(ui.centre)), (std::vector<std::string>{"middle", "back"}))
             << c.what;
     }
@@ -64,18 +67,7 @@ TEST(EventSystemRaycast, SkipsWhatCannotBeHit) {
 // The layout is kept between questions; each change that can move or hide an element is
 // seen by the next question, whether a frame has passed or not.
 TEST(EventSystemRaycast, AKeptLayoutFollowsEveryChangeThatMovesOrHidesAnElement) {
-    struct Case {
-        const char* what;
-        void (*change)(Overlap&);
-    };
-    const Case cases[] = {
-        {"not a raycast target", [](Overlap& ui) { ui.front.raycastTarget = false; }},
-        {"inactive object", [](Overlap& ui) { ui.front.gameObject().SetActive(false); }},
-        {"disabled graphic", [](Overlap& ui) { ui.front.SetEnabled(false); }},
-        {"scaled to zero",
-         [](Overlap& ui) {
-             ui.front.transform().SetLocalScale({0, 0, 1});
-         }},
+    const Change moves[] = {
         {"moved away",
          [](Overlap& ui) {
              ui.front.GetComponent<RectTransform>()->SetAnchoredPosition({900, 1700});
@@ -94,11 +86,13 @@ TEST(EventSystemRaycast, AKeptLayoutFollowsEveryChangeThatMovesOrHidesAnElement)
          }},
         {"screen resized", [](Overlap& ui) { ui.scene.System<Screen>().SetSize(5400, 9600); }},
     };
-    for (const Case& c : cases) {
+    std::vector<Change> changes(std::begin(kHidingChanges), std::end(kHidingChanges));
+    changes.insert(changes.end(), std::begin(moves), std::end(moves));
+    for (const Change& c : changes) {
         Overlap ui;
         ui.Step();
         ASSERT_EQ(HitNames(ui.events().RaycastAll(ui.centre)).front(), "front") << c.what;
-        c.change(ui);
+        c.apply(ui);
         const std::vector<std::string> hits = HitNames(ui.events().RaycastAll(ui.centre));
         EXPECT_TRUE(hits.empty() || hits.front() != "front") << c.what;
     }

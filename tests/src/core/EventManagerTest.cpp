@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
@@ -96,7 +97,7 @@ TEST_F(EventManagerTest, RaisingReachesSubscribersWithTheirValues) {
     bus.Subscribe(GameEventType::LevelStart, &listener, &Listener::Started);
     bus.Subscribe(GameEventType::CoinCurrencyChanged, &listener, &Listener::Coins);
     std::string power;
-    const GameEventCallback<std::string> onPower([&power](std::string name) { power = name; });
+    const GameEventCallback<std::string> onPower([&power](std::string name) { power = std::move(name); });
     bus.Subscribe(GameEventType::PowerUpPlaced, onPower);
 
     bus.Raise(GameEventType::LevelStart);

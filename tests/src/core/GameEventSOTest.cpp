@@ -44,7 +44,8 @@ TEST(GameEventSO, APlainFunctionIsRemovedOnlyThroughItsOwnValue) {
     event.RemoveListener(GameEventCallback<>(count));
     event.Raise();
     EXPECT_EQ(calls, 1) << "a second wrapping of the same lambda is another callback";
-    const GameEventCallback<> copy = kept;
+    // A copy of the callback is what is under test.
+    const GameEventCallback<> copy = kept;  // NOLINT(performance-unnecessary-copy-initialization)
     event.RemoveListener(copy);
     event.Raise();
     EXPECT_EQ(calls, 1);
@@ -57,7 +58,7 @@ TEST(GameEventSO, TypedEventsHandTheValueToEachListener) {
     Listener a{&calls, "a"};
     event.AddListener(&a, &Listener::HeardText);
     event.AddListener(
-        GameEventCallback<std::string>([&calls](std::string text) { calls.push_back("fn:" + text); }));
+        GameEventCallback<std::string>([&calls](const std::string& text) { calls.push_back("fn:" + text); }));
     event.Raise("honey");
     EXPECT_EQ(calls, (std::vector<std::string>{"a:honey", "fn:honey"}));
 

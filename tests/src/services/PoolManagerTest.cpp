@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "src/services/PoolManager.h"
 #include "src/services/PooledObject.h"
+#include "tests/common/Frames.h"
 
 namespace GameAssets::Scripts {
 namespace {
@@ -28,7 +29,7 @@ struct PoolManagerTest : ::testing::Test {
     }
     std::size_t Copies(std::string_view name) { return pools->poolMap.find(name)->second.Items.size(); }
     void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) scene.Step(kFrame);
+        for (int i = 0; i < testing_support::FramesIn(seconds); ++i) scene.Step(kFrame);
     }
 };
 

@@ -89,6 +89,7 @@ TEST_F(FloatingText, GameLabelsShowTheGoldIconBeforeWholeNumbers) {
         const auto runs =
             Panel().CreateText(c.label, engine::Vector3(0.0f), std::nullopt, 1.0f).text->VisibleRuns();
         std::vector<std::string> shown;
+        shown.reserve(runs.size());
         for (const auto& run : runs) shown.push_back(run.isSprite ? "<coin>" : run.text);
         std::vector<std::string> expected;
         if (!c.before.empty()) expected.push_back(c.before);

@@ -84,15 +84,15 @@ struct CounterKitchen {
     Brimvale::Plate& PlateOf(std::size_t i) { return Slot(i).plate; }
 
     // A guest who has not started waiting yet: its orders, in bubble order, and its patience.
-    Brimvale::Customer& Guest(std::vector<const Brimvale::RecipesSO*> orders, float patience) {
+    Brimvale::Customer& Guest(const std::vector<const Brimvale::RecipesSO*>& orders, float patience) {
         auto& customer = scene.CreateObject("Guest").AddComponent<Brimvale::Customer>();
         for (const Brimvale::RecipesSO* recipe : orders) customer.orderData.emplace_back(recipe);
         customer.UpdateCustomerWaitTime(patience);
         return customer;
     }
     // A guest registered with the counter, bypassing the pass that registration runs.
-    Brimvale::Customer& Waiting(std::vector<const Brimvale::RecipesSO*> orders, float patience) {
-        Brimvale::Customer& customer = Guest(std::move(orders), patience);
+    Brimvale::Customer& Waiting(const std::vector<const Brimvale::RecipesSO*>& orders, float patience) {
+        Brimvale::Customer& customer = Guest(orders, patience);
         controller.customers.emplace_back(customer);
         return customer;
     }

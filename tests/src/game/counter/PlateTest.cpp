@@ -22,6 +22,7 @@ struct OrderSpec {
 
 std::vector<CustomerOrder> MakeOrders(const std::vector<OrderSpec>& specs) {
     std::vector<CustomerOrder> orders;
+    orders.reserve(specs.size());
     for (const OrderSpec& spec : specs)
         orders.push_back({spec.recipe, spec.completed, spec.onTheWay, spec.reserved});
     return orders;
@@ -29,6 +30,7 @@ std::vector<CustomerOrder> MakeOrders(const std::vector<OrderSpec>& specs) {
 
 std::vector<CustomerOrder*> Pointers(std::vector<CustomerOrder>& orders) {
     std::vector<CustomerOrder*> pointers;
+    pointers.reserve(orders.size());
     for (CustomerOrder& order : orders) pointers.push_back(&order);
     return pointers;
 }

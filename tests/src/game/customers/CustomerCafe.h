@@ -21,6 +21,7 @@
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
 #include "src/ui/GoldEarnedText.h"
+#include "tests/common/Frames.h"
 #include "tests/common/GameWorld.h"
 
 namespace Brimvale {
@@ -74,7 +75,7 @@ public:
             NoteArrivals();
         }
     }
-    void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void Seconds(float seconds) { Step(testing_support::FramesIn(seconds)); }
     // Steps until the controller has made `count` guests in all (at most `limit` s).
     void UntilSpawned(int count, float limit = 30.0f) {
         for (int frame = 0; controller().TotalSpawnedCustomer() < count; ++frame) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "src/game/level/LevelComboMechanic.h"
+#include "tests/common/Frames.h"
 
 namespace Brimvale {
 namespace {
@@ -16,7 +17,7 @@ struct ComboFixture : ::testing::Test {
         combo.OnComboStateChanged.Add([this](bool active) { events.push_back(active); });
     }
     void Seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) scene.Step(1.0f / 60.0f);
+        for (int i = 0; i < testing_support::FramesIn(s); ++i) scene.Step(1.0f / 60.0f);
     }
     float Pay() {
         combo.IncreaseComboCount();

@@ -56,7 +56,7 @@ void RunOutTheClock(testing_support::GameWorld& world) {
 struct LevelEnd {
     const char* name;
     std::function<void(testing_support::GameWorld&)> end;
-    friend void PrintTo(const LevelEnd& end, std::ostream* out) { *out << end.name; }
+    friend void PrintTo(const LevelEnd& levelEnd, std::ostream* out) { *out << levelEnd.name; }
 };
 
 const LevelEnd kLevelEnds[] = {

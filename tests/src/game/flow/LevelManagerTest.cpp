@@ -1,4 +1,5 @@
 // The level lifecycle played through the real game scene and content.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,6 +10,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PlayerPrefs.h"
@@ -440,9 +442,10 @@ TEST(FloatingTexts, OneAskedForWithNoLevelCanvasToShowItIsRefusedByName) {
     try {
         manager.ShowFloatingText({"+tip<sprite=0>3", engine::Vector3(0.0f), 1.0f});
         FAIL() << "a text nobody shows was accepted";
-    } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(),
-                     "the LevelManager's object has no level canvas to show \"+tip<sprite=0>3\"");
+    } catch (const engine::CodingFault& error) {
+        EXPECT_THAT(
+            error.what(),
+            ::testing::EndsWith("the LevelManager's object has no level canvas to show \"+tip<sprite=0>3\""));
     }
 }
 

@@ -1,9 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentTypes.h"
+#include "engine/core/Check.h"
 #include "engine/core/Scene.h"
 #include "src/game/movement/MovementTypes.h"
 #include "src/game/orders/MiniShakeAnim.h"
@@ -42,8 +44,8 @@ TEST_F(ProductOrderTest, FindsItsMoverAndShakeOnceAndNamesWhatIsMissing) {
     try {
         product.Mover();
         ADD_FAILURE() << "a product without a Mover cannot fly";
-    } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "product 'Pancake' has no Mover on its object");
+    } catch (const engine::CodingFault& error) {
+        EXPECT_THAT(error.what(), ::testing::EndsWith("product 'Pancake' has no Mover on its object"));
     }
     Mover& mover = object.AddComponent<Mover>();
     MiniShakeAnim& shake = object.AddComponent<MiniShakeAnim>();

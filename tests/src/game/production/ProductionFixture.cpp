@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "src/boot/GameContent.h"
+#include "tests/common/Frames.h"
 
 namespace Brimvale::production_test {
 
@@ -174,7 +175,7 @@ void ProductionWorld::Step(int frames) {
 }
 
 void ProductionWorld::Seconds(float seconds) {
-    Step(static_cast<int>(seconds * 60.0f + 0.5f));
+    Step(testing_support::FramesIn(seconds));
 }
 
 ProductMachine& ProductionWorld::Machine(const std::string& name) const {

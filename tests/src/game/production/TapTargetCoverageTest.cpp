@@ -59,6 +59,7 @@ std::vector<engine::Vector3> SurfacePoints(const engine::MeshRenderer& mesh) {
             }
     }
     std::vector<engine::Vector3> world;
+    world.reserve(local.size());
     for (const engine::Vector3& point : local) world.push_back(mesh.transform().TransformPoint(point));
     return world;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "src/core/GameEventSO.h"
 #include "src/game/tutorials/TutorialPanel.h"
+#include "tests/common/Frames.h"
 
 namespace Brimvale {
 namespace {
@@ -23,8 +24,7 @@ struct Overlay : ::testing::Test {
         object.SetActive(true);
     }
     void Seconds(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f + 0.5f); ++frame)
-            scene.Step(1.0f / 60.0f);
+        for (int frame = 0; frame < testing_support::FramesIn(seconds); ++frame) scene.Step(1.0f / 60.0f);
     }
 };
 

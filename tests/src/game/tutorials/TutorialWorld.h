@@ -54,7 +54,7 @@ struct TutorialWorld : ::testing::Test {
     static std::string Stored() { return engine::PlayerPrefs::GetString(TutorialManager::SaveKey, "(none)"); }
 
     // Builds the game playing these level templates in turn and stops once the first level loaded.
-    void Load(std::vector<std::string> levelIds) {
+    void Load(const std::vector<std::string>& levelIds) {
         SaveLoadManager::SetLevel(0);
         world.BuildGameScene();
         std::vector<engine::Ref<Level>> levels;
@@ -76,8 +76,8 @@ struct TutorialWorld : ::testing::Test {
             world.Step();
         ASSERT_EQ(Levels().State(), LevelManager::LevelStates::LevelPlaying);
     }
-    void Play(std::vector<std::string> levelIds) {
-        Load(std::move(levelIds));
+    void Play(const std::vector<std::string>& levelIds) {
+        Load(levelIds);
         ToPlay();
     }
     // Guests of this level order only these recipes, one order set each.

@@ -24,7 +24,7 @@ namespace {
 
 using Definitions = BoardWorld;
 
-PO_Machine MachinePowerUp(MachinePowerUpType type, std::vector<float> amounts) {
+PO_Machine MachinePowerUp(MachinePowerUpType type, const std::vector<float>& amounts) {
     PO_Machine definition;
     definition.machineType = ProductMachineType::CoffeeMachine;
     definition.powerUpType = type;
