@@ -276,6 +276,25 @@ def board(machines):
     return copy.deepcopy(boards["toppings" if "HoneyMachine" in machines else "basic"])
 
 
+def priced(board_objects, number, tutorial):
+    """A lesson's board keeps its authored order, so the piece it teaches is the one offered;
+    every other board shuffles its queue (by the save's seed). Pieces cost more level by level,
+    so the gold a later level pays still has a use."""
+    for o in board_objects:
+        controller = o.get("components", {}).get("PowerUpController")
+        if controller is None:
+            continue
+        if not tutorial:
+            controller["shuffleOffers"] = True
+        if number > PRICE_RISE_FROM:
+            controller["piecePriceScale"] = round(1 + PRICE_RISE * (number - PRICE_RISE_FROM), 2)
+    return board_objects
+
+
+# Board prices rise by this share of the first board's a level.
+PRICE_RISE, PRICE_RISE_FROM = 0.04, 3
+
+
 def compose(number, row, serving, first):
     name = f"levels/level_{number:02d}"
     machines = []
@@ -296,7 +315,7 @@ def compose(number, row, serving, first):
                   "OptionsList": [MACHINE_OPTIONS[m] for m in row["machines"]]},
         "LevelComboMechanic": {"comboTime": 8, "comboMultipliers": [1, 1.2, 1.5, 2]}}}]
     objects += counter(row["plates"], "PancakeMachine" in row["machines"])
-    objects += board(row["machines"])
+    objects += priced(board(row["machines"]), number, row["tutorial"])
     objects += [{"name": "Waiters", "components": {"WaiterController": {
         "waiterGo": {"template": "waiters/waiter"}, "waiterMoveSpeed": 3,
         "waiterSpawnPoints": ["Waiters/Spawn0", "Waiters/Spawn1", "Waiters/Spawn2"]}}},

@@ -17,4 +17,14 @@ int LevelStars::Of(const Level& level) {
     return For(share, level.hadExtraTime);
 }
 
+int LevelStars::MaxFor(const LevelOptions&) {
+    return kMax;
+}
+
+float LevelStars::TimeLeftFor(const LevelOptions& options, int stars) {
+    if (stars >= 3) return options.levelTime * kThreeStarShare;
+    if (stars == 2) return options.levelTime * kTwoStarShare;
+    return 0.0f;
+}
+
 }  // namespace Brimvale
