@@ -3,32 +3,22 @@
 #include <cmath>
 #include <utility>
 
+#include "src/art/DecorIconArt.h"
+#include "src/art/IconPaint.h"
+
 namespace Brimvale {
 
 namespace {
 
 using engine::Color;
-using engine::FromHex;
 using engine::IconShape;
 using engine::Pi;
 using engine::Raster;
 using engine::RasterCell;
 using engine::Vector2;
 using S = IconShape;
-
-constexpr float kOutline = 0.03f;
-
-Color Hex(std::uint32_t rgb, float alpha = 1.0f) {
-    const Color c = FromHex((rgb << 8) | 0xFFu);
-    return {c.r, c.g, c.b, alpha};
-}
-
-// A shape with a darker rim: the rim is the shape grown by the outline width, drawn first.
-void Outlined(Raster& r, const RasterCell& cell, const IconShape& shape, Color bottom, Color top, Color rim,
-              float width = kOutline) {
-    r.Fill(cell, shape.Offset(width), rim);
-    r.FillVertical(cell, shape, bottom, top);
-}
+using icon_paint::Hex;
+using icon_paint::Outlined;
 
 std::vector<Vector2> StarPoints(Vector2 centre, float outer, float inner, int tips) {
     std::vector<Vector2> points;
@@ -447,57 +437,61 @@ void Spotlight(Raster& r, const RasterCell& cell) {
 }  // namespace
 
 const engine::IconSet& IconArt::Icons() {
-    static const engine::IconSet icons = {
-        {
-            {"coin", 0.0f, Coin},
-            {"heart", 0.0f, Heart},
-            {"star", 0.0f, Star},
-            {"coffee", 0.0f, Coffee},
-            {"coffee_mug", 0.0f, CoffeeMug},
-            {"pancake", 0.0f, Pancake},
-            {"honey", 0.0f, Honey},
-            {"strawberry", 0.0f, Strawberry},
-            {"blueberry", 0.0f, Blueberry},
-            {"chocolate", 0.0f, Chocolate},
-            {"pink_sauce", 0.0f, PinkSauce},
-            {"lock", 0.0f, Lock},
-            {"hand", 0.0f, Hand},
-            {"arrow", 0.0f, Arrow},
-            {"heart_empty", 0.0f, HeartEmpty},
-            {"dial", 0.0f, Dial},
-            {"panel", 36.0f, Panel},
-            {"bubble", 0.0f, Bubble},
-            {"spotlight", 0.0f, Spotlight},
-            {"cola", 0.0f, Cola},
-            {"chips", 0.0f, Chips},
-            {"cheese", 0.0f, Cheese},
-            {"barbecue", 0.0f, Barbecue},
-            {"burger", 0.0f, Burger},
-            {"burger_cheese", 0.0f, BurgerCheese},
-            {"burger_barbecue", 0.0f, BurgerBarbecue},
-            {"burger_barbecue_cheese", 0.0f, BurgerBarbecueCheese},
-            {"badge_hurried", 0.0f, BadgeHurried},
-            {"badge_relaxed", 0.0f, BadgeRelaxed},
-            {"badge_big_eater", 0.0f, BadgeBigEater},
-            {"badge_critic", 0.0f, BadgeCritic},
-            {"coffee_cream", 0.0f, CoffeeCream},
-            {"coffee_mug_cream", 0.0f, CoffeeMugCream},
-            {"cream", 0.0f, Cream},
-            {"pancake_honey", 0.0f, DishWith<Honey>},
-            {"pancake_strawberry", 0.0f, DishWith<Strawberry>},
-            {"pancake_blueberry", 0.0f, DishWith<Blueberry>},
-            {"pancake_chocolate", 0.0f, DishWith<Chocolate>},
-            {"pancake_pink", 0.0f, DishWith<PinkSauce>},
-            {"pancake_chocolate_strawberry", 0.0f, DishWithBoth<Chocolate, Strawberry>},
-            {"pancake_pink_blueberry", 0.0f, DishWithBoth<PinkSauce, Blueberry>},
-            {"pancake_honey_strawberry", 0.0f, DishWithBoth<Honey, Strawberry>},
-            {"pancake_honey_blueberry", 0.0f, DishWithBoth<Honey, Blueberry>},
-            {"waiter", 0.0f, Waiter},
-            {"bin", 0.0f, Bin},
-        },
-        {"coin", "heart", "star", "coffee", "pancake", "honey", "strawberry", "blueberry", "chocolate",
-         "pink_sauce", "lock", "hand", "arrow", "heart_empty", "dial"},
-    };
+    static const engine::IconSet icons = [] {
+        engine::IconSet set = {
+            {
+                {"coin", 0.0f, Coin},
+                {"heart", 0.0f, Heart},
+                {"star", 0.0f, Star},
+                {"coffee", 0.0f, Coffee},
+                {"coffee_mug", 0.0f, CoffeeMug},
+                {"pancake", 0.0f, Pancake},
+                {"honey", 0.0f, Honey},
+                {"strawberry", 0.0f, Strawberry},
+                {"blueberry", 0.0f, Blueberry},
+                {"chocolate", 0.0f, Chocolate},
+                {"pink_sauce", 0.0f, PinkSauce},
+                {"lock", 0.0f, Lock},
+                {"hand", 0.0f, Hand},
+                {"arrow", 0.0f, Arrow},
+                {"heart_empty", 0.0f, HeartEmpty},
+                {"dial", 0.0f, Dial},
+                {"panel", 36.0f, Panel},
+                {"bubble", 0.0f, Bubble},
+                {"spotlight", 0.0f, Spotlight},
+                {"cola", 0.0f, Cola},
+                {"chips", 0.0f, Chips},
+                {"cheese", 0.0f, Cheese},
+                {"barbecue", 0.0f, Barbecue},
+                {"burger", 0.0f, Burger},
+                {"burger_cheese", 0.0f, BurgerCheese},
+                {"burger_barbecue", 0.0f, BurgerBarbecue},
+                {"burger_barbecue_cheese", 0.0f, BurgerBarbecueCheese},
+                {"badge_hurried", 0.0f, BadgeHurried},
+                {"badge_relaxed", 0.0f, BadgeRelaxed},
+                {"badge_big_eater", 0.0f, BadgeBigEater},
+                {"badge_critic", 0.0f, BadgeCritic},
+                {"coffee_cream", 0.0f, CoffeeCream},
+                {"coffee_mug_cream", 0.0f, CoffeeMugCream},
+                {"cream", 0.0f, Cream},
+                {"pancake_honey", 0.0f, DishWith<Honey>},
+                {"pancake_strawberry", 0.0f, DishWith<Strawberry>},
+                {"pancake_blueberry", 0.0f, DishWith<Blueberry>},
+                {"pancake_chocolate", 0.0f, DishWith<Chocolate>},
+                {"pancake_pink", 0.0f, DishWith<PinkSauce>},
+                {"pancake_chocolate_strawberry", 0.0f, DishWithBoth<Chocolate, Strawberry>},
+                {"pancake_pink_blueberry", 0.0f, DishWithBoth<PinkSauce, Blueberry>},
+                {"pancake_honey_strawberry", 0.0f, DishWithBoth<Honey, Strawberry>},
+                {"pancake_honey_blueberry", 0.0f, DishWithBoth<Honey, Blueberry>},
+                {"waiter", 0.0f, Waiter},
+                {"bin", 0.0f, Bin},
+            },
+            {"coin", "heart", "star", "coffee", "pancake", "honey", "strawberry", "blueberry", "chocolate",
+             "pink_sauce", "lock", "hand", "arrow", "heart_empty", "dial"}};
+        const std::vector<engine::IconDrawing>& decor = DecorIconArt::Icons();
+        set.icons.insert(set.icons.end(), decor.begin(), decor.end());
+        return set;
+    }();
     return icons;
 }
 

@@ -14,6 +14,7 @@
 #include "src/boot/BootScene.h"
 #include "src/boot/GameManager.h"
 #include "src/boot/Loader.h"
+#include "src/core/CampaignProgress.h"
 #include "src/core/CoreTypes.h"
 #include "src/core/GameConfig.h"
 #include "src/core/SaveLoadManager.h"
@@ -21,6 +22,7 @@
 #include "src/game/counter/PlateController.h"
 #include "src/game/customers/CustomerTypes.h"
 #include "src/game/customers/CustomersDump.h"
+#include "src/game/decor/DecorTypes.h"
 #include "src/game/flow/FlowTypes.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
@@ -64,6 +66,7 @@ void RegisterGameTypes(engine::AssetDatabase& database) {
     database.componentTypes().Register<GameManager>("GameManager");
     RegisterTutorialTypes(database);
     RegisterUpgradeTypes(database);
+    RegisterDecorTypes(database);
 }
 
 void CheckGameContent(const engine::AssetDatabase& database, const std::filesystem::path& contentDir,
@@ -201,6 +204,15 @@ void AddGameStateSections(engine::StateDump& dump) {
     dump.AddSection("save", [](engine::Scene&) {
         return nlohmann::json{{"money", SaveLoadManager::GetMoney(100.0f)},
                               {"level", SaveLoadManager::GetLevel()}};
+    });
+    dump.AddSection("progress", [](engine::Scene&) {
+        // One entry per level of the campaign, so a level never won reads as 0 stars.
+        std::vector<int> stars = CampaignProgress::BestStars();
+        if (const LevelManager* manager = LevelManager::Instance())
+            if (stars.size() < manager->levels.size()) stars.resize(manager->levels.size(), 0);
+        return nlohmann::json{{"stars", stars},
+                              {"totalStars", CampaignProgress::TotalStars()},
+                              {"decorations", CampaignProgress::OwnedDecorations()}};
     });
     dump.AddSection("level", [](engine::Scene&) -> nlohmann::json {
         LevelManager* manager = LevelManager::Instance();

@@ -33,6 +33,12 @@ inline constexpr std::string_view PlacedPowerUps = "PlacedPowerUps";
 inline constexpr std::string_view CompletedTutorials = "CompletedTutorials";
 // Gold spent on the board in the attempt under way, while its pieces are in no board save.
 inline constexpr std::string_view UnsavedBoardSpending = "UnsavedBoardSpending";
+// The campaign's progress beyond gold and level number (CampaignProgress.h).
+inline constexpr std::string_view LevelStars = "LevelStars";
+inline constexpr std::string_view Decorations = "Decorations";
+inline constexpr std::string_view StarRewardsOpened = "StarRewardsOpened";
+// The save's own seed for the order of its boards' offers.
+inline constexpr std::string_view BoardShuffleSeed = "BoardShuffleSeed";
 // The front-end kit's; the café only clears it (the gift popup's scene-bound next handler).
 inline constexpr std::string_view StartFromMainMenu = "StartFromMainMenu";
 }  // namespace SaveKeys

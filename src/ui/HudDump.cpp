@@ -44,7 +44,9 @@ std::vector<NamedPanel> Panels(const LevelManagerLocalCanvas& local) {
             {"levelComplete", ObjectOf(local.levelCompletePanel)},
             {"levelFailed", ObjectOf(local.levelFailedPanel)},
             {"gift", ObjectOf(local.giftPanel)},
-            {"settings", ObjectOf(local.settingsPanel)}};
+            {"settings", ObjectOf(local.settingsPanel)},
+            {"map", ObjectOf(local.mapPanel)},
+            {"shop", ObjectOf(local.shopPanel)}};
 }
 
 // The panels hang under the canvas that draws them.

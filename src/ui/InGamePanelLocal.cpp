@@ -9,6 +9,7 @@
 #include "engine/math/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/SaveLoadManager.h"
+#include "src/game/flow/LevelStars.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelComboMechanic.h"
 #include "src/game/level/LevelManager.h"
@@ -26,7 +27,10 @@ constexpr PaymentRefresh kOnGoldEarnedFromCustomer = &InGamePanelLocal::UpdateGo
 }  // namespace
 
 void InGamePanelLocal::OnEnable() {
-    levelText->SetText(engine::Format("Level {0}", SaveLoadManager::GetLevel() + 1));
+    // A replay shows the level it plays; the campaign's level is the saved one.
+    const LevelManager& levels = LevelManager::Require();
+    const int shown = levels.IsReplay() ? levels.CurrentLevelIndex() : SaveLoadManager::GetLevel();
+    levelText->SetText(engine::Format("Level {0}", shown + 1));
     settingsButton->onClick.Add(this, &InGamePanelLocal::OpenSettingsPanel);
     LevelManager& manager = LevelManager::Require();
     manager.OnGoldEarnedFromCustomer.Add(this, kOnGoldEarnedFromCustomer);
@@ -67,6 +71,13 @@ void InGamePanelLocal::Update() {
     if (minutes * 60 + seconds == _shownSeconds) return;
     _shownSeconds = minutes * 60 + seconds;
     remainTimeText->SetText(engine::Format("{0:00}:{1:00}", minutes, seconds));
+    const int lit = StarsNow();
+    for (std::size_t i = 0; i < starImages.size(); ++i)
+        (*starImages[i]).SetColor(static_cast<int>(i) < lit ? starLitColor : starOutColor);
+}
+
+int InGamePanelLocal::StarsNow() const {
+    return LevelStars::Of(*LevelManager::Require().currentLevel);
 }
 
 void InGamePanelLocal::UpdateGoldUI() {
@@ -110,6 +121,9 @@ void InGamePanelLocal::Validate(engine::ValidationContext& context) const {
                      {"/comboBar", !comboBar.IsEmpty()},
                      {"/fillImageGold", !fillImageGold.IsEmpty()},
                      {"/settingsButton", !settingsButton.IsEmpty()}});
+    for (std::size_t i = 0; i < starImages.size(); ++i)
+        if (starImages[i].IsEmpty())
+            context.Error("/starImages/" + std::to_string(i), "a star of the HUD is missing");
 }
 
 void InGamePanelLocal::Describe(engine::Fields<InGamePanelLocal>& f) {
@@ -120,6 +134,9 @@ void InGamePanelLocal::Describe(engine::Fields<InGamePanelLocal>& f) {
     f("comboBar", &P::comboBar);
     f("fillImageGold", &P::fillImageGold);
     f("settingsButton", &P::settingsButton);
+    f("starImages", &P::starImages);
+    f("starLitColor", &P::starLitColor);
+    f("starOutColor", &P::starOutColor);
 }
 
 }  // namespace Brimvale

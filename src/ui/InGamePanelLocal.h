@@ -1,11 +1,14 @@
 #pragma once
 // InGamePanelLocal: the heads-up display while a level plays — level number, time left as
 // "mm:ss", the gold earned over the target with a progress bar, the combo bar and the
-// settings button, which the back key (Escape, the phone's back button) also presses; it
+// settings button, which the back key (Escape, the phone's back button) also presses, and three
+// small stars beside the timer: lit while the time left still earns them (LevelStars); it
 // opens the settings popup only while the level is in play (its timer runs). It listens to
 // the level manager's gold events, the current level's combo and its button only while it
 // is shown, so showing it again (failure, then extra time) never doubles a listener. Needs
 // the LevelManager with a current level.
+
+#include <vector>
 
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
@@ -27,6 +30,9 @@ public:
     engine::Ref<ComboBar> comboBar;
     engine::Ref<engine::Image> fillImageGold;
     engine::Ref<engine::Button> settingsButton;
+    std::vector<engine::Ref<engine::Image>> starImages;
+    engine::Color starLitColor{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Color starOutColor{0.45f, 0.4f, 0.38f, 0.35f};
     float _remainTime = 0.0f;
 
     // Both refresh the gold label and bar; a customer's payment also gives the counter a
@@ -35,6 +41,8 @@ public:
     void UpdateGoldUI(float amount, engine::Transform* customerTransform);
     void UpdateComboState(bool active);
     void OpenSettingsPanel();
+    // The stars the level would give if won now.
+    int StarsNow() const;
 
     static void Describe(engine::Fields<InGamePanelLocal>& f);
     void Validate(engine::ValidationContext& context) const;

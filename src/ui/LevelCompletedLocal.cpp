@@ -15,13 +15,17 @@ namespace Brimvale {
 void LevelCompletedLocal::OnEnable() {
     LevelManager& manager = LevelManager::Require();
     Listen(nextLevelButton->onClick.Add(this, &LevelCompletedLocal::NextPressed));
+    Listen(mapButton->onClick.Add(this, &LevelCompletedLocal::MapPressed));
 
     const int level = SaveLoadManager::GetLevel();
     const int wins = winCountToGiftPanel;
     BRIMVALE_CHECK(wins >= 1, "the level-completed panel needs a gift cycle of at least one win");
-    levelCompletedFillBar->SetFillBar(static_cast<float>(level % wins) / static_cast<float>(wins));
+    // The gift cycle counts the campaign's wins; a replay did not move it.
+    const int shownLevel = manager.IsReplay() ? level - 1 : level;
+    levelCompletedFillBar->SetFillBar(static_cast<float>(((shownLevel % wins) + wins) % wins) /
+                                      static_cast<float>(wins));
     engine::Button& gift = *getPresidentButton;
-    const bool cycleEnds = (level + 1) % wins == 0;
+    const bool cycleEnds = !manager.IsReplay() && (level + 1) % wins == 0;
     gift.gameObject().SetActive(cycleEnds);
     if (cycleEnds) Listen(gift.onClick.Add(this, &LevelCompletedLocal::OpenPresidentPanel));
 
@@ -54,6 +58,13 @@ void LevelCompletedLocal::OpenPresidentPanel() {
     getPresidentButton->gameObject().SetActive(false);
 }
 
+void LevelCompletedLocal::MapPressed() {
+    if (getPresidentButton->gameObject().ActiveSelf())
+        OpenPresidentPanel();
+    else
+        LevelManager::Require().GetLevelManagerLocalCanvas().EnableDisableMapPanel(true);
+}
+
 void LevelCompletedLocal::NextPressed() {
     if (getPresidentButton->gameObject().ActiveSelf())
         OpenPresidentPanel();
@@ -67,6 +78,7 @@ void LevelCompletedLocal::Validate(engine::ValidationContext& context) const {
                     {{"/levelCompletedGoldText", !levelCompletedGoldText.IsEmpty()},
                      {"/nextLevelButton", !nextLevelButton.IsEmpty()},
                      {"/getPresidentButton", !getPresidentButton.IsEmpty()},
+                     {"/mapButton", !mapButton.IsEmpty()},
                      {"/levelCompletedFillBar", !levelCompletedFillBar.IsEmpty()}});
     if (stars.size() != static_cast<std::size_t>(LevelStars::kMax))
         context.Error("/stars", "the level-completed panel shows three stars");
@@ -81,6 +93,7 @@ void LevelCompletedLocal::Describe(engine::Fields<LevelCompletedLocal>& f) {
     f("levelCompletedGoldText", &P::levelCompletedGoldText);
     f("nextLevelButton", &P::nextLevelButton);
     f("getPresidentButton", &P::getPresidentButton);
+    f("mapButton", &P::mapButton);
     f("levelCompletedFillBar", &P::levelCompletedFillBar);
     f("stars", &P::stars);
     f("starEarnedColor", &P::starEarnedColor);

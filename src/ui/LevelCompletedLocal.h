@@ -6,8 +6,9 @@
 // bar of how far the wins have come towards the next gift (winCountToGiftPanel wins per gift) and, at the
 // cycle's last win, the button that opens the gift popup. A gift is never skipped: while it waits, Next opens
 // it (its collect button then starts the next level) instead of leaving it behind. It reads the saved level
-// number, which the win has already advanced. Listeners live while the panel is shown. Needs the LevelManager
-// with a current level.
+// number, which the win has already advanced. Beside Next, Map opens the level map over the panel (a waiting
+// gift first, as Next does). A replay's win is outside the gift cycle: it opens no gift. Listeners live while
+// the panel is shown. Needs the LevelManager with a current level.
 
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ public:
     engine::Ref<engine::Text> levelCompletedGoldText;
     engine::Ref<engine::Button> nextLevelButton;
     engine::Ref<engine::Button> getPresidentButton;
+    engine::Ref<engine::Button> mapButton;
     engine::Ref<LevelCompletedFillBar> levelCompletedFillBar;
     // Left to right; the first LevelStars::Of(level) are lit.
     std::vector<engine::Ref<engine::Image>> stars;
@@ -43,6 +45,8 @@ public:
     void OpenPresidentPanel();
     // Next: the waiting gift first, else the next level.
     void NextPressed();
+    // Map: the waiting gift first, else the level map.
+    void MapPressed();
 
     static void Describe(engine::Fields<LevelCompletedLocal>& f);
     void Validate(engine::ValidationContext& context) const;

@@ -25,6 +25,8 @@ void ShowPanelsFor(LevelManagerLocalCanvas& canvas, LevelManager::LevelMoment mo
             break;
         case Moment::LevelLoaded:
             canvas.EnableDisableGiftPanel(false);
+            canvas.EnableDisableMapPanel(false);
+            canvas.EnableDisableShopPanel(false);
             break;
         case Moment::BoardSkipped:
             canvas.EnableDisableUpgradePanel(false);
@@ -55,6 +57,16 @@ void ShowPanelsFor(LevelManagerLocalCanvas& canvas, LevelManager::LevelMoment mo
             canvas.EnableDisableLevelFailedPanel(false);
             canvas.EnableDisableInGamePanel(true);
             break;
+        case Moment::StageLocked:
+            // Nothing to play until the stars are there: the map says what opens the stage.
+            canvas.EnableDisableUpgradePanel(false);
+            HidePlayPanels(canvas);
+            canvas.EnableDisableSettingsPanel(false);
+            canvas.EnableDisableGiftPanel(false);
+            canvas.EnableDisableShopPanel(false);
+            canvas.EnableDisableMapPanel(false);
+            canvas.EnableDisableMapPanel(true);
+            break;
     }
 }
 
@@ -84,6 +96,11 @@ LevelManager& LevelManagerLocalCanvas::levelManager() {
     return *_levelManager;
 }
 
+bool LevelManagerLocalCanvas::MapOrShopShown() const {
+    const auto shown = [](const auto& panel) { return panel && panel->gameObject().ActiveInHierarchy(); };
+    return shown(mapPanel) || shown(shopPanel);
+}
+
 void LevelManagerLocalCanvas::Switch(engine::GameObject* panel, bool enable) {
     if (panel) panel->SetActive(enable);
 }
@@ -96,7 +113,9 @@ void LevelManagerLocalCanvas::Validate(engine::ValidationContext& context) const
                      {"/levelCompletePanel", !levelCompletePanel.IsEmpty()},
                      {"/levelFailedPanel", !levelFailedPanel.IsEmpty()},
                      {"/giftPanel", !giftPanel.IsEmpty()},
-                     {"/settingsPanel", !settingsPanel.IsEmpty()}});
+                     {"/settingsPanel", !settingsPanel.IsEmpty()},
+                     {"/mapPanel", !mapPanel.IsEmpty()},
+                     {"/shopPanel", !shopPanel.IsEmpty()}});
 }
 
 void LevelManagerLocalCanvas::Describe(engine::Fields<LevelManagerLocalCanvas>& f) {
@@ -108,6 +127,8 @@ void LevelManagerLocalCanvas::Describe(engine::Fields<LevelManagerLocalCanvas>& 
     f("levelFailedPanel", &C::levelFailedPanel);
     f("giftPanel", &C::giftPanel);
     f("settingsPanel", &C::settingsPanel);
+    f("mapPanel", &C::mapPanel);
+    f("shopPanel", &C::shopPanel);
 }
 
 }  // namespace Brimvale

@@ -4,13 +4,17 @@
 // switches what each moment needs. Each panel sets itself up when it becomes active and lets
 // go of its listeners when it becomes inactive. The in-game and screen-space panels are held by their
 // components, which other parts of the game call (floating texts, the HUD, the gift
-// popup's shower); the others by their objects.
+// popup's shower); the others by their objects. The level map and the decoration shop show over
+// whatever is up; a new level's load closes them, and a saved level whose stage is closed opens
+// the map alone.
 
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "src/ui/DecorationShopPanel.h"
 #include "src/ui/InGamePanelLocal.h"
+#include "src/ui/LevelMapPanel.h"
 #include "src/ui/PresentPanel.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
 
@@ -27,6 +31,8 @@ public:
     engine::Ref<engine::GameObject> levelFailedPanel;
     engine::Ref<PresentPanel> giftPanel;
     engine::Ref<engine::GameObject> settingsPanel;
+    engine::Ref<LevelMapPanel> mapPanel;
+    engine::Ref<DecorationShopPanel> shopPanel;
 
     LevelManager& levelManager();
 
@@ -37,6 +43,10 @@ public:
     void EnableDisableGiftPanel(bool enable) { Switch(ObjectOf(giftPanel), enable); }
     void EnableDisableScreenSpacePanel(bool enable) { Switch(ObjectOf(screenSpaceTextPanel), enable); }
     void EnableDisableSettingsPanel(bool enable) { Switch(settingsPanel.Get(), enable); }
+    void EnableDisableMapPanel(bool enable) { Switch(ObjectOf(mapPanel), enable); }
+    void EnableDisableShopPanel(bool enable) { Switch(ObjectOf(shopPanel), enable); }
+    // The map or the shop shows over everything else.
+    bool MapOrShopShown() const;
 
     static void Describe(engine::Fields<LevelManagerLocalCanvas>& f);
     void Validate(engine::ValidationContext& context) const;

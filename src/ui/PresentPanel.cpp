@@ -1,5 +1,6 @@
 #include "src/ui/PresentPanel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -11,6 +12,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "src/core/CampaignProgress.h"
 #include "src/core/GlobalGameManager.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/level/GameDataManager.h"
@@ -81,6 +83,8 @@ void PresentPanel::Awake() {
 void PresentPanel::OnEnable() {
     // Set up on every showing, not once: a later gift cycle must not find the last gift's
     // counter and next button.
+    _collected = false;
+    coinReward = static_cast<int>(_starReward ? _starReward->gold : coinGiftAmount);
     currencyText->SetText(engine::Format("{0:f0}", SaveLoadManager::GetMoney(100.0f)));
     nextButton->gameObject().SetActive(false);
     coinText->gameObject().SetActive(false);
@@ -93,6 +97,14 @@ void PresentPanel::OnEnable() {
 
 void PresentPanel::OnDisable() {
     _collect.Disconnect();
+    // A star reward shown once: the next showing is the gift cycle's again, unless opened anew.
+    _starReward.reset();
+}
+
+void PresentPanel::OpenStarReward(int index, float gold, std::function<void()> afterCollect) {
+    gameObject().SetActive(false);
+    _starReward = StarReward{index, gold, std::move(afterCollect)};
+    gameObject().SetActive(true);
 }
 
 engine::GameObject& PresentPanel::TakeCoin() {
@@ -160,6 +172,22 @@ void PresentPanel::FlyToCounter() {
 }
 
 void PresentPanel::CollectClicked() {
+    // The button stays live through its press feedback: only the first press pays.
+    if (_collected) return;
+    _collected = true;
+    if (_starReward) {
+        {
+            const engine::PlayerPrefs::WriteGroup reward;
+            LevelManager::Require().MoneyAmountChanged(_starReward->gold);
+            CampaignProgress::SetStarRewardsOpened(
+                std::max(CampaignProgress::StarRewardsOpened(), _starReward->index + 1));
+        }
+        GiveButtonFeedback(nextButton->transform(), [this, after = _starReward->afterCollect] {
+            gameObject().SetActive(false);
+            if (after) after();
+        });
+        return;
+    }
     SaveLoadManager::IncreaseMoney(coinGiftAmount);
     GiveButtonFeedback(nextButton->transform(), [] { LevelManager::Require().StartGame(); });
 }

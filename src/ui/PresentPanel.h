@@ -9,9 +9,16 @@
 //   to the counter and go back to the pool, the counter adds coinReward with a punch and
 //   the next button shows.
 // Next adds coinGiftAmount (a float; the counter showed it truncated) to the saved gold,
-// gives the popups' press feedback and then starts the next level.
+// gives the popups' press feedback and then starts the next level. It pays once per showing:
+// a second press during the first one's feedback does nothing.
+//
+// The same popup opens the rewards that collected stars open (OpenStarReward, from the map):
+// it shows that reward's gold, and its Next pays it and counts the reward opened, in one
+// transaction, then closes the popup and leaves the level as it was.
 // Speeds and radii are in canvas units. Needs LevelManager, the UI coin template or pool.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +62,10 @@ public:
 
     void SpawnAndScatterUIObjects();
     void CollectClicked();
+    // Shows the popup for star reward `index` (0-based) worth `gold`; afterCollect runs once it
+    // is paid and the popup closed.
+    void OpenStarReward(int index, float gold, std::function<void()> afterCollect);
+    bool ShowsStarReward() const { return _starReward.has_value(); }
     // For a next button bound in the scene: the front end's level-completed event, the
     // click feedback and the main-menu flag cleared. The café's popup uses CollectClicked.
     void NextClicked();
@@ -71,7 +82,15 @@ private:
     engine::GameObject& TakeCoin();
     void FlyToCounter();
 
+    struct StarReward {
+        int index = 0;
+        float gold = 0.0f;
+        std::function<void()> afterCollect;
+    };
+
     engine::ScopedConnection _collect;
+    bool _collected = false;
+    std::optional<StarReward> _starReward;
 };
 
 }  // namespace Brimvale

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "src/game/level/LevelManager.h"
 #include "src/ui/ButtonFeedback.h"
+#include "src/ui/LevelManagerLocalCanvas.h"
 #include "src/ui/UiValidation.h"
 
 namespace Brimvale {
@@ -14,7 +15,8 @@ void SettingsPopup::OnEnable() {
     _openedFrame = time().FrameCount();
     scene().time().SetTimeScale(0.0f);
     for (const auto& [object, handler] : {std::pair{restartButton, &SettingsPopup::RestartClicked},
-                                          std::pair{continueButton, &SettingsPopup::ContinueClicked}})
+                                          std::pair{continueButton, &SettingsPopup::ContinueClicked},
+                                          std::pair{mapButton, &SettingsPopup::MapClicked}})
         _clicks.emplace_back((*object).GetComponent<engine::Button>()->onClick.Add(this, handler));
 }
 
@@ -24,10 +26,18 @@ void SettingsPopup::OnDisable() {
 }
 
 void SettingsPopup::Update() {
-    // The key press that opened the popup is not also the one that closes it.
-    if (time().FrameCount() != _openedFrame &&
-        scene().System<engine::Input>().GetKeyDown(engine::KeyCode::Escape))
-        ContinueClicked();
+    // The key press that opened the popup is not also the one that closes it; over it, the
+    // map takes the key.
+    if (time().FrameCount() == _openedFrame ||
+        LevelManager::Require().GetLevelManagerLocalCanvas().MapOrShopShown())
+        return;
+    if (scene().System<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) ContinueClicked();
+}
+
+void SettingsPopup::MapClicked() {
+    GiveButtonFeedback((*mapButton).transform(), [] {
+        LevelManager::Require().GetLevelManagerLocalCanvas().EnableDisableMapPanel(true);
+    });
 }
 
 void SettingsPopup::RestartClicked() {
@@ -48,11 +58,13 @@ void SettingsPopup::Close() {
 }
 
 void SettingsPopup::Validate(engine::ValidationContext& context) const {
-    RequireElements(
-        context, "the settings popup",
-        {{"/restartButton", !restartButton.IsEmpty()}, {"/continueButton", !continueButton.IsEmpty()}});
+    RequireElements(context, "the settings popup",
+                    {{"/restartButton", !restartButton.IsEmpty()},
+                     {"/continueButton", !continueButton.IsEmpty()},
+                     {"/mapButton", !mapButton.IsEmpty()}});
     for (const auto& [pointer, object] :
-         {std::pair{"/restartButton", restartButton}, std::pair{"/continueButton", continueButton}})
+         {std::pair{"/restartButton", restartButton}, std::pair{"/continueButton", continueButton},
+          std::pair{"/mapButton", mapButton}})
         if (const engine::GameObject* button = object.Get();
             button && !button->GetComponent<engine::Button>())
             context.Error(pointer, "needs a Button on its object");
@@ -61,6 +73,7 @@ void SettingsPopup::Validate(engine::ValidationContext& context) const {
 void SettingsPopup::Describe(engine::Fields<SettingsPopup>& f) {
     f("restartButton", &SettingsPopup::restartButton);
     f("continueButton", &SettingsPopup::continueButton);
+    f("mapButton", &SettingsPopup::mapButton);
 }
 
 }  // namespace Brimvale

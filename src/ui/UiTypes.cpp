@@ -8,6 +8,8 @@
 #include "src/ui/CurrencyMovementHandler.h"
 #include "src/ui/CurrencyPopup.h"
 #include "src/ui/CurrencySO.h"
+#include "src/ui/DecorationShopItem.h"
+#include "src/ui/DecorationShopPanel.h"
 #include "src/ui/FullscreenButton.h"
 #include "src/ui/GoldEarnedText.h"
 #include "src/ui/InGamePanelLocal.h"
@@ -16,6 +18,8 @@
 #include "src/ui/LevelFailedLocal.h"
 #include "src/ui/LevelGoalText.h"
 #include "src/ui/LevelManagerLocalCanvas.h"
+#include "src/ui/LevelMapPanel.h"
+#include "src/ui/MapNode.h"
 #include "src/ui/PresentPanel.h"
 #include "src/ui/SaveFailureNotice.h"
 #include "src/ui/ScreenSpaceTextPanel.h"
@@ -40,6 +44,10 @@ void RegisterUiTypes(engine::AssetDatabase& database) {
     components.Register<LevelFailedLocal>("LevelFailedLocal");
     components.Register<UpgradePanelLocal>("UpgradePanelLocal");
     components.Register<LevelGoalText>("LevelGoalText");
+    components.Register<LevelMapPanel>("LevelMapPanel");
+    components.Register<MapNode>("MapNode");
+    components.Register<DecorationShopPanel>("DecorationShopPanel");
+    components.Register<DecorationShopItem>("DecorationShopItem");
     components.Register<ScreenSpaceTextPanel>("ScreenSpaceTextPanel");
     components.Register<SaveFailureNotice>("SaveFailureNotice");
     components.Register<GoldEarnedText>("GoldEarnedText");

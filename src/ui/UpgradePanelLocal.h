@@ -3,8 +3,9 @@
 // button with the price of the next offer (its texts coloured by whether the gold covers
 // it) and the start button that ends the phase. It listens to the buttons and to the level
 // manager's board and gold events only while it is shown; the level lifecycle shows it
-// afresh for every board level, so each run subscribes to that run's board. Needs the
-// LevelManager with a current level.
+// afresh for every board level, so each run subscribes to that run's board. Decorate opens the
+// decoration shop of the level's stage over the board (not while the first board's lesson
+// runs: it leads the new player to the pieces). Needs the LevelManager with a current level.
 
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     engine::Ref<engine::Text> upgradeMoneyText;
     engine::Ref<engine::Button> createButton;
     engine::Ref<engine::Button> startButton;
+    engine::Ref<engine::Button> decorateButton;
     engine::Color enoughMoneyColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color notEnoughMoneyColor{1.0f, 0.4f, 0.4f, 1.0f};
 
@@ -31,6 +33,7 @@ public:
     void UpdateCreateButtonText();
     void UpgradeRemainMoneyText();
     void StartButtonPressed();
+    void DecoratePressed();
 
     static void Describe(engine::Fields<UpgradePanelLocal>& f);
     void Validate(engine::ValidationContext& context) const;

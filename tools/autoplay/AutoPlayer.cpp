@@ -224,7 +224,7 @@ std::optional<BoardGesture> AutoPlayer::ChooseGesture(engine::Scene& scene) {
     Level* level = manager ? manager->currentLevel.Get() : nullptr;
     if (!level) return std::nullopt;
     if (const auto* won = scene.FindObjectOfType<LevelCompletedLocal>()) {
-        const BetweenLevels::Step errand = BetweenLevels::Next(scene, *won, Model());
+        const BetweenLevels::Step errand = _betweenLevels.Next(scene, *won, Model());
         if (errand.busy) return errand.gesture;
         return tap(ButtonCentre(won->nextLevelButton.Get()));
     }

@@ -16,9 +16,9 @@
 // orders want; a finished product that a free plate accepts;
 // a tip coin on a table. On the upgrade board it drags pieces and presses Reroll and Start
 // as BoardPlan decides, a drag spread over kDragFrames frames of pointer movement. Between
-// levels: after a win, what BetweenLevels does (a waiting gift opened and collected), then
-// the next button; after a failure, the extra minute once per attempt when the model buys
-// it and the gold allows, else the restart button.
+// levels: after a win, what BetweenLevels does (a waiting gift, the map's rewards and the
+// café's decorations), then the next button; after a failure, the extra minute once per attempt when the
+// model buys it and the gold allows, else the restart button.
 //
 // While a tutorial's mask shows, it taps only what the mask's window highlights.
 // Targets under the interface (the HUD bar) are skipped, as a finger could not reach them.
@@ -32,6 +32,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/math/Math.h"
+#include "tools/autoplay/BetweenLevels.h"
 #include "tools/autoplay/BoardPlan.h"
 #include "tools/autoplay/PlayerModel.h"
 
@@ -70,6 +71,7 @@ private:
     int _dragFramesLeft = 0;
     // Rerolls on the board of this level attempt (the level object's id).
     engine::ObjectId _rerollBoard{};
+    BetweenLevels _betweenLevels;
     int _rerolls = 0;
 };
 

@@ -1,12 +1,15 @@
 #pragma once
 // BetweenLevels: what the built-in player does on the won panel before it presses Next, read
 // off the screen as a player sees it. A player who plays the café opens a waiting gift and
-// collects it: the gift's Next then starts the next level. Whatever else a player does
-// between levels (a visit to a map, a purchase for the café) belongs here too, so the lab's
-// runs see the save such a player takes into the next level. The idle player does nothing.
+// collects it; when the stars have opened a reward, or the gold left over buys a decoration for
+// the café (PlayerModel::buysDecorations), it goes to the map: the reward first, then the
+// shop of the stage shown, buying the cheapest decorations it can afford, then back to the
+// won panel and Next. One visit to the map per won level, so a shop with nothing to buy is
+// never visited twice. The idle player does nothing.
 
 #include <optional>
 
+#include "engine/core/Object.h"
 #include "tools/autoplay/BoardPlan.h"
 #include "tools/autoplay/PlayerModel.h"
 
@@ -17,6 +20,8 @@ class Scene;
 namespace Brimvale {
 
 class LevelCompletedLocal;
+class DecorationShopPanel;
+class LevelMapPanel;
 
 class BetweenLevels {
 public:
@@ -27,7 +32,17 @@ public:
         std::optional<BoardGesture> gesture;
     };
 
-    static Step Next(engine::Scene& scene, const LevelCompletedLocal& won, const PlayerModel& model);
+    Step Next(engine::Scene& scene, const LevelCompletedLocal& won, const PlayerModel& model);
+
+private:
+    // The next decoration of the shop it would buy now, if any.
+    static std::optional<BoardGesture> Purchase(const DecorationShopPanel& shop, const PlayerModel& model);
+    static bool WantsTheMap(const PlayerModel& model);
+    Step OnTheMap(engine::Scene& scene, LevelMapPanel& map, const PlayerModel& model);
+
+    // The won level whose map visit is done, so that Next follows.
+    engine::ObjectId _visited{};
+    bool _shopSeen = false;
 };
 
 }  // namespace Brimvale

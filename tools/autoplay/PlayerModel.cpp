@@ -16,11 +16,12 @@ PlayerModel PlayerModel::Casual() {
                        .maxTapGap = 0.8f,
                        .strayTapChance = 0.1f,
                        .forgottenTipShare = 1.0f / 3.0f,
-                       .cheapestPieceOnly = true};
+                       .cheapestPieceOnly = true,
+                       .keepsForBoard = 500.0f};
 }
 
 PlayerModel PlayerModel::Idle() {
-    return PlayerModel{.name = "idle", .playsCafe = false, .buysExtraTime = false};
+    return PlayerModel{.name = "idle", .playsCafe = false, .buysExtraTime = false, .buysDecorations = false};
 }
 
 std::optional<PlayerModel> PlayerModel::Named(std::string_view name) {

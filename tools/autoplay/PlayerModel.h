@@ -32,6 +32,11 @@ struct PlayerModel {
     bool cheapestPieceOnly = false;
     // A failed level's extra minute, bought once per attempt while the gold allows.
     bool buysExtraTime = true;
+    // Between levels it buys the café's decorations, cheapest first, keeping back
+    // keepsForBoard plus 20 gold a level number for the board's next pieces (their prices
+    // rise with the level).
+    bool buysDecorations = true;
+    float keepsForBoard = 300.0f;
 
     static PlayerModel Skilled();
     static PlayerModel Casual();

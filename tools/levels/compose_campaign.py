@@ -107,81 +107,81 @@ CAMPAIGN = [
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           tutorial=True, guests={None: 4, RELAXED: 1}),
     # 14: the conservatory, with a fourth seat
-    level(120, 750, 4, 2.5, sets(C, HON, P, (C, STR), BLU, C), BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"],
+    level(120, 780, 4, 2.5, sets(C, HON, P, (C, STR), BLU, C), BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine"],
           stage=1, tutorial=True, reward=80),
     # 15 the conservatory's own dish: coffee with whipped cream
-    level(120, 770, 4, 2.4, sets(CC, (C, STR), BLU, CC, (P, HON), C),
+    level(120, 900, 4, 2.4, sets(CC, (C, STR), BLU, CC, (P, HON), C),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "CreamMachine"],
           stage=1, tutorial=True, reward=80),
     # 16 more slots and lanes: six plates on the pass, four griddle lanes, three cups
-    level(120, 750, 4, 2.3, sets(CHO, (CC, HON), STR, (C, CC), BLU, CS),
+    level(120, 930, 4, 2.3, sets(CHO, (CC, HON), STR, (C, CC), BLU, CS),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "CreamMachine"],
           stage=1, tutorial=True, reward=80, plates=6, lanes=4, coffee_slots=3, guests={None: 3, HURRIED: 1}),
     # 17 the first critic
-    level(120, 480, 4, 2.3, sets(HON, CHO, (CC, BLU), STR, (C, CHO), HB),
+    level(120, 660, 4, 2.3, sets(HON, CHO, (CC, BLU), STR, (C, CHO), HB),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "CreamMachine"],
           stage=1, reward=80, plates=6, lanes=4, coffee_slots=3, guests={None: 4, RELAXED: 1, CRITIC: 1}),
     # 18 two orders per guest
-    level(130, 620, 3, 2.6, sets((C, HON), (P, STR), (C, CHO), (BLU, C), (HON, STR), (C, PNK)),
+    level(130, 840, 3, 2.6, sets((C, HON), (P, STR), (C, CHO), (BLU, C), (HON, STR), (C, PNK)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, tutorial=True, reward=90, plates=6, lanes=4, coffee_slots=3),
-    level(130, 820, 3, 2.5, sets((C, STR), (HON, C), (CHO, BLU), (C, PB), (STR, C), (HS, C)),
+    level(130, 1020, 3, 2.5, sets((C, STR), (HON, C), (CHO, BLU), (C, PB), (STR, C), (HS, C)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=90, plates=6, lanes=4, coffee_slots=3, guests={None: 3, RELAXED: 1, HURRIED: 1},
           goal=("ServeGuests", 11)),
     # 20 tighter patience
-    level(120, 780, 4, 2.3, sets(C, (HON, C), STR, CHO, (C, BLU), PNK),
+    level(120, 940, 4, 2.3, sets(C, (HON, C), STR, CHO, (C, BLU), PNK),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, tutorial=True, reward=90, plates=6, lanes=4, coffee_slots=3, patience=0.8),
-    level(120, 720, 4, 2.3, sets((CC, CHO), STR, (HON, C), BLU, CS, (C, HB)),
+    level(120, 980, 4, 2.3, sets((CC, CHO), STR, (HON, C), BLU, CS, (C, HB)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "CreamMachine"],
           stage=1, reward=90, plates=6, lanes=4, coffee_slots=3, patience=0.8,
           guests={None: 3, HURRIED: 1, BIG_EATER: 1}),
     # 22 .. 24: everything at once
-    level(125, 580, 4, 2.2, sets((C, HS), CHO, (C, PB), STR, (HON, BLU), (C, CS)),
+    level(125, 850, 4, 2.2, sets((C, HS), CHO, (C, PB), STR, (HON, BLU), (C, CS)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=100, plates=6, lanes=4, coffee_slots=3, patience=0.8,
           guests={None: 3, RELAXED: 1, CRITIC: 1}, goal=("LoseNoGuest",)),
-    level(125, 870, 4, 2.1, sets((CC, HS), (HB, C), (CHO, STR), (CC, CS), (HON, C), (BLU, CC)),
+    level(125, 1090, 4, 2.1, sets((CC, HS), (HB, C), (CHO, STR), (CC, CS), (HON, C), (BLU, CC)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "CreamMachine"],
           stage=1, reward=100, plates=6, lanes=4, coffee_slots=3, patience=0.75,
           guests={None: 3, HURRIED: 1, BIG_EATER: 1}, goal=("ReachCombo", 2)),
-    level(130, 780, 4, 2.1, sets((CS, C), (PB, HON), (C, HS), (CHO, C), (HB, STR), (C, PNK)),
+    level(130, 1030, 4, 2.1, sets((CS, C), (PB, HON), (C, HS), (CHO, C), (HB, STR), (C, PNK)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, reward=120, plates=6, lanes=4, coffee_slots=3, patience=0.75,
           guests={None: 2, HURRIED: 1, RELAXED: 1, BIG_EATER: 1, CRITIC: 1}, goal=("ServeGuests", 12)),
     # 25 the diner: a soda fountain and a grill, three tables
-    level(120, 700, 3, 2.5, sets(K, B, (K, B), B, K, (B, K)), DINER, stage=2, tutorial=True, reward=120),
-    level(120, 750, 3, 2.4, sets(B, (K, B), K, B, (B, K), K), DINER, stage=2, reward=120,
+    level(120, 870, 3, 2.5, sets(K, B, (K, B), B, K, (B, K)), DINER, stage=2, tutorial=True, reward=120),
+    level(120, 920, 3, 2.4, sets(B, (K, B), K, B, (B, K), K), DINER, stage=2, reward=120,
           guests={None: 3, HURRIED: 1}, goal=("ServeGuests", 10)),
     # 27 cheese on the burger
-    level(120, 520, 3, 2.5, sets(BC, K, B, (K, BC), BC, (B, K)), DINER + ["CheeseMachine"], stage=2, tutorial=True,
+    level(120, 670, 3, 2.5, sets(BC, K, B, (K, BC), BC, (B, K)), DINER + ["CheeseMachine"], stage=2, tutorial=True,
           reward=120),
-    level(120, 560, 3, 2.4, sets(BC, (K, B), BC, K, (BC, K), B), DINER + ["CheeseMachine"], stage=2, reward=120,
+    level(120, 740, 3, 2.4, sets(BC, (K, B), BC, K, (BC, K), B), DINER + ["CheeseMachine"], stage=2, reward=120,
           guests={None: 3, HURRIED: 1, RELAXED: 1}, goal=("LoseNoGuest",)),
     # 29 the fryer: chips to take off before they burn, six plates on the pass
-    level(125, 890, 3, 2.5, sets(F, K, BC, (K, F), F, (B, K)), DINER + ["CheeseMachine", "FryerMachine"], stage=2,
+    level(125, 1120, 3, 2.5, sets(F, K, BC, (K, F), F, (B, K)), DINER + ["CheeseMachine", "FryerMachine"], stage=2,
           tutorial=True, reward=130, plates=6),
-    level(125, 700, 3, 2.4, sets((F, K), BC, (B, F), K, (BC, F), B), DINER + ["CheeseMachine", "FryerMachine"],
+    level(125, 950, 3, 2.4, sets((F, K), BC, (B, F), K, (BC, F), B), DINER + ["CheeseMachine", "FryerMachine"],
           stage=2, reward=130, plates=6, guests={None: 3, RELAXED: 1, BIG_EATER: 1}),
     # 31 the barbecue glaze
-    level(125, 440, 3, 2.5, sets(BB, K, F, (K, BB), BC, BBC),
+    level(125, 690, 3, 2.5, sets(BB, K, F, (K, BB), BC, BBC),
           DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, tutorial=True, reward=130, plates=6),
-    level(125, 600, 3, 2.4, sets(BBC, (K, F), BB, BC, (K, BBC), (F, B)),
+    level(125, 790, 3, 2.4, sets(BBC, (K, F), BB, BC, (K, BBC), (F, B)),
           DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, reward=130, plates=6,
           guests={None: 3, HURRIED: 1, CRITIC: 1}, goal=("ReachCombo", 2)),
     # 33 a fourth table, a third cup and a fourth grill lane
-    level(125, 710, 4, 2.3, sets(BB, (K, BC), F, (K, BBC), (F, B), BC),
+    level(125, 910, 4, 2.3, sets(BB, (K, BC), F, (K, BBC), (F, B), BC),
           DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, tutorial=True, reward=140, plates=6,
           lanes=4, coffee_slots=3),
-    level(125, 930, 4, 2.3, sets((BBC, K), F, (BC, F), (K, BB), B, (K, F)),
+    level(125, 1150, 4, 2.3, sets((BBC, K), F, (BC, F), (K, BB), B, (K, F)),
           DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, reward=140, plates=6, lanes=4,
           coffee_slots=3, guests={None: 3, HURRIED: 1, RELAXED: 1, BIG_EATER: 1}, goal=("ServeGuests", 13)),
     # 35 .. 36: the diner at its busiest, with less patience
-    level(125, 840, 4, 2.2, sets((K, BBC), (F, BC), (BB, K), (F, F), (BC, K), (BBC, F)),
+    level(125, 1040, 4, 2.2, sets((K, BBC), (F, BC), (BB, K), (F, F), (BC, K), (BBC, F)),
           DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, reward=150, plates=6, lanes=4,
           coffee_slots=3, patience=0.8, guests={None: 3, RELAXED: 1, CRITIC: 1}, goal=("LoseNoGuest",)),
-    level(130, 880, 4, 2.1, sets((BBC, K), (F, BB), (K, BC), (BBC, F), (K, F), (BB, BC)),
+    level(130, 1100, 4, 2.1, sets((BBC, K), (F, BB), (K, BC), (BBC, F), (K, F), (BB, BC)),
           DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, reward=160, plates=6, lanes=4,
           coffee_slots=3, patience=0.75, guests={None: 2, HURRIED: 1, RELAXED: 1, BIG_EATER: 1, CRITIC: 1}),
 ]
@@ -423,6 +423,25 @@ def goal_of(goal):
     return {"type": goal[0], "amount": goal[1]} if len(goal) > 1 else {"type": goal[0]}
 
 
+def priced(board_objects, number, tutorial):
+    """A lesson's board keeps its authored order, so the piece it teaches is the one offered;
+    every other board shuffles its queue (by the save's seed). Pieces cost more level by level,
+    so the gold a later level pays still has a use."""
+    for o in board_objects:
+        controller = o.get("components", {}).get("PowerUpController")
+        if controller is None:
+            continue
+        if not tutorial:
+            controller["shuffleOffers"] = True
+        if number > PRICE_RISE_FROM:
+            controller["piecePriceScale"] = round(1 + PRICE_RISE * (number - PRICE_RISE_FROM), 2)
+    return board_objects
+
+
+# Board prices rise by this share of the first board's a level.
+PRICE_RISE, PRICE_RISE_FROM = 0.04, 3
+
+
 def compose(number, row, serving, diner_serving, first):
     name = f"levels/level_{number:02d}"
     diner = "GrillMachine" in row["machines"]
@@ -449,7 +468,7 @@ def compose(number, row, serving, diner_serving, first):
                   "OptionsList": [MACHINE_OPTIONS[m] for m in row["machines"]]},
         "LevelComboMechanic": {"comboTime": 8, "comboMultipliers": [1, 1.2, 1.5, 2]}}}]
     objects += counter(row["plates"], diner, "CoffeeMachine" in row["machines"])
-    objects += board(row["machines"])
+    objects += priced(board(row["machines"]), number, row["tutorial"])
     objects += [{"name": "Waiters", "components": {"WaiterController": {
         "waiterGo": {"template": "waiters/waiter"}, "waiterMoveSpeed": 3,
         "waiterSpawnPoints": ["Waiters/Spawn0", "Waiters/Spawn1", "Waiters/Spawn2"]}}},

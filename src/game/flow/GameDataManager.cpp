@@ -4,6 +4,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Scene.h"
+#include "src/game/decor/DecorationSO.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
 #include "src/game/production/MS_BaseProducerMultiply.h"
@@ -61,6 +62,13 @@ void GameDataManager::Validate(engine::ValidationContext& context) const {
                                       std::to_string(stage) + ", which level " + std::to_string(k + 1) +
                                       " plays in");
             }
+    for (std::size_t i = 0; i < decorations.size(); ++i) {
+        const std::string at = "/decorations/" + std::to_string(i);
+        if (!decorations[i]) context.Error(at, "the decoration list holds no null");
+        for (std::size_t j = 0; decorations[i] && j < i; ++j)
+            if (decorations[j] == decorations[i])
+                context.Error(at, "'" + decorations[i]->AssetId() + "' is listed twice");
+    }
     // Lanes and the pancake reminders are read from entry 0 of a multi-lane machine.
     if (!baseMachineMultiply.empty() &&
         !dynamic_cast<const MS_BaseProducerMultiply*>(baseMachineMultiply.front()))
@@ -79,6 +87,7 @@ void GameDataManager::Describe(engine::Fields<GameDataManager>& f) {
     f("uiCoin", &G::uiCoin);
     f("miniTimer", &G::miniTimer);
     f("powerUpSos", &G::powerUpSos);
+    f("decorations", &G::decorations);
 }
 
 }  // namespace Brimvale

@@ -39,8 +39,11 @@ SlotCreator& Level::SlotCreator() {
 
 void Level::Start() {
     _remainTime = levelOptions.levelTime;
-    // As the gold (LevelManager::LevelLoaded): only a level number the save gives resets the board.
-    if (levelOptions.skipUpgradePart && !SaveLoadManager::ReadLevel().recovered)
+    // As the gold (LevelManager::LevelLoaded): only a level number the save gives resets the board,
+    // and a replay of a level without the board keeps the saved one: it is the board the player has.
+    const LevelManager* manager = LevelManager::Instance();
+    if (levelOptions.skipUpgradePart && !(manager && manager->IsReplay()) &&
+        !SaveLoadManager::ReadLevel().recovered)
         powerUpController->DeleteSave();
 }
 
@@ -70,8 +73,11 @@ void Level::GoldEarnedFromTip(float goldAmount) {
 }
 
 void Level::CompleteLevel() {
-    powerUpController->SavePowerUps();
-    LevelManager::Require().LevelCompleted();
+    LevelManager& manager = LevelManager::Require();
+    // A replay of a level without the board never loaded it, so its empty board is not the
+    // player's: the saved one stays.
+    if (!(levelOptions.skipUpgradePart && manager.IsReplay())) powerUpController->SavePowerUps();
+    manager.LevelCompleted();
 }
 
 void Level::EndLevel(bool won) {

@@ -13,10 +13,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "src/core/CampaignProgress.h"
 #include "src/core/EventManager.h"
 #include "src/core/SaveLoadManager.h"
 #include "src/game/customers/CustomerController.h"
+#include "src/game/decor/DecorationEffects.h"
+#include "src/game/flow/CampaignMap.h"
 #include "src/game/flow/EndlessRun.h"
+#include "src/game/flow/LevelStars.h"
 #include "src/game/level/Level.h"
 #include "src/game/production/ProductMachinesController.h"
 #include "src/game/upgrades/LevelUpgradeIcons.h"
@@ -60,6 +64,10 @@ void LevelManager::InitManager() {
 }
 
 void LevelManager::StartGame() {
+    if (!_replaying && !CampaignMap::Of(*this).IsPlayable(SaveLoadManager::GetLevel())) {
+        _levelMoment.Raise(LevelMoment::StageLocked);
+        return;
+    }
     _levelState = LevelStates::LevelLoaded;
     LevelLoaded();
 }
@@ -67,7 +75,8 @@ void LevelManager::StartGame() {
 void LevelManager::LevelLoaded() {
     Camera().SetCameraToUpgradedPosition();
     StopRoutine(std::exchange(_delayedStart, {}));
-    SavedLevel saved = SaveLoadManager::ReadLevel();
+    // A replay plays the level it was given; the saved number is the campaign's, not its.
+    SavedLevel saved = _replaying ? SavedLevel{_currentLevelIndex, false} : SaveLoadManager::ReadLevel();
     if (saved.recovered) {
         if (const std::optional<int> number = RecoveredLevelNumber()) {
             engine::Log::Warning(fmt::format("the level number is recovered as {} (level {}, with the board)",
@@ -93,9 +102,10 @@ void LevelManager::LevelLoaded() {
         return;
     }
     // Only the very first level starts the purse afresh: the campaign's second level skips the
-    // board too, and its player must keep what the first one earned. A level number the save
-    // does not give is no first level, and the gold stays.
-    if (_currentLevelIndex == 0 && !saved.recovered) SaveLoadManager::SetMoney(100.0f);
+    // board too, and its player must keep what the first one earned, as a replay of the first
+    // must keep everything earned since. A level number the save does not give is no first
+    // level, and the gold stays.
+    if (_currentLevelIndex == 0 && !saved.recovered && !_replaying) SaveLoadManager::SetMoney(100.0f);
     Camera().SceneEditSetCameraGamePlayPosition();
     _levelMoment.Raise(LevelMoment::BoardSkipped);
     _delayedStart = Invoke(kSkipBoardStartDelay, [this] { StartLevelPlayingState(); });
@@ -143,6 +153,8 @@ void LevelManager::SkipUpgradeSelectedPhase() {
 void LevelManager::StartLevelPlayingState() {
     _levelState = LevelStates::LevelPlaying;
     Level& level = *currentLevel;
+    // The café's decorations, before the guests and waiters that feel them arrive.
+    DecorationEffects::Owned().ApplyTo(level);
     level.EnabledTimer = true;
     level.waiterController->StartWaiters();
     level.customerController->StartSpawnCustomers();
@@ -155,8 +167,11 @@ void LevelManager::LevelCompleted() {
     if (engine::GameObject* confetti = confettiWin.Get()) confetti->SetActive(true);
     OnLevelWon.Raise(true);
     Invoke(kCompletedPanelDelay, [this] { _levelMoment.Raise(LevelMoment::WinCelebrated); });
+    CampaignProgress::RecordStars(_currentLevelIndex, LevelStars::Of(*currentLevel));
+    // A replay pays as the completed panel shows it; only the campaign's level number stays.
     SaveLoadManager::IncreaseMoney(currentLevel->levelOptions.levelCompletedGold);
     RaiseGameEvent(GameEventType::LevelCompleted);
+    if (_replaying) return;
     ++_currentLevelIndex;
     SaveLoadManager::SetLevel(_currentLevelIndex);
 }
@@ -175,6 +190,8 @@ void LevelManager::AddExtraTimeState() {
 }
 
 void LevelManager::NextLevel() {
+    // After a replay, Next is the campaign's next level: the saved one.
+    _replaying = false;
     StartGame();
 }
 
@@ -188,6 +205,20 @@ void LevelManager::RestartLevel() {
 
 void LevelManager::RestartButtonClicked() {
     RestartLevel();
+}
+
+bool LevelManager::PlayFromMap(int levelNumber) {
+    const int saved = SaveLoadManager::GetLevel();
+    if (!CampaignMap::Of(*this).IsPlayable(levelNumber)) return false;
+    // The attempt under way goes as a restart's does: its new pieces' cost comes back, and it
+    // counts as given up.
+    PowerUpController::RefundUnsavedSpending();
+    if (const Level* level = currentLevel.Get(); level && !level->IsEndGameShowed)
+        RaiseGameEvent(GameEventType::LevelFailed);
+    _replaying = levelNumber != saved;
+    if (_replaying) _currentLevelIndex = levelNumber;
+    StartGame();
+    return true;
 }
 
 void LevelManager::ShowFloatingText(const FloatingText& request) {
@@ -221,6 +252,18 @@ void LevelManager::Validate(engine::ValidationContext& context) const {
         if (endless->levelOptions.skipUpgradePart)
             context.Error(at, "an endless level needs the upgrade board");
     }
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Level* level = levels[i].Get();
+        if (!level || campaign.stages.empty()) continue;
+        const int stage = level->levelOptions.stageIndex;
+        if (static_cast<std::size_t>(stage) >= campaign.stages.size())
+            context.Error("/levels/" + std::to_string(i),
+                          "the level's stage " + std::to_string(stage) + " has no entry in /campaign/stages");
+        // The map groups the levels by stage: a stage's levels come one after the other.
+        if (i > 0 && levels[i - 1] && levels[i - 1]->levelOptions.stageIndex > stage)
+            context.Error("/levels/" + std::to_string(i), "the level's stage " + std::to_string(stage) +
+                                                              " comes after a later stage's level");
+    }
     if (customerWaitTimeOptions.tipAmounts.size() < CustomerWaitTimeOptions::kTipBands)
         context.Error("/customerWaitTimeOptions/tipAmounts",
                       "the tips need " + std::to_string(CustomerWaitTimeOptions::kTipBands) +
@@ -234,6 +277,7 @@ void LevelManager::Describe(engine::Fields<LevelManager>& f) {
     f("confettiWin", &LevelManager::confettiWin);
     f("customerWaitTimeOptions", &LevelManager::customerWaitTimeOptions);
     f("endlessRun", &LevelManager::endlessRun);
+    f("campaign", &LevelManager::campaign);
 }
 
 }  // namespace Brimvale

@@ -35,4 +35,14 @@ int LevelStars::Of(const Level& level) {
     return For(WinOf(level));
 }
 
+int LevelStars::MaxFor(const LevelOptions&) {
+    return kMax;
+}
+
+float LevelStars::TimeLeftFor(const LevelOptions& options, int stars) {
+    if (stars >= 3) return options.levelTime * kThreeStarShare;
+    if (stars == 2) return options.levelTime * kTwoStarShare;
+    return 0.0f;
+}
+
 }  // namespace Brimvale

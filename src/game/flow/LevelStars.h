@@ -1,6 +1,7 @@
 #pragma once
-// LevelStars: how many of three stars a won level is worth, decided here alone so that the
-// completed panel and anything else that rates a win agree.
+// LevelStars: how many stars a won level is worth, decided here alone so that the completed
+// panel, the saved best stars and the map agree. The shares are also what the level's intro
+// and the HUD show as times ("3 stars with 00:36 left").
 //
 //   the clock     a level without a bonus goal: three stars with 30 % of its time left at
 //                 the win, two with 10 %, else one. A level with a goal: two stars with
@@ -11,6 +12,7 @@
 namespace Brimvale {
 
 class Level;
+struct LevelOptions;
 
 struct LevelStars {
     static constexpr int kMax = 3;
@@ -33,6 +35,10 @@ struct LevelStars {
     // The level as it stands now, read as a win.
     static Win WinOf(const Level& level);
     static int Of(const Level& level);
+    // The most stars the level can give.
+    static int MaxFor(const LevelOptions& options);
+    // Seconds that must be left on the clock at the win for this many stars (0 for one star).
+    static float TimeLeftFor(const LevelOptions& options, int stars);
 };
 
 }  // namespace Brimvale

@@ -1,10 +1,10 @@
 #pragma once
 // GameDataManager: the scene's registry of shared data — the state lists that machines
 // copy at set-up, and the templates of small objects that several parts of the game create
-// (tip coins, lock pictures, merge effects, flying coins, lane dials), and every power-up
-// definition of the board. The first registry of a scene is the one; a second removes
-// itself. Declared below the machines and the board that read it; defined with the level
-// flow (src/game/flow).
+// (tip coins, lock pictures, merge effects, flying coins, lane dials), every power-up
+// definition of the board and every decoration the café can buy. The first registry of a scene is the one; a
+// second removes itself. Declared below the machines and the board that read it; defined with the level flow
+// (src/game/flow).
 
 #include <vector>
 
@@ -16,6 +16,7 @@
 namespace Brimvale {
 
 // The registry only holds these; the files that use one include its header.
+class DecorationSO;
 class MachineStateBaseSO;
 class MiniTimer;
 class PowerUpSO;
@@ -34,7 +35,8 @@ public:
     engine::Ref<engine::GameObject> tipGameObject;
     engine::Ref<engine::GameObject> uiCoin;
     engine::Ref<MiniTimer> miniTimer;
-    std::vector<const PowerUpSO*> powerUpSos;  // every board power-up; ids unique
+    std::vector<const PowerUpSO*> powerUpSos;      // every board power-up; ids unique
+    std::vector<const DecorationSO*> decorations;  // in the order the shop lists them
 
     // The first definition with this id, or null.
     const PowerUpSO* GetPowerUpById(int id) const;

@@ -9,6 +9,13 @@
 //   UpgradeSelectPhase to LevelPlaying 0.2 s after loading. Won and failed are told by the
 //   panel showing and the level's timer being off, not by a state of their own.
 //
+// A win keeps the level's stars when they beat its best (CampaignProgress), in the level end's
+// transaction. A level finished before can be played again from the map (PlayFromMap): such a
+// replay earns its gold and stars but pays no win bonus and leaves the saved level number
+// where it is; it plays on the saved board, and Next after it goes back to the saved level.
+// A saved level whose stage is not open yet (CampaignMap) is not loaded: the manager says so
+// (StageLocked) and the map shows what opens it.
+//
 // Declared below the café's agents, which reach the manager; defined with the level flow
 // (src/game/flow), which builds on them.
 
@@ -22,6 +29,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "src/core/SceneSingleton.h"
+#include "src/game/level/CampaignOptions.h"
 #include "src/game/level/EndlessRunOptions.h"
 #include "src/game/orders/CustomerWaitTimeOptions.h"
 
@@ -60,6 +68,7 @@ public:
         WinCelebrated,    // the win's celebration has played, kCompletedPanelDelay after the win
         LevelFailed,      // time ran out short of the target
         ExtraTimeBought,  // the failed attempt plays on for kExtraTime more seconds
+        StageLocked,      // the saved level's stage is not open yet: nothing was loaded
     };
 
     // A text that floats over the café for a while (a payment over a guest, "+tip" over a
@@ -96,6 +105,8 @@ public:
     CustomerWaitTimeOptions customerWaitTimeOptions;
     // The levels that follow the list (EndlessRun).
     EndlessRunOptions endlessRun;
+    // The stages the levels are grouped in and the rewards stars open.
+    CampaignOptions campaign;
 
     // The canvas beside the manager, found on first use. Defined with the canvas
     // (src/ui/LevelManagerLocalCanvas.cpp): the panels build on the level flow, not the reverse.
@@ -115,7 +126,10 @@ public:
     // The look of each power-up type on a board piece, beside the manager.
     LevelUpgradeIcons& GetLevelUpgradeIcons();
     int CurrentLevelStageIndex() const { return _currentLevelStageIndex; }
+    // The level number being played: the saved one, or the one a replay plays.
     int CurrentLevelIndex() const { return _currentLevelIndex; }
+    // The level being played is a replay of a finished one, started from the map.
+    bool IsReplay() const { return _replaying; }
     LevelStates State() const { return _levelState; }
     // The template played at a level number: the list in order, then, once the number has
     // passed it, the endless run's (EndlessRun), or, without one, round the templates that
@@ -139,6 +153,10 @@ public:
     void NextLevel();
     void RestartLevel();
     void RestartButtonClicked();
+    // Plays a level chosen on the map: the saved level, or a finished one as a replay. An
+    // attempt still under way is given up as a restart gives it up (its board spending back).
+    // False, and nothing changes, when the map does not let that level be played now.
+    bool PlayFromMap(int levelNumber);
     void MoneyAmountChanged(float amount);
 
     static void Describe(engine::Fields<LevelManager>& f);
@@ -162,6 +180,7 @@ private:
     int _currentLevelIndex = 0;
     int _currentLevelStageIndex = 0;
     LevelStates _levelState = LevelStates::Idle;
+    bool _replaying = false;
 };
 
 }  // namespace Brimvale

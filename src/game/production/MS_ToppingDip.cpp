@@ -34,9 +34,16 @@ void MS_ToppingDip::OnClickSent() {
     MachineFeedback::LightHaptic();
 }
 
+float MS_ToppingDip::SpeedFactor() const {
+    Brimvale::ProductMachine& machine = *ProductMachine;
+    const float authored = machine.Options().baseProductTime;
+    const float now = machine.currentOption().produceTime;
+    return authored > 0.0f && now > 0.0f ? authored / now : 1.0f;
+}
+
 bool MS_ToppingDip::Fly(engine::Vector3 from, engine::Vector3 to, engine::Quaternion fromRot,
                         engine::Quaternion toRot) {
-    timer += ProductMachine->time().DeltaTime() * speedMultiply;
+    timer += ProductMachine->time().DeltaTime() * speedMultiply * SpeedFactor();
     const float t = engine::Clamp01(duration > 0.0f ? timer / duration : 1.0f);
     // The pancake may be gone with its level mid-flight; the phases still run out.
     if (_selectedProduct)
@@ -70,8 +77,7 @@ void MS_ToppingDip::TickUpdate() {
             }
             break;
         case State::Waiting:
-            // The time in the sauce is not sped up.
-            timer += ProductMachine->time().DeltaTime();
+            timer += ProductMachine->time().DeltaTime() * SpeedFactor();
             if (timer >= dipWaitingTime) {
                 _currentState = State::Returning;
                 timer = 0.0f;

@@ -5,6 +5,10 @@
 // it (Waiting), gets its coating and flies back upright (Returning). The lane takes no
 // other topping meanwhile, and the machine dips one pancake at a time: taps outside Idle
 // are ignored. The state never leaves: the machine keeps it for the level.
+//
+// The whole dip runs faster with the machine's speed: its flights and its time in the sauce are
+// shortened by the share its live production time (a board speed piece divides it) has of the
+// authored one, so a sauce machine's speed piece makes it free for the next pancake sooner.
 
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Transform.h"
@@ -36,6 +40,8 @@ public:
 
     State CurrentPhase() const { return _currentState; }
     engine::Vector3 TargetPoint() const { return targetPoint; }
+    // How much faster than authored the machine dips now: 1, or its board speed.
+    float SpeedFactor() const;
     // The coating made for the last dip and the lane being (or last) dipped.
     Brimvale::ProductOrder* LastCoating() const { return _productOrder.Get(); }
     ProductionData* LastLane() const { return _data; }

@@ -87,6 +87,11 @@ void TT_FirstMergeTutorial::Completed() {
     Finish();
     if (engine::GameObject* start = nextButton.Get()) start->SetActive(true);
     if (engine::GameObject* create = rerollButton.Get()) create->SetActive(true);
+    // The lesson bought what was offered: the board offers again, so the new player sees
+    // something to buy rather than an empty row.
+    LevelManager* levels = LevelManager::Instance();
+    if (levels && levels->currentLevel && levels->State() == LevelManager::LevelStates::UpgradeSelectPhase)
+        levels->currentLevel->powerUpController->OfferAnew();
 }
 
 }  // namespace Brimvale

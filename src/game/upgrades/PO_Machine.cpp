@@ -1,5 +1,6 @@
 #include "src/game/upgrades/PO_Machine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/assets/Fields.h"
@@ -65,8 +66,36 @@ bool PO_Machine::CanSpawn(const std::vector<engine::Ref<PowerUps>>& placedPOs) c
     // A piece for a machine the café does not have yet would be gold paid for nothing.
     const LevelManager* manager = LevelManager::Instance();
     const Level* level = manager ? manager->currentLevel.Get() : nullptr;
-    if (!level || !level->productMachinesController->GetMachineByType(machineType)) return false;
+    const ProductMachine* machine =
+        level ? level->productMachinesController->GetMachineByType(machineType) : nullptr;
+    if (!machine || !ChangesPlay(*machine, placedPOs)) return false;
     return powerUpType != MachinePowerUpType::SlotIncrease || BelowSpawnCap(placedPOs);
+}
+
+bool PO_Machine::ChangesPlay(const ProductMachine& machine,
+                             const std::vector<engine::Ref<PowerUps>>& placedPOs) const {
+    const Brimvale::ProductMachineOptions& options = machine.Options();
+    const bool base = options.priority == ProductMachinePriority::Base;
+    switch (powerUpType) {
+        case MachinePowerUpType::None:
+            return false;
+        case MachinePowerUpType::MoneyIncrease:
+            return true;
+        case MachinePowerUpType::Speed:
+            return base || options.toppingsType == ToppingsType::Dipping;
+        case MachinePowerUpType::SlotIncrease: {
+            if (!base) return false;
+            // The slots past the one every machine starts with, and what the board opens of them.
+            const int locked =
+                static_cast<int>(machine.slotsList.size()) - ProductMachineOption().totalUnlockedSlots;
+            int opened = 0;
+            for (const engine::Ref<PowerUps>& piece : placedPOs)
+                if (piece && piece->currentPowerUpSO == this)
+                    opened = std::max(opened, WholeAmount(piece->currentLevel));
+            return opened < locked;
+        }
+    }
+    return false;
 }
 
 void PO_Machine::Describe(engine::Fields<PO_Machine>& f) {

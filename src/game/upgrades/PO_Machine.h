@@ -4,6 +4,11 @@
 // machine of machineType, sends the effect object flying there and changes the machine's
 // live option at once; a level without that machine is left alone, and its board never
 // offers the piece.
+//
+// A piece is offered only where it changes play: speed where the machine takes time (a base
+// machine's production, a sauce's dip; a normal topping goes on at once), prices anywhere,
+// slots on a base machine while it still shows locked slots that the board's pieces of this
+// kind do not open.
 
 #include "engine/assets/FieldsFwd.h"
 #include "engine/core/Ref.h"
@@ -27,6 +32,9 @@ public:
     void ApplyEffect(PowerUps& powerUp) const override;
     void SetPowerUpUI(PowerUps& powerUps) const override;
     bool CanSpawn(const std::vector<engine::Ref<PowerUps>>& placedPOs) const override;
+    // Whether a piece would change play on this machine, beside the pieces on the board.
+    bool ChangesPlay(const ProductMachine& machine,
+                     const std::vector<engine::Ref<PowerUps>>& placedPOs) const;
 
     // Changes the selected machine's live option with the amount of the level's row.
     void ApplyControllerEffect(int level) const;

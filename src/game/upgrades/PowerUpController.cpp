@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -50,6 +51,8 @@ void PowerUpController::Describe(engine::Fields<PowerUpController>& f) {
     f("metaPowerUps", &P::metaPowerUps);
     f("powerUpCheckers", &P::powerUpCheckers);
     f("powerUpCreateCosts", &P::powerUpCreateCosts);
+    f("piecePriceScale", &P::piecePriceScale, engine::Range::From(0.01, 100));
+    f("shuffleOffers", &P::shuffleOffers);
     f("powerUpApplyEffectTemplate", &P::powerUpApplyEffectTemplate);
     f("powerUpGo", &P::powerUpGo);
     f("powerUpParent", &P::powerUpParent);
@@ -59,8 +62,33 @@ void PowerUpController::InitController(bool resetSave) {
     if (resetSave) DeleteSave();
     LoadPowerUps();
     AddLoadedPowerUps();
+    ShuffleOffers();
     CheckAndAddPowerUps();
     CreatePowerUps();
+}
+
+std::uint32_t PowerUpController::ShuffleSeed() {
+    const std::string_view key = SaveKeys::BoardShuffleSeed;
+    if (engine::PlayerPrefs::HasKey(key))
+        return static_cast<std::uint32_t>(engine::PlayerPrefs::GetInt(key, 0));
+    const LevelManager* manager = LevelManager::Instance();
+    const std::uint32_t seed = manager ? manager->scene().random().NextBits() : 0u;
+    engine::PlayerPrefs::SetInt(key, static_cast<int>(seed));
+    return seed;
+}
+
+void PowerUpController::ShuffleOffers() {
+    if (!shuffleOffers || metaPowerUps.size() < 2) return;
+    const LevelManager* manager = LevelManager::Instance();
+    const auto level = static_cast<std::uint32_t>(manager ? manager->CurrentLevelIndex() : 0);
+    engine::Random order(ShuffleSeed() ^ (level * 0x9E3779B9u + 0x7F4A7C15u));
+    BrimvaleExtensions::Shuffle(metaPowerUps, order);
+}
+
+float PowerUpController::PriceOf(const PowerUpSO& definition, int level) const {
+    const float cost = definition.CostOf(level);
+    if (piecePriceScale == 1.0f) return cost;
+    return std::round(cost * piecePriceScale / kPriceStep) * kPriceStep;
 }
 
 void PowerUpController::LoadPowerUps() {
@@ -209,6 +237,16 @@ void PowerUpController::CreatePowerUps() {
     DeleteWaitingPowerUps();
     Pay(GetCreateCost());
     ++_createButtonIndex;
+    FillOffer();
+}
+
+void PowerUpController::OfferAnew() {
+    if (metaPowerUps.empty()) return;
+    DeleteWaitingPowerUps();
+    FillOffer();
+}
+
+void PowerUpController::FillOffer() {
     const int places = OfferPlaceCount();
     for (int i = 0; i < places; ++i) {
         PowerUpPlacements& place = powerUpPositions[static_cast<std::size_t>(i)];

@@ -16,11 +16,21 @@
 // win kept (a restart, a game closed, killed or reloaded before the win) comes back to the
 // gold through RefundUnsavedSpending.
 //
+// A board that asks for it (shuffleOffers) shuffles its authored queue as the phase starts
+// (ShuffleOffers), by a generator seeded
+// from the save's own seed and the level number: each player meets the pieces in an order of
+// their own, the same again for a level played again, so restarting never rerolls for free.
+// Prices scale with the level (piecePriceScale, rising through the campaign), so gold earned
+// later keeps buying what it bought before. When the first board's lesson ends, the emptied
+// offer row is filled once more at no charge (OfferAnew), so a new player meets a piece worth
+// buying.
+//
 // A saved board is outside input: a value that does not parse, or a record naming an
 // unknown definition, a cell off the board, a cell already taken or a level out of range,
 // is logged as a warning and skipped (the rest is built); the value is left as it is until
 // the next win writes the board anew.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -49,6 +59,13 @@ public:
     std::vector<PowerUpOrder> metaPowerUps;
     std::vector<PowerUpChecker> powerUpCheckers;
     std::vector<float> powerUpCreateCosts{100.0f};
+    // The level's prices against the definitions' tables: an offered piece costs its row's
+    // cost times this, to the nearest kPriceStep.
+    float piecePriceScale = 1.0f;
+    // Whether the queue is met in an order of the player's own (a board that teaches keeps the
+    // order it was written in).
+    bool shuffleOffers = false;
+    static constexpr float kPriceStep = 5.0f;
     engine::Ref<engine::GameObject> powerUpApplyEffectTemplate;
     std::vector<engine::Ref<PowerUps>> readyToPlacePowerUps;
     std::vector<engine::Ref<PowerUps>> placedPowerUps;
@@ -62,9 +79,19 @@ public:
     // Gives that gold back (the pieces it bought are gone) and clears it; nothing when none.
     static void RefundUnsavedSpending();
 
-    // The phase start: the saved board (resetSave: deleted first), the checkers, an offer.
+    // The phase start: the saved board (resetSave: deleted first), the shuffled queue, the
+    // checkers, an offer.
     void InitController(bool resetSave);
     void CreatePowerUps();
+    // A fresh offer that costs nothing and leaves the Reroll price where it is.
+    void OfferAnew();
+    // Shuffles metaPowerUps by the save's seed and the level number (a board that does not
+    // shuffle keeps its order).
+    void ShuffleOffers();
+    // The save's seed for the offers' order, made and kept the first time it is needed.
+    static std::uint32_t ShuffleSeed();
+    // What a piece of this definition and level costs on this board.
+    float PriceOf(const PowerUpSO& definition, int level) const;
     // The Reroll button: a press the gold cannot pay for is refused aloud (the board's own
     // first offer, made as it opens, is not a press); otherwise CreatePowerUps.
     void RerollPressed();
@@ -109,6 +136,7 @@ private:
     // Why a saved record cannot be built on this board; empty when it can.
     std::string SaveRecordProblem(const PowerUpSave& record, const std::vector<bool>& taken) const;
     void Pay(float price);
+    void FillOffer();
 
     // The highest piece per definition, in the order the definitions first reached the board.
     std::vector<std::pair<const PowerUpSO*, engine::Ref<PowerUps>>> _highestPowerUpList;

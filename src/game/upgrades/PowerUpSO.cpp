@@ -34,6 +34,10 @@ std::size_t PowerUpSO::RowOf(int level) const {
     return static_cast<std::size_t>(std::max(std::min(level, rows) - 1, 0));
 }
 
+float PowerUpSO::CostOf(int level) const {
+    return levelData.at(static_cast<std::size_t>(std::max(level - 1, 0))).cost;
+}
+
 std::string PowerUpSO::WhatItDoes(int level) const {
     const float amount = levelData.empty() ? 0.0f : levelData[RowOf(level)].effectAmount;
     const long shown = EffectIsCount() ? std::lround(amount) : std::lround((amount - 1.0f) * 100.0f);

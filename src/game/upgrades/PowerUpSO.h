@@ -52,6 +52,9 @@ public:
     // The row a level reads for effects and labels: min(level, rows) - 1, so a piece merged
     // past the table keeps the last row.
     std::size_t RowOf(int level) const;
+    // The table's price of a piece of this level (row level - 1; a level past the table is an
+    // error, as the board's prices need their rows).
+    float CostOf(int level) const;
     // whatItDoes for a piece of this level: "Coffee machine brews 20 % faster".
     std::string WhatItDoes(int level) const;
 

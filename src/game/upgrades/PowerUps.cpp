@@ -41,8 +41,10 @@ void PowerUps::Start() {
 }
 
 float PowerUps::GetPowerUpCost() const {
-    const auto& rows = currentPowerUpSO->levelData;
-    return rows.at(static_cast<std::size_t>(std::max(currentLevel - 1, 0))).cost;
+    // The board the piece stands on prices it; a piece on no board costs its table's price.
+    if (const PowerUpController* board = GetComponentInParent<PowerUpController>())
+        return board->PriceOf(*currentPowerUpSO, currentLevel);
+    return currentPowerUpSO->CostOf(currentLevel);
 }
 
 bool PowerUps::IsEnoughMoney() const {

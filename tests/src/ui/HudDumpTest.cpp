@@ -38,7 +38,9 @@ TEST_F(HudDump, ShowsThePlayingPanelsAndOnlyTheLabelsOnScreen) {
                                              {"levelComplete", false},
                                              {"levelFailed", false},
                                              {"gift", false},
-                                             {"settings", false}}));
+                                             {"settings", false},
+                                             {"map", false},
+                                             {"shop", false}}));
     const nlohmann::json& texts = hud["texts"];
     EXPECT_EQ(texts.value(kTimer, kMissing), "01:35");
     EXPECT_EQ(texts.value(kLevel, kMissing), "Level 2");

@@ -27,7 +27,7 @@ TEST_F(LevelCanvasButtons, EachButtonCarriesItsFeedbackOrBelongsToAPopupThatGive
     world.Step();
     // The popups' buttons give the feedback in their handlers, before their actions.
     const std::set<std::string> popupButtons{"RestartButton", "ContinueButton", "NextButton",
-                                             "FullscreenButton"};
+                                             "FullscreenButton", "MapButton"};
     for (engine::Button* button : world.scene().FindObjectsOfType<engine::Button>(true)) {
         const engine::GameObject& object = button->gameObject();
         const bool inPopup = object.transform().Parent() && object.transform().Parent()->Parent() &&

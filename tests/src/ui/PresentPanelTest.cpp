@@ -8,6 +8,7 @@
 
 #include "engine/render/Animator.h"
 #include "engine/store/PlayerPrefs.h"
+#include "src/core/CampaignProgress.h"
 #include "src/services/PoolManager.h"
 #include "src/ui/AnimationEventSpawner.h"
 #include "src/ui/ButtonFeedback.h"
@@ -104,6 +105,42 @@ TEST_F(PresentPanelTest, CollectAddsTheFloatGiftAndStartsTheNextLevel) {
     world.Seconds(kButtonPunchSeconds + 0.05f);
     EXPECT_NE(&Current(), before) << "the next attempt is loaded";
     EXPECT_FALSE(Shown(Gift()));
+}
+
+// The button stays live through its press feedback; a second tap within it once paid twice.
+TEST_F(PresentPanelTest, TwoTapsOnNextWithinItsPressPayOnce) {
+    ShowGift(0);
+    Gift().coinGiftAmount = 12.5f;
+    Box().SpawnObject("PresentBox");
+    world.Seconds(PresentPanel::kFlightDelay + 0.1f);
+    Tap(*Gift().nextButton);
+    world.Seconds(0.05f);
+    Tap(*Gift().nextButton);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0.0f), 162.5f);
+}
+
+// A reward the stars opened shows in the same popup: it pays its own gold once, counts as
+// opened in the save, and leaves the level where it was.
+TEST_F(PresentPanelTest, AStarRewardPaysItsGoldOnceAndCountsAsOpened) {
+    ShowGift(0);
+    Canvas().EnableDisableGiftPanel(false);
+    int collected = 0;
+    Gift().OpenStarReward(1, 300.0f, [&] { ++collected; });
+    world.Step();
+    EXPECT_EQ(Gift().coinReward, 300);
+    Box().SpawnObject("PresentBox");
+    world.Seconds(PresentPanel::kFlightDelay + 0.1f);
+    const Level* before = &Current();
+    Tap(*Gift().nextButton);
+    world.Seconds(0.05f);
+    Tap(*Gift().nextButton);
+    world.Seconds(kButtonPunchSeconds + 0.05f);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMoney(0.0f), 450.0f);
+    EXPECT_EQ(CampaignProgress::StarRewardsOpened(), 2);
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(&Current(), before) << "no level is started";
+    EXPECT_FALSE(Shown(Gift()));
+    EXPECT_FALSE(Gift().ShowsStarReward()) << "the next showing is the gift cycle's";
 }
 
 TEST_F(PresentPanelTest, TheSceneBoundNextClearsTheMainMenuFlagWithTheClickFeedback) {

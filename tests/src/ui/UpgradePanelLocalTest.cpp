@@ -182,7 +182,7 @@ TEST(UpgradePanelContent, EveryElementMustBeWired) {
         missing.push_back(error.pointer.substr(error.pointer.rfind('/') + 1));
     }
     EXPECT_EQ(missing, (std::vector<std::string>{"rerollButtonText", "rerollMoneyButtonText", "createButton",
-                                                 "startButton"}));
+                                                 "startButton", "decorateButton"}));
 }
 
 }  // namespace

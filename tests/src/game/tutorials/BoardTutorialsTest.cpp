@@ -119,6 +119,13 @@ TEST_F(BoardTutorials, TwoPlacementsEndTheFirstTutorialAndAMergeEndsTheSecond) {
     EXPECT_TRUE(ButtonsShown());
     EXPECT_FALSE(Hand().gameObject().ActiveInHierarchy());
     EXPECT_FALSE(Text().gameObject().ActiveInHierarchy());
+    // The lesson bought the whole offer: a new one comes, free, so there is something to buy.
+    const float gold = Gold();
+    EXPECT_FALSE(Board().readyToPlacePowerUps.empty()) << "the offer row is not left empty";
+    EXPECT_FLOAT_EQ(Gold(), gold);
+    EXPECT_FLOAT_EQ(Board().GetCreateCost(), Board().powerUpCreateCosts.at(std::min<std::size_t>(
+                                                 1, Board().powerUpCreateCosts.size() - 1)))
+        << "Reroll's price where the first offer left it";
 }
 
 TEST_F(BoardTutorials, MergingTheSecondOfferedPieceOntoTheFirstEndsBothAtOnce) {

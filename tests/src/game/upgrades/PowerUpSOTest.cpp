@@ -119,13 +119,15 @@ TEST_F(Definitions, WaiterEffectsLandOneSecondLaterAndBeforeTheWaitersAreMade) {
     EXPECT_EQ(waiters.Waiters().size(), 3u);
 }
 
+// Slot pieces also stop once the board's piece of their kind opens every slot the machine
+// locks: this level's griddle has three lanes, two of them locked, which a level-2 piece opens.
 TEST_F(Definitions, SlotAndWaiterPiecesStopBeingOfferedAtLevelThreeOfTheirOwnDefinition) {
     OpenBoard(100.0f);
     PowerUps& piece = Offered(0);
     const struct {
         int definitionOnBoard, level, asked;
         bool canSpawn;
-    } cases[] = {{5, 3, 5, false}, {5, 2, 5, true},  {2, 3, 5, true}, {7, 3, 7, false},
+    } cases[] = {{5, 3, 5, false}, {5, 2, 5, false}, {5, 1, 5, true}, {2, 3, 5, true}, {7, 3, 7, false},
                  {7, 2, 7, true},  {5, 4, 5, false}, {0, 5, 0, true}, {-1, 0, 7, true}};
     for (const auto& c : cases) {
         std::vector<engine::Ref<PowerUps>> board;
@@ -233,7 +235,9 @@ TEST(Offers, ABoardOffersPiecesOnlyForTheLevelsOwnMachinesAndWaiters) {
         }
         level.powerUpController->CreatePowerUps();
     }
-    EXPECT_TRUE(seen.contains("power_ups/honey_speed")) << "the level's own new machine is offered";
+    EXPECT_TRUE(seen.contains("power_ups/honey_moneyincrease")) << "the level's own new machine is offered";
+    EXPECT_FALSE(seen.contains("power_ups/honey_speed"))
+        << "honey goes on at once: speed would change nothing";
 }
 
 }  // namespace
