@@ -27,14 +27,14 @@ void AudioSource::Play(double fromSeconds) {
     if (_playback.main != kNoVoice) backend.Stop(_playback.main);
     _playback.main = kNoVoice;
     ReportMissingGroup();
-    SyncVoices();
+    SyncVoices(true);
     _playback.main = backend.Play(clip, _playback.sentVolume, _playback.sentPitch, loop, fromSeconds);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShotClip, float volumeScale) {
     if (!CanPlay("play a one-shot", oneShotClip)) return;
     ReportMissingGroup();
-    SyncVoices();
+    SyncVoices(true);
     const float scale = std::max(volumeScale, 0.0f);
     const VoiceId voice = _playback.system->Backend().Play(
         oneShotClip, std::min(_playback.sentVolume * scale, 1.0f), _playback.sentPitch, false, 0.0);
@@ -50,7 +50,7 @@ void AudioSource::Stop() {
     _playback.oneShots.clear();
 }
 
-bool AudioSource::IsPlaying() const {
+bool AudioSource::AnyVoicePlays() const {
     if (!_playback.system) return false;
     const AudioBackend& backend = _playback.system->Backend();
     if (_playback.main != kNoVoice && backend.IsPlaying(_playback.main)) return true;
@@ -114,11 +114,15 @@ void AudioSource::ReportMissingGroup() const {
                                gameObject().Name(), outputAudioMixerGroup, AudioSystem::kMasterGroup));
 }
 
-void AudioSource::SyncVoices() {
+void AudioSource::SyncVoices(bool startingVoice) {
+    // A silent source has nothing to bring up to date (most sources, most frames), unless a
+    // voice is about to start with the values worked out here.
+    if (!startingVoice && !HasVoices()) return;
     AudioBackend& backend = _playback.system->Backend();
     if (_playback.main != kNoVoice && !backend.IsPlaying(_playback.main)) _playback.main = kNoVoice;
     std::erase_if(_playback.oneShots,
                   [&backend](const OneShot& shot) { return !backend.IsPlaying(shot.voice); });
+    if (!startingVoice && !HasVoices()) return;
 
     const float newVolume = EffectiveVolume();
     if (newVolume != _playback.sentVolume) {

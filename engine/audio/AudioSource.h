@@ -51,7 +51,8 @@ public:
     void Play(double fromSeconds = 0.0);
     void Stop();
     void PlayOneShot(const AudioClipPtr& oneShotClip, float volumeScale = 1.0f);
-    bool IsPlaying() const;
+    // Inline for the silent case: pools and the mixer ask it of every source every frame.
+    bool IsPlaying() const { return HasVoices() && AnyVoicePlays(); }
     // Seconds into the clip the main voice has reached; 0 when it is not playing.
     double Time() const;
 
@@ -87,11 +88,15 @@ private:
         float sentPitch = -1.0f;
     };
 
+    // Voices started and not yet seen to end: false for most sources, most frames.
+    bool HasVoices() const { return _playback.main != kNoVoice || !_playback.oneShots.empty(); }
+    bool AnyVoicePlays() const;
     bool CanPlay(std::string_view action, const AudioClipPtr& candidate) const;
     const AudioMixerGroup& OutputGroup() const;
     void ReportMissingGroup() const;
-    // Forgets voices that ended and brings the playing ones up to date with the settings.
-    void SyncVoices();
+    // Forgets voices that ended and brings the playing ones up to date with the settings;
+    // before a voice starts, works out the values it starts with.
+    void SyncVoices(bool startingVoice = false);
 
     Playback _playback;
 };

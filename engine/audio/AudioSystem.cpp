@@ -42,7 +42,8 @@ void AudioSystem::PreUpdate(Scene& scene) {
 }
 
 void AudioSystem::EndFrame(Scene&) {
-    for (AudioSource* source : _sources) source->SyncVoices();
+    for (AudioSource* source : _sources)
+        if (source->HasVoices()) source->SyncVoices();
 }
 
 void AudioSystem::Unregister(AudioSource& source) {

@@ -89,7 +89,7 @@ private:
     // Until the defaults say otherwise, a component may have work in these passes.
     bool _updates = true;
     bool _lateUpdates = true;
-    std::size_t _sceneIndex = 0;             // position in the scene's list of components
+    std::size_t _typeSlot = 0;               // position in the scene's list of its type's components
     std::uint64_t _order = 0;                // creation number in its scene: the order of every pass
     mutable ComponentCast* _type = nullptr;  // its concrete type's answers, found on first use
 };

@@ -22,7 +22,10 @@ Tables& TheTables() {
 
 ComponentCast& ComponentCast::Find(const Component& component) {
     std::unique_ptr<ComponentCast>& table = TheTables().byType[std::type_index(typeid(component))];
-    if (!table) table = std::make_unique<ComponentCast>();
+    if (!table) {
+        table = std::make_unique<ComponentCast>();
+        table->_index = TheTables().byType.size() - 1;
+    }
     component._type = table.get();
     return *table;
 }

@@ -9,6 +9,9 @@
 //
 // T reached from Component by a plain (non-virtual) downcast uses the table; anything else
 // (an interface mixed into components, such as AnimationEventReceiver) asks dynamic_cast.
+//
+// Each concrete type also has a dense number (IndexOf), by which the scene keeps its
+// components type by type, so that a scene-wide search visits only the types that answer.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +27,14 @@ public:
     // dynamic_cast<T*>(component), answered from the table; null for null.
     template <class T>
     static T* To(Component* component);
+    // The same question as a plain function, for code that is not a template on T.
+    template <class T>
+    static bool IsA(Component& component) {
+        return To<T>(&component) != nullptr;
+    }
+
+    // The component's concrete type as a number: 0, 1, 2... in the order types are first met.
+    static std::size_t IndexOf(const Component& component) { return Of(component)._index; }
 
 private:
     enum class Answer : std::uint8_t { Unknown, Yes, No };
@@ -58,6 +69,7 @@ private:
     }
 
     std::vector<Answer> _answers;
+    std::size_t _index = 0;
 };
 
 template <class T>

@@ -3,10 +3,7 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 0;
-};
+using Slot = ObjectRegistry::Slot;
 
 struct Registry {
     std::vector<Slot> slots;
@@ -30,6 +27,8 @@ ObjectId ObjectRegistry::Register(Object* object) {
     } else {
         slot = static_cast<std::uint32_t>(r.slots.size());
         r.slots.emplace_back();
+        _slots = r.slots.data();
+        _slotCount = r.slots.size();
     }
     auto& s = r.slots[slot];
     s.object = object;
@@ -47,13 +46,6 @@ void ObjectRegistry::Unregister(ObjectId id) {
     s.object = nullptr;
     r.freeSlots.push_back(id.slot);
     --r.live;
-}
-
-Object* ObjectRegistry::Resolve(ObjectId id) {
-    auto& r = TheRegistry();
-    if (id.IsEmpty() || id.slot >= r.slots.size()) return nullptr;
-    const auto& s = r.slots[id.slot];
-    return s.generation == id.generation ? s.object : nullptr;
 }
 
 std::size_t ObjectRegistry::LiveCount() {

@@ -24,8 +24,25 @@ class ObjectRegistry {
 public:
     static ObjectId Register(Object* object);
     static void Unregister(ObjectId id);
-    static Object* Resolve(ObjectId id);
+    // Every Ref read comes here, many times a frame: a read of two fields, inline. A slot
+    // that exists has been issued at least once, so its generation is never 0 and an empty
+    // id never matches.
+    static Object* Resolve(ObjectId id) {
+        if (id.slot >= _slotCount) return nullptr;
+        const Slot& s = _slots[id.slot];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
     static std::size_t LiveCount();
+
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 0;
+    };
+
+private:
+    // The registry's slots as Resolve reads them; Register points these at them as they grow.
+    static inline const Slot* _slots = nullptr;
+    static inline std::size_t _slotCount = 0;
 };
 
 class Object {

@@ -1,8 +1,10 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Check.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/RefRemap.h"
 
 namespace engine {
@@ -73,17 +75,78 @@ void Scene::SetRootIndex(GameObject& object, std::size_t index) {
 }
 
 void Scene::RegisterComponent(Component& component) {
-    component._sceneIndex = _components.size();
+    const std::size_t type = ComponentCast::IndexOf(component);
+    if (type >= _byType.size()) _byType.resize(type + 1);
+    TypeMembers& members = _byType[type];
+    if (members.members.size() == members.holes) ++_typesVersion;
+    component._typeSlot = members.members.size();
     component._order = _nextOrder++;
-    _components.push_back(&component);
+    members.members.push_back(&component);
     if (_suppressLifecycle == 0) RefreshComponent(component);
 }
 
 void Scene::UnregisterComponent(Component& component) {
-    if (component._sceneIndex < _components.size() && _components[component._sceneIndex] == &component) {
-        _components[component._sceneIndex] = nullptr;
-        ++_componentHoles;
+    // Transforms are their objects' own and never join the lists.
+    if (&component == &component.gameObject().transform()) return;
+    TypeMembers& type = _byType[ComponentCast::IndexOf(component)];
+    if (component._typeSlot < type.members.size() && type.members[component._typeSlot] == &component) {
+        type.members[component._typeSlot] = nullptr;
+        ++type.holes;
+        _newComponentHoles = true;
     }
+}
+
+Component* Scene::TypeMembers::Sample() const {
+    for (Component* c : members)
+        if (c) return c;
+    return nullptr;
+}
+
+bool Scene::Eligible(const Component& c, bool includeInactive) {
+    return !c._destroyed && (includeInactive || c.gameObject().ActiveInHierarchy());
+}
+
+const std::vector<std::size_t>& Scene::TypesPassing(TypeTest test) const {
+    if (_typeQueriesVersion != _typesVersion) {
+        _typeQueries.clear();
+        _typeQueriesVersion = _typesVersion;
+    }
+    for (const TypeQuery& query : _typeQueries)
+        if (query.test == test) return query.types;
+    TypeQuery& query = _typeQueries.emplace_back(TypeQuery{test, {}});
+    for (std::size_t i = 0; i < _byType.size(); ++i) {
+        // A concrete type is a T or not for all its members alike: one of them answers. A
+        // type without members now joins the answer when it gains one, through _typesVersion.
+        Component* sample = _byType[i].Sample();
+        if (sample && test(*sample)) query.types.push_back(i);
+    }
+    return query.types;
+}
+
+Component* Scene::FirstOfType(TypeTest test, bool includeInactive) const {
+    Component* first = nullptr;
+    for (const std::size_t index : TypesPassing(test)) {
+        for (Component* c : _byType[index].members) {
+            if (!c) continue;
+            if (first && c->_order > first->_order) break;
+            if (Eligible(*c, includeInactive)) {
+                first = c;
+                break;
+            }
+        }
+    }
+    return first;
+}
+
+void Scene::AllOfType(TypeTest test, bool includeInactive, std::vector<Component*>& found) const {
+    const std::vector<std::size_t>& types = TypesPassing(test);
+    for (const std::size_t index : types)
+        for (Component* c : _byType[index].members)
+            if (c && Eligible(*c, includeInactive)) found.push_back(c);
+    // Several types' members interleave in creation order.
+    if (types.size() > 1)
+        std::sort(found.begin(), found.end(),
+                  [](const Component* a, const Component* b) { return a->_order < b->_order; });
 }
 
 void Scene::GoLive(Component& c) {
@@ -279,11 +342,13 @@ void Scene::CompactLists() {
     _toStart.Compact();
     _toUpdate.Compact();
     _toLateUpdate.Compact();
-    if (ManyHoles(_componentHoles, _components.size())) {
-        std::erase(_components, nullptr);
-        for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_sceneIndex = i;
-        _componentHoles = 0;
-    }
+    if (std::exchange(_newComponentHoles, false))
+        for (TypeMembers& type : _byType)
+            if (ManyHoles(type.holes, type.members.size())) {
+                std::erase(type.members, nullptr);
+                for (std::size_t i = 0; i < type.members.size(); ++i) type.members[i]->_typeSlot = i;
+                type.holes = 0;
+            }
     if (ManyHoles(_objects.size() - _liveObjects, _objects.size())) {
         std::erase(_objects, nullptr);
         for (std::size_t i = 0; i < _objects.size(); ++i) _objects[i]->_sceneIndex = i;

@@ -62,7 +62,8 @@ public:
     void DestroyImmediate(GameObject& object);
     void DestroyImmediate(Component& component);
 
-    // First match in creation order among objects active in the hierarchy (or all).
+    // First match in creation order among objects active in the hierarchy (or all). Only the
+    // component types that are a T are looked through, not the whole scene.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
@@ -120,6 +121,14 @@ private:
     void FlushDestroyed();
     void CompactLists();
 
+    using TypeTest = bool (*)(Component&);
+    // The searches behind FindObject(s)OfType, over the types that pass `test`.
+    Component* FirstOfType(TypeTest test, bool includeInactive) const;
+    void AllOfType(TypeTest test, bool includeInactive, std::vector<Component*>& found) const;
+    static bool Eligible(const Component& component, bool includeInactive);
+    // The indexes in _byType of the types that pass `test`.
+    const std::vector<std::size_t>& TypesPassing(TypeTest test) const;
+
     // A dense number per system type, handed out on first use, so finding a system is one
     // vector read and not a hash of its type.
     static std::size_t NextSystemSlot();
@@ -144,8 +153,24 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;  // creation order; null where destroyed
     std::size_t _liveObjects = 0;
     std::vector<Transform*> _roots;
-    std::vector<Component*> _components;  // creation order; null where destroyed
-    std::size_t _componentHoles = 0;
+    // The components of each concrete type (by ComponentCast::IndexOf), in creation order,
+    // null where destroyed; swept like the objects.
+    struct TypeMembers {
+        std::vector<Component*> members;
+        std::size_t holes = 0;
+        Component* Sample() const;
+    };
+    std::vector<TypeMembers> _byType;
+    bool _newComponentHoles = false;  // since the last look for lists worth a sweep
+    // Which types answer each search that has been made, kept until a type that had no
+    // members gains one (only then can a search's answer take in another type).
+    struct TypeQuery {
+        TypeTest test;
+        std::vector<std::size_t> types;
+    };
+    mutable std::vector<TypeQuery> _typeQueries;
+    mutable std::uint64_t _typeQueriesVersion = 0;
+    std::uint64_t _typesVersion = 0;
     std::uint64_t _nextOrder = 0;
     std::uint64_t _layoutVersion = 0;
     FrameList _toStart;
@@ -175,20 +200,16 @@ T& Scene::Instantiate(const T& original, Vector3 position, Quaternion rotation, 
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
-    for (Component* c : _components)
-        if (auto* t = ComponentCast::To<T>(c);
-            t && !c->_destroyed && (includeInactive || c->gameObject().ActiveInHierarchy()))
-            return t;
-    return nullptr;
+    return ComponentCast::To<T>(FirstOfType(&ComponentCast::IsA<T>, includeInactive));
 }
 
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<Component*> found;
+    AllOfType(&ComponentCast::IsA<T>, includeInactive, found);
     std::vector<T*> result;
-    for (Component* c : _components)
-        if (auto* t = ComponentCast::To<T>(c);
-            t && !c->_destroyed && (includeInactive || c->gameObject().ActiveInHierarchy()))
-            result.push_back(t);
+    result.reserve(found.size());
+    for (Component* c : found) result.push_back(ComponentCast::To<T>(c));
     return result;
 }
 

@@ -59,11 +59,17 @@ Matrix4 Transform::LocalToWorldMatrix() const {
 void Transform::Moved() {
     if (_localToWorldStale) return;
     _localToWorldStale = true;
+    _worldToLocalStale = true;
     for (Transform* child : _children) child->Moved();
 }
 
 Matrix4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
+    const Matrix4 localToWorld = LocalToWorldMatrix();
+    if (_worldToLocalStale) {
+        _worldToLocal = glm::inverse(localToWorld);
+        _worldToLocalStale = false;
+    }
+    return _worldToLocal;
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {

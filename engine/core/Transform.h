@@ -1,9 +1,10 @@
 #pragma once
 // Transform: position, rotation and scale of a GameObject relative to its parent, and the
 // ordered list of its children. World values are derived from the parent chain on request;
-// the local-to-world matrix is kept from one request to the next until this transform or one
-// above it moves (or the chain changes), so a deep tree is not multiplied out again for
-// every point. It is the same product as worked out afresh, so results never depend on it.
+// the local-to-world matrix, and its inverse once asked for, are kept from one request to the
+// next until this transform or one above it moves (or the chain changes), so a deep tree is
+// not multiplied out again for every point, nor a parent inverted again for each child that
+// walks under it. They are the same numbers as worked out afresh, so results never depend on it.
 // Conventions: left-handed, +Y up, +Z forward; Euler angles in degrees applied Z, X, Y.
 
 #include <string_view>
@@ -92,7 +93,10 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     mutable Matrix4 _localToWorld{1.0f};
+    mutable Matrix4 _worldToLocal{1.0f};
     mutable bool _localToWorldStale = true;
+    // Only ever fresh while _localToWorld is, so one stale flag above covers both below.
+    mutable bool _worldToLocalStale = true;
 };
 
 }  // namespace engine

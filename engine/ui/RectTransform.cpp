@@ -18,9 +18,12 @@ void RectTransform::Describe(Fields<RectTransform>& f) {
 
 namespace {
 
-float ScaleFactorOf(const Transform& t) {
-    const Canvas* canvas = t.gameObject().GetComponentInParent<Canvas>();
+float ScaleFactorOf(const Canvas* canvas) {
     return canvas ? canvas->ScaleFactor() : 1.0f;
+}
+
+float ScaleFactorOf(const Transform& t) {
+    return ScaleFactorOf(t.gameObject().GetComponentInParent<Canvas>());
 }
 
 }  // namespace
@@ -49,12 +52,29 @@ Vector2 RectTransform::ScreenScale() const {
     return ScreenScaleOf(transform());
 }
 
+RectTransform::ScreenPlacement RectTransform::GetScreenPlacement() const {
+    const Transform& t = transform();
+    // A canvas is not laid out in its parent, so the two climbs share nothing.
+    if (!t.Parent() || GetComponent<Canvas>())
+        return {GetScreenRect(), ScreenScale(), t.Parent() ? ScreenRectOf(*t.Parent()) : Rect{}};
+    const Canvas* canvas = nullptr;
+    const UiFrame parent = UiLayout::FrameOf(*t.Parent(), &canvas);
+    const UiFrame own = UiLayout::ChildFrame(parent, t);
+    const float factor = ScaleFactorOf(canvas);
+    return {UiLayout::ToScreen(own.RectInCanvas(), factor), own.scale * factor,
+            UiLayout::ToScreen(parent.RectInCanvas(), factor)};
+}
+
 Rect RectTransform::ScreenRectOf(const Transform& t) {
-    return UiLayout::ToScreen(UiLayout::FrameOf(t).RectInCanvas(), ScaleFactorOf(t));
+    const Canvas* canvas = nullptr;
+    const UiFrame frame = UiLayout::FrameOf(t, &canvas);
+    return UiLayout::ToScreen(frame.RectInCanvas(), ScaleFactorOf(canvas));
 }
 
 Vector2 RectTransform::ScreenScaleOf(const Transform& t) {
-    return UiLayout::FrameOf(t).scale * ScaleFactorOf(t);
+    const Canvas* canvas = nullptr;
+    const UiFrame frame = UiLayout::FrameOf(t, &canvas);
+    return frame.scale * ScaleFactorOf(canvas);
 }
 
 Vector2 RectTransform::CanvasToScreen(Vector2 canvasPoint) const {
@@ -66,7 +86,9 @@ Vector2 RectTransform::ScreenToCanvas(Vector2 screenPoint) const {
 }
 
 Vector2 RectTransform::ScreenPosition() const {
-    return CanvasToScreen(UiLayout::FrameOf(transform()).origin);
+    const Canvas* canvas = nullptr;
+    const UiFrame frame = UiLayout::FrameOf(transform(), &canvas);
+    return frame.origin * ScaleFactorOf(canvas);
 }
 
 void RectTransform::SetScreenPosition(Vector2 screenPoint) {

@@ -74,6 +74,16 @@ public:
     // factor times the accumulated local scale.
     Vector2 ScreenScale() const;
 
+    // GetScreenRect and ScreenScale together with the parent's screen rect, from one climb
+    // to the canvas instead of three, for code that keeps an element inside its parent
+    // every frame. A root has no parent: its parentRect is empty.
+    struct ScreenPlacement {
+        Rect rect;
+        Vector2 scale;
+        Rect parentRect;
+    };
+    ScreenPlacement GetScreenPlacement() const;
+
     // The same for any object of a UI tree, with or without a RectTransform.
     static Rect ScreenRectOf(const Transform& t);
     static Vector2 ScreenScaleOf(const Transform& t);

@@ -53,13 +53,21 @@ UiFrame UiLayout::ChildFrame(const UiFrame& parent, const Transform& t) {
             {-size.x * p.pivot.x, -size.y * p.pivot.y, size.x, size.y}};
 }
 
-UiFrame UiLayout::FrameOf(const Transform& t) {
-    if (const Canvas* canvas = t.gameObject().GetComponent<Canvas>()) return RootFrame(canvas->Size());
-    return ChildFrame(ParentFrameOf(t), t);
+UiFrame UiLayout::FrameOf(const Transform& t, const Canvas** canvas) {
+    if (const Canvas* own = t.gameObject().GetComponent<Canvas>()) {
+        if (canvas) *canvas = own;
+        return RootFrame(own->Size());
+    }
+    if (t.Parent()) return ChildFrame(FrameOf(*t.Parent(), canvas), t);
+    if (canvas) *canvas = nullptr;
+    return ChildFrame(ReferenceFrame(), t);
 }
 
 UiFrame UiLayout::ParentFrameOf(const Transform& t) {
-    if (t.Parent()) return FrameOf(*t.Parent());
+    return t.Parent() ? FrameOf(*t.Parent()) : ReferenceFrame();
+}
+
+UiFrame UiLayout::ReferenceFrame() {
     return RootFrame(
         {static_cast<float>(Screen::kReferenceWidth), static_cast<float>(Screen::kReferenceHeight)});
 }

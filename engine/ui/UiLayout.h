@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Canvas;
 class Transform;
 
 // An element's local space: its rect relative to its pivot, and how a local point maps to
@@ -31,8 +32,11 @@ public:
     static UiFrame RootFrame(Vector2 size);
     // The frame of t, an element that is not a canvas, laid out in its parent's frame.
     static UiFrame ChildFrame(const UiFrame& parent, const Transform& t);
-    // The frame of any object of a UI tree, climbing to its canvas.
-    static UiFrame FrameOf(const Transform& t);
+    // The frame of any object of a UI tree, climbing to its canvas. With `canvas` given, it
+    // is also told the canvas the climb ended at (the nearest above, t's own included, whose
+    // scale factor the element is drawn at), or null for a tree without one: callers that
+    // want both need not climb twice.
+    static UiFrame FrameOf(const Transform& t, const Canvas** canvas = nullptr);
     // What t is laid out in: its parent's frame, or the reference canvas at the top of a tree
     // without a Canvas.
     static UiFrame ParentFrameOf(const Transform& t);
@@ -43,6 +47,10 @@ public:
         return {canvasRect.x * scaleFactor, canvasRect.y * scaleFactor, canvasRect.width * scaleFactor,
                 canvasRect.height * scaleFactor};
     }
+
+private:
+    // The top of a tree without a Canvas: the reference canvas.
+    static UiFrame ReferenceFrame();
 };
 
 }  // namespace engine

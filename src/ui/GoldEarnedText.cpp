@@ -18,10 +18,11 @@ void GoldEarnedText::KeepBelowHud() {
     const engine::Transform* parent = r.transform().Parent();
     const auto* panel = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     if (!panel) return;
-    const float scale = r.ScreenScale().y;
+    const engine::RectTransform::ScreenPlacement placement = r.GetScreenPlacement();
+    const float scale = placement.scale.y;
     if (scale <= 0.0f) return;
-    const float ceiling = panel->GetScreenRect().Max().y - topClearance * scale;
-    const float over = r.GetScreenRect().Max().y - ceiling;
+    const float ceiling = placement.parentRect.Max().y - topClearance * scale;
+    const float over = placement.rect.Max().y - ceiling;
     if (over > 0.0f) r.SetAnchoredPosition(r.AnchoredPosition() - engine::Vector2(0.0f, over / scale));
 }
 

@@ -201,6 +201,23 @@ TEST_F(AudioSourceTest, SettingsChangedWhilePlayingReachTheBackendOncePerChange)
     for (const AudioCall& call : calls) EXPECT_EQ(call.voice, voice);
 }
 
+TEST_F(AudioSourceTest, ASilentSourceSendsNothingAndStartsWithTheSettingsOfThen) {
+    AudioSource& source = MakeSource(tick);
+    source.Play();
+    Steps(10);  // the tick has ended
+    ASSERT_FALSE(source.IsPlaying());
+    source.volume = 0.4f;
+    source.pitch = 1.25f;
+    Steps(3);
+    EXPECT_EQ(backend.Calls().size(), 1u) << "a silent source has no voice to send anything to";
+    source.Play();
+    source.PlayOneShot(tick, 0.5f);
+    ASSERT_EQ(Plays().size(), 3u);
+    for (const AudioCall& play : {Plays()[1], Plays()[2]}) EXPECT_FLOAT_EQ(play.pitch, 1.25f);
+    EXPECT_FLOAT_EQ(Plays()[1].volume, 0.4f);
+    EXPECT_FLOAT_EQ(Plays()[2].volume, 0.2f);
+}
+
 TEST_F(AudioSourceTest, DisablingOrDestroyingTheSourceStopsItsVoices) {
     struct Case {
         const char* how;

@@ -1,7 +1,8 @@
 // Component lookups answer "is it a T?" from a table per concrete type; these check that the
 // table gives dynamic_cast's answers for bases, siblings, deeper types and mixed-in
 // interfaces, whatever order the questions come in, and that a copied component is asked
-// about afresh.
+// about afresh; and that the scene's searches, which look only through the types that
+// answer, keep creation order while types gain, lose and regain members.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,6 +36,11 @@ std::vector<std::string> NamesOf(const std::vector<T*>& found) {
     names.reserve(found.size());
     for (const T* t : found) names.push_back(dynamic_cast<const Component*>(t)->gameObject().Name());
     return names;
+}
+
+template <class T>
+T& Make(Scene& scene, const char* name) {
+    return scene.CreateObject(name).AddComponent<T>();
 }
 
 struct Zoo {
@@ -105,6 +111,42 @@ TEST(ComponentCast, CopiesAnswerAsTheirOriginals) {
     EXPECT_NE(copy.GetComponent<Clickable>(), nullptr);
     EXPECT_EQ(copy.GetComponent<Square>(), nullptr);
     EXPECT_EQ(scene.FindObjectsOfType<Ball>().size(), 2u);
+}
+
+TEST(ComponentCast, SceneSearchesKeepCreationOrderAsTypesGainAndLoseMembers) {
+    Scene scene;
+    Square& a = Make<Square>(scene, "a");
+    EXPECT_EQ(scene.FindObjectOfType<Round>(), nullptr);
+    // Asked before any Round existed: the types that join later are found all the same.
+    Ball& b = Make<Ball>(scene, "b");
+    EXPECT_EQ(scene.FindObjectOfType<Round>(), &b);
+    Round& c = Make<Round>(scene, "c");
+    Ball& d = Make<Ball>(scene, "d");
+    EXPECT_EQ(NamesOf(scene.FindObjectsOfType<Round>()), (std::vector<std::string>{"b", "c", "d"}));
+    EXPECT_EQ(scene.FindObjectOfType<Shape>(), &a);
+
+    scene.DestroyImmediate(b.gameObject());
+    scene.DestroyImmediate(d);
+    EXPECT_EQ(NamesOf(scene.FindObjectsOfType<Round>()), (std::vector<std::string>{"c"}));
+    EXPECT_EQ(scene.FindObjectOfType<Ball>(), nullptr);
+    Ball& e = Make<Ball>(scene, "e");
+    EXPECT_EQ(NamesOf(scene.FindObjectsOfType<Round>()), (std::vector<std::string>{"c", "e"}));
+
+    c.gameObject().SetActive(false);
+    EXPECT_EQ(scene.FindObjectOfType<Round>(), &e);
+    EXPECT_EQ(scene.FindObjectOfType<Round>(true), &c);
+
+    // Enough destruction for the lists to be swept between frames; what is left keeps its
+    // order and can still be destroyed.
+    std::vector<Square*> squares(12);
+    for (Square*& square : squares) square = &Make<Square>(scene, "s");
+    for (int i = 0; i < 10; ++i) scene.Destroy(squares[static_cast<std::size_t>(i)]->gameObject());
+    squares[10]->gameObject().SetName("s10");
+    squares[11]->gameObject().SetName("s11");
+    scene.Step(1.0f / 60.0f);
+    EXPECT_EQ(NamesOf(scene.FindObjectsOfType<Square>()), (std::vector<std::string>{"a", "s10", "s11"}));
+    scene.DestroyImmediate(*squares[10]);
+    EXPECT_EQ(NamesOf(scene.FindObjectsOfType<Square>()), (std::vector<std::string>{"a", "s11"}));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(Transform, WorldPoseFollowsTheParentChain) {
     ExpectNear(child.LocalPosition(), {0, 2, 0});
 }
 
-// The world matrix is kept between questions: every way a transform or one above it can
+// The world matrix and its inverse are kept between questions: every way a transform or one above it can
 // move must show in what the ones below answer next, exactly as if worked out afresh.
 TEST(Transform, AKeptWorldMatrixFollowsEveryMoveAboveIt) {
     struct Case {
@@ -72,12 +72,13 @@ TEST(Transform, AKeptWorldMatrixFollowsEveryMoveAboveIt) {
         leaf.SetLocalPosition({0, 0, 2});
         other.SetLocalPosition({-4, 0, 0});
         other.SetLocalScale(Vector3(2));
-        static_cast<void>(leaf.LocalToWorldMatrix());  // kept from here on
+        static_cast<void>(leaf.WorldToLocalMatrix());  // both matrices kept from here on
         c.move(top, middle, other);
         Matrix4 afresh = TRS(leaf.LocalPosition(), leaf.LocalRotation(), leaf.LocalScale());
         for (const Transform* t = leaf.Parent(); t; t = t->Parent())
             afresh = TRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale()) * afresh;
         EXPECT_EQ(leaf.LocalToWorldMatrix(), afresh);
+        EXPECT_EQ(leaf.WorldToLocalMatrix(), glm::inverse(afresh));
         ExpectNear(leaf.Position(), Vector3(afresh[3]));
     }
 }

@@ -133,6 +133,30 @@ TEST(RectTransform, ScreenAndCanvasPointsConvertByTheCanvasScale) {
     EXPECT_EQ(rt.ScreenToCanvas({50, 100}), Vector2(100, 200));
 }
 
+// The one-climb placement must give the very numbers of the separate questions, to the bit:
+// game code that switches to it must not move by a rounding.
+TEST(RectTransform, ScreenPlacementAnswersAsTheSeparateQuestionsDo) {
+    UiTestScene ui(540, 960);
+    RectTransform& panel = ui.Element("panel", nullptr, 100, 100, 600, 600);
+    panel.transform().SetLocalScale({1.5f, 0.5f, 1});
+    RectTransform& inPanel = ui.Element("in panel", &panel.transform(), 30, 40, 70, 90);
+    RectTransform& onCanvas = ui.Element("on the canvas", nullptr, 10, 20, 30, 40);
+    GameObject& nested = ui.scene.CreateObject("nested canvas", &panel.transform());
+    nested.AddComponent<Canvas>();
+    RectTransform& nestedRect = nested.AddComponent<RectTransform>();
+    RectTransform& root = ui.scene.CreateObject("root").AddComponent<RectTransform>();
+    root.SetSizeDelta({80, 40});
+
+    for (RectTransform* rt : {&inPanel, &onCanvas, &nestedRect, &root}) {
+        SCOPED_TRACE(rt->gameObject().Name());
+        const RectTransform::ScreenPlacement placement = rt->GetScreenPlacement();
+        EXPECT_EQ(placement.rect, rt->GetScreenRect());
+        EXPECT_EQ(placement.scale, rt->ScreenScale());
+        const Transform* parent = rt->transform().Parent();
+        EXPECT_EQ(placement.parentRect, parent ? RectTransform::ScreenRectOf(*parent) : Rect{});
+    }
+}
+
 TEST(RectTransform, ElementWithoutCanvasIsLaidOutAgainstTheReferenceAtScaleOne) {
     Scene scene;
     scene.System<Screen>().SetSize(540, 960);
