@@ -73,8 +73,9 @@ TEST_F(Decorations, ABuyPaysOnceAndKeepsThePieceOrTakesNothing) {
 // sends wait longer and tip more, its clock starts longer, its combo lasts longer, its waiters
 // walk faster, and the same level without them plays as authored.
 TEST_F(Decorations, TheirEffectsAreOnEveryLevelFromItsStart) {
-    for (const char* id : {"decorations/parlour_fern", "decorations/parlour_window_boxes", "decorations/parlour_clock",
-                           "decorations/parlour_bunting", "decorations/parlour_rug"})
+    for (const char* id :
+         {"decorations/parlour_fern", "decorations/parlour_window_boxes", "decorations/parlour_clock",
+          "decorations/parlour_bunting", "decorations/parlour_rug"})
         CampaignProgress::AddDecoration(id);
     Play();
     const DecorationEffects effects = DecorationEffects::Owned();
