@@ -225,7 +225,8 @@ void LevelMapPanel::ShowNodes(const CampaignMap& map) {
     if (_page < static_cast<int>(map.Stages().size())) {
         const CampaignMap::Stage& stage = map.Stages()[static_cast<std::size_t>(_page)];
         for (int i = 0; i < stage.levelCount; ++i)
-            shown.push_back(&map.Levels()[static_cast<std::size_t>(stage.firstLevel + i)]);
+            shown.push_back(
+                &map.Levels()[static_cast<std::size_t>(stage.firstLevel) + static_cast<std::size_t>(i)]);
     } else {
         const int number = map.SavedLevel();
         encore.push_back(

@@ -10,7 +10,8 @@ namespace {
 using State = CampaignMap::LevelState;
 
 // Two stages of two levels, three stars each; the second opens with half the first's stars.
-CampaignMap Campaign(int savedLevel, std::vector<int> stars, int rewardsOpened = 0, bool keepsStars = true) {
+CampaignMap Campaign(int savedLevel, const std::vector<int>& stars, int rewardsOpened = 0,
+                     bool keepsStars = true) {
     CampaignOptions campaign;
     campaign.stages = {{"The Parlour", "parlour", 0.0f}, {"The Conservatory", "conservatory", 0.5f}};
     campaign.starsPerReward = 2;
