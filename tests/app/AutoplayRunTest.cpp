@@ -89,6 +89,22 @@ TEST(AutoplayRun, TheFirstBoardIsBoughtMergedSavedAndMakesItsMachineBetter) {
     const nlohmann::json& board = state["board"];
     EXPECT_GT(state["level"]["moneySpentOnPowerUps"].get<float>(), 0.0f) << board.dump();
 
+    // The progress as the save keeps it: a star count for every level of the campaign, the
+    // three won ones rated, their total, and the decorations bought (none yet).
+    const nlohmann::json& progress = state["progress"];
+    ASSERT_TRUE(progress["stars"].is_array()) << progress.dump();
+    EXPECT_GE(progress["stars"].size(), 24u);
+    int total = 0;
+    for (std::size_t i = 0; i < progress["stars"].size(); ++i) {
+        const int stars = progress["stars"][i].get<int>();
+        if (i < 3) {
+            EXPECT_GE(stars, 1) << "level " << i + 1;
+        }
+        total += stars;
+    }
+    EXPECT_EQ(progress["totalStars"].get<int>(), total);
+    EXPECT_TRUE(progress["decorations"].is_array());
+
     const auto store = engine::PersistentStore::Open(dir / "save");
     const nlohmann::json saved = nlohmann::json::parse(store->GetString("PlacedPowerUps", "{}"));
     ASSERT_TRUE(saved.contains("PowerUpSaves")) << saved.dump();

@@ -93,6 +93,12 @@ void LevelManager::LevelLoaded() {
     currentLevel = &scene().Instantiate(*levels[TemplateIndexFor(_currentLevelIndex)], &transform());
     if (EndlessRun::Plays(*this, _currentLevelIndex))
         EndlessRun::Shape(*currentLevel, *this, _currentLevelIndex);
+    if (_replaying) {
+        // A replay's board sells at the campaign's prices: an early level is no cheaper shop.
+        PowerUpController& board = *currentLevel->powerUpController;
+        const Level& reached = *levels[TemplateIndexFor(SaveLoadManager::GetLevel())];
+        board.piecePriceScale = std::max(board.piecePriceScale, reached.powerUpController->piecePriceScale);
+    }
 
     _levelState = LevelStates::UpgradeSelectPhase;
     _currentLevelStageIndex = currentLevel->levelOptions.stageIndex;

@@ -8,6 +8,7 @@
 #include "src/core/SaveLoadManager.h"
 #include "src/game/level/Level.h"
 #include "src/game/level/LevelManager.h"
+#include "src/game/upgrades/PowerUpController.h"
 #include "tests/common/GameWorld.h"
 #include "tests/common/TutorialsSeen.h"
 
@@ -75,6 +76,17 @@ TEST_F(LevelReplay, EarnsGoldAndStarsWithoutMovingTheLevelNumberOnTheSavedBoard)
     world.Seconds(1.0f);
     EXPECT_FALSE(Manager().IsReplay());
     EXPECT_EQ(Manager().CurrentLevelIndex(), 4) << "Next after a replay is the campaign's level";
+}
+
+TEST_F(LevelReplay, AnEarlierBoardSellsAtThePricesOfTheLevelReached) {
+    StartAtLevelFour();
+    const float reached = Manager().levels[4]->powerUpController->piecePriceScale;
+    ASSERT_GT(reached, Manager().levels[2]->powerUpController->piecePriceScale);
+    ASSERT_TRUE(Manager().PlayFromMap(2));
+    world.Step(2);
+    ASSERT_EQ(Manager().State(), LevelManager::LevelStates::UpgradeSelectPhase);
+    EXPECT_FLOAT_EQ(Current().powerUpController->piecePriceScale, reached);
+    EXPECT_FLOAT_EQ(Manager().levels[2]->powerUpController->piecePriceScale, 1.0f) << "the template stays";
 }
 
 TEST_F(LevelReplay, OnlyLevelsReachedCanBeChosen) {
