@@ -133,7 +133,7 @@ CAMPAIGN = [
     level(120, 940, 4, 2.3, sets(C, (HON, C), STR, CHO, (C, BLU), PNK),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "PinkSauceMachine"],
           stage=1, tutorial=True, reward=90, plates=6, lanes=4, coffee_slots=3, patience=0.8),
-    level(120, 980, 4, 2.3, sets((CC, CHO), STR, (HON, C), BLU, CS, (C, HB)),
+    level(120, 955, 4, 2.3, sets((CC, CHO), STR, (HON, C), BLU, CS, (C, HB)),
           BASE + ["HoneyMachine", "StrawberryMachine", "BlueberryMachine", "ChocolateMachine", "CreamMachine"],
           stage=1, reward=90, plates=6, lanes=4, coffee_slots=3, patience=0.8,
           guests={None: 3, HURRIED: 1, BIG_EATER: 1}),
@@ -178,7 +178,7 @@ CAMPAIGN = [
           DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, reward=140, plates=6, lanes=4,
           coffee_slots=3, guests={None: 3, HURRIED: 1, RELAXED: 1, BIG_EATER: 1}, goal=("ServeGuests", 13)),
     # 35 .. 36: the diner at its busiest, with less patience
-    level(125, 1070, 4, 2.2, sets((K, BBC), (F, BC), (BB, K), (F, F), (BC, K), (BBC, F)),
+    level(125, 1035, 4, 2.2, sets((K, BBC), (F, BC), (BB, K), (F, F), (BC, K), (BBC, F)),
           DINER + ["CheeseMachine", "FryerMachine", "BarbecueMachine"], stage=2, reward=150, plates=6, lanes=4,
           coffee_slots=3, patience=0.8, guests={None: 3, RELAXED: 1, CRITIC: 1}, goal=("LoseNoGuest",)),
     level(130, 1100, 4, 2.1, sets((BBC, K), (F, BB), (K, BC), (BBC, F), (K, F), (BB, BC)),

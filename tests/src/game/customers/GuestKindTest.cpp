@@ -97,6 +97,7 @@ TEST(GuestKinds, KindsComeByTheirWeightsAndTheSameSeedBringsTheSameGuests) {
         cafe.Play();
         cafe.UntilSpawned(3);
         std::vector<std::string> names;
+        names.reserve(3);
         for (int i = 0; i < 3; ++i) names.push_back(KindName(cafe.Guest(i)));
         return names;
     };
