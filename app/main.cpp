@@ -239,13 +239,15 @@ int Run(const Brimvale::CommandLine& flags) {
 #endif
     }
     // The console over the window: on when the configuration switches it on, or asked for.
+    // Only --debug-console hears that a build has none: the configuration's switch is for
+    // development builds, and a player's build would warn at every start.
     std::unique_ptr<engine::DebugConsole> console;
-    const auto openConsole = [&console, window, &flags] {
+    const auto openConsole = [&console, window, &flags](bool asked) {
         if (!window || console) return;
         std::string error;
         console = engine::DebugConsole::Create(*window, error);
         if (!console) {
-            engine::Log::Warning("no debug console: " + error);
+            if (asked) engine::Log::Warning("no debug console: " + error);
             return;
         }
         for (const auto& entry : Brimvale::DebugEntries::All())
@@ -253,8 +255,8 @@ int Run(const Brimvale::CommandLine& flags) {
         console->SetOpen(flags.debugConsole);
     };
     Brimvale::AddGameScenes(app.scenes(), data.content(), boot, [&data, &flags, &openConsole] {
-        data.Load(openConsole);
-        if (flags.debugConsole) openConsole();
+        data.Load([&openConsole] { openConsole(false); });
+        if (flags.debugConsole) openConsole(true);
     });
     // The boot screen comes first; the content is read in the frame after it is shown.
     app.scenes().LoadScene(app.scene(), 0);
