@@ -251,8 +251,9 @@ void LevelManager::Validate(engine::ValidationContext& context) const {
             context.Error(at, "an endless level entry must name a level template");
             continue;
         }
-        if (std::ranges::none_of(levels,
-                                 [endless](const engine::Ref<Level>& l) { return l.Get() == endless; }))
+        // Not std::ranges::none_of: the web build's standard library has no ranges algorithms.
+        if (std::none_of(levels.begin(), levels.end(),
+                         [endless](const engine::Ref<Level>& l) { return l.Get() == endless; }))
             context.Error(at, "the endless run plays only templates of the level list");
         // The run keeps the board between its levels; a level without one would reset the gold.
         if (endless->levelOptions.skipUpgradePart)
